@@ -1,0 +1,1 @@
+#include "socle/Couleur.h"
