@@ -1,0 +1,52 @@
+#include "socle/FormatNombres.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+const std::string NBSP = "\xC2\xA0";
+
+std::string LocaleNumérique() { return std::setlocale(LC_NUMERIC, nullptr); }
+}  // namespace
+
+TEST(TexteEnNombre, LeTexteEntierDoitÊtreUnNombre)
+{
+    struct Cas {
+        std::string texte;
+        double attendu;
+    };
+    const Cas cas[] = {
+        {" 12,5 ", 12.5},     {"", 0},              {"   ", 0},           {"abc", 0},
+        {"1e3", 1000},        {"12abc", 0},         {"-", 0},             {"+3", 3},
+        {"-1,5e2", -150},     {"1D2", 100},         {"2d-1", 0.2},        {".5", 0.5},
+        {",5", 0.5},          {"5.", 5},            {",", 0},             {"1e", 0},
+        {"1e+", 0},           {"1e999", 0},         {"-1e999", 0},        {"12.5.3", 0},
+        {"1.234,5", 0},       {"1 234,5", 1234.5},  {"1 234 567", 1234567}, {"1  234", 0},
+        {"1 ", 1},            {"\t7\r\n", 7},       {"- 5", 0},           {"1,5 e3", 0},
+        {"1" + NBSP + "234.50", 1234.5},            {NBSP + "1" + NBSP + "234.50" + NBSP, 1234.5},
+        {"1 234.5 6", 0},     {"0x10", 0},
+    };
+    for (const auto& c : cas) EXPECT_EQ(TexteEnNombre(c.texte), c.attendu) << "texte: \"" << c.texte << '"';
+}
+
+TEST(FormatNombres, LaLocaleNumériqueDuProcessusEstForcéePuisRendue)
+{
+    const std::string avant = LocaleNumérique();
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
+    const std::string utilisateur = LocaleNumérique();
+
+    RestaureSéparateurs();  // nothing remembered: nothing changes
+    EXPECT_EQ(LocaleNumérique(), utilisateur);
+
+    ForceSéparateurDécimal();
+    EXPECT_EQ(LocaleNumérique(), "C");
+    ForceSéparateurDécimal();  // the second call keeps the locale of before the first
+    RestaureSéparateurs();
+    EXPECT_EQ(LocaleNumérique(), utilisateur);
+
+    RestaureSéparateurs();  // once only
+    EXPECT_EQ(LocaleNumérique(), utilisateur);
+    std::setlocale(LC_NUMERIC, avant.c_str());
+}
