@@ -5,6 +5,7 @@
 #include "socle/ChiffresDecimaux.h"
 #include "socle/Nombres.h"
 
+#include <algorithm>
 #include <clocale>
 #include <optional>
 #include <string>

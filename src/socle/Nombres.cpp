@@ -3,6 +3,7 @@
 
 #include "socle/ChiffresDecimaux.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
