@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
@@ -57,20 +58,30 @@ SurfaceQt::SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, do
 
 QString SurfaceQt::FamilleInstallée(const std::string& nom)
 {
+    // Every text of a redraw asks again; the font database is searched once a name.
+    static QHash<QString, QString> connues;
+    const QString demandée = QString::fromStdString(nom);
+    if (const auto trouvée = connues.constFind(demandée); trouvée != connues.cend()) {
+        return *trouvée;
+    }
     struct Équivalent { const char* nom; const char* famille; };
     static constexpr Équivalent équivalents[] = {
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
     };
-    QString famille = QString::fromStdString(nom).trimmed();
+    QString famille = demandée.trimmed();
     for (const Équivalent& e : équivalents) {
         if (famille.compare(QLatin1String(e.nom), Qt::CaseInsensitive) == 0) {
             famille = QString::fromLatin1(e.famille);
             break;
         }
     }
-    return QFontDatabase::hasFamily(famille) ? famille : FamilleDeSecours;
+    if (!QFontDatabase::hasFamily(famille)) {
+        famille = FamilleDeSecours;
+    }
+    connues.insert(demandée, famille);
+    return famille;
 }
 
 QFont SurfaceQt::PoliceQt(const Police& police, int taillePixels)

@@ -16,7 +16,8 @@ class QPainter;
 class SurfaceQt final : public Surface {
 public:
     // Paints with a painter that the caller keeps active while the surface draws; the painter's
-    // device gives the size in pixels and the logical resolution.
+    // device gives the size in pixels and the logical resolution. The surface sets the painter's
+    // pen, brush and antialiasing as it draws; text leaves the painter's state as it found it.
     explicit SurfaceQt(QPainter& peintre);
     SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, double résolutionX, double résolutionY);
 
