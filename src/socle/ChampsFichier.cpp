@@ -1,0 +1,192 @@
+#include "socle/ChampsFichier.h"
+
+#include "socle/Cp1252.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
+bool EstFinChamp(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
+{
+    octets.clear();
+    const std::string nom = chemin.string();
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Résultat::Échec("Fichier introuvable : " + nom, nom);
+        return Résultat::Échec("Lecture impossible : " + nom, nom);
+    }
+    struct stat état {};
+    bool bon = ::fstat(fd, &état) == 0 && !S_ISDIR(état.st_mode);
+    if (bon && S_ISREG(état.st_mode)) octets.reserve(static_cast<std::size_t>(état.st_size));
+    char tampon[65536];
+    while (bon) {
+        const ssize_t lu = ::read(fd, tampon, sizeof tampon);
+        if (lu < 0 && errno == EINTR) continue;
+        if (lu < 0) bon = false;
+        if (lu <= 0) break;
+        octets.append(tampon, static_cast<std::size_t>(lu));
+    }
+    ::close(fd);
+    if (!bon) {
+        octets.clear();
+        return Résultat::Échec("Lecture impossible : " + nom, nom);
+    }
+    return Résultat::Succès();
+}
+
+std::string TexteRéel(double valeur, int chiffresSignificatifs)
+{
+    if (!std::isfinite(valeur) || valeur == 0) return "0";
+    char tampon[64];
+    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur,
+                                             std::chars_format::general, chiffresSignificatifs);
+    std::string texte(tampon, erreur == std::errc() ? fin : tampon);
+    for (char& c : texte)
+        if (c == 'e') c = 'E';
+    return texte;
+}
+
+void ÉcrivainChamps::Séparateur()
+{
+    if (!débutLigne_) octets_ += ',';
+    débutLigne_ = false;
+}
+
+void ÉcrivainChamps::AjouteTexte(std::string_view texte)
+{
+    std::size_t remplacés = 0;
+    octets_ += Cp1252DepuisUtf8(texte, &remplacés);
+    remplacements_ += remplacés;
+}
+
+ÉcrivainChamps& ÉcrivainChamps::Texte(std::string_view texte)
+{
+    Séparateur();
+    octets_ += '"';
+    const std::size_t début = octets_.size();
+    AjouteTexte(texte);
+    for (std::size_t i = début; i < octets_.size(); ++i) {
+        if (octets_[i] == '"') {
+            octets_[i] = '\'';
+            ++remplacements_;
+        }
+    }
+    octets_ += '"';
+    return *this;
+}
+
+ÉcrivainChamps& ÉcrivainChamps::Entier(std::int64_t valeur)
+{
+    char tampon[24];
+    const auto résultat = std::to_chars(tampon, tampon + sizeof tampon, valeur);
+    Séparateur();
+    octets_.append(tampon, résultat.ptr);
+    return *this;
+}
+
+ÉcrivainChamps& ÉcrivainChamps::Réel(double valeur, int chiffresSignificatifs)
+{
+    Séparateur();
+    octets_ += TexteRéel(valeur, chiffresSignificatifs);
+    return *this;
+}
+
+ÉcrivainChamps& ÉcrivainChamps::Nombre(std::string_view texteNombre)
+{
+    Séparateur();
+    AjouteTexte(texteNombre);
+    return *this;
+}
+
+ÉcrivainChamps& ÉcrivainChamps::FinLigne()
+{
+    octets_ += "\r\n";
+    débutLigne_ = true;
+    return *this;
+}
+
+ÉcrivainChamps& ÉcrivainChamps::Ligne(std::string_view texte)
+{
+    AjouteTexte(texte);
+    return FinLigne();
+}
+
+LecteurChamps::LecteurChamps(std::string_view octetsCp1252, std::string nomFichier)
+    : texte_(Utf8DepuisCp1252(octetsCp1252)), nomFichier_(std::move(nomFichier))
+{
+}
+
+void LecteurChamps::CompteLignes(std::size_t début, std::size_t fin)
+{
+    for (std::size_t i = début; i < fin; ++i)
+        if (texte_[i] == '\n' || (texte_[i] == '\r' && (i + 1 >= texte_.size() || texte_[i + 1] != '\n')))
+            ++ligne_;
+}
+
+void LecteurChamps::PasseFinLigne()
+{
+    if (position_ < texte_.size() && texte_[position_] == '\r') ++position_;
+    if (position_ < texte_.size() && texte_[position_] == '\n') ++position_;
+    ++ligne_;
+}
+
+std::optional<std::string> LecteurChamps::Champ()
+{
+    if (FinDeFichier()) return std::nullopt;
+    while (position_ < texte_.size() && EstBlanc(texte_[position_])) ++position_;
+
+    std::string valeur;
+    if (position_ < texte_.size() && texte_[position_] == '"') {
+        const std::size_t début = position_ + 1;
+        std::size_t fin = texte_.find('"', début);
+        if (fin == std::string::npos) fin = texte_.size();
+        valeur = texte_.substr(début, fin - début);
+        CompteLignes(début, fin);
+        position_ = fin < texte_.size() ? fin + 1 : fin;
+        while (position_ < texte_.size() && !EstFinChamp(texte_[position_])) ++position_;
+    } else {
+        const std::size_t début = position_;
+        while (position_ < texte_.size() && !EstFinChamp(texte_[position_])) ++position_;
+        std::size_t fin = position_;
+        while (fin > début && EstBlanc(texte_[fin - 1])) --fin;
+        valeur = texte_.substr(début, fin - début);
+    }
+    if (position_ < texte_.size()) {
+        if (texte_[position_] == ',')
+            ++position_;
+        else
+            PasseFinLigne();
+    }
+    return valeur;
+}
+
+std::optional<std::string> LecteurChamps::Ligne()
+{
+    if (FinDeFichier()) return std::nullopt;
+    std::size_t fin = texte_.find_first_of("\r\n", position_);
+    if (fin == std::string::npos) fin = texte_.size();
+    std::string ligne = texte_.substr(position_, fin - position_);
+    position_ = fin;
+    if (position_ < texte_.size()) PasseFinLigne();
+    return ligne;
+}
+
+Résultat LecteurChamps::Échec(std::string message, std::string champ) const
+{
+    return Résultat::Échec(std::move(message), nomFichier_, ligne_, std::move(champ));
+}
+
+Résultat LecteurChamps::ÉchecFinDeFichier(std::string champ) const
+{
+    return Échec("Fichier incomplet : " + nomFichier_, std::move(champ));
+}
