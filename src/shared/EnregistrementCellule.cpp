@@ -94,15 +94,18 @@ bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
         return false;
     }
     // A "§" would end the value early and shift every later field of the record.
-    std::string propre;
-    propre.reserve(valeur.size());
-    for (std::size_t i = 0; i < valeur.size();) {
-        if (valeur.substr(i, SéparateurChamps.size()) == SéparateurChamps) {
-            i += SéparateurChamps.size();
-        } else {
-            propre += valeur[i++];
+    std::string sansSéparateur;
+    if (valeur.find(SéparateurChamps) != std::string_view::npos) {
+        for (std::size_t i = 0; i < valeur.size();) {
+            if (valeur.substr(i, SéparateurChamps.size()) == SéparateurChamps) {
+                i += SéparateurChamps.size();
+            } else {
+                sansSéparateur += valeur[i++];
+            }
         }
+        valeur = sansSéparateur;
     }
+    const std::string_view propre = valeur;
     if (Valeur(champ) == propre) {
         return false;
     }
