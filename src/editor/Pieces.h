@@ -19,7 +19,7 @@ constexpr int CôtéGauche = 4;
 constexpr int CôtéOpposé(int côté) { return (côté + 1) % 4 + 1; }
 
 // A set of sides or tubes: bit k − 1 for side or tube k.
-constexpr std::uint8_t Ensemble(std::initializer_list<int> numéros)
+constexpr std::uint8_t EnsembleNuméros(std::initializer_list<int> numéros)
 {
     std::uint8_t bits = 0;
     for (const int k : numéros) {
@@ -43,23 +43,23 @@ struct DescriptionPièce {
 
 // In the order of the piece numbers, 1 to 16.
 inline constexpr std::array<DescriptionPièce, NombrePièces> TablePièces = {{
-    {Pièce::TubesHorizontaux, Ensemble({CôtéDroit, CôtéGauche}), Ensemble({1})},
-    {Pièce::TubesVerticaux, Ensemble({CôtéHaut, CôtéBas}), Ensemble({1})},
-    {Pièce::CoudesVersHautDroit, Ensemble({CôtéHaut, CôtéGauche}), Ensemble({1})},
-    {Pièce::CoudesVersHautGauche, Ensemble({CôtéHaut, CôtéDroit}), Ensemble({1})},
-    {Pièce::CoudesVersBasDroit, Ensemble({CôtéBas, CôtéGauche}), Ensemble({1})},
-    {Pièce::CoudesVersBasGauche, Ensemble({CôtéDroit, CôtéBas}), Ensemble({1})},
-    {Pièce::DeuxTubesVerticauxPiquagesDroit, Ensemble({CôtéHaut, CôtéBas, CôtéGauche}), Ensemble({1, 3, 4})},
-    {Pièce::DeuxTubesVerticauxPiquagesGauche, Ensemble({CôtéHaut, CôtéDroit, CôtéBas}), Ensemble({1, 2, 3})},
-    {Pièce::DeuxTubesVerticauxCroix, Ensemble({CôtéHaut, CôtéDroit, CôtéBas, CôtéGauche}), Ensemble({1, 2, 3, 4})},
-    {Pièce::DeuxTubesHorizontauxPiquagesHaut, Ensemble({CôtéHaut, CôtéDroit, CôtéGauche}), Ensemble({1, 2, 4})},
-    {Pièce::DeuxTubesHorizontauxPiquagesBas, Ensemble({CôtéDroit, CôtéBas, CôtéGauche}), Ensemble({2, 3, 4})},
-    {Pièce::RadiateurGauche, Ensemble({CôtéDroit}), Ensemble({2})},
-    {Pièce::RadiateurDroit, Ensemble({CôtéGauche}), Ensemble({4})},
-    {Pièce::RadiateurHaut, Ensemble({CôtéBas}), Ensemble({3})},
-    {Pièce::RadiateurBas, Ensemble({CôtéHaut}), Ensemble({1})},
+    {Pièce::TubesHorizontaux, EnsembleNuméros({CôtéDroit, CôtéGauche}), EnsembleNuméros({1})},
+    {Pièce::TubesVerticaux, EnsembleNuméros({CôtéHaut, CôtéBas}), EnsembleNuméros({1})},
+    {Pièce::CoudesVersHautDroit, EnsembleNuméros({CôtéHaut, CôtéGauche}), EnsembleNuméros({1})},
+    {Pièce::CoudesVersHautGauche, EnsembleNuméros({CôtéHaut, CôtéDroit}), EnsembleNuméros({1})},
+    {Pièce::CoudesVersBasDroit, EnsembleNuméros({CôtéBas, CôtéGauche}), EnsembleNuméros({1})},
+    {Pièce::CoudesVersBasGauche, EnsembleNuméros({CôtéDroit, CôtéBas}), EnsembleNuméros({1})},
+    {Pièce::DeuxTubesVerticauxPiquagesDroit, EnsembleNuméros({CôtéHaut, CôtéBas, CôtéGauche}), EnsembleNuméros({1, 3, 4})},
+    {Pièce::DeuxTubesVerticauxPiquagesGauche, EnsembleNuméros({CôtéHaut, CôtéDroit, CôtéBas}), EnsembleNuméros({1, 2, 3})},
+    {Pièce::DeuxTubesVerticauxCroix, EnsembleNuméros({CôtéHaut, CôtéDroit, CôtéBas, CôtéGauche}), EnsembleNuméros({1, 2, 3, 4})},
+    {Pièce::DeuxTubesHorizontauxPiquagesHaut, EnsembleNuméros({CôtéHaut, CôtéDroit, CôtéGauche}), EnsembleNuméros({1, 2, 4})},
+    {Pièce::DeuxTubesHorizontauxPiquagesBas, EnsembleNuméros({CôtéDroit, CôtéBas, CôtéGauche}), EnsembleNuméros({2, 3, 4})},
+    {Pièce::RadiateurGauche, EnsembleNuméros({CôtéDroit}), EnsembleNuméros({2})},
+    {Pièce::RadiateurDroit, EnsembleNuméros({CôtéGauche}), EnsembleNuméros({4})},
+    {Pièce::RadiateurHaut, EnsembleNuméros({CôtéBas}), EnsembleNuméros({3})},
+    {Pièce::RadiateurBas, EnsembleNuméros({CôtéHaut}), EnsembleNuméros({1})},
     // The origin of the network, the heat source: the network grows upward from it.
-    {Pièce::DeuxTubesVerticauxOrigine, Ensemble({CôtéHaut}), Ensemble({})},
+    {Pièce::DeuxTubesVerticauxOrigine, EnsembleNuméros({CôtéHaut}), EnsembleNuméros({})},
 }};
 
 // The description of a piece; none for an empty cell.
