@@ -1,0 +1,154 @@
+#include "shared/DonneesCellule.h"
+
+#include <algorithm>
+#include <utility>
+
+GrilleDonnéesCellule::GrilleDonnéesCellule() : emplacements_(NombreCellulesGrille, 0) {}
+
+const EnregistrementCellule* GrilleDonnéesCellule::Enregistrement(int colonne, int ligne) const
+{
+    const std::uint32_t e = Emplacement(colonne, ligne);
+    return e == 0 ? nullptr : &enregistrements_[e - 1];
+}
+
+EnregistrementCellule* GrilleDonnéesCellule::Enregistrement(int colonne, int ligne)
+{
+    const std::uint32_t e = Emplacement(colonne, ligne);
+    return e == 0 ? nullptr : &enregistrements_[e - 1];
+}
+
+EnregistrementCellule* GrilleDonnéesCellule::AssureEnregistrement(int colonne, int ligne)
+{
+    if (!DansLaGrille(colonne, ligne)) {
+        return nullptr;
+    }
+    std::uint32_t& e = emplacements_[IndexCellule(colonne, ligne)];
+    if (e == 0) {
+        enregistrements_.emplace_back();
+        cellules_.push_back(static_cast<std::uint32_t>(IndexCellule(colonne, ligne)));
+        e = static_cast<std::uint32_t>(enregistrements_.size());
+    }
+    return &enregistrements_[e - 1];
+}
+
+std::string GrilleDonnéesCellule::Texte(int colonne, int ligne) const
+{
+    const EnregistrementCellule* e = Enregistrement(colonne, ligne);
+    return e == nullptr ? std::string{} : e->Texte();
+}
+
+bool GrilleDonnéesCellule::PoseEnregistrement(int colonne, int ligne, EnregistrementCellule enregistrement)
+{
+    if (!DansLaGrille(colonne, ligne)) {
+        return false;
+    }
+    if (EnregistrementCellule* actuel = Enregistrement(colonne, ligne)) {
+        if (*actuel == enregistrement) {
+            return false;
+        }
+        *actuel = std::move(enregistrement);
+        return true;
+    }
+    *AssureEnregistrement(colonne, ligne) = std::move(enregistrement);
+    return true;
+}
+
+Résultat GrilleDonnéesCellule::PoseTexte(int colonne, int ligne, std::string_view texte)
+{
+    if (!DansLaGrille(colonne, ligne)) {
+        return Résultat::Échec("La cellule " + RéférenceCellule(colonne, ligne) + " est hors du dessin.");
+    }
+    if (texte.empty()) {
+        EffaceEnregistrement(colonne, ligne);
+        return Résultat::Succès();
+    }
+    EnregistrementCellule enregistrement;
+    Résultat lu = EnregistrementCellule::DepuisTexte(texte, enregistrement);
+    if (!lu) {
+        return lu;
+    }
+    PoseEnregistrement(colonne, ligne, std::move(enregistrement));
+    return Résultat::Succès();
+}
+
+bool GrilleDonnéesCellule::EffaceEnregistrement(int colonne, int ligne)
+{
+    const std::uint32_t e = Emplacement(colonne, ligne);
+    if (e == 0) {
+        return false;
+    }
+    // The last record takes the place of the removed one.
+    const std::size_t trou = e - 1;
+    const std::size_t dernier = enregistrements_.size() - 1;
+    if (trou != dernier) {
+        enregistrements_[trou] = std::move(enregistrements_[dernier]);
+        cellules_[trou] = cellules_[dernier];
+        emplacements_[cellules_[trou]] = e;
+    }
+    enregistrements_.pop_back();
+    cellules_.pop_back();
+    emplacements_[IndexCellule(colonne, ligne)] = 0;
+    return true;
+}
+
+void GrilleDonnéesCellule::EffaceTout()
+{
+    for (const std::uint32_t cellule : cellules_) {
+        emplacements_[cellule] = 0;
+    }
+    enregistrements_.clear();
+    cellules_.clear();
+}
+
+std::size_t GrilleDonnéesCellule::OctetsOccupés() const
+{
+    std::size_t octets = sizeof(*this) + emplacements_.capacity() * sizeof(std::uint32_t) +
+                         enregistrements_.capacity() * sizeof(EnregistrementCellule) +
+                         cellules_.capacity() * sizeof(std::uint32_t);
+    for (const EnregistrementCellule& e : enregistrements_) {
+        // A text too long for the string's own buffer lives on the heap.
+        if (e.Texte().capacity() > std::string().capacity()) {
+            octets += e.Texte().capacity() + 1;
+        }
+    }
+    return octets;
+}
+
+bool operator==(const GrilleDonnéesCellule& a, const GrilleDonnéesCellule& b)
+{
+    if (a.enregistrements_.size() != b.enregistrements_.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.enregistrements_.size(); ++i) {
+        const std::uint32_t e = b.emplacements_[a.cellules_[i]];
+        if (e == 0 || !(b.enregistrements_[e - 1] == a.enregistrements_[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string LitChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ)
+{
+    const EnregistrementCellule* e = données.Enregistrement(colonne, ligne);
+    return e == nullptr ? std::string{} : std::string(e->Valeur(champ));
+}
+
+bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ, std::string_view valeur)
+{
+    if (champ < PremierChamp || champ > DernierChamp) {
+        return false;
+    }
+    const bool nouveau = !données.PossèdeEnregistrement(colonne, ligne);
+    EnregistrementCellule* e = données.AssureEnregistrement(colonne, ligne);
+    if (e == nullptr) {
+        return false;
+    }
+    return e->ChangeValeur(champ, valeur) || nouveau;
+}
+
+bool EffaceChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ)
+{
+    EnregistrementCellule* e = données.Enregistrement(colonne, ligne);
+    return e != nullptr && e->ChangeValeur(champ, " ");
+}

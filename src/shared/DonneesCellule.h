@@ -1,0 +1,79 @@
+#pragma once
+// `DonnéesCellule`: the data record of each cell, only for the cells that have one. The grid keeps
+// its 1001 × 1001 addressing (DansLaGrille) but holds records only where they exist, so an empty
+// drawing costs a few megabytes. The whole program reads and writes single fields through
+// `LitChamp`, `EcritChamp` and `EffaceChamp`; the project file and the editor's copy, paste and
+// insertion move whole records.
+#include "shared/CelluleDessin.h"
+#include "shared/EnregistrementCellule.h"
+#include "socle/Resultat.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GrilleDonnéesCellule {
+public:
+    GrilleDonnéesCellule();
+
+    bool PossèdeEnregistrement(int colonne, int ligne) const { return Emplacement(colonne, ligne) != 0; }
+
+    // The record of a cell, or null when it has none (or lies outside the grid). The pointer is
+    // valid until the next change of the grid's set of records.
+    const EnregistrementCellule* Enregistrement(int colonne, int ligne) const;
+    EnregistrementCellule* Enregistrement(int colonne, int ligne);
+
+    // The record of a cell, given the blank record first when it has none; null outside the grid.
+    EnregistrementCellule* AssureEnregistrement(int colonne, int ligne);
+
+    // The record's text, or the empty text when the cell has none.
+    std::string Texte(int colonne, int ligne) const;
+
+    // Gives a cell this record (replacing any other). Returns true when the cell changed; a cell
+    // outside the grid is left alone (false).
+    bool PoseEnregistrement(int colonne, int ligne, EnregistrementCellule enregistrement);
+
+    // Gives a cell the record of a text, as the project file stores it; the empty text removes
+    // the record. A text that is not a record, or a cell outside the grid, is refused with the
+    // reason and changes nothing.
+    Résultat PoseTexte(int colonne, int ligne, std::string_view texte);
+
+    // Removes a cell's record. Returns true when the cell had one.
+    bool EffaceEnregistrement(int colonne, int ligne);
+
+    // Removes every record.
+    void EffaceTout();
+
+    std::size_t NombreEnregistrements() const { return enregistrements_.size(); }
+
+    // Memory held by the grid, in bytes (records included).
+    std::size_t OctetsOccupés() const;
+
+    // Same records in the same cells.
+    friend bool operator==(const GrilleDonnéesCellule& a, const GrilleDonnéesCellule& b);
+
+private:
+    // 0 when the cell has no record, else the record's position in enregistrements_ plus one.
+    std::uint32_t Emplacement(int colonne, int ligne) const
+    {
+        return DansLaGrille(colonne, ligne) ? emplacements_[IndexCellule(colonne, ligne)] : 0;
+    }
+
+    std::vector<std::uint32_t> emplacements_;           // one per cell of the grid
+    std::vector<EnregistrementCellule> enregistrements_;  // the records, in no particular order
+    std::vector<std::uint32_t> cellules_;               // IndexCellule of each record's cell
+};
+
+// The value of a field of a cell: " " when blank, the empty text when the cell has no record,
+// lies outside the grid or the field number is outside 0 to 100.
+std::string LitChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ);
+
+// Replaces the value of a field of a cell; a cell without a record first receives the blank
+// record. Every "§" of `valeur` is left out (it would split the record). A cell outside the grid
+// or a field number outside 0 to 100 changes nothing. Returns true when the cell's record changed.
+bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ, std::string_view valeur);
+
+// Blanks a field of a cell (one space). A cell without a record keeps none; a cell outside the
+// grid or a field number outside 0 to 100 changes nothing. Returns true when the record changed.
+bool EffaceChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ);

@@ -1,0 +1,120 @@
+#include "shared/EnregistrementCellule.h"
+
+#include <cassert>
+
+namespace {
+
+// The field number as the record writes it: at least two digits.
+std::string NuméroChamp(int champ)
+{
+    std::string n = std::to_string(champ);
+    return n.size() < 2 ? "0" + n : n;
+}
+
+// "§NN-", the tag in front of a field's value.
+std::string ÉtiquetteChamp(int champ)
+{
+    return std::string(SéparateurChamps) + NuméroChamp(champ) + "-";
+}
+
+std::size_t LongueurÉtiquette(int champ)
+{
+    return SéparateurChamps.size() + (champ < 100 ? 2 : 3) + 1;
+}
+
+bool ChampValide(int champ) { return champ >= PremierChamp && champ <= DernierChamp; }
+
+Résultat Illisible(const std::string& raison, std::string champ = {})
+{
+    return Résultat::Échec("Enregistrement de cellule illisible : " + raison, {}, 0, std::move(champ));
+}
+
+}  // namespace
+
+const EnregistrementCellule& EnregistrementCellule::Vierge()
+{
+    static const EnregistrementCellule vierge = [] {
+        EnregistrementCellule e{SansTexte{}};
+        [[maybe_unused]] const Résultat r = DepuisTexte(EnregistrementVierge, e);
+        assert(r.réussi);
+        return e;
+    }();
+    return vierge;
+}
+
+EnregistrementCellule::EnregistrementCellule() : EnregistrementCellule(Vierge()) {}
+
+Résultat EnregistrementCellule::DepuisTexte(std::string_view texte, EnregistrementCellule& enregistrement)
+{
+    std::array<std::uint32_t, NombreChamps> débuts{};
+    std::size_t position = 0;
+    for (int champ = PremierChamp; champ <= DernierChamp; ++champ) {
+        const std::string étiquette = ÉtiquetteChamp(champ);
+        if (texte.substr(position, étiquette.size()) != étiquette) {
+            return Illisible("le champ " + NuméroChamp(champ) + " est absent ou mal placé.", NuméroChamp(champ));
+        }
+        position += étiquette.size();
+        débuts[static_cast<std::size_t>(champ)] = static_cast<std::uint32_t>(position);
+        position = texte.find(SéparateurChamps, position);
+        if (position == std::string_view::npos) {
+            if (champ == DernierChamp) {
+                return Illisible("la marque de fin « § » est absente.");
+            }
+            position = texte.size();
+        }
+    }
+    if (position + SéparateurChamps.size() != texte.size()) {
+        return Illisible("du texte suit la marque de fin « § ».");
+    }
+    enregistrement.texte_.assign(texte);
+    enregistrement.débuts_ = débuts;
+    return Résultat::Succès();
+}
+
+std::size_t EnregistrementCellule::FinValeur(int champ) const
+{
+    if (champ < DernierChamp) {
+        return débuts_[static_cast<std::size_t>(champ) + 1] - LongueurÉtiquette(champ + 1);
+    }
+    return texte_.size() - SéparateurChamps.size();
+}
+
+std::string_view EnregistrementCellule::Valeur(int champ) const
+{
+    if (!ChampValide(champ)) {
+        return {};
+    }
+    const std::size_t début = débuts_[static_cast<std::size_t>(champ)];
+    return std::string_view(texte_).substr(début, FinValeur(champ) - début);
+}
+
+bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
+{
+    if (!ChampValide(champ)) {
+        return false;
+    }
+    // A "§" would end the value early and shift every later field of the record.
+    std::string sansSéparateur;
+    if (valeur.find(SéparateurChamps) != std::string_view::npos) {
+        for (std::size_t i = 0; i < valeur.size();) {
+            if (valeur.substr(i, SéparateurChamps.size()) == SéparateurChamps) {
+                i += SéparateurChamps.size();
+            } else {
+                sansSéparateur += valeur[i++];
+            }
+        }
+        valeur = sansSéparateur;
+    }
+    const std::string_view propre = valeur;
+    if (Valeur(champ) == propre) {
+        return false;
+    }
+    const std::size_t début = débuts_[static_cast<std::size_t>(champ)];
+    const std::size_t ancienneLongueur = FinValeur(champ) - début;
+    texte_.replace(début, ancienneLongueur, propre);
+    const auto écart = static_cast<std::uint32_t>(propre.size() - ancienneLongueur);  // modulo 2^32
+    for (std::size_t n = static_cast<std::size_t>(champ) + 1; n < débuts_.size(); ++n) {
+        débuts_[n] += écart;
+    }
+    return true;
+}

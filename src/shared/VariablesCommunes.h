@@ -1,0 +1,52 @@
+#pragma once
+// The shared state of Hydravex: the drawing's two grids, the flags the windows and the
+// calculation exchange, the drawing scales and the cursor. Qt-free code takes this object (or the
+// parts it needs) as an argument; only window code reaches the program's one instance, and each
+// test builds its own.
+#include "shared/DonneesCellule.h"
+#include "shared/Dessin.h"
+#include "socle/Couleur.h"
+
+#include <string>
+
+struct VariablesCommunes {
+    // --- The drawing ---
+    GrilleDessin Dessin;                   // the piece of each cell
+    GrilleDonnéesCellule DonnéesCellule;   // the record of each cell that has one
+
+    // The number of radiator cells of the drawing, kept exact by every change of a piece.
+    int NombreRadiateurs() const { return Dessin.NombreRadiateurs(); }
+
+    // --- Shared flags ---
+    bool ChargementEnCours = false;  // code is filling controls: their change handlers return at once
+    bool ErreurCalcul = false;       // the calculation met an error
+    bool CalculPossible = false;     // the drawing's inputs may be calculated
+    bool SaisiesValides = false;     // the input check of the calculation passed
+    bool RésultatsEffacés = false;   // the computed fields of the drawing have been cleared
+    bool DépartAugmenté = false;     // the radiator sizing asks for a supply temperature 5 °C higher
+    bool DessinModifié = false;      // the next timer tick repaints the drawing and autosaves
+
+    // Path of the open project file; "" until the project is first saved.
+    std::string CheminFichierProjet;
+
+    // --- Drawing scales, in centimetres (the zoom multiplies or divides all three by 1.1) ---
+    double LargeurCellule = 2.0;
+    double HauteurCellule = 2.0;  // always equal to LargeurCellule
+    double EchelleTrait = 0.1;    // half the gap between the supply and return lines: HauteurCellule / 20
+    int EpaisseurTrait = 2;       // width of the pipe lines, pixels
+
+    // --- The cursor, in window cells from 1 (0 until the window layout places it) ---
+    int ColonneCurseur = 0;
+    int LigneCurseur = 0;
+    int AncienneColonneCurseur = 0;  // where the cursor was last painted, 0 before the first painting
+    int AncienneLigneCurseur = 0;
+    std::string TexteBarreÉtat;      // status-bar text of the cursor cell
+
+    // --- Colours ---
+    Couleur CouleurInactive = CouleurSystèmeInfoFond;  // non-editable cells and fields (colour file)
+    Couleur CouleurActive = CouleurSystèmeFenêtre;     // editable fields
+    Couleur CouleurCurseur = 10800316;                 // fill of the cursor cell
+
+    // --- Pipe-series and fluid tables ---
+    // The current pipe series and fluid table join here with the pipe formulas.
+};

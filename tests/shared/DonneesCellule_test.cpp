@@ -1,0 +1,243 @@
+#include "shared/DonneesCellule.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::string Vierge() { return std::string(EnregistrementVierge); }
+
+// The record written as text and searched from its start, field by field, as a plain text would
+// be: the key "§" + the number with two digits, the value up to the next "§".
+std::string Clé(int champ) { return "§" + std::string(champ < 10 ? "0" : "") + std::to_string(champ); }
+
+std::pair<std::size_t, std::size_t> BornesValeur(const std::string& texte, int champ)
+{
+    const std::size_t clé = texte.find(Clé(champ));
+    const std::size_t début = clé + Clé(champ).size() + 1;  // after the "-"
+    return {début, texte.find("§", début)};
+}
+
+std::string ValeurTexte(const std::string& texte, int champ)
+{
+    const auto [début, fin] = BornesValeur(texte, champ);
+    return texte.substr(début, fin - début);
+}
+
+std::string AvecValeur(std::string texte, int champ, const std::string& valeur)
+{
+    const auto [début, fin] = BornesValeur(texte, champ);
+    return texte.replace(début, fin - début, valeur);
+}
+
+}  // namespace
+
+TEST(LitChamp, CelluleSansEnregistrementDonneLeTexteVideSansEnCréer)
+{
+    GrilleDonnéesCellule d;
+    EXPECT_EQ(LitChamp(d, 12, 7, NomLocal), "");
+    EXPECT_EQ(LitChamp(d, 12, 7, CatégorieTube), "");
+    EXPECT_FALSE(d.PossèdeEnregistrement(12, 7));
+    EXPECT_EQ(d.NombreEnregistrements(), 0u);
+    EXPECT_EQ(d.Texte(12, 7), "");
+}
+
+TEST(EcritChamp, PremièreÉcritureCréeLEnregistrementVierge)
+{
+    GrilleDonnéesCellule d;
+    EXPECT_TRUE(EcritChamp(d, 12, 7, NomLocal, "Séjour"));
+    const std::string texte = d.Texte(12, 7);
+    EXPECT_TRUE(texte.starts_with("§00-Séjour§01- "));
+    EXPECT_EQ(texte, AvecValeur(Vierge(), NomLocal, "Séjour"));
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(LitChamp(d, 12, 7, DzétaTube(k)), "0;0;0;0");
+    }
+    EXPECT_EQ(LitChamp(d, 12, 7, NomLocal), "Séjour");
+    EXPECT_EQ(LitChamp(d, 12, 7, TempératureLocal), " ");
+
+    // Writing what the blank record holds still gives the cell its record.
+    EXPECT_TRUE(EcritChamp(d, 3, 4, NomLocal, " "));
+    EXPECT_EQ(d.Texte(3, 4), Vierge());
+    EXPECT_FALSE(EcritChamp(d, 3, 4, NomLocal, " "));
+}
+
+TEST(EcritChamp, ValeurVideNeLaisseRienEntreLeTiretEtLeParagraphe)
+{
+    GrilleDonnéesCellule d;
+    EcritChamp(d, 1, 1, LongueurTube(1), "");
+    EXPECT_NE(d.Texte(1, 1).find("§06-§07- "), std::string::npos);
+    EXPECT_EQ(LitChamp(d, 1, 1, LongueurTube(1)), "");
+}
+
+TEST(EcritChamp, Champ10NestPasLeDébutDuChamp100)
+{
+    GrilleDonnéesCellule d;
+    EcritChamp(d, 5, 5, DernierChamp, "cent");
+    EcritChamp(d, 5, 5, DzétaTube(1), "2;1;3.5;1");
+    EXPECT_EQ(LitChamp(d, 5, 5, DzétaTube(1)), "2;1;3.5;1");
+    EXPECT_EQ(LitChamp(d, 5, 5, DernierChamp), "cent");
+    EXPECT_TRUE(d.Texte(5, 5).ends_with("§99- §100-cent§"));
+
+    EcritChamp(d, 5, 5, DernierChamp, "");
+    EXPECT_TRUE(d.Texte(5, 5).ends_with("§99- §100-§"));
+    EXPECT_EQ(LitChamp(d, 5, 5, DernierChamp), "");
+    EXPECT_EQ(LitChamp(d, 5, 5, DzétaTube(1)), "2;1;3.5;1");
+}
+
+TEST(EcritChamp, LaLivreEstGardéeLeParagrapheRetiré)
+{
+    GrilleDonnéesCellule d;
+    EcritChamp(d, 8, 2, RadiateurChoisi, "Acier £ 600 £ 12");
+    EXPECT_EQ(LitChamp(d, 8, 2, RadiateurChoisi), "Acier £ 600 £ 12");
+
+    // A "§" would split the record: it is left out, and every field stays where it was.
+    EcritChamp(d, 8, 2, NomLocal, "§Salle§ de bains §12-x§");
+    EXPECT_EQ(LitChamp(d, 8, 2, NomLocal), "Salle de bains 12-x");
+    EXPECT_EQ(LitChamp(d, 8, 2, DzétaTube(3)), "0;0;0;0");
+    EnregistrementCellule relu;
+    EXPECT_TRUE(EnregistrementCellule::DepuisTexte(d.Texte(8, 2), relu).réussi);
+}
+
+TEST(EffaceChamp, LaisseUnSeulBlanc)
+{
+    GrilleDonnéesCellule d;
+    EcritChamp(d, 4, 9, DébitTube(2), "123.5");
+    EXPECT_TRUE(EffaceChamp(d, 4, 9, DébitTube(2)));
+    EXPECT_NE(d.Texte(4, 9).find("§15- §16- "), std::string::npos);
+    EXPECT_EQ(LitChamp(d, 4, 9, DébitTube(2)), " ");
+    EXPECT_FALSE(EffaceChamp(d, 4, 9, DébitTube(2)));
+
+    // A cell without a record keeps none.
+    EXPECT_FALSE(EffaceChamp(d, 4, 10, DébitTube(2)));
+    EXPECT_FALSE(d.PossèdeEnregistrement(4, 10));
+}
+
+TEST(Accesseurs, HorsDeLaGrilleOuHorsDesChampsRienNeChange)
+{
+    GrilleDonnéesCellule d;
+    EcritChamp(d, 1000, 1000, NomLocal, "coin");
+    const struct {
+        int colonne, ligne, champ;
+    } cas[] = {{1001, 5, NomLocal}, {5, -1, NomLocal}, {-1, 0, NomLocal}, {0, 1001, NomLocal},
+               {1000, 1000, -1}, {1000, 1000, 101}, {3, 3, 101}};
+    for (const auto& c : cas) {
+        EXPECT_FALSE(EcritChamp(d, c.colonne, c.ligne, c.champ, "x"));
+        EXPECT_FALSE(EffaceChamp(d, c.colonne, c.ligne, c.champ));
+        EXPECT_EQ(LitChamp(d, c.colonne, c.ligne, c.champ), "");
+    }
+    EXPECT_EQ(d.NombreEnregistrements(), 1u);
+    EXPECT_EQ(LitChamp(d, 1000, 1000, NomLocal), "coin");
+    EXPECT_EQ(LitChamp(d, 0, 0, NomLocal), "");
+}
+
+TEST(GrilleDonnéesCellule, PoseTexte)
+{
+    GrilleDonnéesCellule d;
+    const std::string texte = AvecValeur(Vierge(), NomLocal, "Chambre 1");
+    EXPECT_TRUE(d.PoseTexte(0, 0, texte).réussi);
+    EXPECT_EQ(d.Texte(0, 0), texte);
+    EXPECT_EQ(LitChamp(d, 0, 0, NomLocal), "Chambre 1");
+
+    // A text that is no record leaves the cell as it was.
+    const Résultat r = d.PoseTexte(0, 0, texte.substr(0, 100));
+    EXPECT_FALSE(r.réussi);
+    EXPECT_EQ(d.Texte(0, 0), texte);
+
+    const Résultat hors = d.PoseTexte(1001, 3, texte);
+    EXPECT_FALSE(hors.réussi);
+    EXPECT_EQ(hors.message, "La cellule C1001:L3 est hors du dessin.");
+
+    EXPECT_TRUE(d.PoseTexte(0, 0, "").réussi);
+    EXPECT_FALSE(d.PossèdeEnregistrement(0, 0));
+}
+
+TEST(GrilleDonnéesCellule, RetirerUnEnregistrementLaisseLesAutresÀLeurPlace)
+{
+    GrilleDonnéesCellule d;
+    for (int i = 0; i < 5; ++i) {
+        EcritChamp(d, i, 2 * i, NomLocal, "Local " + std::to_string(i));
+    }
+    EXPECT_TRUE(d.EffaceEnregistrement(1, 2));
+    EXPECT_FALSE(d.EffaceEnregistrement(1, 2));
+    EXPECT_TRUE(d.EffaceEnregistrement(4, 8));
+    EXPECT_EQ(d.NombreEnregistrements(), 3u);
+    for (int i : {0, 2, 3}) {
+        EXPECT_EQ(LitChamp(d, i, 2 * i, NomLocal), "Local " + std::to_string(i));
+    }
+    EXPECT_FALSE(d.PossèdeEnregistrement(1, 2));
+    EXPECT_FALSE(d.PossèdeEnregistrement(4, 8));
+
+    d.EffaceTout();
+    EXPECT_EQ(d.NombreEnregistrements(), 0u);
+    EXPECT_FALSE(d.PossèdeEnregistrement(0, 0));
+    EXPECT_EQ(LitChamp(d, 3, 6, NomLocal), "");
+}
+
+TEST(GrilleDonnéesCellule, ÉgalitéSansÉgardÀLOrdreDeCréation)
+{
+    GrilleDonnéesCellule a;
+    GrilleDonnéesCellule b;
+    EcritChamp(a, 1, 1, NomLocal, "A");
+    EcritChamp(a, 2, 2, NomLocal, "B");
+    EcritChamp(b, 2, 2, NomLocal, "B");
+    EcritChamp(b, 1, 1, NomLocal, "A");
+    EXPECT_TRUE(a == b);
+    EcritChamp(b, 1, 1, NomLocal, "a");
+    EXPECT_FALSE(a == b);
+    EcritChamp(b, 1, 1, NomLocal, "A");
+    EcritChamp(b, 3, 3, NomLocal, "A");
+    EXPECT_FALSE(a == b);
+}
+
+// Random writes, blanks and removals over a few cells, checked against the records kept as plain
+// texts and searched from their start.
+TEST(Accesseurs, ConformesÀLaRechercheDansLeTexte)
+{
+    std::mt19937 aléa(20250101);
+    std::uniform_int_distribution<int> cellule(0, 3);
+    std::uniform_int_distribution<int> champ(-1, 101);
+    std::uniform_int_distribution<int> action(0, 19);
+    const std::string valeurs[] = {"", " ", "0", "12.5", "Séjour", "0;1;2.5;1", "A £ B £ C", "un long texte de local"};
+    std::uniform_int_distribution<std::size_t> valeur(0, std::size(valeurs) - 1);
+
+    GrilleDonnéesCellule d;
+    std::map<std::pair<int, int>, std::string> attendu;
+    for (int tour = 0; tour < 20000; ++tour) {
+        const int c = cellule(aléa) * 333;  // 0, 333, 666, 999
+        const int l = cellule(aléa) * 250;
+        const int n = champ(aléa);
+        const bool champValide = n >= 0 && n <= 100;
+        const auto clé = std::make_pair(c, l);
+        const int a = action(aléa);
+        if (a < 12) {
+            const std::string& v = valeurs[valeur(aléa)];
+            EcritChamp(d, c, l, n, v);
+            if (champValide) {
+                auto [it, nouveau] = attendu.try_emplace(clé, Vierge());
+                it->second = AvecValeur(it->second, n, v);
+            }
+        } else if (a < 18) {
+            EffaceChamp(d, c, l, n);
+            if (champValide && attendu.count(clé)) {
+                attendu[clé] = AvecValeur(attendu[clé], n, " ");
+            }
+        } else if (a < 19) {
+            d.EffaceEnregistrement(c, l);
+            attendu.erase(clé);
+        } else {
+            const auto it = attendu.find(clé);
+            for (int m = 0; m <= 100; ++m) {
+                ASSERT_EQ(LitChamp(d, c, l, m), it == attendu.end() ? "" : ValeurTexte(it->second, m))
+                    << "tour " << tour << ", champ " << m;
+            }
+        }
+    }
+    EXPECT_EQ(d.NombreEnregistrements(), attendu.size());
+    for (const auto& [clé, texte] : attendu) {
+        EXPECT_EQ(d.Texte(clé.first, clé.second), texte);
+    }
+}

@@ -1,0 +1,152 @@
+#include "shared/EnregistrementCellule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Code points of a UTF-8 text (the blank record holds only ASCII and "§").
+std::vector<std::uint32_t> PointsDeCode(std::string_view utf8)
+{
+    std::vector<std::uint32_t> points;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto octet = static_cast<unsigned char>(utf8[i]);
+        if (octet < 0x80) {
+            points.push_back(octet);
+            i += 1;
+        } else {
+            EXPECT_EQ(octet & 0xE0, 0xC0) << "séquence UTF-8 inattendue à l'octet " << i;
+            points.push_back(((octet & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu));
+            i += 2;
+        }
+    }
+    return points;
+}
+
+// Windows-1252 form of a text made of ASCII and U+00A0 to U+00FF, where both code pages agree.
+std::optional<std::string> EnWindows1252(std::string_view utf8)
+{
+    std::string octets;
+    for (const std::uint32_t p : PointsDeCode(utf8)) {
+        if (p >= 0x80 && p < 0xA0) {
+            return std::nullopt;
+        }
+        if (p > 0xFF) {
+            return std::nullopt;
+        }
+        octets += static_cast<char>(p);
+    }
+    return octets;
+}
+
+}  // namespace
+
+TEST(EnregistrementVierge, CompteCinqCentQuaranteEtUnCaractères)
+{
+    EXPECT_EQ(PointsDeCode(EnregistrementVierge).size(), 541u);
+    // 102 "§" of two bytes each in UTF-8.
+    EXPECT_EQ(EnregistrementVierge.size(), 541u + 102u);
+
+    const std::optional<std::string> fichier = EnWindows1252(EnregistrementVierge);
+    ASSERT_TRUE(fichier.has_value());
+    EXPECT_EQ(fichier->size(), 541u);
+    EXPECT_EQ(static_cast<unsigned char>(fichier->front()), 0xA7);
+    EXPECT_EQ(static_cast<unsigned char>(fichier->back()), 0xA7);
+}
+
+TEST(EnregistrementVierge, TexteDécrit)
+{
+    const std::string_view v = EnregistrementVierge;
+    EXPECT_TRUE(v.starts_with("§00- §01- §02- "));
+    EXPECT_TRUE(v.ends_with("§99- §100- §"));
+    for (const char* morceau : {"§10-0;0;0;0§11-0;0;0;0§12-0;0;0;0§13-0;0;0;0§14- ", "§32- §33-01§34-00§35-01§36- ",
+                                "§39- §40-00§41-00§42-00§43-00§44- ", "§49- §50-00§51- ", "§75- §76-00§77-00§78- "}) {
+        EXPECT_NE(v.find(morceau), std::string_view::npos) << morceau;
+    }
+}
+
+TEST(EnregistrementVierge, ValeursDesChamps)
+{
+    std::map<int, std::string> particuliers;
+    for (int k = 1; k <= 4; ++k) {
+        particuliers[DzétaTube(k)] = "0;0;0;0";
+        particuliers[DiamètreImposé(k)] = "00";
+    }
+    particuliers[CatégorieTube] = "01";
+    particuliers[EmplacementTube] = "00";
+    particuliers[AspectTube] = "01";
+    particuliers[MarqueTracé] = "00";
+    particuliers[RobinetChoisi] = "00";
+    particuliers[RaccordChoisi] = "00";
+
+    const EnregistrementCellule vierge;
+    EXPECT_EQ(vierge.Texte(), EnregistrementVierge);
+    for (int champ = PremierChamp; champ <= DernierChamp; ++champ) {
+        const auto p = particuliers.find(champ);
+        EXPECT_EQ(vierge.Valeur(champ), p == particuliers.end() ? " " : p->second) << "champ " << champ;
+    }
+    EXPECT_EQ(vierge.Valeur(-1), "");
+    EXPECT_EQ(vierge.Valeur(101), "");
+}
+
+TEST(EnregistrementCellule, RelitSonTexteÀLIdentique)
+{
+    EnregistrementCellule e;
+    e.ChangeValeur(NomLocal, "Séjour");
+    e.ChangeValeur(RadiateurChoisi, "Acier £ 600 £ 12");
+    e.ChangeValeur(DébitTube(2), "");
+    e.ChangeValeur(DernierChamp, "fin");
+
+    EnregistrementCellule relu;
+    const Résultat r = EnregistrementCellule::DepuisTexte(e.Texte(), relu);
+    ASSERT_TRUE(r.réussi) << r.message;
+    EXPECT_EQ(relu, e);
+    EXPECT_EQ(relu.Valeur(NomLocal), "Séjour");
+    EXPECT_EQ(relu.Valeur(RadiateurChoisi), "Acier £ 600 £ 12");
+    EXPECT_EQ(relu.Valeur(DébitTube(2)), "");
+    EXPECT_EQ(relu.Valeur(DernierChamp), "fin");
+}
+
+TEST(EnregistrementCellule, TexteIllisibleRefuséSansRienChanger)
+{
+    const std::string vierge(EnregistrementVierge);
+    const auto remplace = [&](std::string_view ancien, std::string_view nouveau) {
+        std::string t = vierge;
+        t.replace(t.find(ancien), ancien.size(), nouveau);
+        return t;
+    };
+    struct Cas {
+        std::string texte;
+        std::string message;
+        std::string champ;
+    };
+    const std::string absent = "Enregistrement de cellule illisible : le champ ";
+    const Cas cas[] = {
+        {"", absent + "00 est absent ou mal placé.", "00"},
+        {"texte libre", absent + "00 est absent ou mal placé.", "00"},
+        {remplace("§05- ", "§5- "), absent + "05 est absent ou mal placé.", "05"},
+        {remplace("§41-00", ""), absent + "41 est absent ou mal placé.", "41"},
+        {remplace("§42-00§43-00", "§43-00§42-00"), absent + "42 est absent ou mal placé.", "42"},
+        {remplace("§100- §", "§100- "), "Enregistrement de cellule illisible : la marque de fin « § » est absente.", ""},
+        {vierge + "§", "Enregistrement de cellule illisible : du texte suit la marque de fin « § ».", ""},
+        {vierge + "\r\n", "Enregistrement de cellule illisible : du texte suit la marque de fin « § ».", ""},
+        {vierge.substr(0, 300), absent + "45 est absent ou mal placé.", "45"},
+        // A record with an extra field 101 after field 100.
+        {remplace("§100- §", "§100- §101- §"), "Enregistrement de cellule illisible : du texte suit la marque de fin « § ».", ""},
+    };
+    for (const Cas& c : cas) {
+        EnregistrementCellule e;
+        e.ChangeValeur(NomLocal, "Cuisine");
+        const EnregistrementCellule avant = e;
+        const Résultat r = EnregistrementCellule::DepuisTexte(c.texte, e);
+        EXPECT_FALSE(r.réussi) << c.texte;
+        EXPECT_EQ(r.message, c.message) << c.texte;
+        EXPECT_EQ(r.champ, c.champ) << c.texte;
+        EXPECT_EQ(e, avant) << c.texte;
+    }
+}
