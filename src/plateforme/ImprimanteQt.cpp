@@ -125,10 +125,14 @@ Résultat ImprimanteQt::DessineImage(const ImagePixels& image, double xTwips, do
     if (!m_peintre.isActive()) {
         return Résultat::Échec("Aucun document n'est commencé.");
     }
+    const QImage q = QImageDepuis(image);
+    if (q.isNull()) {
+        return Résultat::Échec("L'image à imprimer est vide.");
+    }
     const QRectF cible(PointsDepuisTwips(xTwips), PointsDepuisTwips(yTwips), PointsDepuisTwips(largeurTwips),
                        PointsDepuisTwips(hauteurTwips));
     m_peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_peintre.drawImage(cible, QImageDepuis(image));
+    m_peintre.drawImage(cible, q);
     return Résultat::Succès();
 }
 

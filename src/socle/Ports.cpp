@@ -15,16 +15,6 @@ bool ContientCaractèreDeContrôle(const std::string& s)
     return false;
 }
 
-std::string EnMinuscules(std::string s)
-{
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return s;
-}
-
 // The scheme in small letters and the host of an address "scheme://[user@]host[:port]/...",
 // the host without brackets; empty texts when the address has no "://".
 struct SchémaHôte {
@@ -39,7 +29,7 @@ SchémaHôte DécoupeAdresse(const std::string& adresse)
         return {};
     }
     SchémaHôte r;
-    r.schéma = EnMinuscules(adresse.substr(0, séparateur));
+    r.schéma = EnMinusculesAscii(adresse.substr(0, séparateur));
     std::string autorité = adresse.substr(séparateur + 3);
     autorité = autorité.substr(0, autorité.find_first_of("/?#\\"));
     if (const auto arobase = autorité.rfind('@'); arobase != std::string::npos) {
@@ -51,7 +41,7 @@ SchémaHôte DécoupeAdresse(const std::string& adresse)
     } else {
         r.hôte = autorité.substr(0, autorité.find(':'));
     }
-    r.hôte = EnMinuscules(r.hôte);
+    r.hôte = EnMinusculesAscii(r.hôte);
     return r;
 }
 
@@ -74,6 +64,16 @@ bool EstHôteLocal(const std::string& hôte)
 std::optional<Ports> g_portsInstallés;
 
 }  // namespace
+
+std::string EnMinusculesAscii(std::string texte)
+{
+    for (char& c : texte) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return texte;
+}
 
 std::vector<RéponseMessage> RéponsesPossibles(BoutonsMessage boutons)
 {

@@ -91,6 +91,9 @@ protected:
                            const std::vector<std::string>& arguments) = 0;
 };
 
+// `texte` with its ASCII capitals made small (names, keys and URL schemes compared without case).
+std::string EnMinusculesAscii(std::string texte);
+
 // Whether `nom` may name a file of a folder: not empty, not "." or "..", no separator, no control
 // character.
 bool EstNomSimple(const std::string& nom);

@@ -6,14 +6,6 @@
 
 namespace {
 
-std::string EnMinuscules(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return s;
-}
-
 const char* NomRéponse(RéponseMessage r)
 {
     switch (r) {
@@ -120,7 +112,7 @@ Résultat FauxProgrammes::Lance(const std::string& nom, const std::string& sousD
     ProgrammeLancé l{nom, sousDossier, arguments, false};
     Résultat r;
     const bool absent = std::any_of(absents.begin(), absents.end(),
-                                    [&](const std::string& a) { return EnMinuscules(a) == EnMinuscules(nom); });
+                                    [&](const std::string& a) { return EnMinusculesAscii(a) == EnMinusculesAscii(nom); });
     if (!EstNomSimple(nom) || (!sousDossier.empty() && !EstNomSimple(sousDossier))) {
         r = Résultat::Échec("Nom de programme refusé : " + nom);
     } else if (absent) {

@@ -2,17 +2,6 @@
 
 namespace {
 
-std::string CléNormalisée(std::string_view clé)
-{
-    std::string r(clé);
-    for (char& c : r) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return r;
-}
-
 std::string_view SansBlancs(std::string_view s)
 {
     const auto début = s.find_first_not_of(" \t");
@@ -43,14 +32,14 @@ RéglagesEnMémoire::RéglagesEnMémoire(std::string_view contenu)
         }
         const std::string_view clé = SansBlancs(ligne.substr(0, égal));
         if (!clé.empty()) {
-            m_valeurs[CléNormalisée(clé)] = std::string(SansBlancs(ligne.substr(égal + 1)));
+            m_valeurs[EnMinusculesAscii(std::string(clé))] = std::string(SansBlancs(ligne.substr(égal + 1)));
         }
     }
 }
 
 std::optional<std::string> RéglagesEnMémoire::Lit(const std::string& clé)
 {
-    const auto it = m_valeurs.find(CléNormalisée(clé));
+    const auto it = m_valeurs.find(EnMinusculesAscii(clé));
     if (it == m_valeurs.end()) {
         return std::nullopt;
     }
@@ -59,5 +48,5 @@ std::optional<std::string> RéglagesEnMémoire::Lit(const std::string& clé)
 
 void RéglagesEnMémoire::Définit(const std::string& clé, const std::string& valeur)
 {
-    m_valeurs[CléNormalisée(clé)] = valeur;
+    m_valeurs[EnMinusculesAscii(clé)] = valeur;
 }
