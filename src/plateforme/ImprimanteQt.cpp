@@ -15,16 +15,23 @@ const char* const NomImprimantePdf = "PDF";
 
 }  // namespace
 
-ImprimanteQt::ImprimanteQt(QString fichierPdf) : m_fichierPdf(std::move(fichierPdf))
+ImprimanteQt::ImprimanteQt(QString fichierPdf) : m_fichierPdf(std::move(fichierPdf)) {}
+
+QPrinter& ImprimanteQt::Périphérique()
 {
-    const QPrinterInfo parDéfaut = QPrinterInfo::defaultPrinter();
-    if (!EnPdf() && !parDéfaut.isNull()) {
+    if (m_imprimante) {
+        return *m_imprimante;
+    }
+    const QPrinterInfo parDéfaut = EnPdf() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (!parDéfaut.isNull()) {
         m_imprimante = std::make_unique<QPrinter>(parDéfaut, QPrinter::HighResolution);
     } else {
+        // No printer: a PDF printer without a file, which prints nothing, unless a file is named.
         m_imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_imprimante->setOutputFormat(QPrinter::PdfFormat);
         m_imprimante->setOutputFileName(m_fichierPdf);
     }
+    return *m_imprimante;
 }
 
 ImprimanteQt::~ImprimanteQt() { AbandonneDocument(); }
@@ -46,7 +53,7 @@ std::string ImprimanteQt::ImprimanteCourante()
     if (EnPdf()) {
         return NomImprimantePdf;
     }
-    return m_imprimante->outputFormat() == QPrinter::NativeFormat ? m_imprimante->printerName().toStdString()
+    return Périphérique().outputFormat() == QPrinter::NativeFormat ? Périphérique().printerName().toStdString()
                                                                    : std::string();
 }
 
@@ -63,7 +70,7 @@ bool ImprimanteQt::ChoisitImprimante(const std::string& nom)
     return true;
 }
 
-int ImprimanteQt::PapierCourant() { return m_imprimante->pageLayout().pageSize().windowsId(); }
+int ImprimanteQt::PapierCourant() { return Périphérique().pageLayout().pageSize().windowsId(); }
 
 bool ImprimanteQt::ChoisitPapier(int numéroPapier)
 {
@@ -73,36 +80,36 @@ bool ImprimanteQt::ChoisitPapier(int numéroPapier)
     }
     const QPageSize papier(id);
     if (!EnPdf()) {
-        const QList<QPageSize> possibles = QPrinterInfo(*m_imprimante).supportedPageSizes();
+        const QList<QPageSize> possibles = QPrinterInfo(Périphérique()).supportedPageSizes();
         const bool connu = std::any_of(possibles.begin(), possibles.end(),
                                        [&](const QPageSize& p) { return p.id() == id; });
         if (!possibles.isEmpty() && !connu) {
             return false;
         }
     }
-    return m_imprimante->setPageSize(papier);
+    return Périphérique().setPageSize(papier);
 }
 
 void ImprimanteQt::ChoisitOrientation(OrientationPapier orientation)
 {
-    m_imprimante->setPageOrientation(orientation == OrientationPapier::Paysage ? QPageLayout::Landscape
+    Périphérique().setPageOrientation(orientation == OrientationPapier::Paysage ? QPageLayout::Landscape
                                                                                 : QPageLayout::Portrait);
 }
 
 bool ImprimanteQt::DialogueImpression()
 {
-    QPrintDialog dialogue(m_imprimante.get(), QApplication::activeWindow());
+    QPrintDialog dialogue(&Périphérique(), QApplication::activeWindow());
     dialogue.setWindowTitle(QStringLiteral("Impression"));
     return dialogue.exec() == QDialog::Accepted;
 }
 
 PageImprimable ImprimanteQt::Page()
 {
-    const QRectF zone = m_imprimante->pageRect(QPrinter::Inch);
-    return {zone.width() * 1440.0, zone.height() * 1440.0, m_imprimante->resolution(), m_imprimante->resolution()};
+    const QRectF zone = Périphérique().pageRect(QPrinter::Inch);
+    return {zone.width() * 1440.0, zone.height() * 1440.0, Périphérique().resolution(), Périphérique().resolution()};
 }
 
-double ImprimanteQt::PointsDepuisTwips(double twips) const { return twips * m_imprimante->resolution() / 1440.0; }
+double ImprimanteQt::PointsDepuisTwips(double twips) { return twips * Périphérique().resolution() / 1440.0; }
 
 Résultat ImprimanteQt::DébutDocument(const std::string& titre)
 {
@@ -112,8 +119,8 @@ Résultat ImprimanteQt::DébutDocument(const std::string& titre)
     if (m_peintre.isActive()) {
         return Résultat::Échec("Une impression est déjà en cours.");
     }
-    m_imprimante->setDocName(QString::fromStdString(titre));
-    if (!m_peintre.begin(m_imprimante.get())) {
+    Périphérique().setDocName(QString::fromStdString(titre));
+    if (!m_peintre.begin(&Périphérique())) {
         return Résultat::Échec("L'impression n'a pas pu commencer sur " + ImprimanteCourante() + ".");
     }
     return Résultat::Succès();
@@ -141,7 +148,7 @@ Résultat ImprimanteQt::NouvellePage()
     if (!m_peintre.isActive()) {
         return Résultat::Échec("Aucun document n'est commencé.");
     }
-    if (!m_imprimante->newPage()) {
+    if (!Périphérique().newPage()) {
         return Résultat::Échec("La page suivante n'a pas pu commencer.");
     }
     return Résultat::Succès();
@@ -161,7 +168,7 @@ Résultat ImprimanteQt::FinDocument()
 void ImprimanteQt::AbandonneDocument()
 {
     if (m_peintre.isActive()) {
-        m_imprimante->abort();
+        Périphérique().abort();
         m_peintre.end();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The printer (QPrinter): the system's default printer at start, or a PDF file when one is named
-// (tests, and machines without a printer that must still produce a document).
+// The printer (QPrinter): the system's default printer at first use, or a PDF file when one is
+// named (tests).
 #include "socle/Ports.h"
 
 #include <QPainter>
@@ -32,7 +32,9 @@ public:
 
 private:
     bool EnPdf() const { return !m_fichierPdf.isEmpty(); }
-    double PointsDepuisTwips(double twips) const;
+    // The printer, set up at first use: asking the system for its printers can take a while.
+    QPrinter& Périphérique();
+    double PointsDepuisTwips(double twips);
 
     QString m_fichierPdf;
     std::unique_ptr<QPrinter> m_imprimante;
