@@ -4,6 +4,5 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    return ExécuteProgramme<Frm_Convertisseur>(application, QStringLiteral("Mezzalor"),
-                                               QStringLiteral("Convertisseur"));
+    return ExécuteProgramme<Frm_Convertisseur>(application, QStringLiteral("Mezzalor"));
 }

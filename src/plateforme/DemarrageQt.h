@@ -1,6 +1,6 @@
 #pragma once
 // What every program's main() does around its start window.
-#include "plateforme/DossierSuiteProvisoire.h"
+#include "plateforme/CheminsQt.h"
 #include "plateforme/PortsQt.h"
 
 #include <QApplication>
@@ -15,13 +15,13 @@ void TermineÀLaFermeture(QWidget& fenêtre);
 
 // Runs a program: its ports on Qt (message boxes without a title of their own show
 // `titreProgramme`), its start window `Fenêtre` shown, until that window closes.
-// `sousDossierDuProgramme`: the sub-folder of the suite that holds the executable, if any.
+// The suite folder comes from CALORVANE_SUITE or the executable's place (Mezzalor's sub-folder
+// "Convertisseur" leads back to its parent).
 template <class Fenêtre>
-int ExécuteProgramme(QApplication& application, const QString& titreProgramme,
-                     const QString& sousDossierDuProgramme = {})
+int ExécuteProgramme(QApplication& application, const QString& titreProgramme)
 {
     InstalleTraductionsQt(application);
-    PortsQt ports(titreProgramme, DossierSuiteProvisoire(sousDossierDuProgramme));
+    PortsQt ports(titreProgramme, DossierSuiteQt());
     InstallationPorts installation(ports.ports());
     Fenêtre& fenêtre = Fenêtre::instance();
     TermineÀLaFermeture(fenêtre);

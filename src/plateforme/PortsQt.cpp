@@ -1,6 +1,6 @@
 #include "plateforme/PortsQt.h"
 
-#include "plateforme/DossierSuiteProvisoire.h"
+#include "plateforme/CheminsQt.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "plateforme/ProgrammesQt.h"
 
-#include "plateforme/DossierSuiteProvisoire.h"
+#include "plateforme/CheminsQt.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
