@@ -94,6 +94,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void Réinitialiser(std::vector<int> lignes, std::vector<int> colonnes);
     void ToutChangé();
+    void PlageChangée(const PlageCellules& plage);
 
     std::vector<int> lignes;
     std::vector<int> colonnes;
@@ -417,6 +418,18 @@ void ModèleFenêtre::ToutChangé()
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+// The view's cells that show grid cells of plage.
+void ModèleFenêtre::PlageChangée(const PlageCellules& plage)
+{
+    const auto l1 = std::lower_bound(lignes.begin(), lignes.end(), plage.ligne1) - lignes.begin();
+    const auto l2 = std::upper_bound(lignes.begin(), lignes.end(), plage.ligne2) - lignes.begin();
+    const auto c1 = std::lower_bound(colonnes.begin(), colonnes.end(), plage.colonne1) - colonnes.begin();
+    const auto c2 = std::upper_bound(colonnes.begin(), colonnes.end(), plage.colonne2) - colonnes.begin();
+    if (l1 >= l2 || c1 >= c2) return;
+    emit dataChanged(index(static_cast<int>(l1), static_cast<int>(c1)),
+                     index(static_cast<int>(l2 - 1), static_cast<int>(c2 - 1)));
+}
+
 // ---------------------------------------------------------------- delegate
 
 QWidget* DéléguéGrille::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -494,11 +507,17 @@ void GrilleWidget::Impl::Actualiser()
     const bool mêmeFenêtre = lignes == modèle->lignes && colonnes == modèle->colonnes &&
                              nouvellesHauteurs == hauteurs && nouvellesLargeurs == largeurs;
     if (!mêmeFenêtre && délégué->éditeur) vue->ValiderÉditeur(délégué->éditeur);
-    grille.PrendreChangements();
+    const ChangementsGrille changements = grille.PrendreChangements();
 
     AppliquerApparence();
     if (mêmeFenêtre) {
-        modèle->ToutChangé();
+        // Only the cells that changed: a change of data also reloads an open editor from the
+        // grid. The current cell and the selection need no more than the repaint below.
+        if (changements.structure) {
+            modèle->ToutChangé();
+        } else if (!changements.cellules.Vide()) {
+            modèle->PlageChangée(changements.cellules);
+        }
     } else {
         modèle->Réinitialiser(std::move(lignes), std::move(colonnes));
         hauteurs = std::move(nouvellesHauteurs);
