@@ -20,8 +20,8 @@
 namespace {
 
 // A suite colour as Qt draws it. System colours (high bit set) take the palette's role for the
-// desktop colour they name.
-// TODO(lead): one shared mapping (plateforme/CouleursQt) once it exists; this one is private.
+// desktop colour they name. The suite's one mapping belongs in plateforme/CouleursQt; this private
+// copy stands until the grid can use it.
 QColor CouleurQt(Couleur c, const QPalette& palette)
 {
     if (!EstCouleurSystème(c)) return QColor(RougeDe(c), VertDe(c), BleuDe(c));

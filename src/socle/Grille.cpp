@@ -183,7 +183,7 @@ void Grille::SetCols(int n)
             }
             if (l.textes.empty()) l.fins.clear();
         }
-        std::erase_if(l.formats, [n](const FormatCellule& f) { return f.colonne >= n; });
+        std::erase_if(l.formats, [nouveau](const FormatCellule& f) { return f.colonne >= nouveau; });
     }
     colonnes_.resize(nouveau);
     colonnesFixes_ = std::min(colonnesFixes_, n);
@@ -433,18 +433,18 @@ const Grille::FormatCellule* Grille::Format(int ligne, int colonne) const
     if (!Dedans(ligne, colonne)) return nullptr;
     const auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
     const auto it = std::lower_bound(formats.begin(), formats.end(), colonne,
-                                     [](const FormatCellule& f, int c) { return f.colonne < c; });
-    return it != formats.end() && it->colonne == colonne ? &*it : nullptr;
+                                     [](const FormatCellule& f, int c) { return f.colonne < static_cast<std::uint32_t>(c); });
+    return it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne) ? &*it : nullptr;
 }
 
 Grille::FormatCellule& Grille::FormatÀÉcrire(int ligne, int colonne)
 {
     auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
     const auto it = std::lower_bound(formats.begin(), formats.end(), colonne,
-                                     [](const FormatCellule& f, int c) { return f.colonne < c; });
-    if (it != formats.end() && it->colonne == colonne) return *it;
+                                     [](const FormatCellule& f, int c) { return f.colonne < static_cast<std::uint32_t>(c); });
+    if (it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne)) return *it;
     FormatCellule f;
-    f.colonne = static_cast<std::uint16_t>(colonne);
+    f.colonne = static_cast<std::uint32_t>(colonne);
     return *formats.insert(it, f);
 }
 

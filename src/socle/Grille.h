@@ -232,7 +232,7 @@ public:
 
 private:
     struct FormatCellule {
-        std::uint16_t colonne = 0;
+        std::uint32_t colonne = 0;
         std::uint8_t présents = 0;  // which of the fields below were set
         std::uint8_t alignement = 0;
         bool gras = false;

@@ -315,10 +315,12 @@ TEST_F(GrilleAffichée, RedrawSuspenduPuisRepris)
 
 TEST_F(GrilleAffichée, GrandeGrilleAffichéeSansFiger)
 {
-    // The results sheet at its largest: 25 000 rows of 60 columns, 2 fixed rows and columns.
+    // The results sheet at its largest: 25 000 rows of 60 columns, 2 fixed rows and columns,
+    // written cell by cell with the drawing on: the view is refreshed in one batch.
     constexpr int lignes = 25000;
     constexpr int colonnes = 60;
-    g().SetRedraw(false);
+    QSignalSpy réinitialisations(vueModèle(), &QAbstractItemModel::modelReset);
+    QSignalSpy donnéesChangées(vueModèle(), &QAbstractItemModel::dataChanged);
     g().SetCols(colonnes);
     g().SetRows(lignes);
     g().SetFixedRows(2);
@@ -329,10 +331,10 @@ TEST_F(GrilleAffichée, GrandeGrilleAffichéeSansFiger)
         for (int c = 0; c < colonnes; ++c) g().SetTextMatrix(r, c, Texte(r, c));
     }
     for (int c = 40; c < colonnes; ++c) g().SetColWidth(c, 0);
-    g().SetRedraw(true);
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return Montré(2, 2).toString() == QString("L2C2"); }));
     EXPECT_LT(vueModèle()->rowCount(), 200);  // the view holds what fits, not the grid
+    EXPECT_LE(réinitialisations.count() + donnéesChangées.count(), 3);
     widget.barreVerticale()->setValue(widget.barreVerticale()->maximum());
     const int dernière = vueModèle()->rowCount() - 1;
     EXPECT_EQ(Montré(dernière, 1).toString(), QString::fromStdString(Texte(lignes - 1, 1)));
