@@ -921,7 +921,8 @@ QRect GrilleWidget::RectangleCellule(int ligne, int colonne)
 {
     d->Actualiser();
     if (d->VueLigne(ligne) < 0 || d->VueColonne(colonne) < 0) return {};
-    const QPoint coin = d->vue->viewport()->mapTo(this, QPoint(d->PxPositionColonne(colonne), d->PxPositionLigne(ligne)));
+    const QPoint dansLaVue(d->PxPositionColonne(colonne), d->PxPositionLigne(ligne));
+    const QPoint coin = d->vue->viewport()->mapTo(this, dansLaVue);
     return {coin, QSize(d->PxColonne(colonne), d->PxLigne(ligne))};
 }
 

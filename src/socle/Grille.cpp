@@ -428,20 +428,26 @@ void Grille::SetRowHeight(int ligne, int twips)
 
 // ---------------------------------------------------------------- looks of cells
 
+// Where the look of a column's cell is, or would go, in a row's list.
+template <typename Formats> auto Grille::ChercheFormat(Formats& formats, int colonne)
+{
+    const auto c = static_cast<std::uint32_t>(colonne);
+    return std::lower_bound(formats.begin(), formats.end(), c,
+                            [](const FormatCellule& f, std::uint32_t k) { return f.colonne < k; });
+}
+
 const Grille::FormatCellule* Grille::Format(int ligne, int colonne) const
 {
     if (!Dedans(ligne, colonne)) return nullptr;
     const auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
-    const auto it = std::lower_bound(formats.begin(), formats.end(), colonne,
-                                     [](const FormatCellule& f, int c) { return f.colonne < static_cast<std::uint32_t>(c); });
+    const auto it = ChercheFormat(formats, colonne);
     return it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne) ? &*it : nullptr;
 }
 
 Grille::FormatCellule& Grille::FormatÀÉcrire(int ligne, int colonne)
 {
     auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
-    const auto it = std::lower_bound(formats.begin(), formats.end(), colonne,
-                                     [](const FormatCellule& f, int c) { return f.colonne < static_cast<std::uint32_t>(c); });
+    const auto it = ChercheFormat(formats, colonne);
     if (it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne)) return *it;
     FormatCellule f;
     f.colonne = static_cast<std::uint32_t>(colonne);

@@ -259,6 +259,7 @@ private:
         return ligne >= 0 && ligne < Rows() && colonne >= 0 && colonne < Cols();
     }
     void ÉcrireTexte(Ligne& l, int colonne, std::string_view texte);
+    template <typename Formats> static auto ChercheFormat(Formats& formats, int colonne);
     const FormatCellule* Format(int ligne, int colonne) const;
     FormatCellule& FormatÀÉcrire(int ligne, int colonne);
     template <typename Écrire> void ÉcrireFormat(Écrire écrire);

@@ -242,7 +242,8 @@ TEST_F(GrilleAffichée, ClavierDéplaceLaCelluleEtFaitDéfiler)
     EXPECT_GT(g().TopRow(), 1);
     const QRect courante = widget.RectangleCellule(42, 1);
     ASSERT_FALSE(courante.isEmpty());
-    EXPECT_LE(courante.bottom(), widget.vue()->viewport()->mapTo(&widget, widget.vue()->viewport()->rect().bottomLeft()).y());
+    const QWidget* cellules = widget.vue()->viewport();
+    EXPECT_LE(courante.bottom(), cellules->mapTo(&widget, cellules->rect().bottomLeft()).y());
 
     // Shift extends the selection; the current cell stays.
     QTest::keyClick(widget.vue(), Qt::Key_Down, Qt::ShiftModifier);
