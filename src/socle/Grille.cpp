@@ -33,7 +33,7 @@ bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 // A whole text that is a number: blanks around, a sign, digits with one decimal point or comma,
 // an exponent. The grid decides with it how a key sorts and how a general cell aligns; it is
 // independent of any regional setting.
-bool LitNombreEntier(std::string_view t, double& valeur)
+bool LitNombreComplet(std::string_view t, double& valeur)
 {
     std::size_t i = 0;
     const std::size_t n = t.size();
@@ -86,7 +86,7 @@ double NombreEnTête(std::string_view t)
         ++fin;
     }
     double valeur = 0;
-    if (LitNombreEntier(t.substr(i, fin - i), valeur)) return valeur;
+    if (LitNombreComplet(t.substr(i, fin - i), valeur)) return valeur;
     return 0;
 }
 
@@ -125,7 +125,7 @@ int ComparerClés(std::string_view a, std::string_view b, int mode)
         if (a.empty() || b.empty()) return Signe(!a.empty(), !b.empty());
         double x = 0;
         double y = 0;
-        if (LitNombreEntier(a, x) && LitNombreEntier(b, y)) return Signe(x, y);
+        if (LitNombreComplet(a, x) && LitNombreComplet(b, y)) return Signe(x, y);
         return ComparerTextes(a, b);
     }
     case TriNumériqueCroissant:
@@ -577,7 +577,7 @@ StyleCellule Grille::Style(int ligne, int colonne) const
     }
     if (s.alignement == AlignementGénéral) {
         double valeur = 0;
-        s.alignement = LitNombreEntier(TexteVue(ligne, colonne), valeur) ? AlignementDroiteCentre
+        s.alignement = LitNombreComplet(TexteVue(ligne, colonne), valeur) ? AlignementDroiteCentre
                                                                           : AlignementGaucheCentre;
     }
     return s;
