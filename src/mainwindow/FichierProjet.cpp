@@ -179,7 +179,7 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
         if (!lecture.Entier(ligne, SansFinCellules, "ligne")) return false;
         if (!DansLaGrille(colonne, ligne))
             return lecture.Illisible("la cellule " + RéférenceCellule(colonne, ligne) +
-                                         " est hors du dessin (colonnes et lignes de 1 à 1000)",
+                                         " est hors du dessin, dont les colonnes et les lignes vont de 1 à 1000",
                                      "colonne", ligneFichier);
         std::string nom;
         std::string texte;
