@@ -35,6 +35,15 @@ int RadiateursDeLaPlage(const GrilleDessin& dessin, int dernièreColonne, int de
     return nombre;
 }
 
+// A text field; a double quote inside it is written "$$$".
+void ÉcritTexte(ÉcrivainChamps& écrivain, std::string_view texte)
+{
+    if (texte.find('"') == std::string_view::npos)
+        écrivain.Texte(texte);
+    else
+        écrivain.Texte(GuillemetsEnDollars(texte));
+}
+
 // The cell lines, the end line and the four settings: what the user made, without the view. A
 // drawn cell without a record is written with the blank record, as a save gives it one.
 void ÉcritContenu(ÉcrivainChamps& écrivain, const VariablesCommunes& variables, const VueDessin& vue,
@@ -49,11 +58,15 @@ void ÉcritContenu(ÉcrivainChamps& écrivain, const VariablesCommunes& variable
             const EnregistrementCellule* enregistrement = variables.DonnéesCellule.Enregistrement(colonne, ligne);
             const std::string_view texte = enregistrement ? std::string_view(enregistrement->Texte()) : EnregistrementVierge;
             écrivain.Entier(colonne).Entier(ligne).Texte(NomPièce(pièce));
-            écrivain.Texte(GuillemetsEnDollars(texte)).FinLigne();
+            ÉcritTexte(écrivain, texte);
+            écrivain.FinLigne();
         }
     }
     écrivain.Entier(0).Entier(0).Texte(FinCellules1).Texte(FinCellules2).FinLigne();
-    for (const std::string& réglage : réglages) écrivain.Texte(GuillemetsEnDollars(réglage)).FinLigne();
+    for (const std::string& réglage : réglages) {
+        ÉcritTexte(écrivain, réglage);
+        écrivain.FinLigne();
+    }
 }
 
 // --- Reading ---
@@ -194,7 +207,7 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
                                          " est inconnue",
                                      "pièce", ligneFichier);
         projet.Dessin.PoseDessin(colonne, ligne, *pièce);
-        const Résultat posé = projet.DonnéesCellule.PoseTexte(colonne, ligne, DollarsEnGuillemets(texte));
+        const Résultat posé = projet.DonnéesCellule.PoseTexte(colonne, ligne, DollarsEnGuillemets(std::move(texte)));
         if (!posé)
             return lecture.Illisible("l'enregistrement de la cellule " + RéférenceCellule(colonne, ligne) +
                                          " est illisible (" + RaisonEnregistrement(posé.message) + ")",
@@ -213,7 +226,7 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
     if (!LitCellules(lecture, projet)) return false;
     for (std::string& réglage : projet.Réglages) {
         if (!lecture.Champ(réglage, Incomplet, "réglage")) return false;
-        réglage = DollarsEnGuillemets(réglage);
+        réglage = DollarsEnGuillemets(std::move(réglage));
     }
     if (!lecture.Entier16(vue.ValeurHorizontale, Incomplet, "HScroll1.Value")) return false;
     return lecture.Entier16(vue.ValeurVerticale, Incomplet, "VScroll1.Value");
@@ -315,11 +328,30 @@ std::string CheminLigneDeCommande(const std::vector<std::string>& arguments)
 
 namespace {
 
+// What the user made, in a form quick to build and compare: each drawn cell of the saved range
+// (its place, its piece and its record, the blank one when it has none yet), then the settings.
 std::string ContenuComparé(const VariablesCommunes& variables, const VueDessin& vue, const RéglagesCalcul& réglages)
 {
-    ÉcrivainChamps écrivain;
-    ÉcritContenu(écrivain, variables, vue, réglages);
-    return écrivain.Octets();
+    std::string contenu;
+    const auto ajouteNombre = [&contenu](std::size_t n) { contenu.append(reinterpret_cast<const char*>(&n), sizeof n); };
+    const auto ajouteTexte = [&](std::string_view texte) {
+        ajouteNombre(texte.size());
+        contenu.append(texte);
+    };
+    const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
+    const int dernièreLigne = DernierIndice(vue.MaximumVertical);
+    for (int colonne = 1; colonne <= dernièreColonne; ++colonne) {
+        for (int ligne = 1; ligne <= dernièreLigne; ++ligne) {
+            const Pièce pièce = variables.Dessin(colonne, ligne);
+            if (pièce == Pièce::Aucune) continue;
+            const EnregistrementCellule* enregistrement = variables.DonnéesCellule.Enregistrement(colonne, ligne);
+            ajouteNombre(IndexCellule(colonne, ligne));
+            ajouteNombre(static_cast<std::size_t>(pièce));
+            ajouteTexte(enregistrement ? std::string_view(enregistrement->Texte()) : EnregistrementVierge);
+        }
+    }
+    for (const std::string& réglage : réglages) ajouteTexte(réglage);
+    return contenu;
 }
 
 }  // namespace

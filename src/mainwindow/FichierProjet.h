@@ -128,9 +128,10 @@ std::string CheminLigneDeCommande(const std::vector<std::string>& arguments);
 // --- Unsaved changes ---
 
 // Whether the drawing, a record or a calculation setting changed since the project was last
-// saved, opened or created: the content those would write is compared byte for byte with the
-// content at that moment. The view (scroll values, sizes) is not part of it: scrolling changes
-// nothing worth a question.
+// saved, opened or created: what a save would write of them (the drawn cells of the saved range
+// with their records, the four settings) is compared byte for byte with what it was then; a
+// change undone counts as none. The view (scroll values, sizes) is not part of it: scrolling
+// changes nothing worth a question. Never marked, it reports a change.
 class SuiviModifications {
 public:
     // The state as it stands counts as saved: after a save, after an open (once its computed

@@ -22,4 +22,8 @@ std::string Remplace(std::string_view texte, std::string_view cherché, std::str
 
 std::string GuillemetsEnDollars(std::string_view texte) { return Remplace(texte, "\"", Dollars); }
 
-std::string DollarsEnGuillemets(std::string_view champ) { return Remplace(champ, Dollars, "\""); }
+std::string DollarsEnGuillemets(std::string champ)
+{
+    if (champ.find(Dollars) == std::string::npos) return champ;
+    return Remplace(champ, Dollars, "\"");
+}

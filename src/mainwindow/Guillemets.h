@@ -10,5 +10,6 @@
 // Every double quote of `texte` written "$$$".
 std::string GuillemetsEnDollars(std::string_view texte);
 
-// Every "$$$" of `champ` (from left to right) read back as a double quote.
-std::string DollarsEnGuillemets(std::string_view champ);
+// Every "$$$" of `champ` (from left to right) read back as a double quote; a field without one
+// comes back as it is, uncopied.
+std::string DollarsEnGuillemets(std::string champ);
