@@ -44,31 +44,6 @@ void ÉcritTexte(ÉcrivainChamps& écrivain, std::string_view texte)
         écrivain.Texte(GuillemetsEnDollars(texte));
 }
 
-// The cell lines, the end line and the four settings: what the user made, without the view. A
-// drawn cell without a record is written with the blank record, as a save gives it one.
-void ÉcritContenu(ÉcrivainChamps& écrivain, const VariablesCommunes& variables, const VueDessin& vue,
-                  const RéglagesCalcul& réglages)
-{
-    const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
-    const int dernièreLigne = DernierIndice(vue.MaximumVertical);
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne) {
-        for (int ligne = 1; ligne <= dernièreLigne; ++ligne) {
-            const Pièce pièce = variables.Dessin(colonne, ligne);
-            if (pièce == Pièce::Aucune) continue;
-            const EnregistrementCellule* enregistrement = variables.DonnéesCellule.Enregistrement(colonne, ligne);
-            const std::string_view texte = enregistrement ? std::string_view(enregistrement->Texte()) : EnregistrementVierge;
-            écrivain.Entier(colonne).Entier(ligne).Texte(NomPièce(pièce));
-            ÉcritTexte(écrivain, texte);
-            écrivain.FinLigne();
-        }
-    }
-    écrivain.Entier(0).Entier(0).Texte(FinCellules1).Texte(FinCellules2).FinLigne();
-    for (const std::string& réglage : réglages) {
-        ÉcritTexte(écrivain, réglage);
-        écrivain.FinLigne();
-    }
-}
-
 // --- Reading ---
 
 // A number as the file writes it, whole: an optional sign, digits with at most one ".", an
@@ -238,18 +213,29 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueDessin& v
 {
     const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
     const int dernièreLigne = DernierIndice(vue.MaximumVertical);
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne)
-        for (int ligne = 1; ligne <= dernièreLigne; ++ligne)
-            if (variables.Dessin(colonne, ligne) != Pièce::Aucune)
-                variables.DonnéesCellule.AssureEnregistrement(colonne, ligne);
-
     ÉcrivainChamps écrivain;
     écrivain.Entier(RadiateursDeLaPlage(variables.Dessin, dernièreColonne, dernièreLigne)).FinLigne();
     écrivain.Entier(Entier16(vue.MaximumVertical)).FinLigne();
     écrivain.Entier(Entier16(vue.MaximumHorizontal)).FinLigne();
     écrivain.Réel(static_cast<float>(vue.Largeur), 7).FinLigne();
     écrivain.Réel(static_cast<float>(vue.Hauteur), 7).FinLigne();
-    ÉcritContenu(écrivain, variables, vue, réglages);
+
+    for (int colonne = 1; colonne <= dernièreColonne; ++colonne) {
+        for (int ligne = 1; ligne <= dernièreLigne; ++ligne) {
+            const Pièce pièce = variables.Dessin(colonne, ligne);
+            if (pièce == Pièce::Aucune) continue;
+            // A drawn cell without a record gets the blank one, in the grid too.
+            const EnregistrementCellule* enregistrement = variables.DonnéesCellule.AssureEnregistrement(colonne, ligne);
+            écrivain.Entier(colonne).Entier(ligne).Texte(NomPièce(pièce));
+            ÉcritTexte(écrivain, enregistrement->Texte());
+            écrivain.FinLigne();
+        }
+    }
+    écrivain.Entier(0).Entier(0).Texte(FinCellules1).Texte(FinCellules2).FinLigne();
+    for (const std::string& réglage : réglages) {
+        ÉcritTexte(écrivain, réglage);
+        écrivain.FinLigne();
+    }
     écrivain.Entier(Entier16(vue.ValeurHorizontale)).FinLigne();
     écrivain.Entier(Entier16(vue.ValeurVerticale)).FinLigne();
     return écrivain.Octets();
