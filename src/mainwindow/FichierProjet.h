@@ -13,7 +13,8 @@
 //   then          the four settings texts of Frm_Calculs, one a line, as typed
 //   last two      the values of HScroll1 and VScroll1
 //
-// The saved range is columns 1 to the maximum of HScroll1 and rows 1 to the maximum of VScroll1.
+// The saved range is columns 1 to the maximum of HScroll1 and rows 1 to the maximum of VScroll1
+// (never past the grid's last column and row, 1000).
 // A double quote inside a text is written "$$$" (Guillemets.h).
 //
 // Saving builds the bytes, then replaces the file in one atomic step. Opening reads and checks the
