@@ -135,12 +135,12 @@ Résultat LitFichierCatalogue(const fs::path& chemin, std::vector<std::string>& 
     return Résultat::Succès();
 }
 
-Résultat CodageFichierCatalogue(const fs::path& chemin)
+Résultat CodageFichierCatalogue(const fs::path& chemin, const OpérationsEnregistrement& opérations)
 {
     std::string octets;
     if (Résultat r = LitFichier(chemin, octets); !r) return r;
     BrouilleOctets(octets, CléCatalogue(chemin.filename().string()));
-    return EnregistreAtomiquement(chemin, octets);
+    return EnregistreAtomiquement(chemin, octets, opérations);
 }
 
 Résultat EnregistreFichierCatalogue(const fs::path& chemin, const std::vector<std::string>& champs)

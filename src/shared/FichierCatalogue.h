@@ -7,6 +7,7 @@
 //
 // Every reader of the suite (sizing, balancing, summary, selection, browser, editor, Tessivar)
 // goes through LitFichierCatalogue, so the key, the unscrambling and the field rule exist once.
+#include "socle/EnregistrementAtomique.h"
 #include "socle/Resultat.h"
 
 #include <cstddef>
@@ -56,7 +57,8 @@ Résultat LitFichierCatalogue(const std::filesystem::path& chemin, std::vector<s
 // Replaces a catalogue file that was just written in plain form by its scrambled form, named as it
 // is. The scrambling happens in memory and the file is replaced in one atomic step: there is no
 // scratch file, and on any failure the plain file stays as it was and the result says why.
-Résultat CodageFichierCatalogue(const std::filesystem::path& chemin);
+Résultat CodageFichierCatalogue(const std::filesystem::path& chemin,
+                                const OpérationsEnregistrement& opérations = OpérationsEnregistrement::Système());
 
 // Writes the fields as a scrambled catalogue file in one atomic step (the editor's save, without a
 // plain file ever on disk).

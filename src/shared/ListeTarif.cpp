@@ -74,6 +74,6 @@ std::optional<int> CodeDisponibilité(std::string_view listeDisponibilité, int 
 {
     const std::vector<PaireListe> paires = PairesListe(listeDisponibilité);
     const PaireListe* paire = PaireDuNombre(paires, nombre);
-    if (paire == nullptr) return 0;
+    if (paire == nullptr || SansBlancs(paire->valeur).empty()) return 0;
     return CodeStock(paire->valeur);
 }

@@ -37,5 +37,6 @@ std::optional<double> ValeurTarif(std::string_view listeTarif, int nombre);
 std::optional<int> CodeStock(std::string_view valeur);
 
 // The stock code of a model of `nombre` elements: the code of its pair; 0 (not given) when the
-// list has no pair for that count; nothing when the pair holds a value that is no stock code.
+// list has no pair for that count or an empty value there; nothing when the pair holds a value
+// that is no stock code.
 std::optional<int> CodeDisponibilité(std::string_view listeDisponibilité, int nombre);
