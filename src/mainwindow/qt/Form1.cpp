@@ -5,6 +5,7 @@ void Form1::DéfinitLigneCommande(std::string texte) { s_ligneCommande = std::mo
 Form1::Form1(const Ports& ports) : m_ports(ports)
 {
     setWindowTitle(QString::fromUtf8(TitreFenêtre));
+    CréeVue();
     resize(1024, 720);
     Form_Load();
 }
@@ -12,5 +13,7 @@ Form1::Form1(const Ports& ports) : m_ports(ports)
 void Form1::Form_Load()
 {
     m_cheminLigneCommande = s_ligneCommande;
+    // Until a project is opened, the drawing is a new one: the next layout gives it its origin.
+    m_vue.NouveauDessin = true;
     setWindowTitle(windowTitle() + QString::fromUtf8(TexteVersion));
 }

@@ -1,11 +1,17 @@
 #pragma once
 // Hydravex's main window.
+#include "editor/VueDessin.h"
 #include "plateforme/FenetreUnique.h"
+#include "shared/VariablesCommunes.h"
 #include "socle/Ports.h"
 
 #include <QMainWindow>
 
 #include <string>
+
+class DessinWidget;
+class QGroupBox;
+class QScrollBar;
 
 class Form1 : public QMainWindow, public FenetreUnique<Form1> {
     Q_OBJECT
@@ -21,11 +27,68 @@ public:
     // The project named on the command line at start, "" without one.
     const std::string& CheminLigneCommande() const { return m_cheminLigneCommande; }
 
+    // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
+    VariablesCommunes& Variables() { return m_variables; }
+    // The view's own state (scroll bars as last set, visible cells, starting view, drag).
+    VueDessin& Vue() { return m_vue; }
+
+    // ---- The drawing view (Form1_Vue.cpp) ----
+    // The drawing, its two scroll bars, the cell data panel and its enlarged piece. Code that
+    // scrolls sets HScroll1 or VScroll1's value: the change handler runs at once, inside the call.
+    DessinWidget* Picture1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QWidget* Picture2 = nullptr;
+
+    // The window layout: places the controls, clears the drawing to its grid and, for a new
+    // drawing (Vue().NouveauDessin), sets the scroll range, centres the view, puts the cursor on
+    // window cell (10, 6) and places the origin piece there. Marks the drawing modified.
+    void Form_Resize();
+    // Repaints every visible cell; the cursor gets its fill when the vertical scroll value has not
+    // changed since the last such redraw. Clears DessinModifié.
+    void AffichageVertical();
+    // Repaints the visible cells when the horizontal scroll value has changed since the last such
+    // redraw; nothing otherwise.
+    void AffichageHorizontal();
+    // Moves the painted cursor to (ColonneCurseur, LigneCurseur) after a caller changed it: the
+    // cell left and the cursor cell are repainted, nothing else.
+    void DéplaceCurseur();
+    // The zoom: the cell size times or divided by 1.1 (within 0.5 to 8 cm), the layout again
+    // without touching the scroll values, the cursor or the drawing.
+    void MnuZoomPlus_Click();
+    void MnuZoomMoins_Click();
+    // The scroll bars' change handlers.
+    void HScroll1_Change();
+    void VScroll1_Change();
+    // The mouse on the drawing, X and Y in centimetres from the top-left corner of window cell
+    // (1, 1). A press starts a drag (size-all pointer); a move with the left button drags the
+    // view by whole cells; a release over a grid cell selects it.
+    void Picture1_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture1_MouseMove(int Button, int Shift, double X, double Y);
+    void Picture1_MouseUp(int Button, int Shift, double X, double Y);
+
+signals:
+    // The grid cell under the cursor has changed (a selection, a scroll): the panel shows the
+    // record of the cell that edits now go to.
+    void celluleCouranteChangee();
+    // The status bar must name the cursor cell again.
+    void barreEtatDemandee();
+
+protected:
+    // The layout runs whenever the window's client area changes size.
+    bool eventFilter(QObject* objet, QEvent* évènement) override;
+
 private:
     explicit Form1(const Ports& ports);
     void Form_Load();
+    void CréeVue();
+    void InitialiseNouveauDessin(double premièreColonneAuDelà, double premièreLigneAuDelà);
+    void Zoome(bool (*change)(VariablesCommunes&));
 
     Ports m_ports;
     std::string m_cheminLigneCommande;
+    VariablesCommunes m_variables;
+    VueDessin m_vue;
     inline static std::string s_ligneCommande;
 };
