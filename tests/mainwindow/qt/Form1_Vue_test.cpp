@@ -349,3 +349,48 @@ TEST_F(VueFenêtre, UnRelâchementHorsDeLaGrilleEstIgnoré)
     EXPECT_TRUE(v().DessinModifié);
     EXPECT_EQ(panneau, 1);
 }
+
+TEST_F(VueFenêtre, UnPetitRéseauDessiné)
+{
+    // Around the origin at (97, 93): a riser to a cross feeding two radiators, then a tee on top
+    // feeding two more through elbows.
+    struct Cellule {
+        int colonne, ligne;
+        Pièce pièce;
+    };
+    const Cellule réseau[] = {
+        {97, 92, Pièce::DeuxTubesVerticauxCroix},
+        {96, 92, Pièce::RadiateurGauche},
+        {98, 92, Pièce::RadiateurDroit},
+        {97, 91, Pièce::TubesVerticaux},
+        {97, 90, Pièce::DeuxTubesHorizontauxPiquagesBas},
+        {96, 90, Pièce::CoudesVersBasGauche},
+        {98, 90, Pièce::CoudesVersBasDroit},
+        {96, 91, Pièce::RadiateurBas},
+        {98, 91, Pièce::RadiateurBas},
+    };
+    const char* pièces[] = {"Séjour", "Cuisine", "Chambre 1", "Chambre 2"};
+    int n = 0;
+    for (const Cellule& c : réseau) {
+        v().Dessin.PoseDessin(c.colonne, c.ligne, c.pièce);
+        if (EstRadiateur(c.pièce)) {
+            EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, NomLocal, pièces[n++]);
+            EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, TempératureLocal, "20");
+            EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, DéperditionsLocal, "1450");
+        } else {
+            EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, DésignationTube(1), "Cu 18x1");
+        }
+    }
+    fenêtre->AffichageVertical();
+
+    // The riser's pair in window cell (10, 4) and the cursor's fill on the origin below.
+    const double E = v().EchelleTrait;
+    EXPECT_TRUE(LigneVerticale(X(10, 0.8) - E, 4, Rouge));
+    EXPECT_TRUE(LigneVerticale(X(10, 0.8) + E, 4, Bleu));
+    EXPECT_EQ(Pixel(X(10, 0.3), Y(6, 0.9)), CouleurQt(v().CouleurCurseur));
+
+    // A picture of the window for the eye, when asked for.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        ASSERT_TRUE(fenêtre->grab().save(QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("vue.png"))));
+    }
+}
