@@ -4,9 +4,11 @@
 #include "plateforme/FenetreUnique.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/Ports.h"
+#include "socle/Surface.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <string>
 
 class DessinWidget;
@@ -85,6 +87,9 @@ private:
     void CréeVue();
     void InitialiseNouveauDessin(double premièreColonneAuDelà, double premièreLigneAuDelà);
     void Zoome(bool (*change)(VariablesCommunes&));
+    // The scroll handlers' common steps, after a change to `valeur`: the redraw given, then the
+    // cursor, the status bar and the panel.
+    void Défilement(int valeur, const std::function<void(Surface&)>& repeint);
 
     Ports m_ports;
     std::string m_cheminLigneCommande;

@@ -195,36 +195,31 @@ void Form1::Zoome(bool (*change)(VariablesCommunes&))
 void Form1::MnuZoomPlus_Click() { Zoome(AgranditCellules); }
 void Form1::MnuZoomMoins_Click() { Zoome(RéduitCellules); }
 
-void Form1::HScroll1_Change()
+void Form1::Défilement(int valeur, const std::function<void(Surface&)>& repeint)
 {
     VariablesCommunes& v = m_variables;
-    if (v.ChargementEnCours || m_vue.HScroll1.Value < 1) {
+    if (v.ChargementEnCours || valeur < 1) {
         return;
     }
     Picture1->Peint([&](Surface& s) {
-        ::AffichageHorizontal(s, v, m_vue);
+        repeint(s);
         PeintCurseur(s, v, m_vue);
     });
     emit barreEtatDemandee();
+    // The cursor now stands over another grid cell: the panel shows the record edits go to.
     if (v.ColonneCurseur >= 1 && v.LigneCurseur >= 1) {
         emit celluleCouranteChangee();
     }
 }
 
+void Form1::HScroll1_Change()
+{
+    Défilement(m_vue.HScroll1.Value, [this](Surface& s) { ::AffichageHorizontal(s, m_variables, m_vue); });
+}
+
 void Form1::VScroll1_Change()
 {
-    VariablesCommunes& v = m_variables;
-    if (v.ChargementEnCours || m_vue.VScroll1.Value < 1) {
-        return;
-    }
-    Picture1->Peint([&](Surface& s) {
-        ::AffichageVertical(s, v, m_vue);
-        PeintCurseur(s, v, m_vue);
-    });
-    emit barreEtatDemandee();
-    if (v.ColonneCurseur >= 1 && v.LigneCurseur >= 1) {
-        emit celluleCouranteChangee();
-    }
+    Défilement(m_vue.VScroll1.Value, [this](Surface& s) { ::AffichageVertical(s, m_variables, m_vue); });
 }
 
 void Form1::Picture1_MouseDown(int, int, double X, double Y)
