@@ -1,12 +1,11 @@
 #include "mainwindow/Mod_MiseAJour.h"
 
 #include "mainwindow/CleDeTest.h"
-#include "socle/DossierTemporaire.h"
+#include "mainwindow/TmpdirDeTest.h"
 #include "socle/PortsFactices.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -91,29 +90,11 @@ struct Banc {
 // run that starts nothing.
 class MiseAJour : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (const char* ancien = std::getenv("TMPDIR")) {
-            m_ancienTmpdir = ancien;
-        }
-        setenv("TMPDIR", m_temporaire.Chemin().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_ancienTmpdir) {
-            setenv("TMPDIR", m_ancienTmpdir->c_str(), 1);
-        } else {
-            unsetenv("TMPDIR");
-        }
-    }
-    bool TemporaireVide() const { return std::filesystem::is_empty(m_temporaire.Chemin()); }
+    bool TemporaireVide() const { return m_temporaire.EstVide(); }
     const std::filesystem::path& Temporaire() const { return m_temporaire.Chemin(); }
 
+    const TmpdirDeTest m_temporaire;
     const CléDeTest clé;
-
-private:
-    DossierTemporaire m_temporaire;
-    std::optional<std::string> m_ancienTmpdir;
 };
 
 }  // namespace
