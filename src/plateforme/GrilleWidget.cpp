@@ -1,5 +1,7 @@
 #include "plateforme/GrilleWidget.h"
 
+#include "plateforme/CouleursQt.h"
+
 #include <QAbstractTableModel>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -18,39 +20,6 @@
 #include <vector>
 
 namespace {
-
-// A suite colour as Qt draws it. System colours (high bit set) take the palette's role for the
-// desktop colour they name. The suite's one mapping belongs in plateforme/CouleursQt; this private
-// copy stands until the grid can use it.
-QColor CouleurQt(Couleur c, const QPalette& palette)
-{
-    if (!EstCouleurSystème(c)) return QColor(RougeDe(c), VertDe(c), BleuDe(c));
-    switch (IndexCouleurSystème(c)) {
-    case 1: return palette.color(QPalette::Window);            // desktop
-    case 2: return palette.color(QPalette::Highlight);         // active title
-    case 3: return palette.color(QPalette::Mid);               // inactive title
-    case 4: return palette.color(QPalette::Window);            // menu
-    case 6: return palette.color(QPalette::Shadow);            // window frame
-    case 7: return palette.color(QPalette::WindowText);        // menu text
-    case 8: return palette.color(QPalette::Text);              // window text
-    case 9: return palette.color(QPalette::HighlightedText);   // title text
-    case 12: return palette.color(QPalette::Dark);             // application workspace
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 0:                                                    // scroll bar
-    case 15: return palette.color(QPalette::Button);           // button face
-    case 16: return palette.color(QPalette::Dark);             // button shadow
-    case 17: return palette.color(QPalette::Disabled, QPalette::Text);
-    case 18: return palette.color(QPalette::ButtonText);
-    case 19: return palette.color(QPalette::WindowText);
-    case 20: return palette.color(QPalette::Light);
-    case 21: return palette.color(QPalette::Shadow);
-    case 22: return palette.color(QPalette::Midlight);
-    case 23: return palette.color(QPalette::ToolTipText);      // info text
-    case 24: return palette.color(QPalette::ToolTipBase);      // info background
-    default: return palette.color(QPalette::Base);             // window background and others
-    }
-}
 
 Qt::Alignment AlignementQt(int code)
 {
