@@ -39,3 +39,22 @@ struct AttributionLocal {
 // Nothing for a row that is not a room row (the header, or beyond the last row).
 std::optional<AttributionLocal> AttribueLocal(ListeLocaux& liste, int ligne, const Local& panneau,
                                               CelluleDessin cellule, VariablesCommunes& v);
+
+// What the room list window asks of the main window: the shared state, the panel's first three
+// texts (`Text1(0)` to `Text1(2)`), its current cell, and what it does once a room is given.
+class PanneauLocaux {
+public:
+    virtual ~PanneauLocaux() = default;
+    virtual VariablesCommunes& Variables() = 0;
+    virtual Local TextesPanneau() = 0;
+    // The main window's current cell: column `HScroll1.Value + ColonneCurseur − 1`, row
+    // `VScroll1.Value + LigneCurseur − 1`.
+    virtual CelluleDessin CelluleCourante() = 0;
+    // After a click gave a room (the room list is hidden already): the panel shows
+    // `attribution.panneau` in its first three fields and the rest of the cell's record again
+    // (with `AncienneColonneCurseur`/`AncienneLigneCurseur` set and the piece preview redrawn), the
+    // room-list button `Command2` is disabled, and the cells of `attribution.cellules` are redrawn
+    // with their texts (`TexteDansCellule`); results cleared there mean the result buttons of the
+    // toolbar are disabled and the radiator sheet hidden, as after any input change.
+    virtual void LocalAttribué(const AttributionLocal& attribution) = 0;
+};

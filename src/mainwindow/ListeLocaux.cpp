@@ -232,30 +232,32 @@ void LargeursAprèsImport(const ListeLocaux& liste, const MesureTexte& mesure, T
     c[ColonneTempérature] = 1200;
     c[ColonneDéperditions] = 1200;
     int plusLarge = 0;
-    for (int r = 0; r < liste.Rows(); ++r) plusLarge = std::max(plusLarge, mesure(liste.TextMatrix(r, ColonneLocal)));
+    for (int r = 0; r < liste.Rows(); ++r)
+        plusLarge = std::max(plusLarge, mesure(liste.TextMatrix(r, ColonneLocal), r == 0));
     c[ColonneLocal] = std::max(c[ColonneLocal], EntierPair(1.07 * plusLarge));
     c[ColonneLien] = 0;
     tailles.largeurGrille = c[0] + c[1] + c[2] + 60;
     tailles.largeurFenêtre = tailles.largeurGrille + 100;
 }
 
-void Dimensionnement(const ListeLocaux& liste, const MesureTexte& mesure, int hauteurLigne,
+void Dimensionnement(const ListeLocaux& liste, const MesureTexte& mesure, int hauteurLigne, int hauteurMax,
                      TaillesListeLocaux& tailles)
 {
     int hauteurs = hauteurLigne;  // the header row
     for (int r = 1; r < liste.Rows(); ++r) hauteurs += liste.LigneMasquée(r) ? 0 : hauteurLigne;
-    tailles.hauteurGrille = hauteurs + hauteurLigne;
+    const bool défile = hauteurs + hauteurLigne > hauteurMax;
+    tailles.hauteurGrille = std::min(hauteurs + hauteurLigne, hauteurMax);
     tailles.hauteurFenêtre = tailles.hauteurGrille + 1500;
 
     auto& c = tailles.largeurColonnes;
     for (int r = 0; r < liste.Rows(); ++r) {
         for (int k = ColonneLocal; k <= ColonneDéperditions; ++k) {
-            const int largeur = mesure(liste.TextMatrix(r, k));
+            const int largeur = mesure(liste.TextMatrix(r, k), r == 0);
             if (largeur > c[static_cast<std::size_t>(k)]) c[static_cast<std::size_t>(k)] = largeur + (r == 0 ? 300 : 100);
         }
     }
     c[ColonneLien] = 0;
-    if (hauteurs > 1500 && !tailles.margeDéfilement) {
+    if (défile && !tailles.margeDéfilement) {
         tailles.margeDéfilement = true;
         tailles.largeurGrille += 300;
     }

@@ -116,8 +116,8 @@ private:
 
 // --- Sizes of the window, in twips
 
-// Measures a text in the room list window's font, in twips.
-using MesureTexte = std::function<int(std::string_view texte)>;
+// Measures a text in the room list's font, in twips; `gras` for the header's bold texts.
+using MesureTexte = std::function<int(std::string_view texte, bool gras)>;
 
 struct TaillesListeLocaux {
     std::array<int, NombreColonnesListe> largeurColonnes = {2340, 1200, 1200, 0};
@@ -133,11 +133,12 @@ struct TaillesListeLocaux {
 // three columns + 60; the window the grid + 100.
 void LargeursAprèsImport(const ListeLocaux& liste, const MesureTexte& mesure, TaillesListeLocaux& tailles);
 
-// `Dimensionnement`, given the height of a visible row: the grid's height is the rows' heights
-// (hidden rows count 0) + one row, the window's 1500 more. Columns 0 to 2 widen to fit their texts
-// (+300 for the header's, +100 for a room's) and never shrink here. A list taller than 1500 twips
-// makes the grid 300 wider, once, for its scroll bar. Column 0 then fills the grid beside columns
-// 1 and 2 (+60) and the scroll bar; the grid widens instead when column 0 would be narrower than
-// its texts. The window is the grid + 100 wide.
-void Dimensionnement(const ListeLocaux& liste, const MesureTexte& mesure, int hauteurLigne,
+// `Dimensionnement`, given the height of a visible row and the tallest the grid may be (the
+// screen's room): the grid's height is the rows' heights (hidden rows count 0) + one row, at most
+// `hauteurMax`, the window's 1500 more. Columns 0 to 2 widen to fit their texts (+300 for the
+// header's, +100 for a room's) and never shrink here. A list taller than the grid makes the grid
+// 300 wider, once, for its scroll bar. Column 0 then fills the grid beside columns 1 and 2 (+60)
+// and the scroll bar; the grid widens instead when column 0 would be narrower than its texts. The
+// window is the grid + 100 wide.
+void Dimensionnement(const ListeLocaux& liste, const MesureTexte& mesure, int hauteurLigne, int hauteurMax,
                      TaillesListeLocaux& tailles);

@@ -154,9 +154,10 @@ TEST(ListeLocaux, ActivationMontreLaPièceDeLaCellule)
 
 TEST(Dimensionnement, ColonnesÀLaMesureDesTextes)
 {
-    // 100 twips a character.
-    const MesureTexte mesure = [](std::string_view t) {
-        return 100 * static_cast<int>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    // 100 twips a character, 120 in bold.
+    const MesureTexte mesure = [](std::string_view t, bool gras) {
+        return (gras ? 120 : 100) *
+               static_cast<int>(std::count_if(t.begin(), t.end(), [](char c) { return (c & 0xC0) != 0x80; }));
     };
     ListeLocaux l;
     l.RemplaceParÉtude({{"Chambre parentale avec dressing", "20 (consigne)", "1250"}, {"WC", "18.5", "310"}});
@@ -170,12 +171,12 @@ TEST(Dimensionnement, ColonnesÀLaMesureDesTextes)
     EXPECT_EQ(t.largeurGrille, 3317 + 2400 + 60);
     EXPECT_EQ(t.largeurFenêtre, t.largeurGrille + 100);
 
-    Dimensionnement(l, mesure, 240, t);
-    EXPECT_EQ(t.largeurColonnes[1], 1300 + 100);  // a room's text, its margin
+    Dimensionnement(l, mesure, 240, 3000, t);
+    EXPECT_EQ(t.largeurColonnes[1], 1320 + 300);  // the bold header "Température", its margin
     EXPECT_EQ(t.largeurColonnes[2], 1200);        // "Sondrivel", "1250": narrower already
     // Column 0 would have to shrink beside the wider column 1: the grid widens instead.
     EXPECT_EQ(t.largeurColonnes[0], 3317);
-    EXPECT_EQ(t.largeurGrille, 3317 + 1400 + 1200 + 60);
+    EXPECT_EQ(t.largeurGrille, 3317 + 1620 + 1200 + 60);
     EXPECT_EQ(t.largeurFenêtre, t.largeurGrille + 100);
     EXPECT_EQ(t.hauteurGrille, 4 * 240 + 240);  // header, two rooms, the empty row, one more
     EXPECT_EQ(t.hauteurFenêtre, t.hauteurGrille + 1500);
@@ -183,17 +184,21 @@ TEST(Dimensionnement, ColonnesÀLaMesureDesTextes)
 
     // Hidden rows count 0.
     l.DonneLigne(1, "X=0001;Y=0001");
-    Dimensionnement(l, mesure, 240, t);
+    Dimensionnement(l, mesure, 240, 3000, t);
     EXPECT_EQ(t.hauteurGrille, 3 * 240 + 240);
 
-    // A list taller than 1500 twips makes room for the scroll bar, once only.
+    // A list taller than the grid may be makes room for the scroll bar, once only.
     l.RemplaceParÉtude(std::vector<Local>(10, Local{"P", "20", "1"}));
     const int avant = t.largeurGrille;
-    Dimensionnement(l, mesure, 240, t);
+    Dimensionnement(l, mesure, 240, 4000, t);
+    EXPECT_EQ(t.hauteurGrille, 12 * 240 + 240);
+    EXPECT_FALSE(t.margeDéfilement);
+    Dimensionnement(l, mesure, 240, 2000, t);
+    EXPECT_EQ(t.hauteurGrille, 2000);
     ASSERT_TRUE(t.margeDéfilement);
     EXPECT_EQ(t.largeurGrille, avant + 300);
-    Dimensionnement(l, mesure, 240, t);
-    Dimensionnement(l, mesure, 240, t);
+    Dimensionnement(l, mesure, 240, 2000, t);
+    Dimensionnement(l, mesure, 240, 2000, t);
     EXPECT_EQ(t.largeurGrille, avant + 300);
     EXPECT_EQ(t.largeurColonnes[0], 3317);
 }
