@@ -2,6 +2,7 @@
 
 #include "socle/ChampsFichier.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -138,6 +139,10 @@ std::vector<Local> LocauxDeLaTable(const std::vector<LigneÉtude>& lignes)
 
 std::string NomDuFichier(const std::filesystem::path& chemin) { return chemin.filename().string(); }
 
+// A text field runs from a double quote to the next one, and no field holds a double quote of
+// its own: an odd count means the file ends inside a text.
+bool TexteInachevé(std::string_view octets) { return std::count(octets.begin(), octets.end(), '"') % 2 != 0; }
+
 }  // namespace
 
 bool EstÉtudeDéperditions(std::string_view nomFichier) { return nomFichier.ends_with(".sdv"); }
@@ -146,6 +151,7 @@ Résultat LitTableauxPertes(std::string_view octets, const std::string& nom, std
 {
     locaux.clear();
     LecteurÉtude l(octets, nom);
+    if (TexteInachevé(octets)) return l.Refus("texte inachevé");
     std::vector<LigneÉtude> lignes;
     for (int t = 0; t < NombreTables; ++t) {
         const std::string où = "table " + std::to_string(t);
@@ -185,6 +191,7 @@ Résultat LitPertesChaleur(std::string_view octets, const std::string& nom, std:
     if (!texte.empty()) texte += "\r\n";
 
     LecteurChamps lecteur(texte, nom);
+    if (TexteInachevé(texte)) return lecteur.Échec(Message(nom), "texte inachevé");
     std::vector<Local> lus;
     while (!lecteur.FinDeFichier()) {
         auto nomLocal = lecteur.Champ();

@@ -5,9 +5,9 @@
 // - a room heat-loss file (`FichierPertesChaleur`, ".Pc1"), chosen in the room list: records of
 //   room name, temperature and heat loss.
 // Both are written outside the suite, so nothing in them is trusted: every count is checked
-// against what the file can hold, and a file that is cut short, holds a count that is not a whole
-// number, is negative or larger than the file, or has more cells than its table, is refused with
-// one message. A file is read whole before the list changes, so a refused file leaves the list
+// against what the file can hold, and a file that is cut short (in a text too), holds a count that
+// is not a whole number, is negative or larger than the file, or has more cells than its table, is
+// refused with one message. A file is read whole before the list changes, so a refused file leaves the list
 // as it was.
 #include "mainwindow/ListeLocaux.h"
 #include "socle/Resultat.h"

@@ -244,6 +244,7 @@ TEST(LitPertesChaleur, EnregistrementsEtFinDeFichier)
         {"champs sur plusieurs lignes", "\"A\",20\r\n500\r\n\"B\"\r\n18,300\n", true, 2},
         {"dernier champ vide", "\"A\",20,\r\n", true, 1},
         {"enregistrement coupé", "\"A\",20,500\r\n\"B\",18\r\n", false, 0},
+        {"coupé dans un texte", "\"A\",20,500\r\n\"B\",18,\"1 2", false, 0},
         {"un seul champ", "\"A\"", false, 0},
     };
     for (const Cas& c : cas) {
