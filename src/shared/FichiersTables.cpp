@@ -5,6 +5,7 @@
 #include "socle/Nombres.h"
 
 #include <sys/stat.h>
+#include <time.h>
 
 std::string_view ChampTube(std::string_view ligne, int k)
 {
@@ -71,11 +72,22 @@ Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const Sér
                             static_cast<std::int64_t>(état.st_mtim.tv_nsec),
                             static_cast<std::int64_t>(état.st_ctim.tv_sec),
                             static_cast<std::int64_t>(état.st_ctim.tv_nsec)};
-    if (const auto trouvée = entrées_.find(clé); trouvée != entrées_.end() && trouvée->second.identité == identité) {
+    if (const auto trouvée = entrées_.find(clé);
+        trouvée != entrées_.end() && trouvée->second.fiable && trouvée->second.identité == identité) {
         série = &trouvée->second.série;
         return Résultat::Succès();
     }
     entrées_.erase(clé);
+
+    // File times advance by clock ticks: a file changed within the same tick as the one read
+    // could keep its size and times. Only a file left unchanged for a while before it is read is
+    // trusted on its identity; a fresher one is read again at each use until it has settled.
+    timespec maintenant {};
+    ::clock_gettime(CLOCK_REALTIME, &maintenant);
+    const auto âge = [&](const timespec& t) {
+        return std::chrono::seconds(maintenant.tv_sec - t.tv_sec) + std::chrono::nanoseconds(maintenant.tv_nsec - t.tv_nsec);
+    };
+    const bool fiable = âge(état.st_ctim) > stabilité_ && âge(état.st_mtim) > stabilité_;
 
     // Read after the identity was taken: a file replaced in between is read in its new state and
     // found different at the next use, so an old content is never kept.
@@ -84,7 +96,7 @@ Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const Sér
     SérieTubes lue;
     if (Résultat r = LitSérieTubes(octets, clé, lue); !r) return r;
     Entrée& entrée = entrées_[clé];
-    entrée = Entrée{identité, std::move(lue)};
+    entrée = Entrée{identité, fiable, std::move(lue)};
     série = &entrée.série;
     return Résultat::Succès();
 }

@@ -17,6 +17,7 @@
 #include "socle/Resultat.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -61,9 +62,14 @@ Résultat LitFluide(std::string_view octets, const std::string& nomFichier, std:
 
 // The parsed series files, each checked against the file on disk at every use: another file at
 // the path (the editor's atomic save gives a new one), another size or another time of change
-// parse the file again; a file that has gone is forgotten.
+// parse the file again, and so does a file changed shortly before it was read (file
+// times are too coarse to tell two quick changes apart); a file that has gone is forgotten.
 class CacheSériesTubes {
 public:
+    // `stabilité`: how long a file must have been left unchanged, when it is read, for its
+    // identity alone to vouch for it later.
+    explicit CacheSériesTubes(std::chrono::nanoseconds stabilité = std::chrono::seconds(2)) : stabilité_(stabilité) {}
+
     // The series of the file at `chemin`. On failure (missing or unreadable file:
     // "Fichier introuvable : " + path; incomplete file) `série` is null.
     Résultat Lit(const std::filesystem::path& chemin, const SérieTubes*& série);
@@ -77,7 +83,9 @@ private:
     };
     struct Entrée {
         Identité identité;
+        bool fiable = false;  // the file had settled when it was read
         SérieTubes série;
     };
+    std::chrono::nanoseconds stabilité_;
     std::unordered_map<std::string, Entrée> entrées_;
 };
