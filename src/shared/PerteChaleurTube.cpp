@@ -14,6 +14,15 @@ constexpr double Pas = 0.1;          // m
 constexpr double Pi = 3.1416;        // as the reference calculation takes it
 constexpr double ZéroAbsolu = 273.15;
 
+// x⁴ and x^0.25 by products and square roots: the march takes them at every step, and these forms
+// are several times quicker than pow for the same value to the last bit or so.
+double PuissanceQuatre(double x)
+{
+    const double carré = x * x;
+    return carré * carré;
+}
+double RacineQuatrième(double x) { return std::sqrt(std::sqrt(x)); }
+
 }  // namespace
 
 std::int64_t NombrePasTube(double longueur)
@@ -73,6 +82,7 @@ Résultat PerteChaleurTube(VariablesCommunes& variables, const SourcesTables& so
     const double dm = dExtérieur / 1000;  // m
     const double s = 90 + 11.1 / (r * dm);
 
+    const double rayonnementAmbiance = PuissanceQuatre((ta + ZéroAbsolu) / 100);
     double q = 0;
     const std::int64_t pas = NombrePasTube(tube.Longueur);
     for (std::int64_t k = 0; k < pas; ++k) {
@@ -84,9 +94,8 @@ Résultat PerteChaleurTube(VariablesCommunes& variables, const SourcesTables& so
             break;
         }
         const double tsAbsolue = ta + θ + ZéroAbsolu;
-        const double taAbsolue = ta + ZéroAbsolu;
-        const double rayonnement = 1.64 * (std::pow(tsAbsolue / 100, 4) - std::pow(taAbsolue / 100, 4)) / θ;
-        const double convection = std::pow(1.64 * θ, 0.25);
+        const double rayonnement = 1.64 * (PuissanceQuatre(tsAbsolue / 100) - rayonnementAmbiance) / θ;
+        const double convection = RacineQuatrième(1.64 * θ);
         const double h = convection + rayonnement + surcharge;
         const double dq = Pas * Pi * (tw - ta) / (r + 1 / (h * dm));
         if (tw > ta) {

@@ -4,10 +4,12 @@
 #include "shared/ChampsCellule.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/ChampsFichier.h"
+#include "socle/CheminConfine.h"
 #include "socle/DossierSuite.h"
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -45,10 +47,19 @@ Résultat ÉchecSérie(VariablesCommunes& variables, Résultat échec)
 // Reads the series of a code into EnTêteTubes and TableTubes; the number of its lines in `nombre`.
 Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, std::string_view code, int& nombre)
 {
-    fs::path chemin;
-    if (Résultat r = FichierSérieTubes(sources, code, chemin); !r) return ÉchecSérie(variables, std::move(r));
+    // The names of the list are the names of the files: the exact path is tried first, which
+    // spares the sizing of every section a look-up in the folder.
     const SérieTubes* série = nullptr;
-    if (Résultat r = variables.SériesLues.Lit(chemin, série); !r) return ÉchecSérie(variables, std::move(r));
+    const std::int32_t index = EntierPair(LitNombre(code));
+    std::optional<fs::path> exact;
+    if (index >= 0 && index < static_cast<std::int32_t>(sources.SériesTubes.size()))
+        exact = CheminConfiné(sources.DossierSuite / "Tubes",
+                              sources.SériesTubes[static_cast<std::size_t>(index)] + std::string(ExtensionTable));
+    if (!exact || !variables.SériesLues.Lit(*exact, série)) {
+        fs::path chemin;
+        if (Résultat r = FichierSérieTubes(sources, code, chemin); !r) return ÉchecSérie(variables, std::move(r));
+        if (Résultat r = variables.SériesLues.Lit(chemin, série); !r) return ÉchecSérie(variables, std::move(r));
+    }
     variables.EnTêteTubes = série->EnTête;
     nombre = static_cast<int>(série->Lignes.size());
     std::copy(série->Lignes.begin(), série->Lignes.end(), variables.TableTubes.begin() + 1);
