@@ -1,10 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "launcher/qt/Form1.h"
+#include "plateforme/DemarrageQt.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    return ExécuteProgramme<Lanceur_Form1>(application, QStringLiteral("Calorvane Menu"));
 }

@@ -1,10 +1,11 @@
-#include <QApplication>
-#include <QWidget>
+#include "mainwindow/LigneCommande.h"
+#include "mainwindow/qt/Form1.h"
+#include "plateforme/DemarrageQt.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    // Read after Qt has taken its own options out of the command line.
+    Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
+    return ExécuteProgramme<Form1>(application, QStringLiteral("Hydravex"));
 }

@@ -1,10 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "mezzalor/qt/Frm_Convertisseur.h"
+#include "plateforme/DemarrageQt.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    return ExécuteProgramme<Frm_Convertisseur>(application, QStringLiteral("Mezzalor"));
 }

@@ -1,10 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "plateforme/DemarrageQt.h"
+#include "scaldorn/qt/Frm_Imprimante_0.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    return ExécuteProgramme<Frm_Imprimante_0>(application, QStringLiteral("Scaldorn"));
 }

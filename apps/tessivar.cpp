@@ -1,10 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "plateforme/DemarrageQt.h"
+#include "tessivar/qt/Frm_Tessivar.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QWidget w;
-    w.show();
-    return app.exec();
+    QApplication application(argc, argv);
+    return ExécuteProgramme<Frm_Tessivar>(application, QStringLiteral("Tessivar"));
 }

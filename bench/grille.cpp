@@ -1,0 +1,77 @@
+// The grid model at the size of the largest results sheet: 25 000 rows of 60 columns.
+#include "socle/Grille.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+constexpr int Lignes = 25000;
+constexpr int Colonnes = 60;
+
+Grille GrillePleine()
+{
+    Grille g;
+    g.SetCols(Colonnes);
+    g.SetRows(Lignes);
+    g.SetFixedRows(2);
+    g.SetFixedCols(2);
+    for (int r = 0; r < Lignes; ++r) {
+        for (int c = 0; c < Colonnes; ++c) g.SetTextMatrix(r, c, std::to_string((r * 7919 + c * 104729) % 100000));
+    }
+    return g;
+}
+
+void RemplirCelluleParCellule(benchmark::State& état)
+{
+    for (auto _ : état) {
+        Grille g = GrillePleine();
+        benchmark::DoNotOptimize(g.Rows());
+    }
+}
+BENCHMARK(RemplirCelluleParCellule)->Unit(benchmark::kMillisecond);
+
+void LireToutesLesCellules(benchmark::State& état)
+{
+    const Grille g = GrillePleine();
+    for (auto _ : état) {
+        std::size_t total = 0;
+        for (int r = 0; r < Lignes; ++r) {
+            for (int c = 0; c < Colonnes; ++c) total += g.TexteVue(r, c).size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(LireToutesLesCellules)->Unit(benchmark::kMillisecond);
+
+void TrierSurDeuxClés(benchmark::State& état)
+{
+    for (auto _ : état) {
+        état.PauseTiming();
+        Grille g = GrillePleine();
+        g.SetRow(2);
+        g.SetRowSel(Lignes - 1);
+        g.SetCol(3);
+        g.SetColSel(4);
+        état.ResumeTiming();
+        g.Sort(TriGénériqueCroissant);
+        benchmark::DoNotOptimize(g.TexteVue(2, 3));
+    }
+}
+BENCHMARK(TrierSurDeuxClés)->Unit(benchmark::kMillisecond);
+
+// What the widget asks at every refresh: the merged cells of one screenful.
+void FusionsDUnÉcran(benchmark::State& état)
+{
+    Grille g = GrillePleine();
+    g.SetMergeCells(FusionRestreinteLignes);
+    for (int c = 0; c < 6; ++c) g.SetMergeCol(c, true);
+    g.SetMergeRow(0, true);
+    for (auto _ : état) {
+        benchmark::DoNotOptimize(g.PlagesFusionnées({12000, 2, 12050, Colonnes - 1}));
+    }
+}
+BENCHMARK(FusionsDUnÉcran)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

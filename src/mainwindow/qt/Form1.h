@@ -1,0 +1,31 @@
+#pragma once
+// Hydravex's main window.
+#include "plateforme/FenetreUnique.h"
+#include "socle/Ports.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+class Form1 : public QMainWindow, public FenetreUnique<Form1> {
+    Q_OBJECT
+    friend class FenetreUnique<Form1>;
+
+public:
+    static constexpr const char* TitreFenêtre = " Hydravex - Installations bitube et radiateurs.";
+    static constexpr const char* TexteVersion = " : Version : 2025.01";
+
+    // The program's command line (everything after its name, as one text), given by main()
+    // before the window is first used.
+    static void DéfinitLigneCommande(std::string texte);
+    // The project named on the command line at start, "" without one.
+    const std::string& CheminLigneCommande() const { return m_cheminLigneCommande; }
+
+private:
+    explicit Form1(const Ports& ports);
+    void Form_Load();
+
+    Ports m_ports;
+    std::string m_cheminLigneCommande;
+    inline static std::string s_ligneCommande;
+};

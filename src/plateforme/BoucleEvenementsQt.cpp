@@ -1,0 +1,5 @@
+#include "plateforme/BoucleEvenementsQt.h"
+
+#include <QCoreApplication>
+
+void BoucleÉvénementsQt::DoEvents() { QCoreApplication::processEvents(); }

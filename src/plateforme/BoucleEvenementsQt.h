@@ -1,0 +1,8 @@
+#pragma once
+// Lets the pending window events through (QCoreApplication::processEvents).
+#include "socle/Ports.h"
+
+class BoucleÉvénementsQt : public BoucleÉvénements {
+public:
+    void DoEvents() override;
+};

@@ -1,0 +1,906 @@
+#include "plateforme/GrilleWidget.h"
+
+#include "plateforme/CouleursQt.h"
+
+#include <QAbstractTableModel>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+Qt::Alignment AlignementQt(int code)
+{
+    static constexpr Qt::AlignmentFlag horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static constexpr Qt::AlignmentFlag vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    code = std::clamp(code, AlignementGaucheHaut, AlignementDroiteBas);
+    return horizontal[code / 3] | vertical[code % 3];
+}
+
+QString TexteQt(std::string_view t)
+{
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+int Bouton(Qt::MouseButtons boutons)
+{
+    return (boutons & Qt::LeftButton ? 1 : 0) | (boutons & Qt::RightButton ? 2 : 0) |
+           (boutons & Qt::MiddleButton ? 4 : 0);
+}
+
+int Maj(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the view's three helpers
+
+namespace {
+
+// The window of the grid as a table model: view row i is grid row lignes[i], view column j grid
+// column colonnes[j].
+class ModèleFenêtre : public QAbstractTableModel {
+public:
+    explicit ModèleFenêtre(GrilleWidget::Impl& impl) : impl_(impl) {}
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& valeur, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void Réinitialiser(std::vector<int> lignes, std::vector<int> colonnes);
+    void ToutChangé();
+    void PlageChangée(const PlageCellules& plage);
+
+    std::vector<int> lignes;
+    std::vector<int> colonnes;
+
+private:
+    GrilleWidget::Impl& impl_;
+};
+
+class DéléguéGrille : public QStyledItemDelegate {
+public:
+    DéléguéGrille(GrilleWidget::Impl& impl, QObject* parent) : QStyledItemDelegate(parent), impl_(impl) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+    mutable QPointer<QWidget> éditeur;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    GrilleWidget::Impl& impl_;
+};
+
+class VueGrille : public QTableView {
+public:
+    explicit VueGrille(GrilleWidget::Impl& impl) : impl_(impl) {}
+    void scrollTo(const QModelIndex&, ScrollHint) override {}  // the grid scrolls by TopRow/LeftCol
+    bool Éditer(const QModelIndex& index, EditTrigger déclencheur, QEvent* e)
+    {
+        return edit(index, déclencheur, e);
+    }
+    void ValiderÉditeur(QWidget* éditeur)
+    {
+        commitData(éditeur);
+        closeEditor(éditeur, QAbstractItemDelegate::NoHint);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEditor(QWidget* éditeur, QAbstractItemDelegate::EndEditHint indice) override
+    {
+        // Tab in the editor ends the edit where it is: moving is the grid's business.
+        const bool voisin = indice == QAbstractItemDelegate::EditNextItem ||
+                            indice == QAbstractItemDelegate::EditPreviousItem;
+        QTableView::closeEditor(éditeur, voisin ? QAbstractItemDelegate::NoHint : indice);
+    }
+
+private:
+    GrilleWidget::Impl& impl_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- the widget's state
+
+struct GrilleWidget::Impl {
+    GrilleWidget& q;
+    Grille grille;
+    ModèleFenêtre* modèle = nullptr;
+    DéléguéGrille* délégué = nullptr;
+    VueGrille* vue = nullptr;
+    QScrollBar* barreV = nullptr;
+    QScrollBar* barreH = nullptr;
+    std::vector<int> hauteurs;  // pixels of the view's rows
+    std::vector<int> largeurs;  // pixels of the view's columns
+    bool modifiable = false;
+    std::function<bool(int, int)> règle;
+    bool prévue = false;       // a refresh is queued
+    bool synchronise = false;  // the widget itself is moving the scroll bars
+    bool glisse = false;       // the left button selects cells
+    bool aprèsDoubleClic = false;
+    int sourisLigne = -1;
+    int sourisColonne = -1;
+
+    explicit Impl(GrilleWidget& widget) : q(widget) {}
+
+    // Twips and pixels at the screen's logical resolution.
+    int PxX(int twips) const { return qRound(twips * vue->logicalDpiX() / 1440.0); }
+    int PxY(int twips) const { return qRound(twips * vue->logicalDpiY() / 1440.0); }
+    int TwipsX(int px) const { return qRound(px * 1440.0 / vue->logicalDpiX()); }
+    int TwipsY(int px) const { return qRound(px * 1440.0 / vue->logicalDpiY()); }
+    int PxLigne(int r) const { return PxY(grille.RowHeight(r)); }
+    int PxColonne(int c) const { return PxX(grille.ColWidth(c)); }
+
+    int PxLignesFixes() const
+    {
+        int y = 0;
+        for (int r = 0; r < grille.FixedRows(); ++r) y += PxLigne(r);
+        return y;
+    }
+    int PxColonnesFixes() const
+    {
+        int x = 0;
+        for (int c = 0; c < grille.FixedCols(); ++c) x += PxColonne(c);
+        return x;
+    }
+
+    // The first row that may be shown under the fixed rows while the last rows still fill the
+    // view (the scroll bar's maximum).
+    int HautMaximal() const
+    {
+        const int dispo = vue->viewport()->height() - PxLignesFixes();
+        int meilleur = grille.FixedRows();
+        int y = 0;
+        for (int r = grille.Rows() - 1; r >= grille.FixedRows(); --r) {
+            const int h = PxLigne(r);
+            if (h > 0 && y > 0 && y + h > dispo) break;
+            y += h;
+            meilleur = r;
+        }
+        return meilleur;
+    }
+    int GaucheMaximale() const
+    {
+        const int dispo = vue->viewport()->width() - PxColonnesFixes();
+        int meilleur = grille.FixedCols();
+        int x = 0;
+        for (int c = grille.Cols() - 1; c >= grille.FixedCols(); --c) {
+            const int l = PxColonne(c);
+            if (l > 0 && x > 0 && x + l > dispo) break;
+            x += l;
+            meilleur = c;
+        }
+        return meilleur;
+    }
+
+    // The rows (columns) the view shows: the fixed ones, then from the first scrolling one while
+    // there is room, hidden ones left out; at least one scrolling row when there is any.
+    static void Fenêtre(int fixes, int total, int premier, int dispo, const std::function<int(int)>& taille,
+                        std::vector<int>& indices, std::vector<int>& tailles)
+    {
+        indices.clear();
+        tailles.clear();
+        int étendue = 0;
+        for (int i = 0; i < fixes; ++i) {
+            const int t = taille(i);
+            if (t <= 0) continue;
+            indices.push_back(i);
+            tailles.push_back(t);
+            étendue += t;
+        }
+        bool unDéfilant = false;
+        for (int i = std::max(premier, fixes); i < total; ++i) {
+            if (unDéfilant && étendue >= dispo) break;
+            const int t = taille(i);
+            if (t <= 0) continue;
+            indices.push_back(i);
+            tailles.push_back(t);
+            étendue += t;
+            unDéfilant = true;
+        }
+    }
+
+    void PrévoirActualisation()
+    {
+        if (prévue) return;
+        prévue = true;
+        QMetaObject::invokeMethod(
+            &q,
+            [this] {
+                prévue = false;
+                Actualiser();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void Actualiser();
+    void AppliquerApparence();
+    void AppliquerBarres();
+    void AppliquerFusions();
+    void AppliquerCourante();
+
+    int VueLigne(int ligne) const
+    {
+        const auto it = std::lower_bound(modèle->lignes.begin(), modèle->lignes.end(), ligne);
+        return it != modèle->lignes.end() && *it == ligne ? static_cast<int>(it - modèle->lignes.begin()) : -1;
+    }
+    int VueColonne(int colonne) const
+    {
+        const auto it = std::lower_bound(modèle->colonnes.begin(), modèle->colonnes.end(), colonne);
+        return it != modèle->colonnes.end() && *it == colonne ? static_cast<int>(it - modèle->colonnes.begin())
+                                                              : -1;
+    }
+
+    bool CelluleModifiable(int ligne, int colonne) const
+    {
+        if (grille.EstFixe(ligne, colonne)) return false;
+        return règle ? règle(ligne, colonne) : modifiable;
+    }
+
+    // Pixel positions from the top-left corner of the cells area, at the present scroll.
+    int PxPositionColonne(int colonne) const
+    {
+        if (colonne < grille.FixedCols()) {
+            int x = 0;
+            for (int c = 0; c < colonne; ++c) x += PxColonne(c);
+            return x;
+        }
+        int x = PxColonnesFixes();
+        for (int c = grille.LeftCol(); c < colonne; ++c) x += PxColonne(c);
+        for (int c = colonne; c < grille.LeftCol(); ++c) x -= PxColonne(c);
+        return x;
+    }
+    int PxPositionLigne(int ligne) const
+    {
+        if (ligne < grille.FixedRows()) {
+            int y = 0;
+            for (int r = 0; r < ligne; ++r) y += PxLigne(r);
+            return y;
+        }
+        int y = PxLignesFixes();
+        for (int r = grille.TopRow(); r < ligne; ++r) y += PxLigne(r);
+        for (int r = ligne; r < grille.TopRow(); ++r) y -= PxLigne(r);
+        return y;
+    }
+
+    void ShowCell(int ligne, int colonne);
+    void Déplacer(int ligne, int colonne, int ligneSél, int colonneSél);
+    void Cellule(QPoint pos, int& ligne, int& colonne) const;
+
+    void SourisAppuyée(QMouseEvent* e);
+    void SourisDéplacée(QMouseEvent* e);
+    void SourisRelâchée(QMouseEvent* e);
+    void DoubleClic(QMouseEvent* e);
+    void Touche(QKeyEvent* e);
+};
+
+// ---------------------------------------------------------------- model of the window
+
+int ModèleFenêtre::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(lignes.size());
+}
+
+int ModèleFenêtre::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(colonnes.size());
+}
+
+QVariant ModèleFenêtre::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const Grille& g = impl_.grille;
+    const int r = lignes[static_cast<std::size_t>(index.row())];
+    const int c = colonnes[static_cast<std::size_t>(index.column())];
+    switch (role) {
+    case Qt::DisplayRole: {
+        QString t = TexteQt(g.TexteVue(r, c));
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        return t;
+    }
+    case Qt::EditRole:
+        return TexteQt(g.TexteVue(r, c));
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole: {
+        // The selection shows in the selection colours, but for the current cell, which has its
+        // focus frame.
+        const PlageCellules sél = g.Sélection();
+        const bool surligné = !g.EstFixe(r, c) && sél.Contient(r, c) && !(r == g.Row() && c == g.Col()) &&
+                              !(sél.ligne1 == sél.ligne2 && sél.colonne1 == sél.colonne2);
+        const StyleCellule s = g.Style(r, c);
+        const QPalette& palette = impl_.q.palette();
+        if (role == Qt::BackgroundRole) return QBrush(CouleurQt(surligné ? g.BackColorSel() : s.fond, palette));
+        return QBrush(CouleurQt(surligné ? g.ForeColorSel() : s.texte, palette));
+    }
+    case Qt::FontRole: {
+        const StyleCellule s = g.Style(r, c);
+        QFont police = impl_.vue->font();
+        police.setPointSizeF(s.taille);
+        police.setBold(s.gras);
+        police.setItalic(s.italique);
+        return police;
+    }
+    case Qt::TextAlignmentRole:
+        return AlignementQt(g.Style(r, c).alignement).toInt();
+    default:
+        return {};
+    }
+}
+
+bool ModèleFenêtre::setData(const QModelIndex& index, const QVariant& valeur, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        return false;
+    }
+    const int r = lignes[static_cast<std::size_t>(index.row())];
+    const int c = colonnes[static_cast<std::size_t>(index.column())];
+    if (!impl_.CelluleModifiable(r, c)) return false;
+    impl_.grille.SetTextMatrix(r, c, valeur.toString().toStdString());
+    emit dataChanged(index, index);
+    emit impl_.q.AfterEdit(r, c);
+    return true;
+}
+
+Qt::ItemFlags ModèleFenêtre::flags(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return Qt::NoItemFlags;
+    const int r = lignes[static_cast<std::size_t>(index.row())];
+    const int c = colonnes[static_cast<std::size_t>(index.column())];
+    return Qt::ItemIsEnabled | (impl_.CelluleModifiable(r, c) ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}
+
+void ModèleFenêtre::Réinitialiser(std::vector<int> nouvellesLignes, std::vector<int> nouvellesColonnes)
+{
+    beginResetModel();
+    lignes = std::move(nouvellesLignes);
+    colonnes = std::move(nouvellesColonnes);
+    endResetModel();
+}
+
+void ModèleFenêtre::ToutChangé()
+{
+    if (lignes.empty() || colonnes.empty()) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+// The view's cells that show grid cells of plage.
+void ModèleFenêtre::PlageChangée(const PlageCellules& plage)
+{
+    const auto l1 = std::lower_bound(lignes.begin(), lignes.end(), plage.ligne1) - lignes.begin();
+    const auto l2 = std::upper_bound(lignes.begin(), lignes.end(), plage.ligne2) - lignes.begin();
+    const auto c1 = std::lower_bound(colonnes.begin(), colonnes.end(), plage.colonne1) - colonnes.begin();
+    const auto c2 = std::upper_bound(colonnes.begin(), colonnes.end(), plage.colonne2) - colonnes.begin();
+    if (l1 >= l2 || c1 >= c2) return;
+    emit dataChanged(index(static_cast<int>(l1), static_cast<int>(c1)),
+                     index(static_cast<int>(l2 - 1), static_cast<int>(c2 - 1)));
+}
+
+// ---------------------------------------------------------------- delegate
+
+QWidget* DéléguéGrille::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const
+{
+    QWidget* e = QStyledItemDelegate::createEditor(parent, option, index);
+    if (e != nullptr) e->setPalette(impl_.q.palette());  // not the view's empty-area colour
+    éditeur = e;
+    return e;
+}
+
+void DéléguéGrille::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->state &= ~QStyle::State_Selected;
+    if (!impl_.grille.FocusRect()) option->state &= ~QStyle::State_HasFocus;
+    if (!impl_.grille.WordWrap()) option->features &= ~QStyleOptionViewItem::WrapText;
+}
+
+// ---------------------------------------------------------------- view events
+
+void VueGrille::mousePressEvent(QMouseEvent* e) { impl_.SourisAppuyée(e); }
+void VueGrille::mouseMoveEvent(QMouseEvent* e) { impl_.SourisDéplacée(e); }
+void VueGrille::mouseReleaseEvent(QMouseEvent* e) { impl_.SourisRelâchée(e); }
+void VueGrille::mouseDoubleClickEvent(QMouseEvent* e) { impl_.DoubleClic(e); }
+void VueGrille::keyPressEvent(QKeyEvent* e) { impl_.Touche(e); }
+
+void VueGrille::keyReleaseEvent(QKeyEvent* e)
+{
+    emit impl_.q.KeyUp(e);
+    e->accept();
+}
+
+void VueGrille::wheelEvent(QWheelEvent* e)
+{
+    const bool horizontal = std::abs(e->angleDelta().x()) > std::abs(e->angleDelta().y());
+    QScrollBar* barre = horizontal ? impl_.barreH : impl_.barreV;
+    if (barre->isVisible()) {
+        const int pas = (horizontal ? e->angleDelta().x() : e->angleDelta().y()) / 120 * 3;
+        barre->setValue(barre->value() - pas);
+    }
+    e->accept();
+}
+
+void VueGrille::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    impl_.PrévoirActualisation();
+}
+
+// ---------------------------------------------------------------- refresh
+
+void GrilleWidget::Impl::Actualiser()
+{
+    if (!grille.Redraw()) {
+        vue->setUpdatesEnabled(false);
+        return;
+    }
+    // Within the scroll range, when the widget knows its size.
+    if (q.isVisible()) {
+        synchronise = true;
+        if (grille.TopRow() > HautMaximal()) grille.SetTopRow(HautMaximal());
+        if (grille.LeftCol() > GaucheMaximale()) grille.SetLeftCol(GaucheMaximale());
+        synchronise = false;
+    }
+
+    std::vector<int> lignes;
+    std::vector<int> colonnes;
+    std::vector<int> nouvellesHauteurs;
+    std::vector<int> nouvellesLargeurs;
+    Fenêtre(grille.FixedRows(), grille.Rows(), grille.TopRow(), vue->viewport()->height(),
+            [this](int r) { return PxLigne(r); }, lignes, nouvellesHauteurs);
+    Fenêtre(grille.FixedCols(), grille.Cols(), grille.LeftCol(), vue->viewport()->width(),
+            [this](int c) { return PxColonne(c); }, colonnes, nouvellesLargeurs);
+    const bool mêmeFenêtre = lignes == modèle->lignes && colonnes == modèle->colonnes &&
+                             nouvellesHauteurs == hauteurs && nouvellesLargeurs == largeurs;
+    if (!mêmeFenêtre && délégué->éditeur) vue->ValiderÉditeur(délégué->éditeur);
+    const ChangementsGrille changements = grille.PrendreChangements();
+
+    AppliquerApparence();
+    if (mêmeFenêtre) {
+        // Only the cells that changed: a change of data also reloads an open editor from the
+        // grid. The current cell and the selection need no more than the repaint below.
+        if (changements.structure) {
+            modèle->ToutChangé();
+        } else if (!changements.cellules.Vide()) {
+            modèle->PlageChangée(changements.cellules);
+        }
+    } else {
+        modèle->Réinitialiser(std::move(lignes), std::move(colonnes));
+        hauteurs = std::move(nouvellesHauteurs);
+        largeurs = std::move(nouvellesLargeurs);
+        for (std::size_t i = 0; i < hauteurs.size(); ++i) vue->setRowHeight(static_cast<int>(i), hauteurs[i]);
+        for (std::size_t j = 0; j < largeurs.size(); ++j) vue->setColumnWidth(static_cast<int>(j), largeurs[j]);
+    }
+    AppliquerFusions();
+    AppliquerBarres();
+    AppliquerCourante();
+    vue->setUpdatesEnabled(true);
+    vue->viewport()->update();
+}
+
+void GrilleWidget::Impl::AppliquerApparence()
+{
+    vue->setShowGrid(grille.GridLines() != LignesGrilleAucunes);
+    vue->setWordWrap(grille.WordWrap());
+    QFont police = q.font();
+    if (!grille.FontName().empty()) police.setFamily(QString::fromStdString(grille.FontName()));
+    police.setPointSizeF(grille.FontSize());
+    if (vue->font() != police) vue->setFont(police);
+    const QColor vide = CouleurQt(grille.BackColorBkg(), q.palette());
+    QPalette palette = vue->palette();
+    if (palette.color(QPalette::Base) != vide) {
+        palette.setColor(QPalette::Base, vide);
+        vue->setPalette(palette);
+    }
+}
+
+void GrilleWidget::Impl::AppliquerBarres()
+{
+    synchronise = true;
+    const int hautMax = std::max(HautMaximal(), grille.FixedRows());
+    barreV->setRange(grille.FixedRows(), hautMax);
+    barreV->setPageStep(std::max(1, static_cast<int>(modèle->lignes.size()) - grille.FixedRows() - 1));
+    barreV->setValue(grille.TopRow());
+    barreV->setVisible(hautMax > grille.FixedRows());
+    const int gaucheMax = std::max(GaucheMaximale(), grille.FixedCols());
+    barreH->setRange(grille.FixedCols(), gaucheMax);
+    barreH->setPageStep(std::max(1, static_cast<int>(modèle->colonnes.size()) - grille.FixedCols() - 1));
+    barreH->setValue(grille.LeftCol());
+    barreH->setVisible(gaucheMax > grille.FixedCols());
+    // The view never scrolls itself: its rows are already the ones to show.
+    vue->verticalScrollBar()->setValue(0);
+    vue->horizontalScrollBar()->setValue(0);
+    synchronise = false;
+}
+
+void GrilleWidget::Impl::AppliquerFusions()
+{
+    vue->clearSpans();
+    if (grille.MergeCells() == FusionJamais || modèle->lignes.empty() || modèle->colonnes.empty()) return;
+    const int dernièreLigne = modèle->lignes.back();
+    const int dernièreColonne = modèle->colonnes.back();
+    const PlageCellules zonesLignes[] = {{0, 0, grille.FixedRows() - 1, 0},
+                                         {grille.TopRow(), 0, dernièreLigne, 0}};
+    const PlageCellules zonesColonnes[] = {{0, 0, 0, grille.FixedCols() - 1},
+                                           {0, grille.LeftCol(), 0, dernièreColonne}};
+    for (const PlageCellules& zl : zonesLignes) {
+        for (const PlageCellules& zc : zonesColonnes) {
+            const PlageCellules zone{zl.ligne1, zc.colonne1, zl.ligne2, zc.colonne2};
+            if (zone.Vide()) continue;
+            for (const PlageCellules& p : grille.PlagesFusionnées(zone)) {
+                // The view rows and columns of the range: its shown (not hidden) ones, in a row.
+                const auto& L = modèle->lignes;
+                const auto& C = modèle->colonnes;
+                const auto l1 = std::lower_bound(L.begin(), L.end(), p.ligne1) - L.begin();
+                const auto l2 = std::upper_bound(L.begin(), L.end(), p.ligne2) - L.begin();
+                const auto c1 = std::lower_bound(C.begin(), C.end(), p.colonne1) - C.begin();
+                const auto c2 = std::upper_bound(C.begin(), C.end(), p.colonne2) - C.begin();
+                if ((l2 - l1) * (c2 - c1) > 1) {
+                    vue->setSpan(static_cast<int>(l1), static_cast<int>(c1), static_cast<int>(l2 - l1),
+                                 static_cast<int>(c2 - c1));
+                }
+            }
+        }
+    }
+}
+
+void GrilleWidget::Impl::AppliquerCourante()
+{
+    const int r = VueLigne(grille.Row());
+    const int c = VueColonne(grille.Col());
+    const QModelIndex courant = r >= 0 && c >= 0 ? modèle->index(r, c) : QModelIndex();
+    if (vue->currentIndex() != courant) {
+        vue->selectionModel()->setCurrentIndex(courant, QItemSelectionModel::NoUpdate);
+    }
+}
+
+// ---------------------------------------------------------------- moving about
+
+// Scrolls so that the cell is whole in view.
+void GrilleWidget::Impl::ShowCell(int ligne, int colonne)
+{
+    if (ligne >= grille.FixedRows() && ligne < grille.Rows()) {
+        int haut = grille.TopRow();
+        if (ligne < haut) {
+            haut = ligne;
+        } else {
+            const int dispo = vue->viewport()->height() - PxLignesFixes();
+            int y = PxLigne(ligne);
+            int premier = ligne;
+            while (premier - 1 >= haut && y + PxLigne(premier - 1) <= dispo) y += PxLigne(--premier);
+            haut = std::max(haut, premier);
+        }
+        grille.SetTopRow(haut);
+    }
+    if (colonne >= grille.FixedCols() && colonne < grille.Cols()) {
+        int gauche = grille.LeftCol();
+        if (colonne < gauche) {
+            gauche = colonne;
+        } else {
+            const int dispo = vue->viewport()->width() - PxColonnesFixes();
+            int x = PxColonne(colonne);
+            int premier = colonne;
+            while (premier - 1 >= gauche && x + PxColonne(premier - 1) <= dispo) x += PxColonne(--premier);
+            gauche = std::max(gauche, premier);
+        }
+        grille.SetLeftCol(gauche);
+    }
+}
+
+// Moves the current cell and the selection as the user asked, with the events of the move.
+void GrilleWidget::Impl::Déplacer(int ligne, int colonne, int ligneSél, int colonneSél)
+{
+    const bool celluleChange = ligne != grille.Row() || colonne != grille.Col();
+    const bool sélectionChange = celluleChange || ligneSél != grille.RowSel() || colonneSél != grille.ColSel();
+    if (celluleChange) emit q.LeaveCell();
+    grille.SetRow(ligne);
+    grille.SetCol(colonne);
+    grille.SetRowSel(ligneSél);
+    grille.SetColSel(colonneSél);
+    Actualiser();
+    if (celluleChange) {
+        emit q.EnterCell();
+        emit q.RowColChange();
+    }
+    if (sélectionChange) emit q.SelChange();
+}
+
+void GrilleWidget::Impl::Cellule(QPoint pos, int& ligne, int& colonne) const
+{
+    const int r = vue->rowAt(pos.y());
+    const int c = vue->columnAt(pos.x());
+    ligne = r >= 0 ? modèle->lignes[static_cast<std::size_t>(r)] : -1;
+    colonne = c >= 0 ? modèle->colonnes[static_cast<std::size_t>(c)] : -1;
+}
+
+void GrilleWidget::Impl::SourisAppuyée(QMouseEvent* e)
+{
+    vue->setFocus(Qt::MouseFocusReason);
+    aprèsDoubleClic = false;
+    const QPoint pos = e->position().toPoint();
+    Cellule(pos, sourisLigne, sourisColonne);
+    const int r = sourisLigne;
+    const int c = sourisColonne;
+    const Grille& g = grille;
+    if (r >= 0 && c >= 0 && g.Rows() > g.FixedRows() && g.Cols() > g.FixedCols()) {
+        const bool ligneFixe = r < g.FixedRows();
+        const bool colonneFixe = c < g.FixedCols();
+        // A fixed cell selects its column, its row, or everything, from the first scrolling cell.
+        if (ligneFixe && colonneFixe) {
+            Déplacer(g.FixedRows(), g.FixedCols(), g.Rows() - 1, g.Cols() - 1);
+        } else if (ligneFixe) {
+            Déplacer(g.FixedRows(), c, g.Rows() - 1, c);
+        } else if (colonneFixe) {
+            Déplacer(r, g.FixedCols(), r, g.Cols() - 1);
+        } else if (e->modifiers() & Qt::ShiftModifier) {
+            Déplacer(g.Row(), g.Col(), r, c);
+        } else {
+            Déplacer(r, c, r, c);
+        }
+        glisse = e->button() == Qt::LeftButton && !ligneFixe && !colonneFixe;
+    }
+    emit q.MouseDown(Bouton(e->button()), Maj(e->modifiers()), TwipsX(pos.x()), TwipsY(pos.y()));
+}
+
+void GrilleWidget::Impl::SourisDéplacée(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    Cellule(pos, sourisLigne, sourisColonne);
+    if (glisse && (e->buttons() & Qt::LeftButton) && sourisLigne >= grille.FixedRows() &&
+        sourisColonne >= grille.FixedCols()) {
+        Déplacer(grille.Row(), grille.Col(), sourisLigne, sourisColonne);
+    }
+    emit q.MouseMove(Bouton(e->buttons()), Maj(e->modifiers()), TwipsX(pos.x()), TwipsY(pos.y()));
+}
+
+void GrilleWidget::Impl::SourisRelâchée(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    Cellule(pos, sourisLigne, sourisColonne);
+    glisse = false;
+    emit q.MouseUp(Bouton(e->button()), Maj(e->modifiers()), TwipsX(pos.x()), TwipsY(pos.y()));
+    if (e->button() == Qt::LeftButton && !aprèsDoubleClic && vue->viewport()->rect().contains(pos)) emit q.Click();
+    aprèsDoubleClic = false;
+}
+
+void GrilleWidget::Impl::DoubleClic(QMouseEvent* e)
+{
+    aprèsDoubleClic = true;
+    emit q.DblClick();
+    if (e->button() != Qt::LeftButton || !CelluleModifiable(grille.Row(), grille.Col())) return;
+    const int r = VueLigne(grille.Row());
+    const int c = VueColonne(grille.Col());
+    if (r >= 0 && c >= 0) vue->Éditer(modèle->index(r, c), QAbstractItemView::DoubleClicked, e);
+}
+
+void GrilleWidget::Impl::Touche(QKeyEvent* e)
+{
+    e->ignore();
+    emit q.KeyDown(e);
+    if (e->isAccepted()) return;  // taken by the window
+    e->accept();
+
+    const Grille& g = grille;
+    const bool étend = e->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    int r = étend ? g.RowSel() : g.Row();
+    int c = étend ? g.ColSel() : g.Col();
+    const auto visibleLigne = [&g](int i) { return g.RowHeight(i) > 0; };
+    const auto visibleColonne = [&g](int j) { return g.ColWidth(j) > 0; };
+    // The next shown row or column from i in direction pas, within the scrolling part.
+    const auto suivant = [](int i, int pas, int bas, int haut, const auto& visible) {
+        for (int j = i + pas; j >= bas && j <= haut; j += pas) {
+            if (visible(j)) return j;
+        }
+        return i;
+    };
+    const auto extrême = [](int bas, int haut, int pas, const auto& visible) {
+        for (int j = pas > 0 ? bas : haut; j >= bas && j <= haut; j += pas) {
+            if (visible(j)) return j;
+        }
+        return -1;
+    };
+    const int l0 = g.FixedRows();
+    const int l1 = g.Rows() - 1;
+    const int c0 = g.FixedCols();
+    const int c1 = g.Cols() - 1;
+    const int page = std::max(1, static_cast<int>(modèle->lignes.size()) - l0 - 1);
+    bool navigation = true;
+    switch (e->key()) {
+    case Qt::Key_Up: r = suivant(r, -1, l0, l1, visibleLigne); break;
+    case Qt::Key_Down: r = suivant(r, 1, l0, l1, visibleLigne); break;
+    case Qt::Key_Left: c = suivant(c, -1, c0, c1, visibleColonne); break;
+    case Qt::Key_Right: c = suivant(c, 1, c0, c1, visibleColonne); break;
+    case Qt::Key_PageUp:
+        for (int k = 0; k < page; ++k) r = suivant(r, -1, l0, l1, visibleLigne);
+        break;
+    case Qt::Key_PageDown:
+        for (int k = 0; k < page; ++k) r = suivant(r, 1, l0, l1, visibleLigne);
+        break;
+    case Qt::Key_Home:
+        c = std::max(extrême(c0, c1, 1, visibleColonne), c0);
+        if (ctrl) r = std::max(extrême(l0, l1, 1, visibleLigne), l0);
+        break;
+    case Qt::Key_End:
+        c = std::max(extrême(c0, c1, -1, visibleColonne), c0);
+        if (ctrl) r = std::max(extrême(l0, l1, -1, visibleLigne), l0);
+        break;
+    default: navigation = false;
+    }
+    if (navigation) {
+        if (r < l0 || r > l1 || c < c0 || c > c1) return;
+        ShowCell(r, c);
+        if (étend) {
+            Déplacer(g.Row(), g.Col(), r, c);
+        } else {
+            Déplacer(r, c, r, c);
+        }
+        return;
+    }
+
+    // Typing into the current cell, where the window allows it.
+    const int vr = VueLigne(g.Row());
+    const int vc = VueColonne(g.Col());
+    if (vr < 0 || vc < 0 || !CelluleModifiable(g.Row(), g.Col())) {
+        e->ignore();
+        return;
+    }
+    const QModelIndex index = modèle->index(vr, vc);
+    if (e->key() == Qt::Key_F2) {
+        vue->Éditer(index, QAbstractItemView::EditKeyPressed, e);
+    } else if (!e->text().isEmpty() && e->text().at(0).isPrint() && !ctrl && !(e->modifiers() & Qt::AltModifier)) {
+        vue->Éditer(index, QAbstractItemView::AnyKeyPressed, e);
+    } else {
+        e->ignore();
+    }
+}
+
+// ---------------------------------------------------------------- the widget
+
+GrilleWidget::GrilleWidget(QWidget* parent) : QWidget(parent), d(std::make_unique<Impl>(*this))
+{
+    d->modèle = new ModèleFenêtre(*d);
+    d->modèle->setParent(this);
+    d->vue = new VueGrille(*d);
+    d->délégué = new DéléguéGrille(*d, d->vue);
+    d->vue->setModel(d->modèle);
+    d->vue->setItemDelegate(d->délégué);
+    d->vue->horizontalHeader()->hide();
+    d->vue->verticalHeader()->hide();
+    d->vue->horizontalHeader()->setMinimumSectionSize(0);
+    d->vue->verticalHeader()->setMinimumSectionSize(0);
+    d->vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->vue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->vue->setSelectionMode(QAbstractItemView::NoSelection);
+    d->vue->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    d->vue->setTabKeyNavigation(false);
+    d->vue->setAutoScroll(false);
+    d->vue->setTextElideMode(Qt::ElideNone);
+    d->vue->setCornerButtonEnabled(false);
+    d->vue->viewport()->setMouseTracking(true);
+
+    d->barreV = new QScrollBar(Qt::Vertical, this);
+    d->barreH = new QScrollBar(Qt::Horizontal, this);
+    d->barreV->hide();
+    d->barreH->hide();
+    auto* disposition = new QGridLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
+    disposition->addWidget(d->vue, 0, 0);
+    disposition->addWidget(d->barreV, 0, 1);
+    disposition->addWidget(d->barreH, 1, 0);
+    setFocusProxy(d->vue);
+
+    connect(d->barreV, &QScrollBar::valueChanged, this, [this](int valeur) {
+        if (d->synchronise) return;
+        d->grille.SetTopRow(valeur);
+        d->Actualiser();
+        emit Scroll();
+    });
+    connect(d->barreH, &QScrollBar::valueChanged, this, [this](int valeur) {
+        if (d->synchronise) return;
+        d->grille.SetLeftCol(valeur);
+        d->Actualiser();
+        emit Scroll();
+    });
+    d->grille.SurChangement([this] { d->PrévoirActualisation(); });
+    d->Actualiser();
+}
+
+GrilleWidget::~GrilleWidget()
+{
+    d->grille.SurChangement({});
+}
+
+Grille& GrilleWidget::grille() { return d->grille; }
+const Grille& GrilleWidget::grille() const { return d->grille; }
+
+void GrilleWidget::SetModifiable(bool modifiable)
+{
+    d->modifiable = modifiable;
+}
+
+void GrilleWidget::SetCelluleModifiable(std::function<bool(int, int)> regle)
+{
+    d->règle = std::move(regle);
+}
+
+void GrilleWidget::Actualiser() { d->Actualiser(); }
+
+void GrilleWidget::ShowCell(int ligne, int colonne)
+{
+    d->ShowCell(ligne, colonne);
+    d->Actualiser();
+}
+
+int GrilleWidget::CellLeft()
+{
+    ShowCell(d->grille.Row(), d->grille.Col());
+    return ColPos(d->grille.Col());
+}
+
+int GrilleWidget::CellTop()
+{
+    ShowCell(d->grille.Row(), d->grille.Col());
+    return RowPos(d->grille.Row());
+}
+
+int GrilleWidget::CellWidth()
+{
+    ShowCell(d->grille.Row(), d->grille.Col());
+    return d->TwipsX(d->PxColonne(d->grille.Col()));
+}
+
+int GrilleWidget::CellHeight()
+{
+    ShowCell(d->grille.Row(), d->grille.Col());
+    return d->TwipsY(d->PxLigne(d->grille.Row()));
+}
+
+int GrilleWidget::ColPos(int colonne) const { return d->TwipsX(d->PxPositionColonne(colonne)); }
+int GrilleWidget::RowPos(int ligne) const { return d->TwipsY(d->PxPositionLigne(ligne)); }
+int GrilleWidget::MouseRow() const { return d->sourisLigne; }
+int GrilleWidget::MouseCol() const { return d->sourisColonne; }
+
+QRect GrilleWidget::RectangleCellule(int ligne, int colonne)
+{
+    d->Actualiser();
+    if (d->VueLigne(ligne) < 0 || d->VueColonne(colonne) < 0) return {};
+    const QPoint dansLaVue(d->PxPositionColonne(colonne), d->PxPositionLigne(ligne));
+    const QPoint coin = d->vue->viewport()->mapTo(this, dansLaVue);
+    return {coin, QSize(d->PxColonne(colonne), d->PxLigne(ligne))};
+}
+
+QTableView* GrilleWidget::vue() const { return d->vue; }
+QScrollBar* GrilleWidget::barreVerticale() const { return d->barreV; }
+QScrollBar* GrilleWidget::barreHorizontale() const { return d->barreH; }
+
+void GrilleWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    d->PrévoirActualisation();
+}

@@ -1,0 +1,174 @@
+#include "plateforme/ImprimanteQt.h"
+
+#include "plateforme/ImagesQt.h"
+
+#include <QApplication>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace {
+
+const char* const NomImprimantePdf = "PDF";
+
+}  // namespace
+
+ImprimanteQt::ImprimanteQt(QString fichierPdf) : m_fichierPdf(std::move(fichierPdf)) {}
+
+QPrinter& ImprimanteQt::Périphérique()
+{
+    if (m_imprimante) {
+        return *m_imprimante;
+    }
+    const QPrinterInfo parDéfaut = EnPdf() ? QPrinterInfo() : QPrinterInfo::defaultPrinter();
+    if (!parDéfaut.isNull()) {
+        m_imprimante = std::make_unique<QPrinter>(parDéfaut, QPrinter::HighResolution);
+    } else {
+        // No printer: a PDF printer without a file, which prints nothing, unless a file is named.
+        m_imprimante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_imprimante->setOutputFormat(QPrinter::PdfFormat);
+        m_imprimante->setOutputFileName(m_fichierPdf);
+    }
+    return *m_imprimante;
+}
+
+ImprimanteQt::~ImprimanteQt() { AbandonneDocument(); }
+
+std::vector<std::string> ImprimanteQt::Imprimantes()
+{
+    if (EnPdf()) {
+        return {NomImprimantePdf};
+    }
+    std::vector<std::string> noms;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) {
+        noms.push_back(n.toStdString());
+    }
+    return noms;
+}
+
+std::string ImprimanteQt::ImprimanteCourante()
+{
+    if (EnPdf()) {
+        return NomImprimantePdf;
+    }
+    return Périphérique().outputFormat() == QPrinter::NativeFormat ? Périphérique().printerName().toStdString()
+                                                                   : std::string();
+}
+
+bool ImprimanteQt::ChoisitImprimante(const std::string& nom)
+{
+    if (EnPdf()) {
+        return nom == NomImprimantePdf;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(nom));
+    if (info.isNull() || m_peintre.isActive()) {
+        return false;
+    }
+    m_imprimante = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    return true;
+}
+
+int ImprimanteQt::PapierCourant() { return Périphérique().pageLayout().pageSize().windowsId(); }
+
+bool ImprimanteQt::ChoisitPapier(int numéroPapier)
+{
+    const QPageSize::PageSizeId id = QPageSize::id(numéroPapier);
+    if (numéroPapier <= 0 || id == QPageSize::Custom) {
+        return false;
+    }
+    const QPageSize papier(id);
+    if (!EnPdf()) {
+        const QList<QPageSize> possibles = QPrinterInfo(Périphérique()).supportedPageSizes();
+        const bool connu = std::any_of(possibles.begin(), possibles.end(),
+                                       [&](const QPageSize& p) { return p.id() == id; });
+        if (!possibles.isEmpty() && !connu) {
+            return false;
+        }
+    }
+    return Périphérique().setPageSize(papier);
+}
+
+void ImprimanteQt::ChoisitOrientation(OrientationPapier orientation)
+{
+    Périphérique().setPageOrientation(orientation == OrientationPapier::Paysage ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+}
+
+bool ImprimanteQt::DialogueImpression()
+{
+    QPrintDialog dialogue(&Périphérique(), QApplication::activeWindow());
+    dialogue.setWindowTitle(QStringLiteral("Impression"));
+    return dialogue.exec() == QDialog::Accepted;
+}
+
+PageImprimable ImprimanteQt::Page()
+{
+    const QRectF zone = Périphérique().pageRect(QPrinter::Inch);
+    return {zone.width() * 1440.0, zone.height() * 1440.0, Périphérique().resolution(), Périphérique().resolution()};
+}
+
+double ImprimanteQt::PointsDepuisTwips(double twips) { return twips * Périphérique().resolution() / 1440.0; }
+
+Résultat ImprimanteQt::DébutDocument(const std::string& titre)
+{
+    if (ImprimanteCourante().empty()) {
+        return Résultat::Échec("Aucune imprimante n'est installée.");
+    }
+    if (m_peintre.isActive()) {
+        return Résultat::Échec("Une impression est déjà en cours.");
+    }
+    Périphérique().setDocName(QString::fromStdString(titre));
+    if (!m_peintre.begin(&Périphérique())) {
+        return Résultat::Échec("L'impression n'a pas pu commencer sur " + ImprimanteCourante() + ".");
+    }
+    return Résultat::Succès();
+}
+
+Résultat ImprimanteQt::DessineImage(const ImagePixels& image, double xTwips, double yTwips, double largeurTwips,
+                                    double hauteurTwips)
+{
+    if (!m_peintre.isActive()) {
+        return Résultat::Échec("Aucun document n'est commencé.");
+    }
+    const QImage q = QImageDepuis(image);
+    if (q.isNull()) {
+        return Résultat::Échec("L'image à imprimer est vide.");
+    }
+    const QRectF cible(PointsDepuisTwips(xTwips), PointsDepuisTwips(yTwips), PointsDepuisTwips(largeurTwips),
+                       PointsDepuisTwips(hauteurTwips));
+    m_peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_peintre.drawImage(cible, q);
+    return Résultat::Succès();
+}
+
+Résultat ImprimanteQt::NouvellePage()
+{
+    if (!m_peintre.isActive()) {
+        return Résultat::Échec("Aucun document n'est commencé.");
+    }
+    if (!Périphérique().newPage()) {
+        return Résultat::Échec("La page suivante n'a pas pu commencer.");
+    }
+    return Résultat::Succès();
+}
+
+Résultat ImprimanteQt::FinDocument()
+{
+    if (!m_peintre.isActive()) {
+        return Résultat::Échec("Aucun document n'est commencé.");
+    }
+    if (!m_peintre.end()) {
+        return Résultat::Échec("Le document n'a pas pu être envoyé à " + ImprimanteCourante() + ".");
+    }
+    return Résultat::Succès();
+}
+
+void ImprimanteQt::AbandonneDocument()
+{
+    if (m_peintre.isActive()) {
+        Périphérique().abort();
+        m_peintre.end();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The printer (QPrinter): the system's default printer at first use, or a PDF file when one is
+// named (tests).
+#include "socle/Ports.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+#include <memory>
+
+class ImprimanteQt : public Imprimante {
+public:
+    // `fichierPdf` empty: the installed printers.
+    explicit ImprimanteQt(QString fichierPdf = {});
+    ~ImprimanteQt() override;
+
+    std::vector<std::string> Imprimantes() override;
+    std::string ImprimanteCourante() override;
+    bool ChoisitImprimante(const std::string& nom) override;
+    int PapierCourant() override;
+    bool ChoisitPapier(int numéroPapier) override;
+    void ChoisitOrientation(OrientationPapier orientation) override;
+    bool DialogueImpression() override;
+    PageImprimable Page() override;
+    Résultat DébutDocument(const std::string& titre) override;
+    Résultat DessineImage(const ImagePixels& image, double xTwips, double yTwips, double largeurTwips,
+                          double hauteurTwips) override;
+    Résultat NouvellePage() override;
+    Résultat FinDocument() override;
+    void AbandonneDocument() override;
+
+private:
+    bool EnPdf() const { return !m_fichierPdf.isEmpty(); }
+    // The printer, set up at first use: asking the system for its printers can take a while.
+    QPrinter& Périphérique();
+    double PointsDepuisTwips(double twips);
+
+    QString m_fichierPdf;
+    std::unique_ptr<QPrinter> m_imprimante;
+    QPainter m_peintre;
+};

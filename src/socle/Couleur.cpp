@@ -1,1 +1,0 @@
-#include "socle/Couleur.h"

@@ -1,0 +1,803 @@
+#include "socle/Grille.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// The desktop colours a new grid starts with (system colour numbers).
+constexpr Couleur SystèmeTexteFenêtre = 0x80000008u;
+constexpr Couleur SystèmeFaceBouton = 0x8000000Fu;
+constexpr Couleur SystèmeTexteBouton = 0x80000012u;
+constexpr Couleur SystèmeSurbrillance = 0x8000000Du;
+constexpr Couleur SystèmeTexteSurbrillance = 0x8000000Eu;
+constexpr Couleur SystèmeEspaceTravail = 0x8000000Cu;
+
+// Sizes of a new grid at its 8.25-point font; they follow the font size.
+constexpr double TaillePoliceRéférence = 8.25;
+constexpr int HauteurLigneRéférence = 240;
+constexpr int LargeurColonneRéférence = 960;
+
+// Which fields of a cell's look were set.
+constexpr std::uint8_t AvecFond = 1;
+constexpr std::uint8_t AvecTexte = 2;
+constexpr std::uint8_t AvecGras = 4;
+constexpr std::uint8_t AvecItalique = 8;
+constexpr std::uint8_t AvecTaille = 16;
+constexpr std::uint8_t AvecAlignement = 32;
+
+bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
+// A whole text that is a number: blanks around, a sign, digits with one decimal point or comma,
+// an exponent. The grid decides with it how a key sorts and how a general cell aligns; it is
+// independent of any regional setting.
+bool LitNombreComplet(std::string_view t, double& valeur)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n && EstBlanc(t[i])) ++i;
+    std::string chiffres;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') chiffres += '-';
+        ++i;
+    }
+    bool unChiffre = false;
+    bool virgule = false;
+    for (; i < n; ++i) {
+        if (EstChiffre(t[i])) {
+            chiffres += t[i];
+            unChiffre = true;
+        } else if ((t[i] == '.' || t[i] == ',') && !virgule) {
+            chiffres += '.';
+            virgule = true;
+        } else {
+            break;
+        }
+    }
+    if (!unChiffre) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exposant = "e";
+        if (j < n && (t[j] == '+' || t[j] == '-')) exposant += t[j++];
+        if (j >= n || !EstChiffre(t[j])) return false;
+        while (j < n && EstChiffre(t[j])) exposant += t[j++];
+        chiffres += exposant;
+        i = j;
+    }
+    while (i < n && EstBlanc(t[i])) ++i;
+    if (i != n) return false;
+    const auto fin = chiffres.data() + chiffres.size();
+    return std::from_chars(chiffres.data(), fin, valeur).ptr == fin;
+}
+
+// The number a text starts with (blanks skipped, "." as decimal point), 0 when none: the key of
+// the numeric sorts.
+double NombreEnTête(std::string_view t)
+{
+    std::size_t i = 0;
+    while (i < t.size() && EstBlanc(t[i])) ++i;
+    std::size_t fin = i;
+    if (fin < t.size() && (t[fin] == '+' || t[fin] == '-')) ++fin;
+    bool point = false;
+    while (fin < t.size() && (EstChiffre(t[fin]) || (t[fin] == '.' && !point))) {
+        point = point || t[fin] == '.';
+        ++fin;
+    }
+    double valeur = 0;
+    if (LitNombreComplet(t.substr(i, fin - i), valeur)) return valeur;
+    return 0;
+}
+
+// A text folded to small letters, for the sorts without regard to case: ASCII letters and the
+// capitals of Latin-1 (U+00C0 to U+00DE but ×) in UTF-8.
+std::string SansCasse(std::string_view t)
+{
+    std::string r(t);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r[i]);
+        if (c >= 'A' && c <= 'Z') {
+            r[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < r.size()) {
+            const auto d = static_cast<unsigned char>(r[i + 1]);
+            if (d >= 0x80 && d <= 0x9E && d != 0x97) r[i + 1] = static_cast<char>(d + 32);
+            ++i;
+        }
+    }
+    return r;
+}
+
+int Signe(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+int ComparerTextes(std::string_view a, std::string_view b)
+{
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// Ascending order of two keys for a sort mode (descending modes reverse it).
+int ComparerClés(std::string_view a, std::string_view b, int mode)
+{
+    switch (mode) {
+    case TriGénériqueCroissant:
+    case TriGénériqueDécroissant: {
+        if (a.empty() || b.empty()) return Signe(!a.empty(), !b.empty());
+        double x = 0;
+        double y = 0;
+        if (LitNombreComplet(a, x) && LitNombreComplet(b, y)) return Signe(x, y);
+        return ComparerTextes(a, b);
+    }
+    case TriNumériqueCroissant:
+    case TriNumériqueDécroissant:
+        return Signe(NombreEnTête(a), NombreEnTête(b));
+    case TriTexteSansCasseCroissant:
+    case TriTexteSansCasseDécroissant:
+        return ComparerTextes(SansCasse(a), SansCasse(b));
+    default:
+        return ComparerTextes(a, b);
+    }
+}
+
+bool EstDécroissant(int mode)
+{
+    return mode == TriGénériqueDécroissant || mode == TriNumériqueDécroissant ||
+           mode == TriTexteSansCasseDécroissant || mode == TriTexteDécroissant;
+}
+
+int Borné(int v, int bas, int haut) { return std::max(bas, std::min(v, haut)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- construction and structure
+
+Grille::Grille()
+    : lignes_(2), colonnes_(2), fond_(CouleurSystèmeFenêtre), texte_(SystèmeTexteFenêtre),
+      fondFixe_(SystèmeFaceBouton), texteFixe_(SystèmeTexteBouton), fondSél_(SystèmeSurbrillance),
+      texteSél_(SystèmeTexteSurbrillance), fondVide_(SystèmeEspaceTravail)
+{
+}
+
+void Grille::SetRows(int n)
+{
+    n = std::max(n, 0);
+    if (n == Rows()) return;
+    lignes_.resize(static_cast<std::size_t>(n));
+    lignesFixes_ = std::min(lignesFixes_, n);
+    RamenerPosition();
+    Changé(true);
+}
+
+void Grille::SetCols(int n)
+{
+    n = std::max(n, 0);
+    if (n == Cols()) return;
+    const auto nouveau = static_cast<std::size_t>(n);
+    for (Ligne& l : lignes_) {
+        if (!l.fins.empty()) {
+            if (nouveau < l.fins.size()) {
+                l.fins.resize(nouveau);
+                l.textes.resize(l.fins.empty() ? 0 : l.fins.back());
+            } else {
+                l.fins.resize(nouveau, static_cast<std::uint32_t>(l.textes.size()));
+            }
+            if (l.textes.empty()) l.fins.clear();
+        }
+        std::erase_if(l.formats, [nouveau](const FormatCellule& f) { return f.colonne >= nouveau; });
+    }
+    colonnes_.resize(nouveau);
+    colonnesFixes_ = std::min(colonnesFixes_, n);
+    RamenerPosition();
+    Changé(true);
+}
+
+void Grille::SetFixedRows(int n)
+{
+    n = Borné(n, 0, Rows());
+    if (n == lignesFixes_) return;
+    lignesFixes_ = n;
+    RamenerPosition();
+    Changé(true);
+}
+
+void Grille::SetFixedCols(int n)
+{
+    n = Borné(n, 0, Cols());
+    if (n == colonnesFixes_) return;
+    colonnesFixes_ = n;
+    RamenerPosition();
+    Changé(true);
+}
+
+// Keeps the current cell, the selection and the first rows shown inside the grid.
+void Grille::RamenerPosition()
+{
+    const int dernièreLigne = std::max(Rows() - 1, 0);
+    const int dernièreColonne = std::max(Cols() - 1, 0);
+    ligne_ = Borné(ligne_, 0, dernièreLigne);
+    ligneSél_ = Borné(ligneSél_, 0, dernièreLigne);
+    colonne_ = Borné(colonne_, 0, dernièreColonne);
+    colonneSél_ = Borné(colonneSél_, 0, dernièreColonne);
+    ligneHaut_ = Borné(ligneHaut_, lignesFixes_, std::max(dernièreLigne, lignesFixes_));
+    colonneGauche_ = Borné(colonneGauche_, colonnesFixes_, std::max(dernièreColonne, colonnesFixes_));
+}
+
+// ---------------------------------------------------------------- texts
+
+std::string_view Grille::TexteVue(int ligne, int colonne) const
+{
+    if (!Dedans(ligne, colonne)) return {};
+    const Ligne& l = lignes_[static_cast<std::size_t>(ligne)];
+    if (l.fins.empty()) return {};
+    const auto c = static_cast<std::size_t>(colonne);
+    const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
+    return std::string_view(l.textes).substr(début, l.fins[c] - début);
+}
+
+std::string Grille::TextMatrix(int ligne, int colonne) const
+{
+    return std::string(TexteVue(ligne, colonne));
+}
+
+void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
+{
+    if (l.fins.empty()) {
+        if (texte.empty()) return;
+        l.fins.assign(colonnes_.size(), 0);
+    }
+    const auto c = static_cast<std::size_t>(colonne);
+    const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
+    const std::uint32_t ancienneLongueur = l.fins[c] - début;
+    l.textes.replace(début, ancienneLongueur, texte);
+    const auto écart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(ancienneLongueur);
+    for (std::size_t k = c; k < l.fins.size(); ++k) {
+        l.fins[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(l.fins[k]) + écart);
+    }
+    if (l.textes.empty()) {
+        l.fins.clear();
+        l.fins.shrink_to_fit();
+    }
+}
+
+void Grille::SetTextMatrix(int ligne, int colonne, std::string_view texte)
+{
+    if (!Dedans(ligne, colonne) || TexteVue(ligne, colonne) == texte) return;
+    ÉcrireTexte(lignes_[static_cast<std::size_t>(ligne)], colonne, texte);
+    CellulesChangées(ligne, colonne, ligne, colonne);
+}
+
+std::string Grille::TextArray(int index) const
+{
+    if (index < 0 || Cols() == 0) return {};
+    return TextMatrix(index / Cols(), index % Cols());
+}
+
+void Grille::SetTextArray(int index, std::string_view texte)
+{
+    if (index < 0 || Cols() == 0) return;
+    SetTextMatrix(index / Cols(), index % Cols(), texte);
+}
+
+std::string Grille::Text() const { return TextMatrix(ligne_, colonne_); }
+
+void Grille::SetText(std::string_view texte)
+{
+    if (remplissage_ != RemplissageRépété) {
+        SetTextMatrix(ligne_, colonne_, texte);
+        return;
+    }
+    const PlageCellules p = Sélection();
+    for (int r = p.ligne1; r <= p.ligne2; ++r) {
+        for (int c = p.colonne1; c <= p.colonne2; ++c) SetTextMatrix(r, c, texte);
+    }
+}
+
+void Grille::Clear()
+{
+    for (Ligne& l : lignes_) {
+        l.textes = std::string();
+        l.fins = {};
+        l.formats = {};
+    }
+    Changé(true);
+}
+
+bool Grille::AddItem(std::string_view texte, int index)
+{
+    if (index == -1) index = Rows();
+    if (index < 0 || index > Rows()) return false;
+    Ligne nouvelle;
+    std::size_t début = 0;
+    for (int c = 0; c < Cols(); ++c) {
+        const std::size_t tab = texte.find('\t', début);
+        ÉcrireTexte(nouvelle, c, texte.substr(début, tab == std::string_view::npos ? tab : tab - début));
+        if (tab == std::string_view::npos) break;
+        début = tab + 1;
+    }
+    lignes_.insert(lignes_.begin() + index, std::move(nouvelle));
+    RamenerPosition();
+    Changé(true);
+    return true;
+}
+
+bool Grille::RemoveItem(int index)
+{
+    if (index < lignesFixes_ || index >= Rows()) return false;
+    lignes_.erase(lignes_.begin() + index);
+    RamenerPosition();
+    Changé(true);
+    return true;
+}
+
+// ---------------------------------------------------------------- current cell and selection
+
+void Grille::SetRow(int ligne)
+{
+    if (ligne < 0 || ligne >= Rows() || (ligne == ligne_ && ligne == ligneSél_)) return;
+    ligne_ = ligneSél_ = ligne;
+    PositionChangée();
+}
+
+void Grille::SetCol(int colonne)
+{
+    if (colonne < 0 || colonne >= Cols() || (colonne == colonne_ && colonne == colonneSél_)) return;
+    colonne_ = colonneSél_ = colonne;
+    PositionChangée();
+}
+
+void Grille::SetRowSel(int ligne)
+{
+    if (ligne < 0 || ligne >= Rows() || ligne == ligneSél_) return;
+    ligneSél_ = ligne;
+    PositionChangée();
+}
+
+void Grille::SetColSel(int colonne)
+{
+    if (colonne < 0 || colonne >= Cols() || colonne == colonneSél_) return;
+    colonneSél_ = colonne;
+    PositionChangée();
+}
+
+PlageCellules Grille::Sélection() const
+{
+    if (Rows() == 0 || Cols() == 0) return {};
+    return {std::min(ligne_, ligneSél_), std::min(colonne_, colonneSél_), std::max(ligne_, ligneSél_),
+            std::max(colonne_, colonneSél_)};
+}
+
+void Grille::SetTopRow(int ligne)
+{
+    if (ligne < lignesFixes_ || ligne >= Rows() || ligne == ligneHaut_) return;
+    ligneHaut_ = ligne;
+    PositionChangée();
+}
+
+void Grille::SetLeftCol(int colonne)
+{
+    if (colonne < colonnesFixes_ || colonne >= Cols() || colonne == colonneGauche_) return;
+    colonneGauche_ = colonne;
+    PositionChangée();
+}
+
+// ---------------------------------------------------------------- sizes
+
+int Grille::LargeurColonneDéfaut() const
+{
+    return static_cast<int>(std::lround(LargeurColonneRéférence * taillePolice_ / TaillePoliceRéférence));
+}
+
+int Grille::HauteurLigneDéfaut() const
+{
+    return static_cast<int>(std::lround(HauteurLigneRéférence * taillePolice_ / TaillePoliceRéférence));
+}
+
+int Grille::ColWidth(int colonne) const
+{
+    if (colonne < 0 || colonne >= Cols()) return 0;
+    const int l = colonnes_[static_cast<std::size_t>(colonne)].largeur;
+    return l < 0 ? LargeurColonneDéfaut() : l;
+}
+
+void Grille::SetColWidth(int colonne, int twips)
+{
+    if (colonne < 0 || colonne >= Cols()) return;
+    auto& l = colonnes_[static_cast<std::size_t>(colonne)].largeur;
+    const int nouvelle = std::max(twips, -1);
+    if (l == nouvelle) return;
+    l = nouvelle;
+    Changé(true);
+}
+
+int Grille::RowHeight(int ligne) const
+{
+    if (ligne < 0 || ligne >= Rows()) return 0;
+    const int h = lignes_[static_cast<std::size_t>(ligne)].hauteur;
+    return h < 0 ? HauteurLigneDéfaut() : h;
+}
+
+void Grille::SetRowHeight(int ligne, int twips)
+{
+    if (ligne < 0 || ligne >= Rows()) return;
+    auto& h = lignes_[static_cast<std::size_t>(ligne)].hauteur;
+    const int nouvelle = std::max(twips, -1);
+    if (h == nouvelle) return;
+    h = nouvelle;
+    Changé(true);
+}
+
+// ---------------------------------------------------------------- looks of cells
+
+// Where the look of a column's cell is, or would go, in a row's list.
+template <typename Formats> auto Grille::ChercheFormat(Formats& formats, int colonne)
+{
+    const auto c = static_cast<std::uint32_t>(colonne);
+    return std::lower_bound(formats.begin(), formats.end(), c,
+                            [](const FormatCellule& f, std::uint32_t k) { return f.colonne < k; });
+}
+
+const Grille::FormatCellule* Grille::Format(int ligne, int colonne) const
+{
+    if (!Dedans(ligne, colonne)) return nullptr;
+    const auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
+    const auto it = ChercheFormat(formats, colonne);
+    return it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne) ? &*it : nullptr;
+}
+
+Grille::FormatCellule& Grille::FormatÀÉcrire(int ligne, int colonne)
+{
+    auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
+    const auto it = ChercheFormat(formats, colonne);
+    if (it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne)) return *it;
+    FormatCellule f;
+    f.colonne = static_cast<std::uint32_t>(colonne);
+    return *formats.insert(it, f);
+}
+
+// Applies écrire to the look of the current cell, or of every selected cell.
+template <typename Écrire> void Grille::ÉcrireFormat(Écrire écrire)
+{
+    if (!Dedans(ligne_, colonne_)) return;
+    const PlageCellules p = remplissage_ == RemplissageRépété
+                                ? Sélection()
+                                : PlageCellules{ligne_, colonne_, ligne_, colonne_};
+    for (int r = p.ligne1; r <= p.ligne2; ++r) {
+        for (int c = p.colonne1; c <= p.colonne2; ++c) écrire(FormatÀÉcrire(r, c));
+    }
+    CellulesChangées(p.ligne1, p.colonne1, p.ligne2, p.colonne2);
+}
+
+void Grille::SetFillStyle(int style)
+{
+    remplissage_ = style == RemplissageRépété ? RemplissageRépété : RemplissageSimple;
+}
+
+Couleur Grille::CellBackColor() const
+{
+    const FormatCellule* f = Format(ligne_, colonne_);
+    return f != nullptr && (f->présents & AvecFond) ? f->fond : 0;
+}
+
+void Grille::SetCellBackColor(Couleur couleur)
+{
+    ÉcrireFormat([couleur](FormatCellule& f) {
+        f.fond = couleur;
+        f.présents |= AvecFond;
+    });
+}
+
+Couleur Grille::CellForeColor() const
+{
+    const FormatCellule* f = Format(ligne_, colonne_);
+    return f != nullptr && (f->présents & AvecTexte) ? f->texte : 0;
+}
+
+void Grille::SetCellForeColor(Couleur couleur)
+{
+    ÉcrireFormat([couleur](FormatCellule& f) {
+        f.texte = couleur;
+        f.présents |= AvecTexte;
+    });
+}
+
+bool Grille::CellFontBold() const { return Style(ligne_, colonne_).gras; }
+
+void Grille::SetCellFontBold(bool gras)
+{
+    ÉcrireFormat([gras](FormatCellule& f) {
+        f.gras = gras;
+        f.présents |= AvecGras;
+    });
+}
+
+bool Grille::CellFontItalic() const { return Style(ligne_, colonne_).italique; }
+
+void Grille::SetCellFontItalic(bool italique)
+{
+    ÉcrireFormat([italique](FormatCellule& f) {
+        f.italique = italique;
+        f.présents |= AvecItalique;
+    });
+}
+
+double Grille::CellFontSize() const { return Style(ligne_, colonne_).taille; }
+
+void Grille::SetCellFontSize(double points)
+{
+    if (!(points > 0)) return;
+    ÉcrireFormat([points](FormatCellule& f) {
+        f.taille = static_cast<float>(points);
+        f.présents |= AvecTaille;
+    });
+}
+
+int Grille::CellAlignment() const
+{
+    const FormatCellule* f = Format(ligne_, colonne_);
+    return f != nullptr && (f->présents & AvecAlignement) ? f->alignement : ColAlignment(colonne_);
+}
+
+void Grille::SetCellAlignment(int alignement)
+{
+    if (alignement < AlignementGaucheHaut || alignement > AlignementGénéral) return;
+    ÉcrireFormat([alignement](FormatCellule& f) {
+        f.alignement = static_cast<std::uint8_t>(alignement);
+        f.présents |= AvecAlignement;
+    });
+}
+
+int Grille::ColAlignment(int colonne) const
+{
+    if (colonne < 0 || colonne >= Cols()) return AlignementGénéral;
+    return colonnes_[static_cast<std::size_t>(colonne)].alignement;
+}
+
+void Grille::SetColAlignment(int colonne, int alignement)
+{
+    if (colonne < 0 || colonne >= Cols() || alignement < AlignementGaucheHaut || alignement > AlignementGénéral) return;
+    colonnes_[static_cast<std::size_t>(colonne)].alignement = static_cast<std::uint8_t>(alignement);
+    Changé(true);
+}
+
+StyleCellule Grille::Style(int ligne, int colonne) const
+{
+    StyleCellule s;
+    const bool fixe = EstFixe(ligne, colonne);
+    s.fond = fixe ? fondFixe_ : fond_;
+    s.texte = fixe ? texteFixe_ : texte_;
+    s.taille = taillePolice_;
+    s.alignement = ColAlignment(colonne);
+    if (const FormatCellule* f = Format(ligne, colonne)) {
+        if (f->présents & AvecFond) s.fond = f->fond;
+        if (f->présents & AvecTexte) s.texte = f->texte;
+        if (f->présents & AvecGras) s.gras = f->gras;
+        if (f->présents & AvecItalique) s.italique = f->italique;
+        if (f->présents & AvecTaille) s.taille = f->taille;
+        if (f->présents & AvecAlignement) s.alignement = f->alignement;
+    }
+    if (s.alignement == AlignementGénéral) {
+        double valeur = 0;
+        s.alignement = LitNombreComplet(TexteVue(ligne, colonne), valeur) ? AlignementDroiteCentre
+                                                                          : AlignementGaucheCentre;
+    }
+    return s;
+}
+
+// ---------------------------------------------------------------- looks of the grid
+
+namespace {
+template <typename T> bool Remplace(T& valeur, const T& nouvelle)
+{
+    if (valeur == nouvelle) return false;
+    valeur = nouvelle;
+    return true;
+}
+}  // namespace
+
+void Grille::SetBackColor(Couleur c) { if (Remplace(fond_, c)) Changé(true); }
+void Grille::SetForeColor(Couleur c) { if (Remplace(texte_, c)) Changé(true); }
+void Grille::SetBackColorFixed(Couleur c) { if (Remplace(fondFixe_, c)) Changé(true); }
+void Grille::SetForeColorFixed(Couleur c) { if (Remplace(texteFixe_, c)) Changé(true); }
+void Grille::SetBackColorSel(Couleur c) { if (Remplace(fondSél_, c)) Changé(true); }
+void Grille::SetForeColorSel(Couleur c) { if (Remplace(texteSél_, c)) Changé(true); }
+void Grille::SetBackColorBkg(Couleur c) { if (Remplace(fondVide_, c)) Changé(true); }
+void Grille::SetGridLines(int style) { if (Remplace(lignesGrille_, style)) Changé(true); }
+void Grille::SetFocusRect(bool montré) { if (Remplace(cadreCourant_, montré)) Changé(true); }
+void Grille::SetWordWrap(bool actif) { if (Remplace(retourLigne_, actif)) Changé(true); }
+void Grille::SetFontName(std::string_view nom) { if (Remplace(police_, std::string(nom))) Changé(true); }
+
+void Grille::SetFontSize(double points)
+{
+    if (points > 0 && Remplace(taillePolice_, points)) Changé(true);
+}
+
+// ---------------------------------------------------------------- merging
+
+void Grille::SetMergeCells(int mode)
+{
+    if (mode < FusionJamais || mode > FusionRestreinteTout) return;
+    if (Remplace(modeFusion_, mode)) Changé(true);
+}
+
+bool Grille::MergeRow(int ligne) const
+{
+    return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].fusion;
+}
+
+void Grille::SetMergeRow(int ligne, bool fusion)
+{
+    if (ligne < 0 || ligne >= Rows()) return;
+    if (Remplace(lignes_[static_cast<std::size_t>(ligne)].fusion, fusion)) Changé(true);
+}
+
+bool Grille::MergeCol(int colonne) const
+{
+    return colonne >= 0 && colonne < Cols() && colonnes_[static_cast<std::size_t>(colonne)].fusion;
+}
+
+void Grille::SetMergeCol(int colonne, bool fusion)
+{
+    if (colonne < 0 || colonne >= Cols()) return;
+    if (Remplace(colonnes_[static_cast<std::size_t>(colonne)].fusion, fusion)) Changé(true);
+}
+
+// Cell (ligne, colonne) shows as one with its right neighbour.
+bool Grille::FusionneÀDroite(int ligne, int colonne) const
+{
+    if (modeFusion_ == FusionJamais || !MergeRow(ligne) || colonne + 1 >= Cols() || colonne + 1 == colonnesFixes_) {
+        return false;
+    }
+    const std::string_view t = TexteVue(ligne, colonne);
+    if (t.empty() || t != TexteVue(ligne, colonne + 1)) return false;
+    if (modeFusion_ == FusionRestreinteColonnes || modeFusion_ == FusionRestreinteTout) {
+        // Only where the cells above, up to the edge of the fixed rows, are equal too.
+        for (int r = ligne < lignesFixes_ ? 0 : lignesFixes_; r < ligne; ++r) {
+            if (TexteVue(r, colonne) != TexteVue(r, colonne + 1)) return false;
+        }
+    }
+    return true;
+}
+
+bool Grille::DansFusionHorizontale(int ligne, int colonne) const
+{
+    return FusionneÀDroite(ligne, colonne) || (colonne > 0 && FusionneÀDroite(ligne, colonne - 1));
+}
+
+// Cell (ligne, colonne) shows as one with the cell below.
+bool Grille::FusionneEnBas(int ligne, int colonne) const
+{
+    if (modeFusion_ == FusionJamais || !MergeCol(colonne) || ligne + 1 >= Rows() || ligne + 1 == lignesFixes_) {
+        return false;
+    }
+    const std::string_view t = TexteVue(ligne, colonne);
+    if (t.empty() || t != TexteVue(ligne + 1, colonne)) return false;
+    if (DansFusionHorizontale(ligne, colonne) || DansFusionHorizontale(ligne + 1, colonne)) return false;
+    if (modeFusion_ == FusionRestreinteLignes || modeFusion_ == FusionRestreinteTout) {
+        // Only where the cells to the left, up to the edge of the fixed columns, are equal too.
+        for (int c = colonne < colonnesFixes_ ? 0 : colonnesFixes_; c < colonne; ++c) {
+            if (TexteVue(ligne, c) != TexteVue(ligne + 1, c)) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<PlageCellules> Grille::PlagesFusionnées(PlageCellules zone) const
+{
+    std::vector<PlageCellules> plages;
+    zone.ligne1 = std::max(zone.ligne1, 0);
+    zone.colonne1 = std::max(zone.colonne1, 0);
+    zone.ligne2 = std::min(zone.ligne2, Rows() - 1);
+    zone.colonne2 = std::min(zone.colonne2, Cols() - 1);
+    if (modeFusion_ == FusionJamais || zone.Vide()) return plages;
+    for (int r = zone.ligne1; r <= zone.ligne2; ++r) {
+        if (!MergeRow(r)) continue;
+        for (int c = zone.colonne1; c <= zone.colonne2; ++c) {
+            const int début = c;
+            while (c < zone.colonne2 && FusionneÀDroite(r, c)) ++c;
+            if (c > début) plages.push_back({r, début, r, c});
+        }
+    }
+    for (int c = zone.colonne1; c <= zone.colonne2; ++c) {
+        if (!MergeCol(c)) continue;
+        for (int r = zone.ligne1; r <= zone.ligne2; ++r) {
+            const int début = r;
+            while (r < zone.ligne2 && FusionneEnBas(r, c)) ++r;
+            if (r > début) plages.push_back({début, c, r, c});
+        }
+    }
+    return plages;
+}
+
+// ---------------------------------------------------------------- sort
+
+void Grille::Sort(int mode)
+{
+    if (mode <= TriAucun || mode > TriTexteDécroissant || Rows() == 0 || Cols() == 0) return;
+    int premier = std::min(ligne_, ligneSél_);
+    int dernier = std::max(ligne_, ligneSél_);
+    if (premier == dernier) {
+        premier = lignesFixes_;
+        dernier = Rows() - 1;
+    }
+    if (premier >= dernier) return;
+    const int clé1 = std::min(colonne_, colonneSél_);
+    const int clé2 = std::max(colonne_, colonneSél_);
+    const int sens = EstDécroissant(mode) ? -1 : 1;
+
+    std::vector<int> ordre(static_cast<std::size_t>(dernier - premier + 1));
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = premier + static_cast<int>(i);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        for (int c = clé1; c <= clé2; ++c) {
+            const int r = ComparerClés(TexteVue(a, c), TexteVue(b, c), mode);
+            if (r != 0) return sens * r < 0;
+        }
+        return false;
+    });
+    std::vector<Ligne> triées;
+    triées.reserve(ordre.size());
+    for (const int r : ordre) triées.push_back(std::move(lignes_[static_cast<std::size_t>(r)]));
+    std::move(triées.begin(), triées.end(), lignes_.begin() + premier);
+    Changé(true);
+}
+
+// ---------------------------------------------------------------- drawing and observers
+
+void Grille::SetRedraw(bool actif)
+{
+    if (actif == redessin_) return;
+    redessin_ = actif;
+    ++version_;
+    enAttente_.dessin = true;
+    if (rappel_) {
+        averti_ = true;
+        rappel_();
+    }
+}
+
+void Grille::SurChangement(std::function<void()> rappel)
+{
+    rappel_ = std::move(rappel);
+    enAttente_ = {};
+    averti_ = false;
+}
+
+ChangementsGrille Grille::PrendreChangements()
+{
+    ChangementsGrille pris = enAttente_;
+    enAttente_ = {};
+    averti_ = false;
+    return pris;
+}
+
+void Grille::Avertir()
+{
+    ++version_;
+    if (rappel_ && redessin_ && !averti_) {
+        averti_ = true;
+        rappel_();
+    }
+}
+
+void Grille::Changé(bool structure)
+{
+    enAttente_.structure = enAttente_.structure || structure;
+    Avertir();
+}
+
+void Grille::CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2)
+{
+    PlageCellules& p = enAttente_.cellules;
+    if (p.Vide()) {
+        p = {ligne1, colonne1, ligne2, colonne2};
+    } else {
+        p = {std::min(p.ligne1, ligne1), std::min(p.colonne1, colonne1), std::max(p.ligne2, ligne2),
+             std::max(p.colonne2, colonne2)};
+    }
+    Avertir();
+}
+
+void Grille::PositionChangée()
+{
+    enAttente_.position = true;
+    Avertir();
+}

@@ -1,0 +1,306 @@
+#pragma once
+// The grid of the suite's windows (results sheet, radiator sheet, summaries, overviews, room
+// list, catalogue editors, the lists of Tessivar, Mezzalor and the launcher): the semantics of the
+// classic data grid those windows were written for, kept apart from any widget so that what a
+// window writes into its grid can be checked without a screen.
+//
+// - Rows and columns are numbered from 0; the first FixedRows rows and FixedCols columns are
+//   fixed: they stay in view when the rest scrolls and the user cannot select them.
+// - Every cell holds a text. Resizing keeps the texts of the cells that remain.
+// - The current cell (Row, Col) and the selection, from the current cell to (RowSel, ColSel).
+//   Setting Row (Col) brings RowSel (ColSel) along, as the control does: set Row and Col first,
+//   then RowSel and ColSel to select a range.
+// - The "Cell" properties read the current cell and write the current cell, or every selected
+//   cell when FillStyle is RemplissageRépété.
+// - Column widths and row heights in twips; 0 hides the column or the row, which keeps its texts.
+// - Merging: with MergeCells other than FusionJamais, equal, non-empty neighbouring texts of a
+//   row allowed to merge (MergeRow) show as one cell, and likewise down a column allowed to merge
+//   (MergeCol). Merges never cross the edge between fixed and scrolling cells; a cell merged
+//   across a row is not merged down its column.
+// - Indexes outside the grid are ignored by the setters and read as an empty text or a default.
+//
+// Storage is compact: the texts of a row are kept end to end in one string with an offset per
+// cell, and a cell's look is stored only when a window set it. The grid sends no per-cell
+// notification: it gathers what changed and tells its observer once per batch (see
+// SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
+#include "socle/Couleur.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// CellAlignment, ColAlignment: the codes the windows write.
+constexpr int AlignementGaucheHaut = 0;
+constexpr int AlignementGaucheCentre = 1;
+constexpr int AlignementGaucheBas = 2;
+constexpr int AlignementCentreHaut = 3;
+constexpr int AlignementCentreCentre = 4;
+constexpr int AlignementCentreBas = 5;
+constexpr int AlignementDroiteHaut = 6;
+constexpr int AlignementDroiteCentre = 7;
+constexpr int AlignementDroiteBas = 8;
+constexpr int AlignementGénéral = 9;  // texts left, numbers right, centred vertically
+
+// MergeCells.
+constexpr int FusionJamais = 0;
+constexpr int FusionLibre = 1;
+constexpr int FusionRestreinteLignes = 2;    // down a column only where the cells to the left are equal too
+constexpr int FusionRestreinteColonnes = 3;  // across a row only where the cells above are equal too
+constexpr int FusionRestreinteTout = 4;      // both restrictions
+
+// FillStyle.
+constexpr int RemplissageSimple = 0;   // the Cell properties write the current cell
+constexpr int RemplissageRépété = 1;   // ... every cell of the selection
+
+// Sort: rows Row to RowSel (every scrolling row when they are equal), keys Col to ColSel taken
+// left to right; rows move whole, looks included; equal keys keep their order.
+constexpr int TriAucun = 0;
+constexpr int TriGénériqueCroissant = 1;   // numbers by value when both keys read as numbers, else
+constexpr int TriGénériqueDécroissant = 2; // as texts; an empty key before any other (ascending)
+constexpr int TriNumériqueCroissant = 3;   // the leading number of each key (0 when none)
+constexpr int TriNumériqueDécroissant = 4;
+constexpr int TriTexteSansCasseCroissant = 5;
+constexpr int TriTexteSansCasseDécroissant = 6;
+constexpr int TriTexteCroissant = 7;
+constexpr int TriTexteDécroissant = 8;
+
+// GridLines.
+constexpr int LignesGrilleAucunes = 0;
+constexpr int LignesGrillePlates = 1;
+
+// A rectangle of cells, bounds included.
+struct PlageCellules {
+    int ligne1 = 0;
+    int colonne1 = 0;
+    int ligne2 = -1;
+    int colonne2 = -1;
+
+    bool Vide() const { return ligne2 < ligne1 || colonne2 < colonne1; }
+    bool Contient(int ligne, int colonne) const
+    {
+        return ligne >= ligne1 && ligne <= ligne2 && colonne >= colonne1 && colonne <= colonne2;
+    }
+    bool operator==(const PlageCellules&) const = default;
+};
+
+// The look a cell shows: its own settings, else the grid's.
+struct StyleCellule {
+    Couleur fond = 0;
+    Couleur texte = 0;
+    bool gras = false;
+    bool italique = false;
+    double taille = 0;   // points
+    int alignement = 0;  // never AlignementGénéral: resolved from the text
+};
+
+// What changed since the observer last took the changes.
+struct ChangementsGrille {
+    bool structure = false;  // rows, columns, fixed parts, sizes, merging, grid-wide looks
+    PlageCellules cellules;  // cells whose text or look changed (empty when none)
+    bool position = false;   // current cell, selection, TopRow or LeftCol
+    bool dessin = false;     // Redraw was switched
+
+    bool Aucun() const { return !structure && cellules.Vide() && !position && !dessin; }
+};
+
+class Grille {
+public:
+    // A new grid: 2 rows and 2 columns, one fixed row and one fixed column, like a new control.
+    Grille();
+
+    // --- Rows and columns
+    int Rows() const { return static_cast<int>(lignes_.size()); }
+    void SetRows(int n);  // keeps the texts of the rows that remain; FixedRows follows if larger
+    int Cols() const { return static_cast<int>(colonnes_.size()); }
+    void SetCols(int n);
+    int FixedRows() const { return lignesFixes_; }
+    void SetFixedRows(int n);  // 0 to Rows
+    int FixedCols() const { return colonnesFixes_; }
+    void SetFixedCols(int n);
+
+    // --- Texts
+    std::string TextMatrix(int ligne, int colonne) const;
+    void SetTextMatrix(int ligne, int colonne, std::string_view texte);
+    std::string_view TexteVue(int ligne, int colonne) const;  // valid until the next change
+    std::string TextArray(int index) const;                   // index = row × Cols + column
+    void SetTextArray(int index, std::string_view texte);
+    std::string Text() const;                 // the current cell
+    void SetText(std::string_view texte);     // the current cell, or the selection (FillStyle)
+    void Clear();                             // every text and every cell look; sizes stay
+    // Inserts a row at index (at the end when index is -1) whose columns from 0 take the parts
+    // of texte split at each TAB. False when index is outside 0 to Rows.
+    bool AddItem(std::string_view texte, int index = -1);
+    // Removes a scrolling row. False for a fixed row or an index outside the grid.
+    bool RemoveItem(int index);
+
+    // --- Current cell and selection
+    int Row() const { return ligne_; }
+    void SetRow(int ligne);  // RowSel follows
+    int Col() const { return colonne_; }
+    void SetCol(int colonne);  // ColSel follows
+    int RowSel() const { return ligneSél_; }
+    void SetRowSel(int ligne);
+    int ColSel() const { return colonneSél_; }
+    void SetColSel(int colonne);
+    PlageCellules Sélection() const;  // from the current cell to (RowSel, ColSel), ordered
+    int TopRow() const { return ligneHaut_; }
+    void SetTopRow(int ligne);  // first scrolling row shown
+    int LeftCol() const { return colonneGauche_; }
+    void SetLeftCol(int colonne);
+
+    // --- Sizes, in twips. A negative value gives back the default size.
+    int ColWidth(int colonne) const;
+    void SetColWidth(int colonne, int twips);
+    int RowHeight(int ligne) const;
+    void SetRowHeight(int ligne, int twips);
+    int LargeurColonneDéfaut() const;  // follow the grid's font size
+    int HauteurLigneDéfaut() const;
+    bool ColonneMasquée(int colonne) const { return ColWidth(colonne) == 0; }
+    bool LigneMasquée(int ligne) const { return RowHeight(ligne) == 0; }
+
+    // --- Looks of the current cell (or of the selection, FillStyle). A colour never set reads 0,
+    // as the control answers; Style() gives what the cell shows.
+    int FillStyle() const { return remplissage_; }
+    void SetFillStyle(int style);
+    Couleur CellBackColor() const;
+    void SetCellBackColor(Couleur couleur);
+    Couleur CellForeColor() const;
+    void SetCellForeColor(Couleur couleur);
+    bool CellFontBold() const;
+    void SetCellFontBold(bool gras);
+    bool CellFontItalic() const;
+    void SetCellFontItalic(bool italique);
+    double CellFontSize() const;  // points
+    void SetCellFontSize(double points);
+    int CellAlignment() const;  // the cell's, else its column's
+    void SetCellAlignment(int alignement);
+    int ColAlignment(int colonne) const;
+    void SetColAlignment(int colonne, int alignement);
+    StyleCellule Style(int ligne, int colonne) const;
+    bool EstFixe(int ligne, int colonne) const { return ligne < lignesFixes_ || colonne < colonnesFixes_; }
+
+    // --- Looks of the whole grid
+    Couleur BackColor() const { return fond_; }
+    void SetBackColor(Couleur c);
+    Couleur ForeColor() const { return texte_; }
+    void SetForeColor(Couleur c);
+    Couleur BackColorFixed() const { return fondFixe_; }
+    void SetBackColorFixed(Couleur c);
+    Couleur ForeColorFixed() const { return texteFixe_; }
+    void SetForeColorFixed(Couleur c);
+    Couleur BackColorSel() const { return fondSél_; }
+    void SetBackColorSel(Couleur c);
+    Couleur ForeColorSel() const { return texteSél_; }
+    void SetForeColorSel(Couleur c);
+    Couleur BackColorBkg() const { return fondVide_; }  // the area beyond the last cells
+    void SetBackColorBkg(Couleur c);
+    int GridLines() const { return lignesGrille_; }
+    void SetGridLines(int style);
+    bool FocusRect() const { return cadreCourant_; }  // frame around the current cell
+    void SetFocusRect(bool montré);
+    bool WordWrap() const { return retourLigne_; }
+    void SetWordWrap(bool actif);
+    const std::string& FontName() const { return police_; }  // empty: the desktop's font
+    void SetFontName(std::string_view nom);
+    double FontSize() const { return taillePolice_; }
+    void SetFontSize(double points);
+
+    // --- Merging
+    int MergeCells() const { return modeFusion_; }
+    void SetMergeCells(int mode);
+    bool MergeRow(int ligne) const;
+    void SetMergeRow(int ligne, bool fusion);
+    bool MergeCol(int colonne) const;
+    void SetMergeCol(int colonne, bool fusion);
+    // The merged cells that lie in zone, each clipped to it (single cells are not listed).
+    std::vector<PlageCellules> PlagesFusionnées(PlageCellules zone) const;
+
+    void Sort(int mode);
+
+    // --- Drawing and observers
+    bool Redraw() const { return redessin_; }
+    void SetRedraw(bool actif);
+    // rappel is called once when changes start to gather (and when Redraw is switched), never
+    // while Redraw is off; the observer then takes them with PrendreChangements, typically on the
+    // next pass of its event loop. One observer, which starts from the grid as it stands (what
+    // was gathered before is dropped); an empty function removes it.
+    void SurChangement(std::function<void()> rappel);
+    ChangementsGrille PrendreChangements();
+    std::uint64_t Version() const { return version_; }  // grows at every change
+
+private:
+    struct FormatCellule {
+        std::uint32_t colonne = 0;
+        std::uint8_t présents = 0;  // which of the fields below were set
+        std::uint8_t alignement = 0;
+        bool gras = false;
+        bool italique = false;
+        float taille = 0;
+        Couleur fond = 0;
+        Couleur texte = 0;
+    };
+    struct Ligne {
+        std::string textes;                  // the row's texts end to end
+        std::vector<std::uint32_t> fins;     // end of each cell's text; empty when all are empty
+        std::vector<FormatCellule> formats;  // by column, only cells whose look was set
+        std::int32_t hauteur = -1;           // twips, -1: default
+        bool fusion = false;
+    };
+    struct Colonne {
+        std::int32_t largeur = -1;
+        std::uint8_t alignement = AlignementGénéral;
+        bool fusion = false;
+    };
+
+    bool Dedans(int ligne, int colonne) const
+    {
+        return ligne >= 0 && ligne < Rows() && colonne >= 0 && colonne < Cols();
+    }
+    void ÉcrireTexte(Ligne& l, int colonne, std::string_view texte);
+    template <typename Formats> static auto ChercheFormat(Formats& formats, int colonne);
+    const FormatCellule* Format(int ligne, int colonne) const;
+    FormatCellule& FormatÀÉcrire(int ligne, int colonne);
+    template <typename Écrire> void ÉcrireFormat(Écrire écrire);
+    bool FusionneÀDroite(int ligne, int colonne) const;
+    bool FusionneEnBas(int ligne, int colonne) const;
+    bool DansFusionHorizontale(int ligne, int colonne) const;
+    void RamenerPosition();
+
+    void Changé(bool structure);
+    void CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2);
+    void PositionChangée();
+    void Avertir();
+
+    std::vector<Ligne> lignes_;
+    std::vector<Colonne> colonnes_;
+    int lignesFixes_ = 1;
+    int colonnesFixes_ = 1;
+    int ligne_ = 1;
+    int colonne_ = 1;
+    int ligneSél_ = 1;
+    int colonneSél_ = 1;
+    int ligneHaut_ = 1;
+    int colonneGauche_ = 1;
+    int remplissage_ = RemplissageSimple;
+    int modeFusion_ = FusionJamais;
+    Couleur fond_;
+    Couleur texte_;
+    Couleur fondFixe_;
+    Couleur texteFixe_;
+    Couleur fondSél_;
+    Couleur texteSél_;
+    Couleur fondVide_;
+    int lignesGrille_ = LignesGrillePlates;
+    bool cadreCourant_ = true;
+    bool retourLigne_ = false;
+    std::string police_;
+    double taillePolice_ = 8.25;
+    bool redessin_ = true;
+
+    std::function<void()> rappel_;
+    ChangementsGrille enAttente_;
+    bool averti_ = false;
+    std::uint64_t version_ = 0;
+};

@@ -1,0 +1,13 @@
+#include "FenetresDemarrage.h"
+#include "launcher/qt/Form1.h"
+
+TEST(Lanceur_Form1, SOuvreAvecSonTitrePuisSeFerme)
+{
+    VérifieOuvertureEtFermeture<Lanceur_Form1>(
+        "Calorvane 2025, Calcul et mise au point des installations de chauffage à eau chaude.");
+}
+
+TEST(Lanceur_Form1, LeProgrammeFinitQuandLaFenêtreSeFerme)
+{
+    VérifieProgrammeFiniÀLaFermeture<Lanceur_Form1>("Calorvane Menu");
+}

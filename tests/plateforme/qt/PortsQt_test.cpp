@@ -1,0 +1,93 @@
+#include "plateforme/ImprimanteQt.h"
+#include "plateforme/PortsQt.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+ImagePixels Damier(int largeur, int hauteur)
+{
+    ImagePixels image{largeur, hauteur, {}};
+    for (int y = 0; y < hauteur; ++y) {
+        for (int x = 0; x < largeur; ++x) {
+            image.pixels.push_back((x + y) % 2 ? 0xFFFF0000u : 0xFF0000FFu);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+TEST(PressePapiersQt, TexteEtImageAllerRetour)
+{
+    PressePapiersQt pp;
+    pp.MetTexte("Tubes acier – DN 20");
+    EXPECT_EQ(pp.Texte(), std::optional<std::string>("Tubes acier – DN 20"));
+    const ImagePixels image = Damier(3, 2);
+    pp.MetImage(image);
+    EXPECT_EQ(pp.Texte(), std::nullopt);
+    EXPECT_EQ(pp.Image(), image);
+    pp.Efface();
+    EXPECT_EQ(pp.Texte(), std::nullopt);
+    EXPECT_EQ(pp.Image(), std::nullopt);
+}
+
+TEST(CaptureÉcranQt, LaCaptureALaTailleDeLÉcran)
+{
+    CaptureÉcranQt capture;
+    const InfosÉcran écran = capture.Écran();
+    ASSERT_GT(écran.largeurPixels, 0);
+    EXPECT_GT(écran.pixelsParPouceX, 0);
+    const auto image = capture.Capture();
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->largeur, écran.largeurPixels);
+    EXPECT_EQ(image->hauteur, écran.hauteurPixels);
+}
+
+TEST(ImprimanteQt, UnDocumentImprimeUneImageDansUnPdf)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath("capture.pdf");
+    ImprimanteQt imprimante(pdf);
+    EXPECT_EQ(imprimante.ImprimanteCourante(), "PDF");
+    EXPECT_TRUE(imprimante.ChoisitPapier(8));  // A3
+    EXPECT_EQ(imprimante.PapierCourant(), 8);
+    EXPECT_FALSE(imprimante.ChoisitPapier(0));
+    EXPECT_FALSE(imprimante.ChoisitPapier(-3));
+    EXPECT_EQ(imprimante.PapierCourant(), 8);
+    EXPECT_TRUE(imprimante.ChoisitPapier(9));  // A4
+
+    imprimante.ChoisitOrientation(OrientationPapier::Portrait);
+    const PageImprimable portrait = imprimante.Page();
+    imprimante.ChoisitOrientation(OrientationPapier::Paysage);
+    const PageImprimable paysage = imprimante.Page();
+    EXPECT_LT(portrait.largeurTwips, portrait.hauteurTwips);
+    EXPECT_GT(paysage.largeurTwips, paysage.hauteurTwips);
+    // A4 is 210 mm wide: 11906 twips, less the margins.
+    EXPECT_GT(portrait.largeurTwips, 10000);
+    EXPECT_LE(portrait.largeurTwips, 11906);
+
+    EXPECT_FALSE(imprimante.DessineImage(Damier(2, 2), 0, 0, 100, 100));
+    ASSERT_TRUE(imprimante.DébutDocument("Capture"));
+    ASSERT_TRUE(imprimante.DessineImage(Damier(40, 30), 567, 567, 8000, 6000));
+    ASSERT_TRUE(imprimante.FinDocument());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+}
+
+TEST(PortsQt, LesRéglagesViennentDuFichierDeLaSuiteTrouvéSansÉgardÀLaCasse)
+{
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath("calorvane.INI"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("TelephoneAssistance = 01 02 03 04 05\n");
+    f.close();
+    PortsQt ports("Hydravex", dossier.path());
+    EXPECT_EQ(ports.ports().réglages.Lit("telephoneassistance"), std::optional<std::string>("01 02 03 04 05"));
+
+    QTemporaryDir vide;
+    EXPECT_EQ(LitRéglagesSuite(vide.path()).Lit("TelephoneAssistance"), std::nullopt);
+}

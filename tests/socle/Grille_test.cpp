@@ -1,0 +1,530 @@
+#include "socle/Grille.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Numéro(int i, int j)
+{
+    std::string t = std::to_string(i);
+    t += ',';
+    t.append(std::to_string(j));
+    return t;
+}
+
+// A grid of r × c whose cell (i, j) holds "i,j".
+Grille GrilleNumérotée(int lignes, int colonnes)
+{
+    Grille g;
+    g.SetRows(lignes);
+    g.SetCols(colonnes);
+    for (int i = 0; i < lignes; ++i) {
+        for (int j = 0; j < colonnes; ++j) g.SetTextMatrix(i, j, Numéro(i, j));
+    }
+    return g;
+}
+
+std::vector<std::string> Colonne(const Grille& g, int colonne)
+{
+    std::vector<std::string> textes;
+    for (int r = 0; r < g.Rows(); ++r) textes.push_back(g.TextMatrix(r, colonne));
+    return textes;
+}
+
+}  // namespace
+
+TEST(Grille, NouvelleGrilleCommeUnControleNeuf)
+{
+    const Grille g;
+    EXPECT_EQ(g.Rows(), 2);
+    EXPECT_EQ(g.Cols(), 2);
+    EXPECT_EQ(g.FixedRows(), 1);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.TopRow(), 1);
+    EXPECT_EQ(g.TextMatrix(1, 1), "");
+}
+
+TEST(Grille, RedimensionnerGardeLesTextesRestants)
+{
+    Grille g = GrilleNumérotée(3, 4);
+    g.SetRows(5);
+    g.SetCols(6);
+    EXPECT_EQ(g.TextMatrix(2, 3), "2,3");
+    EXPECT_EQ(g.TextMatrix(0, 0), "0,0");
+    EXPECT_EQ(g.TextMatrix(2, 5), "");
+    EXPECT_EQ(g.TextMatrix(4, 0), "");
+
+    g.SetCols(2);
+    g.SetRows(2);
+    EXPECT_EQ(g.TextMatrix(1, 1), "1,1");
+    EXPECT_EQ(g.TextMatrix(0, 0), "0,0");
+    // What was cut off does not come back when the grid grows again.
+    g.SetCols(4);
+    g.SetRows(3);
+    EXPECT_EQ(g.TextMatrix(1, 2), "");
+    EXPECT_EQ(g.TextMatrix(2, 0), "");
+    EXPECT_EQ(g.TextMatrix(1, 1), "1,1");
+
+    // Rewriting a cell in the middle of a row leaves its neighbours alone.
+    g.SetTextMatrix(1, 1, "un texte plus long, accentué");
+    g.SetTextMatrix(1, 0, "");
+    EXPECT_EQ(g.TextMatrix(1, 0), "");
+    EXPECT_EQ(g.TextMatrix(1, 1), "un texte plus long, accentué");
+    EXPECT_EQ(g.TextMatrix(1, 2), "");
+    EXPECT_EQ(g.TextMatrix(0, 1), "0,1");
+}
+
+TEST(Grille, IndexHorsGrilleIgnorés)
+{
+    Grille g = GrilleNumérotée(3, 3);
+    g.SetTextMatrix(3, 0, "x");
+    g.SetTextMatrix(0, -1, "x");
+    g.SetRow(7);
+    g.SetColWidth(9, 100);
+    EXPECT_EQ(g.TextMatrix(3, 0), "");
+    EXPECT_EQ(g.TextMatrix(-1, 0), "");
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.ColWidth(9), 0);
+}
+
+TEST(Grille, TextArrayParcourtLesLignes)
+{
+    Grille g;
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetCols(1);
+    g.SetRows(1);
+    // The catalogue buffer: one column, one field a row, the row count raised as fields come.
+    for (int k = 0; k < 3; ++k) {
+        g.SetTextArray(k, "champ " + std::to_string(k));
+        g.SetRows(g.Rows() + 1);
+    }
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.TextMatrix(2, 0), "champ 2");
+    EXPECT_EQ(g.TextArray(3), "");
+
+    Grille large = GrilleNumérotée(3, 5);
+    EXPECT_EQ(large.TextArray(2 * 5 + 4), "2,4");
+    large.SetTextArray(7, "x");
+    EXPECT_EQ(large.TextMatrix(1, 2), "x");
+}
+
+TEST(Grille, LignesEtColonnesFixes)
+{
+    Grille g = GrilleNumérotée(10, 6);
+    g.SetFixedRows(2);
+    g.SetFixedCols(2);
+    EXPECT_TRUE(g.EstFixe(1, 5));
+    EXPECT_TRUE(g.EstFixe(9, 1));
+    EXPECT_FALSE(g.EstFixe(2, 2));
+
+    g.SetBackColorFixed(RGB(1, 2, 3));
+    g.SetBackColor(RGB(9, 9, 9));
+    EXPECT_EQ(g.Style(0, 4).fond, RGB(1, 2, 3));
+    EXPECT_EQ(g.Style(4, 0).fond, RGB(1, 2, 3));
+    EXPECT_EQ(g.Style(4, 4).fond, RGB(9, 9, 9));
+
+    // The first row shown under the fixed rows is never a fixed row.
+    g.SetTopRow(1);
+    EXPECT_EQ(g.TopRow(), 2);
+    g.SetTopRow(7);
+    EXPECT_EQ(g.TopRow(), 7);
+    g.SetFixedRows(8);
+    EXPECT_EQ(g.TopRow(), 8);
+
+    // Fewer rows than fixed rows: the fixed rows follow.
+    g.SetRows(3);
+    EXPECT_EQ(g.FixedRows(), 3);
+    EXPECT_EQ(g.TextMatrix(2, 3), "2,3");
+    g.SetFixedRows(5);
+    EXPECT_EQ(g.FixedRows(), 3);
+}
+
+TEST(Grille, CelluleCouranteEtSélection)
+{
+    Grille g = GrilleNumérotée(6, 5);
+    g.SetRow(2);
+    g.SetCol(3);
+    g.SetRowSel(4);
+    g.SetColSel(1);
+    EXPECT_EQ(g.Sélection(), (PlageCellules{2, 1, 4, 3}));
+    EXPECT_EQ(g.Text(), "2,3");
+
+    // Setting the current cell brings the selection back to it.
+    g.SetRow(5);
+    EXPECT_EQ(g.RowSel(), 5);
+    EXPECT_EQ(g.ColSel(), 1);
+    g.SetCol(0);
+    EXPECT_EQ(g.Sélection(), (PlageCellules{5, 0, 5, 0}));
+
+    // Rows removed under the current cell bring it back inside the grid.
+    g.SetRows(3);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.RowSel(), 2);
+}
+
+TEST(Grille, FillStyleChoisitCelluleOuSélection)
+{
+    Grille g = GrilleNumérotée(5, 5);
+    g.SetRow(1);
+    g.SetCol(1);
+    g.SetRowSel(2);
+    g.SetColSel(3);
+
+    g.SetFillStyle(RemplissageSimple);
+    g.SetCellBackColor(CouleurRouge);
+    g.SetCellFontBold(true);
+    EXPECT_EQ(g.CellBackColor(), CouleurRouge);
+    EXPECT_EQ(g.Style(2, 3).fond, g.BackColor());
+    EXPECT_FALSE(g.Style(1, 2).gras);
+
+    g.SetFillStyle(RemplissageRépété);
+    g.SetCellBackColor(CouleurBleue);
+    g.SetCellAlignment(AlignementCentreCentre);
+    g.SetText("même");
+    for (int r = 1; r <= 2; ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(g.Style(r, c).fond, CouleurBleue) << r << "," << c;
+            EXPECT_EQ(g.Style(r, c).alignement, AlignementCentreCentre);
+            EXPECT_EQ(g.TextMatrix(r, c), "même");
+        }
+    }
+    EXPECT_EQ(g.Style(3, 1).fond, g.BackColor());
+    EXPECT_EQ(g.TextMatrix(3, 3), "3,3");
+    EXPECT_TRUE(g.Style(1, 1).gras);
+}
+
+TEST(Grille, ApparenceDesCellules)
+{
+    Grille g = GrilleNumérotée(4, 4);
+    g.SetBackColor(CouleurSystèmeInfoFond);
+    g.SetRow(2);
+    g.SetCol(2);
+    // A colour never set reads 0 (a window tells an editable cell by it) but shows the grid's.
+    EXPECT_EQ(g.CellBackColor(), 0u);
+    EXPECT_EQ(g.Style(2, 2).fond, CouleurSystèmeInfoFond);
+    g.SetCellBackColor(16777152u);
+    EXPECT_EQ(g.CellBackColor(), 16777152u);
+    EXPECT_EQ(g.Style(2, 2).fond, 16777152u);
+
+    g.SetCellForeColor(CouleurBleue);
+    g.SetCellFontSize(12);
+    g.SetCellFontItalic(true);
+    const StyleCellule s = g.Style(2, 2);
+    EXPECT_EQ(s.texte, CouleurBleue);
+    EXPECT_DOUBLE_EQ(s.taille, 12.0);
+    EXPECT_TRUE(s.italique);
+    EXPECT_DOUBLE_EQ(g.Style(2, 1).taille, g.FontSize());
+
+    // General alignment: numbers right, texts left; a column alignment applies to its cells.
+    struct Cas { const char* texte; int attendu; };
+    for (const Cas& c : {Cas{"12.5", AlignementDroiteCentre}, Cas{"-3,2", AlignementDroiteCentre},
+                         Cas{" 1E3 ", AlignementDroiteCentre}, Cas{"Radiateur ", AlignementGaucheCentre},
+                         Cas{"12 m", AlignementGaucheCentre}, Cas{"", AlignementGaucheCentre}}) {
+        g.SetTextMatrix(3, 1, c.texte);
+        EXPECT_EQ(g.Style(3, 1).alignement, c.attendu) << c.texte;
+    }
+    g.SetColAlignment(1, AlignementCentreBas);
+    EXPECT_EQ(g.Style(3, 1).alignement, AlignementCentreBas);
+    g.SetRow(3);
+    g.SetCol(1);
+    EXPECT_EQ(g.CellAlignment(), AlignementCentreBas);
+
+    // Clear empties texts and looks, keeps the shape.
+    g.SetColWidth(1, 1700);
+    g.Clear();
+    EXPECT_EQ(g.TextMatrix(0, 0), "");
+    EXPECT_EQ(g.Style(2, 2).fond, CouleurSystèmeInfoFond);
+    EXPECT_EQ(g.Rows(), 4);
+    EXPECT_EQ(g.ColWidth(1), 1700);
+}
+
+TEST(Grille, ColonnesEtLignesMasquéesGardentLeursTextes)
+{
+    Grille g = GrilleNumérotée(3, 60);
+    g.SetColWidth(23, 0);
+    for (int c = 40; c < 60; ++c) g.SetColWidth(c, 0);
+    g.SetRowHeight(1, 0);
+    EXPECT_TRUE(g.ColonneMasquée(23));
+    EXPECT_TRUE(g.ColonneMasquée(59));
+    EXPECT_FALSE(g.ColonneMasquée(22));
+    EXPECT_TRUE(g.LigneMasquée(1));
+    EXPECT_EQ(g.TextMatrix(2, 23), "2,23");
+    EXPECT_EQ(g.TextMatrix(1, 41), "1,41");
+    g.SetTextMatrix(2, 41, "3");
+    EXPECT_EQ(g.TextMatrix(2, 41), "3");
+
+    // A negative width or height gives the default back.
+    g.SetColWidth(23, -1);
+    g.SetRowHeight(1, -1);
+    EXPECT_EQ(g.ColWidth(23), g.LargeurColonneDéfaut());
+    EXPECT_EQ(g.RowHeight(1), g.HauteurLigneDéfaut());
+    EXPECT_EQ(g.RowHeight(1), 240);
+    // Row 1 at 2.5 times its default height, to the nearest twip.
+    g.SetRowHeight(1, static_cast<int>(2.5 * g.RowHeight(2) + 0.5));
+    EXPECT_EQ(g.RowHeight(1), 600);
+}
+
+TEST(Grille, AddItemEtRemoveItem)
+{
+    Grille g;
+    g.SetCols(4);
+    g.SetTextMatrix(1, 0, "premier");
+    EXPECT_TRUE(g.AddItem("a\tb\t\td\textra"));
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(Colonne(g, 0), (std::vector<std::string>{"", "premier", "a"}));
+    EXPECT_EQ(g.TextMatrix(2, 1), "b");
+    EXPECT_EQ(g.TextMatrix(2, 2), "");
+    EXPECT_EQ(g.TextMatrix(2, 3), "d");
+
+    EXPECT_TRUE(g.AddItem("inséré", 1));
+    EXPECT_EQ(Colonne(g, 0), (std::vector<std::string>{"", "inséré", "premier", "a"}));
+    EXPECT_FALSE(g.AddItem("x", 5));
+    EXPECT_FALSE(g.AddItem("x", -2));
+
+    EXPECT_FALSE(g.RemoveItem(0));  // the fixed header row stays
+    EXPECT_FALSE(g.RemoveItem(4));
+    EXPECT_TRUE(g.RemoveItem(2));
+    EXPECT_EQ(Colonne(g, 0), (std::vector<std::string>{"", "inséré", "a"}));
+    EXPECT_EQ(g.TextMatrix(2, 3), "d");
+}
+
+TEST(Grille, FusionDesTitresDeGroupe)
+{
+    // The results sheet: free merging enabled for row 0 only, titles written into every column
+    // of their group; empty cells never merge; row 1 does not merge.
+    Grille g;
+    g.SetRows(3);
+    g.SetCols(10);
+    g.SetFixedRows(2);
+    g.SetFixedCols(2);
+    g.SetMergeCells(FusionLibre);
+    g.SetMergeRow(0, true);
+    for (int c = 2; c <= 6; ++c) g.SetTextMatrix(0, c, "Canalisation");
+    for (int c = 7; c <= 8; ++c) g.SetTextMatrix(0, c, "Isolation");
+    g.SetTextMatrix(0, 9, "Thermique");
+    g.SetTextMatrix(1, 3, "Type");
+    g.SetTextMatrix(1, 4, "Type");
+    const PlageCellules tout{0, 0, g.Rows() - 1, g.Cols() - 1};
+    EXPECT_EQ(g.PlagesFusionnées(tout), (std::vector<PlageCellules>{{0, 2, 0, 6}, {0, 7, 0, 8}}));
+
+    // Clipped to the zone asked for (the columns shown after scrolling).
+    EXPECT_EQ(g.PlagesFusionnées({0, 4, 1, 9}), (std::vector<PlageCellules>{{0, 4, 0, 6}, {0, 7, 0, 8}}));
+
+    // A hidden column inside a group still belongs to it.
+    g.SetColWidth(5, 0);
+    EXPECT_EQ(g.PlagesFusionnées(tout).front(), (PlageCellules{0, 2, 0, 6}));
+
+    // No merging across the edge of the fixed columns.
+    g.SetTextMatrix(0, 1, "Canalisation");
+    EXPECT_EQ(g.PlagesFusionnées(tout).front(), (PlageCellules{0, 2, 0, 6}));
+
+    g.SetMergeCells(FusionJamais);
+    EXPECT_TRUE(g.PlagesFusionnées(tout).empty());
+}
+
+TEST(Grille, FusionBandeDeBlancs)
+{
+    // A separator row of one blank per cell shows as one band.
+    Grille g = GrilleNumérotée(4, 6);
+    g.SetFixedCols(0);
+    g.SetMergeCells(FusionLibre);
+    g.SetMergeRow(2, true);
+    for (int c = 0; c < 6; ++c) g.SetTextMatrix(2, c, " ");
+    EXPECT_EQ(g.PlagesFusionnées({0, 0, 3, 5}), (std::vector<PlageCellules>{{2, 0, 2, 5}}));
+}
+
+TEST(Grille, FusionEnColonneRestreinteAuxLignes)
+{
+    // The list of links: columns 0 to 2 merge down; restricted to rows, an Objet merges only
+    // inside one Désignation.
+    Grille g;
+    g.SetCols(4);
+    g.SetFixedCols(0);
+    g.SetRows(6);
+    const std::vector<std::vector<std::string>> lignes{
+        {"A", "x", "n1", "l1"}, {"A", "x", "n1", "l2"}, {"A", "y", "n1", "l3"},
+        {"B", "y", "n2", "l4"}, {"B", "y", "n2", "l5"}};
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 4; ++c) g.SetTextMatrix(r + 1, c, lignes[r][c]);
+    }
+    for (int c = 0; c <= 2; ++c) g.SetMergeCol(c, true);
+    const PlageCellules tout{0, 0, 5, 3};
+
+    g.SetMergeCells(FusionLibre);
+    EXPECT_EQ(g.PlagesFusionnées(tout), (std::vector<PlageCellules>{
+                                            {1, 0, 3, 0}, {4, 0, 5, 0}, {1, 1, 2, 1}, {3, 1, 5, 1},
+                                            {1, 2, 3, 2}, {4, 2, 5, 2}}));
+
+    g.SetMergeCells(FusionRestreinteLignes);
+    EXPECT_EQ(g.PlagesFusionnées(tout), (std::vector<PlageCellules>{
+                                            {1, 0, 3, 0}, {4, 0, 5, 0}, {1, 1, 2, 1}, {4, 1, 5, 1},
+                                            {1, 2, 2, 2}, {4, 2, 5, 2}}));
+}
+
+TEST(Grille, FusionEnLigneRestreinteAuxColonnes)
+{
+    // Headers on two rows: restricted to columns, titles of row 3 merge only where the titles of
+    // row 2 above them are equal too. Restricted to rows, the rows merge freely (the summary).
+    Grille g;
+    g.SetRows(5);
+    g.SetCols(8);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    for (int c = 1; c <= 5; ++c) g.SetTextMatrix(2, c, "Désignation");
+    for (int c = 6; c <= 7; ++c) g.SetTextMatrix(2, c, "Prix € HT");
+    const char* titres[] = {"Marque", "Type", "Modèle", "Quantité", "Quantité", "Unitaire", "Total"};
+    for (int c = 1; c <= 7; ++c) g.SetTextMatrix(3, c, titres[c - 1]);
+    g.SetTextMatrix(3, 5, "Unitaire");  // cols 5 and 6 equal, under two different groups
+    g.SetMergeRow(2, true);
+    g.SetMergeRow(3, true);
+    const PlageCellules tout{0, 0, 4, 7};
+
+    g.SetMergeCells(FusionRestreinteLignes);
+    EXPECT_EQ(g.PlagesFusionnées(tout), (std::vector<PlageCellules>{
+                                            {2, 1, 2, 5}, {2, 6, 2, 7}, {3, 5, 3, 6}}));
+    g.SetMergeCells(FusionRestreinteColonnes);
+    EXPECT_EQ(g.PlagesFusionnées(tout), (std::vector<PlageCellules>{{2, 1, 2, 5}, {2, 6, 2, 7}}));
+}
+
+TEST(Grille, FusionHorizontalePrioritaire)
+{
+    Grille g;
+    g.SetRows(3);
+    g.SetCols(3);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetMergeCells(FusionLibre);
+    g.SetMergeRow(0, true);
+    g.SetMergeCol(0, true);
+    g.SetTextMatrix(0, 0, "t");
+    g.SetTextMatrix(0, 1, "t");
+    g.SetTextMatrix(1, 0, "t");
+    g.SetTextMatrix(2, 0, "t");
+    EXPECT_EQ(g.PlagesFusionnées({0, 0, 2, 2}), (std::vector<PlageCellules>{{0, 0, 0, 1}, {1, 0, 2, 0}}));
+}
+
+TEST(Grille, TriGénériqueCroissant)
+{
+    // Numbers by value when both keys read as numbers, texts as texts, empty keys first; equal
+    // keys keep their order; rows move whole, with their looks and heights.
+    Grille g;
+    g.SetCols(3);
+    g.SetRows(1);
+    for (const char* ligne : {"x\t10\tA", "y\t9\tB", "z\t\tC", "w\tabc\tD", "v\t9\tE", "u\t1.5\tF"}) {
+        g.AddItem(ligne);
+    }
+    g.SetRow(6);
+    g.SetCol(2);
+    g.SetCellBackColor(CouleurRouge);  // on row "u"
+    g.SetRowHeight(2, 0);              // row "y" hidden
+    g.SetRow(1);
+    g.SetRowSel(6);
+    g.SetCol(1);
+    g.Sort(TriGénériqueCroissant);
+    EXPECT_EQ(Colonne(g, 2), (std::vector<std::string>{"", "C", "F", "B", "E", "A", "D"}));
+    EXPECT_EQ(g.Style(2, 2).fond, CouleurRouge);
+    EXPECT_TRUE(g.LigneMasquée(3));
+    EXPECT_FALSE(g.LigneMasquée(2));
+
+    g.Sort(TriGénériqueDécroissant);
+    EXPECT_EQ(Colonne(g, 2), (std::vector<std::string>{"", "D", "A", "B", "E", "F", "C"}));
+}
+
+TEST(Grille, TriSurPlusieursClésEtPlage)
+{
+    Grille g;
+    g.SetCols(4);
+    g.SetRows(1);
+    for (const char* ligne : {"\tb\t2\t1", "\ta\t2\t2", "\tb\t1\t3", "\ta\t10\t4", "\tc\t0\t5"}) g.AddItem(ligne);
+
+    // Keys from Col to ColSel, left to right; rows Row to RowSel only.
+    g.SetRow(1);
+    g.SetRowSel(4);
+    g.SetCol(1);
+    g.SetColSel(2);
+    g.Sort(TriGénériqueCroissant);
+    EXPECT_EQ(Colonne(g, 3), (std::vector<std::string>{"", "2", "4", "3", "1", "5"}));
+
+    // Row equal to RowSel: every scrolling row.
+    g.SetRow(3);
+    g.SetCol(3);
+    g.Sort(TriNumériqueDécroissant);
+    EXPECT_EQ(Colonne(g, 3), (std::vector<std::string>{"", "5", "4", "3", "2", "1"}));
+
+    g.SetTextMatrix(1, 1, "Éa");
+    g.SetTextMatrix(2, 1, "éb");
+    g.SetTextMatrix(3, 1, "B");
+    g.SetTextMatrix(4, 1, "a");
+    g.SetTextMatrix(5, 1, "c");
+    g.SetCol(1);
+    g.Sort(TriTexteSansCasseCroissant);
+    EXPECT_EQ(Colonne(g, 1), (std::vector<std::string>{"", "a", "B", "c", "Éa", "éb"}));
+    g.Sort(TriTexteCroissant);
+    EXPECT_EQ(Colonne(g, 1), (std::vector<std::string>{"", "B", "a", "c", "Éa", "éb"}));
+}
+
+TEST(Grille, ChangementsRegroupés)
+{
+    Grille g;
+    g.SetRows(25);
+    g.SetCols(6);
+    int appels = 0;
+    g.SurChangement([&] { ++appels; });
+
+    // Many writes: one call, the changed cells gathered in one rectangle.
+    g.SetTextMatrix(3, 2, "a");
+    g.SetTextMatrix(10, 4, "b");
+    g.SetTextMatrix(5, 1, "c");
+    EXPECT_EQ(appels, 1);
+    ChangementsGrille ch = g.PrendreChangements();
+    EXPECT_EQ(ch.cellules, (PlageCellules{3, 1, 10, 4}));
+    EXPECT_FALSE(ch.structure);
+    EXPECT_FALSE(ch.position);
+
+    // Writing what a cell already holds changes nothing.
+    const auto version = g.Version();
+    g.SetTextMatrix(3, 2, "a");
+    EXPECT_EQ(appels, 1);
+    EXPECT_EQ(g.Version(), version);
+
+    // Redraw off: silence until it is switched back on.
+    g.SetRedraw(false);
+    EXPECT_EQ(appels, 2);
+    g.PrendreChangements();
+    for (int r = 0; r < 25; ++r) g.SetTextMatrix(r, 0, "x");
+    g.SetRow(4);
+    g.SetColWidth(0, 0);
+    EXPECT_EQ(appels, 2);
+    g.SetRedraw(true);
+    EXPECT_EQ(appels, 3);
+    ch = g.PrendreChangements();
+    EXPECT_TRUE(ch.structure);
+    EXPECT_TRUE(ch.position);
+    EXPECT_TRUE(ch.dessin);
+    EXPECT_EQ(ch.cellules, (PlageCellules{0, 0, 24, 0}));
+    EXPECT_TRUE(g.PrendreChangements().Aucun());
+}
+
+TEST(Grille, GrandeGrilleIntacte)
+{
+    Grille g;
+    g.SetRows(25000);
+    g.SetCols(60);
+    for (int r = 0; r < 25000; ++r) {
+        for (int c = 0; c < 60; c += 7) g.SetTextMatrix(r, c, std::to_string(r * 60 + c));
+    }
+    g.SetCols(61);
+    g.RemoveItem(1);
+    EXPECT_EQ(g.TextMatrix(0, 0), "0");
+    EXPECT_EQ(g.TextMatrix(1, 0), "120");
+    EXPECT_EQ(g.TextMatrix(24998, 56), std::to_string(24999 * 60 + 56));
+    EXPECT_EQ(g.TextMatrix(24998, 57), "");
+    EXPECT_EQ(g.Rows(), 24999);
+}

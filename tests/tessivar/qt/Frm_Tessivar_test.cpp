@@ -1,0 +1,12 @@
+#include "FenetresDemarrage.h"
+#include "tessivar/qt/Frm_Tessivar.h"
+
+TEST(Frm_Tessivar, SOuvreAvecSonTitrePuisSeFerme)
+{
+    VérifieOuvertureEtFermeture<Frm_Tessivar>("Fichiers radiateurs.");
+}
+
+TEST(Frm_Tessivar, LeProgrammeFinitQuandLaFenêtreSeFerme)
+{
+    VérifieProgrammeFiniÀLaFermeture<Frm_Tessivar>("Tessivar");
+}
