@@ -52,9 +52,7 @@ Résultat ÉchecSection(VariablesCommunes& variables, std::string message)
 // The series' name for the messages (the code was just loaded, so it names an entry).
 std::string NomSérie(const SourcesTables& sources, std::string_view code)
 {
-    const std::int32_t index = EntierPair(LitNombre(code));
-    if (index < 0 || index >= static_cast<std::int32_t>(sources.SériesTubes.size())) return std::string(code);
-    return "« " + sources.SériesTubes[static_cast<std::size_t>(index)] + " »";
+    return "« " + NomSérieTubes(sources.SériesTubes, code).value_or(std::string(code)) + " »";
 }
 
 bool QueDesBlancs(std::string_view texte) { return texte.find_first_not_of(' ') == std::string_view::npos; }

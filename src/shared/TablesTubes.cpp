@@ -7,6 +7,7 @@
 #include "socle/CheminConfine.h"
 #include "socle/DossierSuite.h"
 #include "socle/Nombres.h"
+#include "socle/Ports.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,11 +51,9 @@ Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, 
     // The names of the list are the names of the files: the exact path is tried first, which
     // spares the sizing of every section a look-up in the folder.
     const SérieTubes* série = nullptr;
-    const std::int32_t index = EntierPair(LitNombre(code));
     std::optional<fs::path> exact;
-    if (index >= 0 && index < static_cast<std::int32_t>(sources.SériesTubes.size()))
-        exact = CheminConfiné(sources.DossierSuite / "Tubes",
-                              sources.SériesTubes[static_cast<std::size_t>(index)] + std::string(ExtensionTable));
+    if (const auto nom = NomSérieTubes(sources.SériesTubes, code))
+        exact = CheminConfiné(sources.DossierSuite / "Tubes", *nom + std::string(ExtensionTable));
     if (!exact || !variables.SériesLues.Lit(*exact, série)) {
         fs::path chemin;
         if (Résultat r = FichierSérieTubes(sources, code, chemin); !r) return ÉchecSérie(variables, std::move(r));
@@ -68,6 +67,19 @@ Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, 
 
 }  // namespace
 
+void SignaleÉchecTables(Dialogues& dialogues, const Résultat& résultat)
+{
+    if (!résultat)
+        dialogues.MsgBox(résultat.message, BoutonsMessage::OK, IcôneMessage::Critique, std::string(TitreMessageTables));
+}
+
+std::optional<std::string> NomSérieTubes(const std::vector<std::string>& sériesTubes, std::string_view code)
+{
+    const std::int32_t index = EntierPair(LitNombre(code));
+    if (index < 0 || index >= static_cast<std::int32_t>(sériesTubes.size())) return std::nullopt;
+    return sériesTubes[static_cast<std::size_t>(index)];
+}
+
 std::vector<std::string> ListeSériesTubes(const fs::path& dossierSuite)
 {
     std::vector<std::string> noms = ListeFichiers(SousDossier(dossierSuite, "Tubes"), ExtensionTable);
@@ -78,12 +90,12 @@ std::vector<std::string> ListeSériesTubes(const fs::path& dossierSuite)
 Résultat FichierSérieTubes(const SourcesTables& sources, std::string_view code, fs::path& chemin)
 {
     const fs::path dossier = SousDossier(sources.DossierSuite, "Tubes");
-    const std::int32_t index = EntierPair(LitNombre(code));
-    if (index < 0 || index >= static_cast<std::int32_t>(sources.SériesTubes.size())) {
+    const auto nom = NomSérieTubes(sources.SériesTubes, code);
+    if (!nom) {
         const std::string attendu = (dossier / fs::path(std::string(code))).string();
         return Résultat::Échec("Fichier introuvable : " + attendu, attendu);
     }
-    return FichierTable(dossier, sources.SériesTubes[static_cast<std::size_t>(index)], chemin);
+    return FichierTable(dossier, *nom, chemin);
 }
 
 Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code)
@@ -103,7 +115,8 @@ Résultat ChargementFluide(VariablesCommunes& variables, const fs::path& dossier
         return r;
     };
     fs::path chemin;
-    if (Résultat r = FichierTable(SousDossier(dossierSuite, "Fluides"), fluide, chemin); !r) return échec(std::move(r));
+    if (Résultat r = FichierTable(SousDossier(dossierSuite, "Fluides"), fluide, chemin); !r)
+        return échec(std::move(r));
     std::string octets;
     if (!LitFichier(chemin, octets))
         return échec(Résultat::Échec("Fichier introuvable : " + chemin.string(), chemin.string()));
@@ -117,9 +130,7 @@ std::string NomMatière(const VariablesCommunes& variables, const std::vector<st
                        int colonne, int ligne)
 {
     if (!variables.DonnéesCellule.PossèdeEnregistrement(colonne, ligne)) return {};
-    const std::int32_t index = EntierPair(LitNombre(LitChamp(variables.DonnéesCellule, colonne, ligne, CatégorieTube)));
-    if (index < 0 || index >= static_cast<std::int32_t>(sériesTubes.size())) return {};
-    return sériesTubes[static_cast<std::size_t>(index)];
+    return NomSérieTubes(sériesTubes, LitChamp(variables.DonnéesCellule, colonne, ligne, CatégorieTube)).value_or("");
 }
 
 Résultat LitLigneTube(VariablesCommunes& variables, const SourcesTables& sources, std::string_view code,

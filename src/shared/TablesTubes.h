@@ -13,13 +13,19 @@
 #include "socle/Resultat.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class Dialogues;
 struct VariablesCommunes;
 
 inline constexpr std::string_view TitreMessageTables = "Calorvane.";
+
+// Shows the message of a failed load in a critical message box titled TitreMessageTables; nothing
+// for a success.
+void SignaleÉchecTables(Dialogues& dialogues, const Résultat& résultat);
 
 // Where the tables come from: the suite folder and the main window's list of pipe series.
 struct SourcesTables {
@@ -30,6 +36,10 @@ struct SourcesTables {
 // The names of the ".txt" files of the folder "Tubes" of the suite folder, without their
 // extension, in listing order: the main window's list of pipe series.
 std::vector<std::string> ListeSériesTubes(const std::filesystem::path& dossierSuite);
+
+// The entry of the list of pipe series that a code names: the code read as a number, rounded
+// halves to even, is its index; nothing when the index lies outside the list.
+std::optional<std::string> NomSérieTubes(const std::vector<std::string>& sériesTubes, std::string_view code);
 
 // The series file of a code (the code read as a number, rounded halves to even, indexes
 // `sources.SériesTubes`). Fails with "Fichier introuvable : " + path when the index lies outside

@@ -196,7 +196,10 @@ TEST_F(Essai, NumérosDeLigneSurDeuxChiffres)
     réglages.PerteChargeMaxi = "1e9";
     // The limit just above the velocity of line n + 1: line n + 1 is the first to meet it, the
     // sizing steps back to line n. A limit above every velocity keeps line 1 (no step back).
-    const auto vitesse = [&](int n) { return VitesseTube(500, 1000, LitNombre(ChampTube(TaillesEssai()[static_cast<std::size_t>(n - 1)], 5))); };
+    const std::vector<std::string> tailles = TaillesEssai();
+    const auto vitesse = [&](int n) {
+        return VitesseTube(500, 1000, LitNombre(ChampTube(tailles[static_cast<std::size_t>(n - 1)], 5)));
+    };
     const char* attendus[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"};
     for (int n = 1; n <= 11; ++n) {
         réglages.VitesseMaxi = FormatGénéral(vitesse(n + 1) + 0.001);

@@ -6,6 +6,7 @@
 #include "shared/SuiteEssai.h"
 #include "socle/ChampsFichier.h"
 #include "socle/EnregistrementAtomique.h"
+#include "socle/PortsFactices.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,20 @@ TEST(ChargementFluide, LaLigneIEstLeFluideÀIMoinsUnDegré)
     EXPECT_FALSE(ChargementFluide(v, suite.dossier.Chemin(), "../Fluides/Court"));
 }
 
+TEST(SignaleÉchecTables, MessageCritiqueTitréCalorvanePoint)
+{
+    SuiteEssai suite;
+    FauxDialogues dialogues;
+    SignaleÉchecTables(dialogues, ChargementFluide(*suite.variables, suite.dossier.Chemin(), "Eau"));
+    SignaleÉchecTables(dialogues, Résultat::Succès());
+    ASSERT_EQ(dialogues.messages.size(), 1u);
+    EXPECT_EQ(dialogues.messages[0].texte,
+              "Fichier introuvable : " + (suite.dossier.Chemin() / "Fluides" / "Eau.txt").string());
+    EXPECT_EQ(dialogues.messages[0].icône, IcôneMessage::Critique);
+    EXPECT_EQ(dialogues.messages[0].titre, "Calorvane.");
+    EXPECT_EQ(dialogues.messages[0].boutons, BoutonsMessage::OK);
+}
+
 TEST(NomMatière, LeChampCatégorieTubeIndexeLaListeDesSéries)
 {
     VariablesCommunes v;
@@ -331,20 +346,22 @@ TEST(DonnéesLivrées, LesSériesSeChargentEtLeursCodesSuiventLaTableDesRugosit�
 
 TEST(DonnéesLivrées, LesFichiersSontEnWindows1252AvecCRLFEtSansGuillemetDansUnChamp)
 {
-    for (const auto& entrée : fs::recursive_directory_iterator(SuiteLivrée)) {
-        if (!entrée.is_regular_file()) continue;
+    std::vector<fs::path> fichiers;
+    for (const char* dossier : {"Tubes", "Fluides"})
+        for (const auto& entrée : fs::directory_iterator(SuiteLivrée / dossier)) fichiers.push_back(entrée.path());
+    ASSERT_EQ(fichiers.size(), 6u);
+    for (const fs::path& fichier : fichiers) {
         std::string octets;
-        ASSERT_TRUE(LitFichier(entrée.path(), octets));
+        ASSERT_TRUE(LitFichier(fichier, octets));
         std::size_t début = 0;
         while (début < octets.size()) {
             const std::size_t fin = octets.find("\r\n", début);
-            ASSERT_NE(fin, std::string::npos) << entrée.path() << " : dernière ligne sans CR LF";
+            ASSERT_NE(fin, std::string::npos) << fichier << " : dernière ligne sans CR LF";
             const std::string ligne = octets.substr(début, fin - début);
-            EXPECT_EQ(ligne.find('\n'), std::string::npos) << entrée.path();
+            EXPECT_EQ(ligne.find('\n'), std::string::npos) << fichier;
             const auto guillemets = std::count(ligne.begin(), ligne.end(), '"');
-            EXPECT_TRUE(guillemets == 0 || (ligne.front() == '"' && ligne.back() == '"' &&
-                                            (guillemets == 2 || ligne.find("\",\"") != std::string::npos)))
-                << entrée.path() << " : " << ligne;
+            EXPECT_TRUE(guillemets == 0 || (guillemets == 2 && ligne.front() == '"' && ligne.back() == '"'))
+                << fichier << " : " << ligne;
             début = fin + 2;
         }
     }
