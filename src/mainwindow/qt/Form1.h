@@ -1,11 +1,14 @@
 #pragma once
 // Hydravex's main window.
 #include "plateforme/FenetreUnique.h"
+#include "shared/VariablesCommunes.h"
 #include "socle/Ports.h"
 
 #include <QMainWindow>
 
 #include <string>
+
+class Frame1;
 
 class Form1 : public QMainWindow, public FenetreUnique<Form1> {
     Q_OBJECT
@@ -21,11 +24,17 @@ public:
     // The project named on the command line at start, "" without one.
     const std::string& CheminLigneCommande() const { return m_cheminLigneCommande; }
 
+    // The program's shared state, and the cell data panel along the bottom of the window.
+    VariablesCommunes& Variables() { return m_variables; }
+    Frame1& Panneau() { return *m_frame1; }
+
 private:
     explicit Form1(const Ports& ports);
     void Form_Load();
 
     Ports m_ports;
+    VariablesCommunes m_variables;
+    Frame1* m_frame1 = nullptr;
     std::string m_cheminLigneCommande;
     inline static std::string s_ligneCommande;
 };
