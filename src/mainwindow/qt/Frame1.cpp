@@ -28,7 +28,7 @@ constexpr int ÉcartÉtiquette = 30;  // between a label and the control it head
 QString InfoBulleTube(const char* modèle, int k)
 {
     QString t = QString::fromUtf8(modèle);
-    return t.replace(QStringLiteral("1"), QString::number(k));
+    return t.replace(t.indexOf(QLatin1Char('1')), 1, QString::number(k));
 }
 
 QString InfoBulleText1(int i)
