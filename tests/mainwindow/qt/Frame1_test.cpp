@@ -276,6 +276,15 @@ TEST_F(PanneauQt, QuitterUnChampÉcritSaSaisieEtPasserSansTaperNÉcritRien)
     EXPECT_EQ(Lit(*vc, Ici, DzétaTube(1)), "0;0;0;0");
     EXPECT_EQ(modifications, 0);
 
+    // A click in a singular-loss field opens its editor; a click in a length does not.
+    std::vector<int> éditeurs;
+    f->Rappels.SaisieDzéta = [&éditeurs](int i) { éditeurs.push_back(i); };
+    QTest::mouseClick(T(LongueurTube(1)), Qt::LeftButton);
+    QTest::mouseClick(T(DzétaTube(1)), Qt::LeftButton);
+    EXPECT_EQ(éditeurs, std::vector<int>{DzétaTube(1)});
+    EXPECT_EQ(T(DzétaTube(1))->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(T(LongueurTube(1))->cursor().shape(), Qt::IBeamCursor);
+
     Tape(DéperditionsLocal, QStringLiteral("1250"));
     EXPECT_EQ(masquages, 4) << "chaque touche efface les résultats et masque la feuille des radiateurs";
     QTest::keyClick(T(DéperditionsLocal), Qt::Key_Tab);
