@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolButton>
 
@@ -166,9 +167,16 @@ void Frame1::CréeContrôles()
             t->setCursor(Qt::ArrowCursor);
         }
         t->installEventFilter(this);
-        connect(t, &QLineEdit::textEdited, this, [this, i](const QString& texte) {
+        // Typed, pasted, or put there by a dialog on the user's behalf (the singular-loss editor
+        // writes its list into the field): an input, written into the record when the field is
+        // left. The panel's own filling is not.
+        connect(t, &QLineEdit::textChanged, this, [this, i](const QString& texte) {
+            std::string nouveau = texte.toStdString();
+            if (m_applique || nouveau == m_panneau.état.Text1[static_cast<std::size_t>(i)].texte) {
+                return;
+            }
             m_saisieEnCours[static_cast<std::size_t>(i)] = true;
-            Suite(m_panneau.Text1_Change(i, texte.toStdString()));
+            Suite(m_panneau.Text1_Change(i, std::move(nouveau)));
         });
         Text1[static_cast<std::size_t>(i)] = t;
     }
@@ -332,6 +340,7 @@ void Frame1::OrdreTabulation()
 
 void Frame1::Applique()
 {
+    const QScopedValueRollback<bool> enCours(m_applique, true);
     const ÉtatPanneau& é = m_panneau.état;
     for (std::size_t i = 0; i < Text1.size(); ++i) {
         QLineEdit* t = Text1[i];

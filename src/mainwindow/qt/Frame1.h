@@ -6,8 +6,9 @@
 // The main window tells it which cell to show (`EcritCellule`, `EcrisLesEnregistrements`) and
 // gives it the lists (pipe series, valves, outlet fittings, sizes); the panel tells the window
 // what an edit needs through `Rappels`. Only the user's own actions write a record: a list
-// chosen, a box ticked, a text changed and then left. A text typed for a cell is written into
-// that cell even when the user then selects another one.
+// chosen, a box ticked, a text changed and then left (a text that a dialog puts into a field for
+// the user, as the singular-loss editor does, counts as typed). A text typed for a cell is written
+// into that cell even when the user then selects another one.
 //
 // The logic is Qt-free (mainwindow/PanneauCellule.h); this class copies its state onto the
 // controls and hands it every user action. The controls keep their system names.
@@ -120,5 +121,6 @@ private:
     Dialogues& m_dialogues;
     PanneauCellule m_panneau;
     std::array<bool, NombreText1> m_saisieEnCours{};
+    bool m_applique = false;  // the controls are being set from the state
     double m_pixelsParTwip = 96.0 / 1440.0;
 };

@@ -285,6 +285,15 @@ TEST_F(PanneauQt, QuitterUnChampÉcritSaSaisieEtPasserSansTaperNÉcritRien)
     EXPECT_EQ(T(DzétaTube(1))->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(T(LongueurTube(1))->cursor().shape(), Qt::IBeamCursor);
 
+    // The singular-loss editor puts its list into the field: the record takes it once the field
+    // is left.
+    QTest::mouseClick(T(DzétaTube(1)), Qt::LeftButton);
+    T(DzétaTube(1))->setText(QStringLiteral("2;1;0;1"));
+    QTest::keyClick(T(DzétaTube(1)), Qt::Key_Tab);
+    EXPECT_EQ(Lit(*vc, Ici, DzétaTube(1)), "2;1;0;1");
+    EXPECT_GT(modifications, 0);
+    masquages = 0;
+
     Tape(DéperditionsLocal, QStringLiteral("1250"));
     EXPECT_EQ(masquages, 4) << "chaque touche efface les résultats et masque la feuille des radiateurs";
     QTest::keyClick(T(DéperditionsLocal), Qt::Key_Tab);
