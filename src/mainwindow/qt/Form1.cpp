@@ -1,6 +1,6 @@
 #include "mainwindow/qt/Form1.h"
 
-#include "mainwindow/qt/Frame1.h"
+#include "mainwindow/qt/PanneauWidget.h"
 #include "socle/DossierSuite.h"
 
 void Form1::DéfinitLigneCommande(std::string texte) { s_ligneCommande = std::move(texte); }
@@ -9,9 +9,9 @@ Form1::Form1(const Ports& ports) : m_ports(ports)
 {
     setWindowTitle(QString::fromUtf8(TitreFenêtre));
     resize(1024, 720);
-    m_frame1 = new Frame1(m_variables, m_ports.dialogues, DossierSuite(), this);
-    m_frame1->move(0, height() - m_frame1->height());
-    m_frame1->Rappels.EnregistrementModifié = [this] { m_variables.DessinModifié = true; };
+    Frame1 = new PanneauWidget(m_variables, m_ports.dialogues, DossierSuite(), this);
+    Frame1->move(0, height() - Frame1->height());
+    Frame1->Rappels.EnregistrementModifié = [this] { m_variables.DessinModifié = true; };
     Form_Load();
 }
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-class Frame1;
+class PanneauWidget;
 
 class Form1 : public QMainWindow, public FenetreUnique<Form1> {
     Q_OBJECT
@@ -24,9 +24,11 @@ public:
     // The project named on the command line at start, "" without one.
     const std::string& CheminLigneCommande() const { return m_cheminLigneCommande; }
 
-    // The program's shared state, and the cell data panel along the bottom of the window.
+    // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
     VariablesCommunes& Variables() { return m_variables; }
-    Frame1& Panneau() { return *m_frame1; }
+
+    // The cell data panel along the bottom of the window.
+    PanneauWidget* Frame1 = nullptr;
 
 private:
     explicit Form1(const Ports& ports);
@@ -34,7 +36,6 @@ private:
 
     Ports m_ports;
     VariablesCommunes m_variables;
-    Frame1* m_frame1 = nullptr;
     std::string m_cheminLigneCommande;
     inline static std::string s_ligneCommande;
 };

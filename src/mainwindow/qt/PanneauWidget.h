@@ -1,7 +1,8 @@
 #pragma once
-// `Frame1`: the cell data panel along the bottom of the main window. It shows the record of the
-// cell under the cursor (room, pipe data of each tube, results, valve and outlet fitting), the
-// enlarged piece in `Picture2`, and writes the engineer's edits back into that record.
+// The cell data panel along the bottom of the main window, its control `Frame1`. It shows the
+// record of the cell under the cursor (room, pipe data of each tube, results, valve and outlet
+// fitting), the enlarged piece in `Picture2`, and writes the engineer's edits back into that
+// record.
 //
 // The main window tells it which cell to show (`EcritCellule`, `EcrisLesEnregistrements`) and
 // gives it the lists (pipe series, valves, outlet fittings, sizes); the panel tells the window
@@ -46,12 +47,12 @@ struct RappelsPanneau {
     std::function<void(int)> SaisieDzéta;
 };
 
-class Frame1 : public QGroupBox {
+class PanneauWidget : public QGroupBox {
     Q_OBJECT
 
 public:
     // `dossierSuite` holds the folder "Tubes" whose series files give the size lists.
-    Frame1(VariablesCommunes& vc, Dialogues& dialogues, std::filesystem::path dossierSuite,
+    PanneauWidget(VariablesCommunes& vc, Dialogues& dialogues, std::filesystem::path dossierSuite,
            QWidget* parent = nullptr);
 
     // Size given before the window layout sets it, in twips.

@@ -1,5 +1,5 @@
 // The cell data panel as the engineer uses it: offscreen, driven with the mouse and the keyboard.
-#include "mainwindow/qt/Frame1.h"
+#include "mainwindow/qt/PanneauWidget.h"
 
 #include "mainwindow/ChampsAttendusPanneau.h"
 #include "mainwindow/SuitePanneau.h"
@@ -37,13 +37,13 @@ protected:
     DossierSuiteTest suite;
     std::unique_ptr<VariablesCommunes> vc = NouvellesVariables();
     FauxDialogues dialogues;
-    std::unique_ptr<Frame1> f;
+    std::unique_ptr<PanneauWidget> f;
     int modifications = 0, effacements = 0, masquages = 0, redessins = 0;
 
     void SetUp() override
     {
         vc->CouleurInactive = Inactive;
-        f = std::make_unique<Frame1>(*vc, dialogues, suite.dossier);
+        f = std::make_unique<PanneauWidget>(*vc, dialogues, suite.dossier);
         f->Rappels.EnregistrementModifié = [this] { ++modifications; };
         f->Rappels.EffacementDébit = [this] { ++effacements; };
         f->Rappels.MasqueFeuilleRadiateurs = [this] { ++masquages; };
@@ -78,7 +78,7 @@ protected:
 };
 
 // The controls that take the focus with Tab, in the order Tab walks them from `Text1(0)`.
-std::vector<QString> OrdreTab(Frame1& f)
+std::vector<QString> OrdreTab(PanneauWidget& f)
 {
     std::vector<QString> noms;
     QWidget* w = f.Text1[0];
@@ -407,7 +407,7 @@ TEST(Form1Panneau, LePanneauEstEnBasDeLaFenêtreEtSesSaisiesModifientLeDessin)
     PortsFactices faux;
     InstallationPorts installation(faux.ports());
     Form1& fenêtre = Form1::instance();
-    Frame1& panneau = fenêtre.Panneau();
+    PanneauWidget& panneau = *fenêtre.Frame1;
     EXPECT_EQ(panneau.parentWidget(), &fenêtre);
     EXPECT_EQ(panneau.geometry().bottom(), fenêtre.height() - 1);
     fenêtre.show();

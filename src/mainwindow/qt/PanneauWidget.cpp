@@ -1,4 +1,4 @@
-#include "mainwindow/qt/Frame1.h"
+#include "mainwindow/qt/PanneauWidget.h"
 
 #include "mainwindow/ApercuPiece.h"
 #include "plateforme/CouleursQt.h"
@@ -118,7 +118,7 @@ private:
 
 }  // namespace
 
-Frame1::Frame1(VariablesCommunes& vc, Dialogues& dialogues, std::filesystem::path dossierSuite, QWidget* parent)
+PanneauWidget::PanneauWidget(VariablesCommunes& vc, Dialogues& dialogues, std::filesystem::path dossierSuite, QWidget* parent)
     : QGroupBox(parent), m_vc(vc), m_dialogues(dialogues), m_panneau(vc, std::move(dossierSuite))
 {
     setObjectName(QStringLiteral("Frame1"));
@@ -132,13 +132,13 @@ Frame1::Frame1(VariablesCommunes& vc, Dialogues& dialogues, std::filesystem::pat
     Applique();
 }
 
-void Frame1::Place(QWidget* w, int gauche, int haut, int largeur, int hauteur) const
+void PanneauWidget::Place(QWidget* w, int gauche, int haut, int largeur, int hauteur) const
 {
     const auto px = [this](int twips) { return static_cast<int>(twips * m_pixelsParTwip + 0.5); };
     w->setGeometry(px(gauche), px(haut), px(largeur), px(hauteur));
 }
 
-QLabel* Frame1::Étiquette(int index, const QString& texte, int droite, int haut, double taillePoints)
+QLabel* PanneauWidget::Étiquette(int index, const QString& texte, int droite, int haut, double taillePoints)
 {
     auto* étiquette = new QLabel(texte, this);
     étiquette->setObjectName(QStringLiteral("Label1_%1").arg(index));
@@ -154,7 +154,7 @@ QLabel* Frame1::Étiquette(int index, const QString& texte, int droite, int haut
     return étiquette;
 }
 
-void Frame1::CréeContrôles()
+void PanneauWidget::CréeContrôles()
 {
     for (int i = 0; i < NombreText1; ++i) {
         auto* t = new QLineEdit(this);
@@ -307,7 +307,7 @@ void Frame1::CréeContrôles()
     Label2->hide();
 }
 
-void Frame1::OrdreTabulation()
+void PanneauWidget::OrdreTabulation()
 {
     std::vector<QWidget*> ordre;
     for (int i = 0; i <= DébitRadiateur; ++i) {
@@ -338,7 +338,7 @@ void Frame1::OrdreTabulation()
 
 // ---------------------------------------------------------------------------------------------
 
-void Frame1::Applique()
+void PanneauWidget::Applique()
 {
     const QScopedValueRollback<bool> enCours(m_applique, true);
     const ÉtatPanneau& é = m_panneau.état;
@@ -383,14 +383,14 @@ void Frame1::Applique()
     Picture2->update();
 }
 
-void Frame1::EcritCellule(int colonne, int ligne)
+void PanneauWidget::EcritCellule(int colonne, int ligne)
 {
     ValideSaisiesEnCours();
     m_panneau.EcritCellule({colonne, ligne});
     Applique();
 }
 
-void Frame1::EcrisLesEnregistrements(int colonne, int ligne)
+void PanneauWidget::EcrisLesEnregistrements(int colonne, int ligne)
 {
     ValideSaisiesEnCours();
     m_panneau.EcrisLesEnregistrements({colonne, ligne});
@@ -402,13 +402,13 @@ void Frame1::EcrisLesEnregistrements(int colonne, int ligne)
     }
 }
 
-void Frame1::DessinPicture2()
+void PanneauWidget::DessinPicture2()
 {
     m_panneau.DessinPicture2();
     Applique();
 }
 
-void Frame1::Colorise()
+void PanneauWidget::Colorise()
 {
     m_panneau.Colorise();
     Applique();
@@ -417,7 +417,7 @@ void Frame1::Colorise()
     }
 }
 
-void Frame1::DéfinitListes(std::vector<std::string> séries, std::vector<std::string> robinets,
+void PanneauWidget::DéfinitListes(std::vector<std::string> séries, std::vector<std::string> robinets,
                            std::vector<std::string> raccords)
 {
     m_panneau.DéfinitSéries(std::move(séries));
@@ -426,14 +426,14 @@ void Frame1::DéfinitListes(std::vector<std::string> séries, std::vector<std::s
     Applique();
 }
 
-Résultat Frame1::ChargeTailles(const std::string& élément0)
+Résultat PanneauWidget::ChargeTailles(const std::string& élément0)
 {
     Résultat r = m_panneau.ChargeTailles(élément0);
     Applique();
     return r;
 }
 
-void Frame1::SélectionneCombo1(int i, int index)
+void PanneauWidget::SélectionneCombo1(int i, int index)
 {
     if (i >= 0 && i < NombreCombo1) {
         m_panneau.état.Combo1[static_cast<std::size_t>(i)].Sélectionne(index);
@@ -441,7 +441,7 @@ void Frame1::SélectionneCombo1(int i, int index)
     }
 }
 
-void Frame1::SélectionneCombo2(int i, int index)
+void PanneauWidget::SélectionneCombo2(int i, int index)
 {
     if (i >= 0 && i < NombreCombo2) {
         m_panneau.état.Combo2[static_cast<std::size_t>(i)].Sélectionne(index);
@@ -451,7 +451,7 @@ void Frame1::SélectionneCombo2(int i, int index)
 
 // ---------------------------------------------------------------------------------------------
 
-bool Frame1::eventFilter(QObject* objet, QEvent* événement)
+bool PanneauWidget::eventFilter(QObject* objet, QEvent* événement)
 {
     for (int i = 0; i < NombreText1; ++i) {
         if (objet != Text1[static_cast<std::size_t>(i)]) {
@@ -471,14 +471,14 @@ bool Frame1::eventFilter(QObject* objet, QEvent* événement)
     return QGroupBox::eventFilter(objet, événement);
 }
 
-void Frame1::ValideSaisiesEnCours()
+void PanneauWidget::ValideSaisiesEnCours()
 {
     for (int i = 0; i < NombreText1; ++i) {
         QuitteTexte(i);
     }
 }
 
-void Frame1::QuitteTexte(int i)
+void PanneauWidget::QuitteTexte(int i)
 {
     bool& enCours = m_saisieEnCours[static_cast<std::size_t>(i)];
     if (!enCours) {
@@ -491,7 +491,7 @@ void Frame1::QuitteTexte(int i)
     Suite(m_panneau.Text1_LostFocus(i));
 }
 
-void Frame1::Suite(const SuiteÉdition& suite)
+void PanneauWidget::Suite(const SuiteÉdition& suite)
 {
     Applique();
     if (suite.message) {
