@@ -1,5 +1,7 @@
 #include "mainwindow/qt/Form1.h"
 
+#include "mainwindow/qt/PanneauWidget.h"
+
 void Form1::DéfinitLigneCommande(std::string texte) { s_ligneCommande = std::move(texte); }
 
 Form1::Form1(const Ports& ports) : m_ports(ports)
@@ -7,6 +9,12 @@ Form1::Form1(const Ports& ports) : m_ports(ports)
     setWindowTitle(QString::fromUtf8(TitreFenêtre));
     CréeVue();
     resize(1024, 720);
+    Frame1->Rappels.EnregistrementModifié = [this] { m_variables.DessinModifié = true; };
+    // The panel always shows the record that edits go to: the cell under the cursor.
+    connect(this, &Form1::celluleCouranteChangee, this, [this] {
+        const CelluleDessin c = m_vue.CelluleCurseur(m_variables);
+        Frame1->EcritCellule(c.colonne, c.ligne);
+    });
     Form_Load();
 }
 

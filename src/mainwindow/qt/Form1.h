@@ -12,7 +12,7 @@
 #include <string>
 
 class DessinWidget;
-class QGroupBox;
+class PanneauWidget;
 class QScrollBar;
 
 class Form1 : public QMainWindow, public FenetreUnique<Form1> {
@@ -40,8 +40,8 @@ public:
     DessinWidget* Picture1 = nullptr;
     QScrollBar* HScroll1 = nullptr;
     QScrollBar* VScroll1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QWidget* Picture2 = nullptr;
+    PanneauWidget* Frame1 = nullptr;
+    QWidget* Picture2 = nullptr;  // the panel's enlarged piece
 
     // The window layout: places the controls, clears the drawing to its grid and, for a new
     // drawing (Vue().NouveauDessin), sets the scroll range, centres the view, puts the cursor on
@@ -92,8 +92,8 @@ private:
     void Défilement(int valeur, const std::function<void(Surface&)>& repeint);
 
     Ports m_ports;
-    std::string m_cheminLigneCommande;
     VariablesCommunes m_variables;
+    std::string m_cheminLigneCommande;
     VueDessin m_vue;
     inline static std::string s_ligneCommande;
 };

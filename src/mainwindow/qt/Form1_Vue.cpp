@@ -3,9 +3,10 @@
 #include "editor/DessinPieces.h"
 #include "editor/qt/DessinWidget.h"
 #include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/PanneauWidget.h"
+#include "socle/DossierSuite.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QScrollBar>
 
 #include <cmath>
@@ -19,11 +20,9 @@ namespace {
 // height less 1090) is the client area's.
 constexpr double BordsFenêtreTwips = 120;
 constexpr double HorsZoneFenêtreTwips = 1090;
-// Design values of the window, in twips: the drawing's left edge, the enlarged piece's place in
-// the panel, and how far a click in a scroll bar's trough moves the view.
+// Design values of the window, in twips: the drawing's left edge and how far a click in a scroll
+// bar's trough moves the view.
 constexpr double GauchePicture1Twips = 60;
-constexpr double GauchePicture2Twips = 120;
-constexpr double HautPicture2Twips = 240;
 constexpr int PasPageDéfilement = 10;
 
 }  // namespace
@@ -36,10 +35,9 @@ void Form1::CréeVue()
 
     Picture1 = new DessinWidget(centre);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Frame1 = new QGroupBox(centre);
+    Frame1 = new PanneauWidget(m_variables, m_ports.dialogues, DossierSuite(), centre);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Picture2 = new QWidget(Frame1);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2 = Frame1->Picture2;
     HScroll1 = new QScrollBar(Qt::Horizontal, centre);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     VScroll1 = new QScrollBar(Qt::Vertical, centre);
@@ -105,7 +103,10 @@ void Form1::Form_Resize()
     place(Frame1, m.Frame1);
     place(HScroll1, m.HScroll1);
     place(VScroll1, m.VScroll1);
-    place(Picture2, {GauchePicture2Twips, HautPicture2Twips, m.CôtéPicture2, m.CôtéPicture2});
+    // The enlarged piece keeps its place in the panel; the layout gives it its size.
+    if (m.CôtéPicture2 >= 0) {
+        Picture2->resize(pixelsX(m.CôtéPicture2), pixelsY(m.CôtéPicture2));
+    }
     // The drawing shows from its top-left corner to the two scroll bars.
     const RectangleTwips zone{GauchePicture1Twips, m.Picture1Top, m.VScroll1.Left - GauchePicture1Twips,
                               m.HScroll1.Top - m.Picture1Top};
