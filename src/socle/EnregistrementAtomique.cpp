@@ -96,12 +96,20 @@ Résultat EnregistreAtomiquement(const fs::path& cibleDonnée, std::string_view 
     fs::path dossier = cible.parent_path();
     if (dossier.empty()) dossier = ".";
 
+    // A file that nobody may write is one the user protected: the rename would replace it all
+    // the same (the folder allows it, and root ignores the rights), so it is refused here.
+    struct stat ancien {};
+    const bool existe = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+    if (existe && (ancien.st_mode & 0222) == 0) {
+        return Résultat::Échec("Enregistrement impossible : " + cibleDonnée.string() + " (fichier en lecture seule).",
+                               cibleDonnée.string());
+    }
+
     fs::path temporaire;
     const int fd = CréeFichierTemporaire(dossier, cible.filename().string(), temporaire);
     if (fd < 0) return Échec(cibleDonnée, errno);
 
-    struct stat ancien {};
-    if (::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode)) ::fchmod(fd, ancien.st_mode & 07777);
+    if (existe) ::fchmod(fd, ancien.st_mode & 07777);
 
     int numéro = ÉcritTout(opérations, fd, octets);
     if (numéro == 0 && opérations.synchroniser(fd) != 0) numéro = errno;

@@ -25,7 +25,9 @@ struct OpérationsEnregistrement {
 
 // Replaces (or creates) `cible` with `octets`. The new file keeps the permissions of the file it
 // replaces (a new file gets the usual ones, 0666 less the umask). When `cible` is a symbolic link,
-// the file it points to is replaced and the link kept. On failure the temporary file is removed,
+// the file it points to is replaced and the link kept. A file that nobody may write (every write
+// permission off) is not replaced, whoever runs the program: the reason is "fichier en lecture
+// seule". On failure the temporary file is removed,
 // the old file is as it was, and the result carries "Enregistrement impossible : " + path +
 // " (" + reason in French + ")." with the path in `fichier`.
 Résultat EnregistreAtomiquement(const std::filesystem::path& cible, std::string_view octets,

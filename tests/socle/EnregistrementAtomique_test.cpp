@@ -157,6 +157,24 @@ TEST(EnregistrementAtomique, DossierEnLectureSeule)
     EXPECT_EQ(ContenuFichier(cible), AncienContenu);
 }
 
+// A file marked read-only stays as it is, also for root, whom the rights of the folder and the
+// file do not stop.
+TEST(EnregistrementAtomique, FichierEnLectureSeule)
+{
+    DossierTemporaire d;
+    const fs::path cible = d.Fichier("Dossiers/Maison.hvx", AncienContenu);
+    fs::permissions(cible, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Résultat r = EnregistreAtomiquement(cible, "nouveau");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, "Enregistrement impossible : " + cible.string() + " (fichier en lecture seule).");
+    EXPECT_EQ(ContenuFichier(cible), AncienContenu);
+    EXPECT_EQ(ToutesLesEntrées(cible.parent_path()), std::vector<std::string>{"Maison.hvx"});
+    // Writable by its group only: still a file someone may write, replaced.
+    fs::permissions(cible, fs::perms::owner_read | fs::perms::group_write);
+    EXPECT_TRUE(EnregistreAtomiquement(cible, "nouveau"));
+    EXPECT_EQ(ContenuFichier(cible), "nouveau");
+}
+
 // A save killed in the middle (the program crashes, the machine is switched off before the
 // rename) leaves the old file whole, and what it left behind is never taken for the file.
 TEST(EnregistrementAtomique, ProcessusTuéPendantLEnregistrement)
