@@ -1,8 +1,11 @@
 #include "editor/qt/DessinWidget.h"
 
+#include "editor/Clavier.h"
+
 #include "plateforme/CouleursQt.h"
 #include "plateforme/SurfaceQt.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +27,22 @@ int TouchesDe(Qt::KeyboardModifiers touches)
            (touches & Qt::AltModifier ? 4 : 0);
 }
 
+// The code of a key: the six the drawing knows by their own codes, a letter or a digit by its
+// character, any other key 0 (its character could otherwise read as one of the six: "." is 46).
+int CodeTouche(int touche)
+{
+    switch (touche) {
+    case Qt::Key_Home: return ToucheOrigine;
+    case Qt::Key_Left: return ToucheGauche;
+    case Qt::Key_Up: return ToucheHaut;
+    case Qt::Key_Right: return ToucheDroite;
+    case Qt::Key_Down: return ToucheBas;
+    case Qt::Key_Delete: return ToucheSuppr;
+    default:
+        return (touche >= Qt::Key_0 && touche <= Qt::Key_9) || (touche >= Qt::Key_A && touche <= Qt::Key_Z) ? touche : 0;
+    }
+}
+
 }  // namespace
 
 DessinWidget::DessinWidget(QWidget* parent) : QWidget(parent), m_image(1, 1, QImage::Format_RGB32)
@@ -31,6 +50,8 @@ DessinWidget::DessinWidget(QWidget* parent) : QWidget(parent), m_image(1, 1, QIm
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Every move over the picture counts, with or without a button held.
     setMouseTracking(true);
+    // A click gives it the keyboard, for the arrows and Delete.
+    setFocusPolicy(Qt::StrongFocus);
     m_image.fill(CouleurQt(CouleurSystèmeFenêtre));
 }
 
@@ -90,4 +111,13 @@ void DessinWidget::mouseMoveEvent(QMouseEvent* évènement)
 void DessinWidget::mouseReleaseEvent(QMouseEvent* évènement)
 {
     Transmet(MouseUp, BoutonsDe(évènement->button()), *évènement);
+}
+
+void DessinWidget::keyPressEvent(QKeyEvent* évènement)
+{
+    if (KeyDown) {
+        KeyDown(CodeTouche(évènement->key()), TouchesDe(évènement->modifiers()));
+    } else {
+        QWidget::keyPressEvent(évènement);
+    }
 }

@@ -3,7 +3,7 @@
 // on it, as a picture box does: the view paints cells on it through a surface in centimetres
 // (`Peint`), and the screen shows the picture. Mouse presses, moves and releases go to the
 // handlers the window gives, with the button, the modifier keys and the point in centimetres
-// from the picture's top-left corner.
+// from the picture's top-left corner; so do the keys pressed while it has the focus.
 #include "socle/Surface.h"
 
 #include <QImage>
@@ -40,12 +40,16 @@ public:
     GestionnaireSouris MouseDown;
     GestionnaireSouris MouseMove;
     GestionnaireSouris MouseUp;
+    // A key pressed while the picture has the keyboard focus: Home, the arrows and Delete by the
+    // codes of editor/Clavier.h, any other key by a code of its own; Shift as for the mouse.
+    std::function<void(int KeyCode, int Shift)> KeyDown;
 
 protected:
     void paintEvent(QPaintEvent* évènement) override;
     void mousePressEvent(QMouseEvent* évènement) override;
     void mouseMoveEvent(QMouseEvent* évènement) override;
     void mouseReleaseEvent(QMouseEvent* évènement) override;
+    void keyPressEvent(QKeyEvent* évènement) override;
 
 private:
     void Transmet(const GestionnaireSouris& gestionnaire, int bouton, const QMouseEvent& évènement);

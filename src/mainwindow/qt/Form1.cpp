@@ -1,5 +1,6 @@
 #include "mainwindow/qt/Form1.h"
 
+#include "mainwindow/qt/EditionForm1.h"
 #include "mainwindow/qt/PanneauWidget.h"
 
 void Form1::DéfinitLigneCommande(std::string texte) { s_ligneCommande = std::move(texte); }
@@ -8,6 +9,7 @@ Form1::Form1(const Ports& ports) : m_ports(ports)
 {
     setWindowTitle(QString::fromUtf8(TitreFenêtre));
     CréeVue();
+    CréeÉdition();
     resize(1024, 720);
     Frame1->Rappels.EnregistrementModifié = [this] { m_variables.DessinModifié = true; };
     // The panel always shows the record that edits go to: the cell under the cursor.

@@ -1,5 +1,7 @@
 #pragma once
 // Hydravex's main window.
+#include "editor/BarreEtat.h"
+#include "editor/Minuterie.h"
 #include "editor/VueDessin.h"
 #include "plateforme/FenetreUnique.h"
 #include "shared/VariablesCommunes.h"
@@ -8,12 +10,19 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 class DessinWidget;
+class EditionForm1;
 class PanneauWidget;
+class QLabel;
+class QPushButton;
 class QScrollBar;
+class QStatusBar;
+class QTimer;
 
 class Form1 : public QMainWindow, public FenetreUnique<Form1> {
     Q_OBJECT
@@ -26,6 +35,7 @@ public:
     // The program's command line (everything after its name, as one text), given by main()
     // before the window is first used.
     static void DéfinitLigneCommande(std::string texte);
+    ~Form1() override;
     // The project named on the command line at start, "" without one.
     const std::string& CheminLigneCommande() const { return m_cheminLigneCommande; }
 
@@ -70,6 +80,27 @@ public:
     void Picture1_MouseMove(int Button, int Shift, double X, double Y);
     void Picture1_MouseUp(int Button, int Shift, double X, double Y);
 
+    // ---- Editing: toolbar, mouse release, keys, timer, status bar (Form1_Edition.cpp,
+    // Form1_BarreOutils.cpp, Form1_Souris.cpp, Form1_Clavier.cpp, Form1_Minuterie.cpp) ----
+    // The toolbar, in one row along the top; the status bar; the redraw-and-autosave timer.
+    std::array<QPushButton*, 30> Command1{};
+    QStatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    void Command1_Click(int Index);
+    // A key on the drawing: the key codes of editor/Clavier.h.
+    void Picture1_KeyDown(int KeyCode, int Shift);
+    void Timer1_Timer();
+    // The status bar: the cursor cell's text in one of its two forms, or any text.
+    void TexteBarreÉtat(FormeBarreÉtat forme);
+    void ÉcritBarreÉtat(const std::string& texte);
+    std::string TexteStatusBar1() const;
+    // Selects a grid cell from code (opening a project, the input check, the overviews), as a
+    // click in it would; the cell must be in view.
+    void SélectionneCellule(int colonne, int ligne);
+    // How the timer saves a project that has a file: the Save command, reporting its failure
+    // instead of showing it.
+    std::function<Résultat()> SauvegardeProjet;
+
 signals:
     // The grid cell under the cursor has changed (a selection, a scroll): the panel shows the
     // record of the cell that edits now go to.
@@ -82,6 +113,7 @@ protected:
     bool eventFilter(QObject* objet, QEvent* évènement) override;
 
 private:
+    friend class EditionForm1;
     explicit Form1(const Ports& ports);
     void Form_Load();
     void CréeVue();
@@ -90,10 +122,21 @@ private:
     // The scroll handlers' common steps, after a change to `valeur`: the redraw given, then the
     // cursor, the status bar and the panel.
     void Défilement(int valeur, const std::function<void(Surface&)>& repeint);
+    // The layout for the window's present size; what the timer compares: the scroll bars'
+    // product and the window's position, in twips².
+    MiseEnPage MiseEnPageActuelle() const;
+    MesuresFenêtre Mesures() const;
+    void CréeÉdition();
+    void CréeBarreOutils();
+    // What toolbar button `index` runs when it is not a piece tool.
+    void CommandeBarre(int index);
 
     Ports m_ports;
     VariablesCommunes m_variables;
     std::string m_cheminLigneCommande;
     VueDessin m_vue;
+    std::unique_ptr<EditionForm1> m_édition;
+    Minuterie m_minuterie;
+    QLabel* m_texteBarreÉtat = nullptr;
     inline static std::string s_ligneCommande;
 };

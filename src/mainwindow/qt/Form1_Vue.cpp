@@ -80,6 +80,21 @@ bool Form1::eventFilter(QObject* objet, QEvent* évènement)
     return QMainWindow::eventFilter(objet, évènement);
 }
 
+MiseEnPage Form1::MiseEnPageActuelle() const
+{
+    const double W = centralWidget()->width() * 1440.0 / logicalDpiX() + BordsFenêtreTwips;
+    const double H = centralWidget()->height() * 1440.0 / logicalDpiY() + HorsZoneFenêtreTwips;
+    return CalculeMiseEnPage(W, H, m_variables.LargeurCellule, m_variables.HauteurCellule);
+}
+
+MesuresFenêtre Form1::Mesures() const
+{
+    const double twipsX = 1440.0 / logicalDpiX();
+    const double twipsY = 1440.0 / logicalDpiY();
+    return {MiseEnPageActuelle().SurfaceFenêtre,
+            static_cast<float>(x() * twipsX) * static_cast<float>(y() * twipsY)};
+}
+
 void Form1::Form_Resize()
 {
     VariablesCommunes& v = m_variables;
@@ -89,10 +104,7 @@ void Form1::Form_Resize()
     const double twipsY = 1440.0 / logicalDpiY();
     const auto pixelsX = [twipsX](double twips) { return static_cast<int>(std::lround(twips / twipsX)); };
     const auto pixelsY = [twipsY](double twips) { return static_cast<int>(std::lround(twips / twipsY)); };
-    const QWidget* centre = centralWidget();
-    const double W = centre->width() * twipsX + BordsFenêtreTwips;
-    const double H = centre->height() * twipsY + HorsZoneFenêtreTwips;
-    const MiseEnPage m = CalculeMiseEnPage(W, H, v.LargeurCellule, v.HauteurCellule);
+    const MiseEnPage m = MiseEnPageActuelle();
 
     // A size that comes out negative (a very small window) leaves that control where it was.
     const auto place = [&](QWidget* contrôle, const RectangleTwips& r) {
@@ -117,8 +129,9 @@ void Form1::Form_Resize()
     m_vue.LargeurZone = Picture1->CentimètresX(Picture1->width());
     m_vue.HauteurZone = Picture1->CentimètresY(Picture1->height());
 
-    m_vue.SurfaceFenêtre = m.SurfaceFenêtre;
-    m_vue.SurfaceFenêtreInitiale = static_cast<float>(x() * twipsX) * static_cast<float>(y() * twipsY);
+    const MesuresFenêtre mesures = Mesures();
+    m_vue.SurfaceFenêtre = mesures.SurfaceBarres;
+    m_vue.SurfaceFenêtreInitiale = mesures.SurfacePosition;
 
     BordsGrille bords;
     Picture1->Peint([&](Surface& s) { bords = TraceGrille(s, v); });
@@ -239,24 +252,4 @@ void Form1::Picture1_MouseMove(int Button, int, double X, double Y)
         VScroll1->setValue(*pas.VScroll1);
     }
     emit barreEtatDemandee();
-}
-
-void Form1::Picture1_MouseUp(int Button, int, double X, double Y)
-{
-    VariablesCommunes& v = m_variables;
-    Picture1->unsetCursor();
-    const CelluleFenêtre c = CelluleSousLePoint(X, Y, v.LargeurCellule, v.HauteurCellule);
-    const CelluleDessin cellule = m_vue.CelluleGrille(c.colonne, c.ligne);
-    // A release over no cell of the grid (past 0…1000) selects nothing.
-    if (!DansLaGrille(cellule.colonne, cellule.ligne)) {
-        return;
-    }
-    v.DessinModifié = true;
-    v.ColonneCurseur = c.colonne;
-    v.LigneCurseur = c.ligne;
-    if (Button == 1 && v.ColonneCurseur == v.AncienneColonneCurseur && v.LigneCurseur == v.AncienneLigneCurseur) {
-        return;
-    }
-    Picture1->Peint([&](Surface& s) { ::DéplaceCurseur(s, v, m_vue); });
-    emit celluleCouranteChangee();
 }

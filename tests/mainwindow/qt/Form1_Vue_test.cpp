@@ -2,6 +2,7 @@
 // pixels, the scroll handlers run inside the code that sets a value, the zoom and the drag.
 #include "editor/qt/DessinWidget.h"
 #include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/PanneauWidget.h"
 #include "plateforme/CouleursQt.h"
 #include "plateforme/DemarrageQt.h"
 #include "shared/ChampsCellule.h"
@@ -347,7 +348,8 @@ TEST_F(VueFenêtre, UnRelâchementHorsDeLaGrilleEstIgnoré)
     EXPECT_EQ(v().ColonneCurseur, 0);
     EXPECT_EQ(vue().CelluleCurseur(v()).colonne, 0);
     EXPECT_TRUE(v().DessinModifié);
-    EXPECT_EQ(panneau, 1);
+    // The panel shows the record of the cell selected.
+    EXPECT_EQ(fenêtre->Frame1->Logique().Cellule(), (CelluleDessin{0, vue().VScroll1.Value + 1}));
 }
 
 TEST_F(VueFenêtre, UnPetitRéseauDessiné)
