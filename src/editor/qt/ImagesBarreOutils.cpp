@@ -1,13 +1,12 @@
 #include "editor/qt/ImagesBarreOutils.h"
 
 #include "editor/BarreOutils.h"
-#include "editor/DessinPieces.h"
-#include "plateforme/SurfaceQt.h"
+#include "editor/Pieces.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include <memory>
+#include <utility>
 
 namespace {
 
@@ -19,32 +18,41 @@ const QColor Papier(255, 255, 255);
 const QColor Gris(160, 160, 160);
 const QColor Vert(40, 150, 60);
 
-// The piece tools draw their piece with the drawing's own drawers on a cell of the icon's size,
-// the pair of pipes spread wider than on the drawing so that supply and return stay apart.
-QPixmap ImagePièce(Pièce pièce)
+// A piece tool shows its pipe pair, the supply (red) above and left of the return (blue), running
+// from the middle of the picture to each side the piece reaches.
+void PairesDeTubes(QPainter& p, Pièce pièce)
 {
-    static const std::unique_ptr<VariablesCommunes> v = [] {
-        auto variables = std::make_unique<VariablesCommunes>();
-        variables->LargeurCellule = variables->HauteurCellule = 16;
-        variables->EchelleTrait = 2;
-        variables->EpaisseurTrait = 1;
-        return variables;
-    }();
-    QImage image(16, 16, QImage::Format_ARGB32);
+    constexpr double Départ = 5.5;  // the supply's axis, across and down
+    constexpr double Retour = 9.5;
+    constexpr double Bord = 16;
+    for (const auto& [axe, couleur] : {std::pair{Départ, ::Départ}, std::pair{Retour, ::Retour}}) {
+        p.setPen(QPen(couleur, 1.5));
+        if (AtteintCôté(pièce, CôtéHaut)) p.drawLine(QPointF(axe, 0), QPointF(axe, axe));
+        if (AtteintCôté(pièce, CôtéBas)) p.drawLine(QPointF(axe, axe), QPointF(axe, Bord));
+        if (AtteintCôté(pièce, CôtéGauche)) p.drawLine(QPointF(0, axe), QPointF(axe, axe));
+        if (AtteintCôté(pièce, CôtéDroit)) p.drawLine(QPointF(axe, axe), QPointF(Bord, axe));
+    }
+}
+
+QPixmap ImagePièce(std::optional<Pièce> pièce)
+{
+    QPixmap image(16, 16);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    SurfaceQt s(p, 16, 16, 96, 96);
-    s.ScaleMode(ModeÉchelle::Pixels);
-    using Dessinateur = void (*)(Surface&, const VariablesCommunes&, int, int);
-    static constexpr Dessinateur Dessinateurs[] = {
-        nullptr, DeuxTubesHorizontaux, DeuxTubesVerticaux, CoudesVersHautDroit, CoudesVersHautGauche,
-        CoudesVersBasDroit, CoudesVersBasGauche, DeuxTubesVerticauxPiquagesDroit, DeuxTubesVerticauxPiquagesGauche,
-        DeuxTubesVerticauxCroix, DeuxTubesHorizontauxPiquagesHaut, DeuxTubesHorizontauxPiquagesBas, RadiateurGauche,
-        RadiateurDroit, RadiateurHaut, RadiateurBas,
-    };
-    Dessinateurs[NuméroPièce(pièce)](s, *v, 1, 1);
+    if (pièce) {
+        PairesDeTubes(p, *pièce);
+    } else {
+        // The radiator tool: a radiator fed from below.
+        p.setPen(QPen(Départ, 1.5));
+        p.drawLine(QPointF(5.5, 9), QPointF(5.5, 16));
+        p.setPen(QPen(Retour, 1.5));
+        p.drawLine(QPointF(9.5, 9), QPointF(9.5, 16));
+        p.setPen(Contour);
+        p.setBrush(QColor(235, 235, 235));
+        for (int i = 0; i < 5; ++i) p.drawRect(QRectF(0.5 + 3 * i, 1.5, 3, 8));
+    }
     p.end();
-    return QPixmap::fromImage(image);
+    return image;
 }
 
 void Page(QPainter& p, const QRectF& r)
@@ -239,11 +247,8 @@ void Dessine(QPainter& p, int index)
 
 QPixmap ImageBoutonBarre(int index)
 {
-    if (index == OutilRadiateur) {
-        return ImagePièce(Pièce::RadiateurHaut);
-    }
-    if (const std::optional<Pièce> pièce = PièceDeLOutil(index)) {
-        return ImagePièce(*pièce);
+    if (index >= PremierOutilPièce && index <= DernierOutilPièce) {
+        return ImagePièce(PièceDeLOutil(index));
     }
     const TailleImage taille = TailleImageBouton(index);
     QPixmap image(taille.largeur, taille.hauteur);

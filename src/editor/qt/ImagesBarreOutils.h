@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the main window's toolbar buttons and the pointer shown over them, drawn by the
-// program itself: the piece tools show their piece as the drawing does, the other buttons small
+// program itself: the piece tools show their pair of pipes (and the radiator), the other buttons small
 // pictures of what they do (a folder, a page, a disk, a printer, a magnifier, a ruler, a pump...).
 #include <QCursor>
 #include <QPixmap>
