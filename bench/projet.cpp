@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int CôtéBloc = 100;
-const VueDessin Vue{177, 177, 176.3889, 176.3889, 88, 88};
+const VueProjet Vue{177, 177, 176.3889, 176.3889, 88, 88};
 const RéglagesCalcul Réglages{"60", "15", "7", "0.7"};
 
 std::unique_ptr<VariablesCommunes> ProjetDeDixMilleCellules()

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     // The window of a new drawing (scroll range 177, a picture of 100 000 twips in centimetres),
     // scrolled so that the whole house shows; the default calculation settings.
     const double largeur = 100000.0 * 2.54 / 1440.0;
-    const VueDessin vue{177, 177, largeur, largeur, 88, 84};
+    const VueProjet vue{177, 177, largeur, largeur, 88, 84};
     const RéglagesCalcul réglages{"60", "15", "7", "0.7"};
 
     const Résultat r = EnregistreFichierProjet(argv[1], v, vue, réglages);

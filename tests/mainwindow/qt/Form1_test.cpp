@@ -1,24 +1,339 @@
 #include "FenetresDemarrage.h"
 #include "mainwindow/qt/Form1.h"
+#include "socle/DossierTemporaire.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A suite folder of its own for one test (CALORVANE_SUITE), with a command line, and the window
+// destroyed before the fakes go away.
+class DémarrageForm1 {
+public:
+    explicit DémarrageForm1(std::string ligneCommande = {})
+    {
+        if (const char* ancienne = std::getenv("CALORVANE_SUITE")) ancienne_ = ancienne;
+        ::setenv("CALORVANE_SUITE", suite.Chemin().c_str(), 1);
+        Form1::DéfinitLigneCommande(std::move(ligneCommande));
+    }
+    ~DémarrageForm1()
+    {
+        Form1::détruitInstance();
+        Form1::DéfinitLigneCommande({});
+        if (ancienne_) ::setenv("CALORVANE_SUITE", ancienne_->c_str(), 1);
+        else ::unsetenv("CALORVANE_SUITE");
+    }
+
+    Form1& Fenêtre() { return Form1::instance(); }
+
+    DossierTemporaire suite;
+    PortsFactices faux;
+
+private:
+    std::optional<std::string> ancienne_;
+    InstallationPorts installation_{faux.ports()};
+};
+
+// The thirty buttons of the bar, as the toolbar makes them.
+std::vector<std::unique_ptr<QPushButton>> BarreDeBoutons(Form1& f)
+{
+    std::vector<std::unique_ptr<QPushButton>> boutons;
+    for (int k = 0; k < NombreBoutonsBarre; ++k) {
+        boutons.push_back(std::make_unique<QPushButton>());
+        f.Command1[k] = boutons.back().get();
+    }
+    return boutons;
+}
+
+std::vector<bool> BoutonsActifs(const Form1& f)
+{
+    std::vector<bool> actifs;
+    for (const QPushButton* b : f.Command1) actifs.push_back(b->isEnabled());
+    return actifs;
+}
+
+std::vector<bool> ÉtatsDuMasque(std::string_view masque)
+{
+    std::vector<bool> états;
+    for (const auto& é : DécodeMasque(masque)) états.push_back(é.value_or(true));
+    return états;
+}
+
+const fs::path Exemple = fs::path(CALORVANE_SOURCE_DIR) / "data/suite/Dossiers/Exemple maison individuelle.hvx";
+
+// The example's cell C97:L88: the tee of the first floor, with a room temperature.
+void AttendExemple(Form1& f)
+{
+    VariablesCommunes& v = f.Variables();
+    EXPECT_EQ(v.Dessin(94, 88), Pièce::RadiateurGauche);
+    EXPECT_EQ(LitChamp(v.DonnéesCellule, 94, 88, NomLocal), "Chambre 1");
+    EXPECT_EQ(v.NombreRadiateurs(), 5);
+    EXPECT_EQ(f.RéglagesCourants(), (RéglagesCalcul{"60", "15", "7", "0.7"}));
+}
+
+}  // namespace
 
 TEST(Form1, SOuvreAvecSonTitreEtSaVersionPuisSeFerme)
 {
     VérifieOuvertureEtFermeture<Form1>(" Hydravex - Installations bitube et radiateurs. : Version : 2025.01");
 }
 
-TEST(Form1, GardeLaLigneDeCommandeCommeCheminDeProjet)
-{
-    PortsFactices faux;
-    InstallationPorts installation(faux.ports());
-    Form1::DéfinitLigneCommande("/home/bureau/Dossiers/Maison Dupont.hvx");
-    EXPECT_EQ(Form1::instance().CheminLigneCommande(), "/home/bureau/Dossiers/Maison Dupont.hvx");
-    Form1::détruitInstance();
-    Form1::DéfinitLigneCommande("");
-    EXPECT_EQ(Form1::instance().CheminLigneCommande(), "");
-    Form1::détruitInstance();
-}
-
 TEST(Form1, LeProgrammeFinitQuandLaFenêtreSeFerme)
 {
     VérifieProgrammeFiniÀLaFermeture<Form1>("Hydravex");
+}
+
+TEST(Form1, LeDémarrageLitLaCouleurLesListesEtLanceLaMinuterie)
+{
+    DémarrageForm1 d;
+    d.suite.Fichier("Couleur.txt", "255\r\n");
+    d.suite.Fichier("RobinetsRadiateurs/B-Y.rob");
+    d.suite.Fichier("RobinetsRadiateurs/A-X.rob");
+    d.suite.Fichier("RéglagesRadiateurs/Coude-R.reg");
+    d.suite.Fichier("Tubes/PER.txt");
+    d.suite.Fichier("Tubes/Cuivre.txt");
+    Form1& f = d.Fenêtre();
+
+    EXPECT_EQ(f.Variables().CouleurInactive, RGB(255, 0, 0));
+    EXPECT_EQ(f.Variables().CouleurActive, CouleurSystèmeFenêtre);
+    EXPECT_EQ(f.Robinets(), (std::vector<std::string>{"A-X", "B-Y"}));
+    EXPECT_EQ(f.Raccords(), std::vector<std::string>{"Coude-R"});
+    EXPECT_EQ(f.SériesTubes(), (std::vector<std::string>{"Cuivre", "PER"}));
+    ASSERT_NE(f.Timer1, nullptr);
+    EXPECT_EQ(f.Timer1->interval(), 500);
+    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_FALSE(f.Variables().ChargementEnCours);
+    EXPECT_FALSE(f.MnuCalcul->menuAction()->isEnabled());
+    EXPECT_EQ(f.Variables().CheminFichierProjet, "");
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+}
+
+TEST(Form1, SansFichierDeCouleurLesCasesInactivesOntLeFondDesInfoBulles)
+{
+    DémarrageForm1 d;
+    EXPECT_EQ(d.Fenêtre().Variables().CouleurInactive, CouleurSystèmeInfoFond);
+    EXPECT_TRUE(d.Fenêtre().Robinets().empty());
+}
+
+TEST(Form1, LesMenusPortentLeursLégendes)
+{
+    DémarrageForm1 d;
+    std::vector<std::pair<QString, QStringList>> menus;
+    for (QAction* a : d.Fenêtre().menuBar()->actions()) {
+        QStringList articles;
+        for (QAction* b : a->menu()->actions()) articles << b->text();
+        menus.emplace_back(a->text(), articles);
+    }
+    const std::vector<std::pair<QString, QStringList>> attendus = {
+        {"Fichier", {"Nouveau", "Ouvrir", "Enregistrer", "EnregistrerSous", "Imprimer"}},
+        {"Edition", {"Copier", "Coller", "Insérer Ligne", "InsérerColonne", "Décalage Droite", "Décalage bas"}},
+        {"Affichage", {"Zoom Plus", "Zoom Moins"}},
+        {"Calculs", {"Canalisations"}},
+        {"Options", {"Choix de couleur"}},
+        {"Bibliothèques", {"Radiateurs/Robinets/Réglages", "Tubes"}},
+        {"Aide", {"Aide à l'utilisation"}},
+    };
+    EXPECT_EQ(menus, attendus);
+}
+
+TEST(Form1, CommandesMenuNeToucheQueLesBoutonsQuiExistent)
+{
+    DémarrageForm1 d;
+    Form1& f = d.Fenêtre();
+    f.CommandesMenu(MasqueOuverture);  // no button yet: nothing to do
+    auto boutons = BarreDeBoutons(f);
+    f.Command1[4] = nullptr;
+    f.CommandesMenu(MasqueDépart);
+    for (int k = 0; k < NombreBoutonsBarre; ++k)
+        if (k != 4) {
+            EXPECT_EQ(f.Command1[k]->isEnabled(), *DécodeMasque(MasqueDépart)[k]) << k;
+        }
+    EXPECT_TRUE(boutons[4]->isEnabled());
+    f.Command1 = {};
+}
+
+TEST(Form1, ImprimerLanceScaldornEtLAideOuvreSonPdf)
+{
+    DémarrageForm1 d;
+    Form1& f = d.Fenêtre();
+    f.Imprimer->trigger();
+    ASSERT_EQ(d.faux.programmes.lancements.size(), 1u);
+    EXPECT_EQ(d.faux.programmes.lancements[0].nom, "Scaldorn");
+    EXPECT_TRUE(d.faux.programmes.lancements[0].arguments.empty());
+
+    // Without the help file nothing opens; with it, the desktop's viewer shows it.
+    f.Mnu_AideUtilisation->trigger();
+    EXPECT_TRUE(d.faux.programmes.documentsOuverts.empty());
+    const fs::path aide = d.suite.Fichier("aide/HV - Aide générale.pdf", "%PDF-1.4");
+    f.Mnu_AideUtilisation->trigger();
+    EXPECT_EQ(d.faux.programmes.documentsOuverts, std::vector<std::string>{aide.string()});
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+}
+
+TEST(Form1, LaFenêtreMiseAuPremierPlanPuisRelâchéeResteÀSaPlace)
+{
+    DémarrageForm1 d;
+    QWidget fenêtre;
+    fenêtre.setGeometry(100, 120, 300, 200);
+    fenêtre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenêtre));
+    const QRect avant = fenêtre.geometry();
+    Form1::WindowOnTop(fenêtre);
+    EXPECT_TRUE(fenêtre.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(fenêtre.isVisible());
+    EXPECT_EQ(fenêtre.geometry(), avant);
+    Form1::WindowNotOnTop(fenêtre);
+    EXPECT_FALSE(fenêtre.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(fenêtre.isVisible());
+    EXPECT_EQ(fenêtre.geometry(), avant);
+}
+
+TEST(Form1, UnProjetSurLaLigneDeCommandeEstOuvertAuDémarrage)
+{
+    // The desktop may quote the path: one pair of quotes is removed.
+    DémarrageForm1 d("\"" + Exemple.string() + "\"");
+    Form1& f = d.Fenêtre();
+    EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
+    EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()) + " : Version : 2025.01");
+    AttendExemple(f);
+    EXPECT_TRUE(f.Variables().RésultatsEffacés);
+    EXPECT_FALSE(f.Variables().CalculPossible);
+    EXPECT_FALSE(f.Variables().ChargementEnCours);
+    EXPECT_FALSE(f.ProjetModifié());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+}
+
+TEST(Form1, UnProjetIllisibleSurLaLigneDeCommandeLaisseUnNouveauProjetSansChemin)
+{
+    DémarrageForm1 d("/absent/Maison Dupont.hvx");
+    Form1& f = d.Fenêtre();
+    ASSERT_EQ(d.faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(d.faux.dialogues.messages[0].texte, "Le fichier /absent/Maison Dupont.hvx est introuvable.");
+    EXPECT_EQ(d.faux.dialogues.messages[0].icône, IcôneMessage::Critique);
+    EXPECT_EQ(f.Variables().CheminFichierProjet, "");
+    EXPECT_EQ(f.windowTitle(), " Hydravex - Installations bitube et radiateurs. : Version : 2025.01");
+}
+
+TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
+{
+    DémarrageForm1 d(Exemple.string());
+    Form1& f = d.Fenêtre();
+    auto boutons = BarreDeBoutons(f);
+    EXPECT_NE(BoutonsActifs(f), ÉtatsDuMasque(MasqueDépart));
+
+    // Annuler keeps everything.
+    f.Variables().Dessin.PoseDessin(3, 3, Pièce::TubesVerticaux);
+    d.faux.dialogues.réponsesMessages = {RéponseMessage::Annuler};
+    f.MnuNouveau->trigger();
+    EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
+    EXPECT_EQ(f.Variables().Dessin(3, 3), Pièce::TubesVerticaux);
+
+    d.faux.dialogues.réponsesMessages = {RéponseMessage::Non};
+    f.MnuNouveau->trigger();
+    ASSERT_EQ(d.faux.dialogues.messages.size(), 2u);
+    EXPECT_EQ(d.faux.dialogues.messages[1].texte, "Enregistrer les modifications ?");
+    EXPECT_EQ(f.Variables().CheminFichierProjet, "");
+    EXPECT_EQ(f.Variables().Dessin(94, 88), Pièce::Aucune);
+    EXPECT_EQ(f.Variables().Dessin(3, 3), Pièce::Aucune);
+    EXPECT_EQ(f.windowTitle(), " Nouveau fichier. : Version : 2025.01");
+    EXPECT_EQ(BoutonsActifs(f), ÉtatsDuMasque(MasqueDépart));
+    EXPECT_FALSE(f.ProjetModifié());
+
+    // Nothing changed since: no question.
+    f.MnuNouveau->trigger();
+    EXPECT_EQ(d.faux.dialogues.messages.size(), 2u);
+    EXPECT_TRUE(d.faux.dialogues.erreurs.empty());
+    f.Command1 = {};
+}
+
+TEST(Form1, OuvrirRemplaceLeProjetEtAppliqueLeMasqueDOuverture)
+{
+    DémarrageForm1 d;
+    Form1& f = d.Fenêtre();
+    auto boutons = BarreDeBoutons(f);
+    d.faux.dialogues.réponsesOuverture = {Exemple.string()};
+    f.MnuOuvrir->trigger();
+    EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
+    EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()));
+    AttendExemple(f);
+    EXPECT_EQ(BoutonsActifs(f), ÉtatsDuMasque(MasqueOuverture));
+    EXPECT_FALSE(f.Variables().ChargementEnCours);
+    EXPECT_TRUE(f.Variables().RésultatsEffacés);
+    EXPECT_FALSE(f.ProjetModifié());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+    f.Command1 = {};
+}
+
+TEST(Form1, UnFichierMauvaisOuUneÉtudeNeChangentPasLeProjetOuvert)
+{
+    DémarrageForm1 d(Exemple.string());
+    Form1& f = d.Fenêtre();
+    const fs::path tronqué = d.suite.Fichier("Dossiers/Tronqué.hvx", "5\r\n177\r\n177\r\n");
+    d.faux.dialogues.réponsesOuverture = {tronqué.string(), d.suite.Fichier("Etude.sdv").string(), std::nullopt};
+    f.MnuOuvrir->trigger();
+    ASSERT_EQ(d.faux.dialogues.messages.size(), 1u);
+    EXPECT_TRUE(d.faux.dialogues.messages[0].texte.starts_with("Le fichier " + tronqué.string() + " "));
+    EXPECT_EQ(d.faux.dialogues.messages[0].titre, "Calorvane.");
+    f.MnuOuvrir->trigger();
+    f.MnuOuvrir->trigger();
+    EXPECT_EQ(d.faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
+    AttendExemple(f);
+    EXPECT_TRUE(d.faux.dialogues.erreurs.empty());
+}
+
+TEST(Form1, LaFermetureDemandeSIlFautEnregistrerLesModifications)
+{
+    DémarrageForm1 d;
+    Form1& f = d.Fenêtre();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Variables().Dessin.PoseDessin(40, 40, Pièce::DeuxTubesVerticauxOrigine);
+    f.Variables().Dessin.PoseDessin(40, 39, Pièce::RadiateurHaut);
+
+    // Annuler, and Oui with a cancelled Save dialog, keep the window open.
+    d.faux.dialogues.réponsesMessages = {RéponseMessage::Annuler, RéponseMessage::Oui};
+    d.faux.dialogues.réponsesEnregistrement = {std::nullopt};
+    EXPECT_FALSE(f.close());
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+
+    // Oui with a name saves, then closes.
+    d.faux.dialogues.réponsesMessages = {RéponseMessage::Oui};
+    fs::create_directories(d.suite.Chemin() / "Dossiers");
+    d.faux.dialogues.réponsesEnregistrement = {(d.suite.Chemin() / "Dossiers" / "Ecole").string()};
+    EXPECT_TRUE(f.close());
+    ProjetLu lu;
+    ASSERT_TRUE(LitFichierProjet(d.suite.Chemin() / "Dossiers" / "Ecole.hvx", lu));
+    EXPECT_EQ(lu.Dessin(40, 39), Pièce::RadiateurHaut);
+    EXPECT_EQ(d.faux.dialogues.messages.size(), 3u);
+    EXPECT_TRUE(d.faux.dialogues.erreurs.empty());
+}
+
+TEST(Form1, UnEnregistrementQuiÉchoueLeDit)
+{
+    DémarrageForm1 d;
+    Form1& f = d.Fenêtre();
+    const fs::path chemin = d.suite.Fichier("Dossiers/Maison.hvx", "ancien");
+    fs::permissions(chemin, fs::perms::owner_read);
+    f.Variables().CheminFichierProjet = chemin.string();
+    EXPECT_EQ(f.MnuEnregistrer_Click(), IssueEnregistrement::Échoué);
+    ASSERT_EQ(d.faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(d.faux.dialogues.messages[0].texte, "Erreur lors de l'enregistrement de " + chemin.string() + ".");
+    EXPECT_EQ(d.faux.dialogues.messages[0].icône, IcôneMessage::Critique);
+    EXPECT_EQ(d.faux.dialogues.messages[0].titre, "Calorvane.");
+    EXPECT_EQ(ContenuFichier(chemin), "ancien");
+
+    // Save As asks for a name; a cancel leaves the project without a path.
+    d.faux.dialogues.réponsesEnregistrement = {std::nullopt};
+    f.MnuEnregistrerSous->trigger();
+    EXPECT_EQ(f.Variables().CheminFichierProjet, "");
+    EXPECT_EQ(d.faux.dialogues.fichiers.size(), 1u);
 }

@@ -1,0 +1,114 @@
+// The project commands of the main window: New, Open, Save, Save As and the open of a project
+// named on the command line.
+#include "mainwindow/qt/Form1.h"
+
+IssueEnregistrement Form1::MnuEnregistrer_Click()
+{
+    // The timer and the calculation also save: a save never starts inside another (its dialog or
+    // its message let the timer tick).
+    if (m_enregistrementEnCours) return IssueEnregistrement::Annulé;
+    m_enregistrementEnCours = true;
+    const RéglagesCalcul réglages = RéglagesCourants();
+    const VueProjet vue = VueCourante();
+    const IssueEnregistrement issue = EnregistreProjet(m_ports.dialogues, m_variables, vue, réglages, m_dossierSuite);
+    if (issue == IssueEnregistrement::Enregistré) m_suivi.MarqueEnregistré(m_variables, vue, réglages);
+    m_enregistrementEnCours = false;
+    return issue;
+}
+
+IssueEnregistrement Form1::MnuEnregistrerSous_Click()
+{
+    if (m_enregistrementEnCours) return IssueEnregistrement::Annulé;
+    m_variables.CheminFichierProjet.clear();
+    return MnuEnregistrer_Click();
+}
+
+bool Form1::AbandonAccepté()
+{
+    return AbandonProjetAccepté(m_ports.dialogues, ProjetModifié(), [this] { return MnuEnregistrer_Click(); });
+}
+
+void Form1::NouveauDossier()
+{
+    if (!AbandonAccepté()) return;
+    m_variables.Dessin.EffaceTout();
+    m_variables.DonnéesCellule.EffaceTout();
+    m_variables.CheminFichierProjet.clear();
+    setWindowTitle(QString::fromUtf8(TitreNouveauFichier.data(), static_cast<qsizetype>(TitreNouveauFichier.size())));
+    Form_Load();
+    DessinNeuf();
+    MarqueEnregistré();
+}
+
+void Form1::OuvrirDossier()
+{
+    const ChoixOuverture choix = DemandeOuvertureProjet(m_ports.dialogues);
+    if (choix.genre == ChoixOuverture::Genre::Annulé) return;
+    if (choix.genre == ChoixOuverture::Genre::ÉtudeSdv) {
+        OuvrirFichierSdv(choix.chemin);
+        return;
+    }
+    // The question comes before the file is read, so that a project saved under the chosen name
+    // is read as just saved.
+    if (!AbandonAccepté()) return;
+    ProjetLu projet;
+    if (!LitProjetOuSignale(m_ports.dialogues, choix.chemin, projet)) return;
+
+    m_variables.ChargementEnCours = true;
+    AdopteProjetLu(std::move(projet), choix.chemin);
+    m_variables.CalculPossible = false;
+    EffacementDébit();
+    CommandesMenu(MasqueOuverture);
+    m_variables.RésultatsEffacés = true;
+    SélectionneCelluleHautGauche();
+    m_variables.ChargementEnCours = false;
+    MarqueEnregistré();
+}
+
+void Form1::OuvreSuiteDoubleClic(const std::string& chemin)
+{
+    // A file that cannot be opened leaves a new project without a path: the next save asks for a
+    // name instead of overwriting the file named on the command line.
+    ProjetLu projet;
+    if (!LitProjetOuSignale(m_ports.dialogues, chemin, projet)) return;
+    m_variables.ChargementEnCours = true;
+    AdopteProjetLu(std::move(projet), chemin);
+    m_variables.CalculPossible = false;
+    m_variables.ChargementEnCours = false;
+    EffacementDébit();
+    CommandesMenu(MasqueLigneCommande);
+    m_variables.RésultatsEffacés = true;
+    MarqueEnregistré();
+}
+
+void Form1::AdopteProjetLu(ProjetLu&& projet, const std::string& chemin)
+{
+    const VueProjet vue = projet.Vue;
+    const RéglagesCalcul réglages = projet.Réglages;
+    AdopteProjet(m_variables, std::move(projet), chemin);
+    AppliqueVue(vue);
+    RestaureRéglagesCalcul(réglages);
+    setWindowTitle(QString::fromStdString(chemin));
+}
+
+void Form1::RestaureRéglagesCalcul(const RéglagesCalcul& réglages)
+{
+    // The calculation window takes them, with the fluid "Eau" (IndexFluideOuverture), when it
+    // joins the program.
+    m_réglagesCalcul = réglages;
+}
+
+void Form1::EffacementDébit()
+{
+    // The calculation window clears the computed fields of the drawing here when it joins the
+    // program.
+}
+
+void Form1::OuvrirFichierSdv(const std::string&)
+{
+    // The import of a heat-loss study joins here: OuvrirFichierSdv of the room list.
+}
+
+bool Form1::ProjetModifié() const { return m_suivi.Modifié(m_variables, VueCourante(), RéglagesCourants()); }
+
+void Form1::MarqueEnregistré() { m_suivi.MarqueEnregistré(m_variables, VueCourante(), RéglagesCourants()); }
