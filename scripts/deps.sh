@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-pdf-dev qt6-multimedia-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-  libxlsxwriter-dev
+  libxlsxwriter-dev libssl-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
 )

@@ -5,8 +5,10 @@
 // test builds its own.
 #include "shared/DonneesCellule.h"
 #include "shared/Dessin.h"
+#include "shared/FichiersTables.h"
 #include "socle/Couleur.h"
 
+#include <array>
 #include <string>
 
 struct VariablesCommunes {
@@ -47,6 +49,20 @@ struct VariablesCommunes {
     Couleur CouleurActive = CouleurSystèmeFenêtre;     // editable fields
     Couleur CouleurCurseur = 10800316;                 // fill of the cursor cell
 
-    // --- Pipe-series and fluid tables ---
-    // The current pipe series and fluid table join here with the pipe formulas.
+    // --- Pipe-series and fluid tables (TablesTubes.h) ---
+    // Header of the current pipe series: roughness minimum, mean and maximum (mm), then the
+    // conductivity of the pipe material (index 3, W/m.K).
+    std::array<double, 4> EnTêteTubes{};
+    // Line i (1 to NombreTubes) is the i-th size line of the current series, its eight fields each
+    // followed by a TAB; element 0 is not used, elements after NombreTubes keep what an earlier,
+    // longer series left.
+    std::array<std::string, NombreMaxiTubes + 1> TableTubes;
+    int NombreTubes = 0;
+    // Line i (from 1) is the fluid at i - 1 °C: characters 1 to 4 the kinematic viscosity in
+    // mm²/s times 1000, characters 5 to 10 the density in kg/m³ times 100; element 0 is not used.
+    std::array<std::string, NombreMaxiLignesFluide + 1> TableFluide;
+    // The fluid temperature at which the fluid table is read, °C.
+    double TempératureDépart = 0;
+    // The series files already read, kept while the files stay as they were.
+    CacheSériesTubes SériesLues;
 };

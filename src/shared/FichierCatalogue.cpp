@@ -1,0 +1,177 @@
+#include "shared/FichierCatalogue.h"
+
+#include "socle/ChampsFichier.h"
+#include "socle/CheminConfine.h"
+#include "socle/ComparaisonNoms.h"
+#include "socle/Cp1252.h"
+#include "socle/DossierSuite.h"
+#include "socle/EnregistrementAtomique.h"
+
+#include <cstdint>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::string_view DossierCatalogue(TypeCatalogue type)
+{
+    switch (type) {
+    case TypeCatalogue::Radiateurs: return "Calidrome";
+    case TypeCatalogue::Robinets: return "RobinetsRadiateurs";
+    case TypeCatalogue::Réglages: return "RéglagesRadiateurs";
+    }
+    return {};
+}
+
+std::string_view ExtensionCatalogue(TypeCatalogue type)
+{
+    switch (type) {
+    case TypeCatalogue::Radiateurs: return "rad";
+    case TypeCatalogue::Robinets: return "rob";
+    case TypeCatalogue::Réglages: return "reg";
+    }
+    return {};
+}
+
+namespace {
+
+// A stream of well-mixed 64-bit values from a seed (the "splitmix" generator): each key byte is
+// taken from one value, so that neighbouring bytes of a key show no pattern.
+class Mélangeur {
+public:
+    explicit Mélangeur(std::uint64_t graine) : état_(graine) {}
+    std::uint64_t Suivant()
+    {
+        std::uint64_t z = (état_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t état_;
+};
+
+std::uint64_t Empreinte(std::string_view octets)
+{
+    std::uint64_t h = 0xCBF29CE484222325ULL;  // FNV-1a, 64 bits
+    for (const char c : octets) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001B3ULL;
+    }
+    return h;
+}
+
+std::string_view NomSansDossier(std::string_view nomOuChemin)
+{
+    const std::size_t séparateur = nomOuChemin.find_last_of("/\\");
+    return séparateur == std::string_view::npos ? nomOuChemin : nomOuChemin.substr(séparateur + 1);
+}
+
+}  // namespace
+
+std::string CléCatalogue(std::string_view nomOuChemin)
+{
+    // The name is first reduced to its comparison key, so that every spelling of one name (case,
+    // composed or decomposed accents) gives one key.
+    const std::string nom = CléNom(NomSansDossier(nomOuChemin));
+    Mélangeur mélangeur(Empreinte(nom) ^ 0x43616C6F7276616EULL);
+    const std::size_t taille = 509 + static_cast<std::size_t>(mélangeur.Suivant() % 9491);
+    std::string clé(taille, '\0');
+    for (char& octet : clé) {
+        // A key byte 0 would leave its byte of the file in clear.
+        const auto valeur = static_cast<unsigned char>(mélangeur.Suivant() >> 56);
+        octet = static_cast<char>(valeur == 0 ? 0xA5 : valeur);
+    }
+    return clé;
+}
+
+void BrouilleOctets(std::string& octets, std::string_view clé)
+{
+    if (clé.empty()) return;
+    std::size_t k = 0;
+    for (char& octet : octets) {
+        octet = static_cast<char>(static_cast<unsigned char>(octet) ^ static_cast<unsigned char>(clé[k]));
+        if (++k == clé.size()) k = 0;
+    }
+}
+
+std::vector<std::string> ChampsCatalogue(std::string_view octetsEnClair)
+{
+    std::vector<std::string> champs;
+    std::size_t position = 0;
+    while (true) {
+        const std::size_t ouverture = octetsEnClair.find('"', position);
+        if (ouverture == std::string_view::npos) break;
+        const std::size_t fermeture = octetsEnClair.find('"', ouverture + 1);
+        if (fermeture == std::string_view::npos) break;  // a field still open at the end is dropped
+        std::string champ(octetsEnClair.substr(ouverture + 1, fermeture - ouverture - 1));
+        for (char& c : champ)
+            if (c == ',') c = '.';
+        champs.push_back(Utf8DepuisCp1252(champ));
+        position = fermeture + 1;
+    }
+    return champs;
+}
+
+std::string OctetsCatalogueEnClair(const std::vector<std::string>& champs)
+{
+    ÉcrivainChamps écrivain;
+    for (const std::string& champ : champs) écrivain.Texte(champ).FinLigne();
+    return écrivain.Octets();
+}
+
+Résultat LitFichierCatalogue(const fs::path& chemin, std::vector<std::string>& champs)
+{
+    champs.clear();
+    fs::path fichier = chemin;
+    std::error_code erreur;
+    if (!fs::exists(fichier, erreur)) {
+        if (auto trouvé = TrouveDansDossier(chemin.parent_path(), chemin.filename().string())) fichier = *trouvé;
+    }
+    std::string octets;
+    if (Résultat r = LitFichier(fichier, octets); !r) return r;
+    BrouilleOctets(octets, CléCatalogue(chemin.filename().string()));
+    champs = ChampsCatalogue(octets);
+    return Résultat::Succès();
+}
+
+Résultat CodageFichierCatalogue(const fs::path& chemin, const OpérationsEnregistrement& opérations)
+{
+    std::string octets;
+    if (Résultat r = LitFichier(chemin, octets); !r) return r;
+    BrouilleOctets(octets, CléCatalogue(chemin.filename().string()));
+    return EnregistreAtomiquement(chemin, octets, opérations);
+}
+
+Résultat EnregistreFichierCatalogue(const fs::path& chemin, const std::vector<std::string>& champs)
+{
+    std::string octets = OctetsCatalogueEnClair(champs);
+    BrouilleOctets(octets, CléCatalogue(chemin.filename().string()));
+    return EnregistreAtomiquement(chemin, octets);
+}
+
+Résultat NomFichierCatalogue(TypeCatalogue type, std::string_view marque, std::string_view modèle,
+                             std::string& nom)
+{
+    if (Résultat r = VérifieNomConfiné(marque); !r) {
+        r.champ = "Marque";
+        return r;
+    }
+    if (Résultat r = VérifieNomConfiné(modèle); !r) {
+        r.champ = "Modèle";
+        return r;
+    }
+    nom = std::string(marque) + "-" + std::string(modèle) + "." + std::string(ExtensionCatalogue(type));
+    return Résultat::Succès();
+}
+
+Résultat CheminFichierCatalogue(const fs::path& dossierSuite, TypeCatalogue type, std::string_view marque,
+                                std::string_view modèle, fs::path& chemin)
+{
+    std::string nom;
+    if (Résultat r = NomFichierCatalogue(type, marque, modèle, nom); !r) return r;
+    const auto résolu = RésoutChemin(dossierSuite, std::string(DossierCatalogue(type)) + "/" + nom);
+    if (!résolu) return Résultat::Échec("Nom refusé : « " + nom + " ».");
+    chemin = *résolu;
+    return Résultat::Succès();
+}

@@ -1,0 +1,102 @@
+// Reading of the pipe-series and fluid files, and the cache of parsed series files.
+#include "shared/FichiersTables.h"
+
+#include "socle/ChampsFichier.h"
+#include "socle/Nombres.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+std::string_view ChampTube(std::string_view ligne, int k)
+{
+    if (k < 1) return {};
+    std::size_t début = 0;
+    for (int i = 1; i < k; ++i) {
+        const std::size_t tab = ligne.find('\t', début);
+        if (tab == std::string_view::npos) return {};
+        début = tab + 1;
+    }
+    const std::size_t fin = ligne.find('\t', début);
+    return ligne.substr(début, fin == std::string_view::npos ? std::string_view::npos : fin - début);
+}
+
+Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série)
+{
+    LecteurChamps lecteur(octets, nomFichier);
+    SérieTubes lue;
+    for (double& valeur : lue.EnTête) {
+        const auto champ = lecteur.Champ();
+        if (!champ) return lecteur.ÉchecFinDeFichier();
+        valeur = LitNombre(*champ);
+    }
+    while (static_cast<int>(lue.Lignes.size()) < NombreMaxiTubes) {
+        auto champ = lecteur.Champ();
+        if (!champ) break;
+        lue.Lignes.push_back(std::move(*champ));
+    }
+    while (!lue.Lignes.empty() && lue.Lignes.back().empty()) lue.Lignes.pop_back();
+    série = std::move(lue);
+    return Résultat::Succès();
+}
+
+Résultat LitFluide(std::string_view octets, const std::string& nomFichier, std::vector<std::string>& lignes)
+{
+    LecteurChamps lecteur(octets, nomFichier);
+    for (int i = 0; i < 2; ++i)
+        if (!lecteur.Champ()) return lecteur.ÉchecFinDeFichier();
+    std::vector<std::string> lues;
+    while (static_cast<int>(lues.size()) < NombreMaxiLignesFluide) {
+        auto champ = lecteur.Champ();
+        if (!champ) break;
+        lues.push_back(std::move(*champ));
+    }
+    lignes = std::move(lues);
+    return Résultat::Succès();
+}
+
+Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const SérieTubes*& série)
+{
+    série = nullptr;
+    const std::string clé = chemin.string();
+    const Résultat introuvable = Résultat::Échec("Fichier introuvable : " + clé, clé);
+
+    struct stat état {};
+    if (::stat(clé.c_str(), &état) != 0 || !S_ISREG(état.st_mode)) {
+        entrées_.erase(clé);
+        return introuvable;
+    }
+    const Identité identité{static_cast<std::uint64_t>(état.st_dev),
+                            static_cast<std::uint64_t>(état.st_ino),
+                            static_cast<std::int64_t>(état.st_size),
+                            static_cast<std::int64_t>(état.st_mtim.tv_sec),
+                            static_cast<std::int64_t>(état.st_mtim.tv_nsec),
+                            static_cast<std::int64_t>(état.st_ctim.tv_sec),
+                            static_cast<std::int64_t>(état.st_ctim.tv_nsec)};
+    if (const auto trouvée = entrées_.find(clé);
+        trouvée != entrées_.end() && trouvée->second.fiable && trouvée->second.identité == identité) {
+        série = &trouvée->second.série;
+        return Résultat::Succès();
+    }
+    entrées_.erase(clé);
+
+    // File times advance by clock ticks: a file changed within the same tick as the one read
+    // could keep its size and times. Only a file left unchanged for a while before it is read is
+    // trusted on its identity; a fresher one is read again at each use until it has settled.
+    timespec maintenant {};
+    ::clock_gettime(CLOCK_REALTIME, &maintenant);
+    const auto âge = [&](const timespec& t) {
+        return std::chrono::seconds(maintenant.tv_sec - t.tv_sec) + std::chrono::nanoseconds(maintenant.tv_nsec - t.tv_nsec);
+    };
+    const bool fiable = âge(état.st_ctim) > stabilité_ && âge(état.st_mtim) > stabilité_;
+
+    // Read after the identity was taken: a file replaced in between is read in its new state and
+    // found different at the next use, so an old content is never kept.
+    std::string octets;
+    if (!LitFichier(chemin, octets)) return introuvable;
+    SérieTubes lue;
+    if (Résultat r = LitSérieTubes(octets, clé, lue); !r) return r;
+    Entrée& entrée = entrées_[clé];
+    entrée = Entrée{identité, fiable, std::move(lue)};
+    série = &entrée.série;
+    return Résultat::Succès();
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The two table files of the pipe formulas, as text (Windows-1252, CR LF; LF alone reads the same).
+//
+// FichierSérieTubes, "Tubes\<series>.txt", written by the pipe-series editor: one quoted field a
+// line. Lines 1 to 4 are the roughness minimum, mean and maximum (mm) and the conductivity of the
+// pipe material (W/m.K); then one line a size, at most 100, in increasing size (the automatic
+// sizing relies on that order), each of eight fields followed by one TAB: designation, nominal
+// diameter in inches, outer diameter (mm), wall thickness (mm), inner diameter (mm), water content
+// (l/m), weight (kg/m), outer surface (m²/m).
+//
+// FichierFluide, "Fluides\<fluid>.txt": two header fields, then one field a line for 0, 1, 2 ...
+// °C, at most 110 lines; characters 1 to 4 of a line are the kinematic viscosity in mm²/s times
+// 1000, characters 5 to 10 the density in kg/m³ times 100, zero-padded.
+//
+// The sizing reads the series of every pipe section it computes: a parsed series file is kept
+// (CacheSériesTubes) and parsed again only when the file on disk is no longer the one it read.
+#include "socle/Resultat.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+constexpr int NombreMaxiTubes = 100;         // size lines of a series
+constexpr int NombreMaxiLignesFluide = 110;  // 0 to 109 °C
+
+// Field numbers of a size line (1 to 8).
+constexpr int ChampDésignationTube = 1;
+constexpr int ChampPouceTube = 2;
+constexpr int ChampDiamètreExtérieurTube = 3;
+constexpr int ChampEpaisseurTube = 4;
+constexpr int ChampDiamètreIntérieurTube = 5;
+constexpr int ChampContenanceTube = 6;
+constexpr int ChampPoidsTube = 7;
+constexpr int ChampSurfaceTube = 8;
+
+// Field k (from 1) of a size line: the text between the (k - 1)-th and the k-th TAB (field 1 from
+// the start of the line); to the end of the line when no k-th TAB follows; empty when the line has
+// fewer than k - 1 TABs.
+std::string_view ChampTube(std::string_view ligne, int k);
+
+// A series file as read.
+struct SérieTubes {
+    std::array<double, 4> EnTête{};  // roughness minimum, mean, maximum (mm), conductivity
+    std::vector<std::string> Lignes;  // the size lines as they stand (TABs kept), at most 100
+};
+
+// Reads the bytes of a series file; `nomFichier` names it in the messages. Header values are read
+// as plain numbers. Blank lines at the end of the file (a text editor leaves them) are no sizes;
+// lines after the 100th size are not read. A file without its four header lines fails with
+// "Fichier incomplet : " + nomFichier, and `série` is left unchanged.
+Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série);
+
+// Reads the bytes of a fluid file into its data lines (at most 110; the two header fields are
+// skipped). A file without its two header fields fails with "Fichier incomplet : " + nomFichier,
+// and `lignes` is left unchanged.
+Résultat LitFluide(std::string_view octets, const std::string& nomFichier, std::vector<std::string>& lignes);
+
+// The parsed series files, each checked against the file on disk at every use: another file at
+// the path (the editor's atomic save gives a new one), another size or another time of change
+// parse the file again, and so does a file changed shortly before it was read (file
+// times are too coarse to tell two quick changes apart); a file that has gone is forgotten.
+class CacheSériesTubes {
+public:
+    // `stabilité`: how long a file must have been left unchanged, when it is read, for its
+    // identity alone to vouch for it later.
+    explicit CacheSériesTubes(std::chrono::nanoseconds stabilité = std::chrono::seconds(2)) : stabilité_(stabilité) {}
+
+    // The series of the file at `chemin`. On failure (missing or unreadable file:
+    // "Fichier introuvable : " + path; incomplete file) `série` is null.
+    Résultat Lit(const std::filesystem::path& chemin, const SérieTubes*& série);
+
+private:
+    struct Identité {
+        std::uint64_t appareil = 0, inode = 0;
+        std::int64_t taille = 0;
+        std::int64_t modifS = 0, modifNs = 0, changeS = 0, changeNs = 0;
+        bool operator==(const Identité&) const = default;
+    };
+    struct Entrée {
+        Identité identité;
+        bool fiable = false;  // the file had settled when it was read
+        SérieTubes série;
+    };
+    std::chrono::nanoseconds stabilité_;
+    std::unordered_map<std::string, Entrée> entrées_;
+};

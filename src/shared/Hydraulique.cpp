@@ -1,0 +1,276 @@
+// Pressure loss and sizing of one pipe section. The formulas keep the order of their operations
+// as the engineers' reference calculation has it, so that every shown digit is the same.
+#include "shared/Hydraulique.h"
+
+#include "shared/ChampsCellule.h"
+#include "shared/FichiersTables.h"
+#include "shared/VariablesCommunes.h"
+#include "socle/Nombres.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view Laminaire = "Laminaire  ";
+constexpr std::string_view Turbulent = "Turbulent  ";
+constexpr std::string_view Transitoire = "Transitoire";
+
+// log10 as the reference calculation takes it.
+double Log10(double z) { return std::log(z) / 2.3025851; }
+
+// The viscosity (mm²/s) and density (kg/m³) of the fluid at TempératureDépart.
+struct Fluide {
+    double viscosité = 0;
+    double masseVolumique = 0;
+};
+
+Résultat FluideÀLaTempérature(VariablesCommunes& variables, Fluide& fluide)
+{
+    const int n = LigneTableFluide(variables.TempératureDépart);
+    if (n > 0) {
+        const std::string_view ligne = variables.TableFluide[static_cast<std::size_t>(n)];
+        const Fluide lu{LitNombre(ligne.substr(0, 4)) / 1000,
+                        ligne.size() > 4 ? LitNombre(ligne.substr(4, 6)) / 100 : 0.0};
+        // A line that the file did not fill holds no fluid either.
+        if (lu.viscosité > 0 && lu.masseVolumique > 0) {
+            fluide = lu;
+            return Résultat::Succès();
+        }
+    }
+    variables.ErreurCalcul = true;
+    return Résultat::Échec("La table du fluide ne donne pas de valeurs pour " +
+                           FormatGénéral(variables.TempératureDépart) + " °C.");
+}
+
+Résultat ÉchecSection(VariablesCommunes& variables, std::string message)
+{
+    variables.ErreurCalcul = true;
+    return Résultat::Échec(std::move(message));
+}
+
+// The series' name for the messages (the code was just loaded, so it names an entry).
+std::string NomSérie(const SourcesTables& sources, std::string_view code)
+{
+    return "« " + NomSérieTubes(sources.SériesTubes, code).value_or(std::string(code)) + " »";
+}
+
+bool QueDesBlancs(std::string_view texte) { return texte.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string LigneEnDeuxChiffres(int i)
+{
+    std::string texte = std::to_string(i);
+    if (i < 10) texte.insert(texte.begin(), '0');
+    return texte;
+}
+
+double PressionDynamique(double masseVolumique, double vitesse)
+{
+    return masseVolumique * (vitesse * vitesse / 2 / 9.81) * 9.81 / 10;
+}
+
+// The results of one size, computed apart so that a failure leaves the section as it was.
+struct RésultatsTaille {
+    std::string désignation;
+    double diamètre = 0, contenance = 0, vitesse = 0, perteLinéaire = 0, pressionDynamique = 0;
+};
+
+double DiamètreLigne(const VariablesCommunes& variables, int i)
+{
+    return LitNombre(ChampTube(variables.TableTubes[static_cast<std::size_t>(i)], ChampDiamètreIntérieurTube));
+}
+
+Résultat CalculeTaille(VariablesCommunes& variables, int i, double débit, const Fluide& fluide,
+                       double& rugosité, RésultatsTaille& taille)
+{
+    const std::string_view ligne = variables.TableTubes[static_cast<std::size_t>(i)];
+    taille.diamètre = LitNombre(ChampTube(ligne, ChampDiamètreIntérieurTube));
+    taille.contenance = LitNombre(ChampTube(ligne, ChampContenanceTube));
+    taille.désignation = std::string(ChampTube(ligne, ChampDésignationTube));
+    taille.vitesse = VitesseTube(débit, fluide.masseVolumique, taille.diamètre);
+    if (Résultat r = PerteChargeLinéaire(variables, taille.vitesse, taille.diamètre, fluide.masseVolumique,
+                                         taille.perteLinéaire, rugosité);
+        !r)
+        return r;
+    taille.pressionDynamique = PressionDynamique(fluide.masseVolumique, taille.vitesse);
+    return Résultat::Succès();
+}
+
+void Reporte(const RésultatsTaille& taille, SectionTube& section)
+{
+    section.Diamètre = taille.diamètre;
+    section.Contenance = taille.contenance;
+    section.Désignation = taille.désignation;
+    section.Vitesse = taille.vitesse;
+    section.PerteLinéaire = taille.perteLinéaire;
+    section.PressionDynamique = taille.pressionDynamique;
+}
+
+// The common path of the imposed and named sizes: the line `trouve` picks, computed and reported.
+template <class Critère>
+Résultat TailleChoisie(VariablesCommunes& variables, const SourcesTables& sources, const RéglagesCalcul& réglages,
+                       SectionTube& section, Critère trouve, const std::string& manquante)
+{
+    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart);
+    if (section.Débit == " ") return Résultat::Succès();
+    Fluide fluide;
+    if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
+    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code); !r) return r;
+    int i = 1;
+    while (i <= variables.NombreTubes && !trouve(i)) ++i;
+    if (i > variables.NombreTubes)
+        return ÉchecSection(variables, manquante + " n'existe pas dans la série " + NomSérie(sources, section.Code) + ".");
+    RésultatsTaille taille;
+    taille.perteLinéaire = section.PerteLinéaire;
+    if (Résultat r = CalculeTaille(variables, i, LitNombre(section.Débit), fluide, section.Rugosité, taille); !r)
+        return r;
+    Reporte(taille, section);
+    return Résultat::Succès();
+}
+
+}  // namespace
+
+double LitRéglage(std::string_view texte)
+{
+    std::string t(texte);
+    std::replace(t.begin(), t.end(), ',', '.');
+    return LitNombre(t);
+}
+
+int LigneTableFluide(double température)
+{
+    int n = EntierPair(température + 1);
+    if (n == 102) n = 101;
+    return n >= 1 && n <= 105 ? n : 0;
+}
+
+std::string_view RégimeÉcoulement(double reynolds)
+{
+    if (reynolds < 2001) return Laminaire;
+    if (reynolds > 3000) return Turbulent;
+    return Transitoire;
+}
+
+double CoefficientFrottement(double reynolds, double rugositéRelative)
+{
+    const double x0 = -2 * Log10(12 / reynolds + rugositéRelative / 3.7);
+    const double x1 = -2 * Log10(2.51 * x0 / reynolds + rugositéRelative / 3.7);
+    const double x2 = -2 * Log10(2.51 * x1 / reynolds + rugositéRelative / 3.7);
+    const double x = x0 - (x0 - x1) * (x0 - x1) / (x0 + x2 - 2 * x1);
+    return std::pow(x, -2);
+}
+
+double VitesseTube(double débit, double masseVolumique, double diamètre)
+{
+    const double débitVolume = débit / (masseVolumique / 1000);  // l/h
+    return ArrondiPair(0.3537 * débitVolume / (diamètre * diamètre), 2);
+}
+
+double VitesseMaxiOptimisée(double débit)
+{
+    const double diamètre = 1.128 * std::sqrt(std::pow(débit / 1000, 4) * débit / 22.9);
+    return 353.7 * débit / (diamètre * diamètre);
+}
+
+Résultat PerteChargeLinéaire(VariablesCommunes& variables, double vitesse, double diamètre,
+                             double masseVolumique, double& perteLinéaire, double& rugosité)
+{
+    if (rugosité == 0) rugosité = RugositéParDéfaut;
+    Fluide fluide;
+    if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
+    const double ν = fluide.viscosité;
+    const double reynolds = vitesse * diamètre * 1000 / ν;
+    if (RégimeÉcoulement(reynolds) == Laminaire) {
+        perteLinéaire = 3262 * ν * vitesse / (diamètre * diamètre);
+    } else {
+        const double λ = CoefficientFrottement(reynolds, rugosité / diamètre);
+        perteLinéaire = 9.81 * λ * 1000 * (masseVolumique * (vitesse * vitesse) / 2 / 9.81) / diamètre / 10;
+    }
+    return Résultat::Succès();
+}
+
+Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables& sources,
+                             const RéglagesCalcul& réglages, SectionTube& section)
+{
+    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart);
+    if (QueDesBlancs(section.Débit)) return Résultat::Succès();
+    Fluide fluide;
+    if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
+
+    const double débit = LitNombre(section.Débit);
+    const double vitesseMaxi =
+        réglages.VitesseMaximale || débit == 0 ? LitRéglage(réglages.VitesseMaxi) : VitesseMaxiOptimisée(débit);
+    const double perteMaxi = LitRéglage(réglages.PerteChargeMaxi);
+
+    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code); !r) return r;
+    const int nombre = variables.NombreTubes;
+    if (nombre == 0)
+        return ÉchecSection(variables, "La série " + NomSérie(sources, section.Code) + " ne contient aucun diamètre.");
+
+    // From one size below the first that meets the velocity limit...
+    int i = 1;
+    while (i <= nombre && !(VitesseTube(débit, fluide.masseVolumique, DiamètreLigne(variables, i)) < vitesseMaxi)) ++i;
+    if (i > nombre)
+        return ÉchecSection(variables, "Aucun diamètre de la série " + NomSérie(sources, section.Code) +
+                                           " ne respecte la vitesse maximale.");
+    if (i > 1) --i;
+
+    // ... the first whose loss per metre is within the limit, else the largest.
+    RésultatsTaille taille;
+    taille.perteLinéaire = section.PerteLinéaire;
+    for (;; ++i) {
+        if (Résultat r = CalculeTaille(variables, i, débit, fluide, section.Rugosité, taille); !r) return r;
+        if (taille.perteLinéaire <= perteMaxi || i == nombre) break;
+    }
+    Reporte(taille, section);
+    section.Ligne = LigneEnDeuxChiffres(i);
+    return Résultat::Succès();
+}
+
+Résultat PerteChargeTubeImposé(VariablesCommunes& variables, const SourcesTables& sources,
+                               const RéglagesCalcul& réglages, SectionTube& section)
+{
+    const double voulue = LitNombre(section.Ligne);
+    const std::size_t début = section.Ligne.find_first_not_of(' ');
+    const std::string ligne = début == std::string::npos ? std::string() : section.Ligne.substr(début);
+    return TailleChoisie(
+        variables, sources, réglages, section, [&](int i) { return i == voulue; },
+        ligne.empty() ? "Le diamètre imposé" : "Le diamètre imposé (ligne " + ligne + ")");
+}
+
+Résultat PerteChargeTubeNommé(VariablesCommunes& variables, const SourcesTables& sources,
+                              const RéglagesCalcul& réglages, SectionTube& section)
+{
+    const std::string voulue = section.Désignation;
+    return TailleChoisie(
+        variables, sources, réglages, section,
+        [&](int i) { return ChampTube(variables.TableTubes[static_cast<std::size_t>(i)], ChampDésignationTube) == voulue; },
+        "Le diamètre « " + voulue + " »");
+}
+
+std::optional<double> RugositéTube(const GrilleDonnéesCellule& données, int colonne, int ligne)
+{
+    const std::string aspect = LitChamp(données, colonne, ligne, AspectTube);
+    const std::string code = LitChamp(données, colonne, ligne, CatégorieTube);
+    const int classe = aspect == "00" ? 0 : aspect == "01" ? 1 : 2;
+    static constexpr double galvanisé[] = {0.15, 0.175, 0.2};
+    static constexpr double noir[] = {0.045, 0.0675, 0.09};
+    static constexpr double lisse[] = {0.001, 0.0015, 0.002};
+    if (code == "00") return galvanisé[classe];
+    if (code == "01") return noir[classe];
+    if (code == "02" || code == "03" || code == "04" || code == "05") return lisse[classe];
+    return std::nullopt;
+}
+
+Résultat ChoixCalculTube(VariablesCommunes& variables, const SourcesTables& sources,
+                         const RéglagesCalcul& réglages, SectionTube& section, int colonne, int ligne,
+                         int champMode)
+{
+    const std::string mode = LitChamp(variables.DonnéesCellule, colonne, ligne, champMode);
+    if (mode == "00") return DimensionnementTube(variables, sources, réglages, section);
+    if (mode == "01") {
+        section.Ligne = LitChamp(variables.DonnéesCellule, colonne, ligne, champMode - 4);
+        return PerteChargeTubeImposé(variables, sources, réglages, section);
+    }
+    return Résultat::Succès();
+}

@@ -1,0 +1,403 @@
+#include "shared/Hydraulique.h"
+
+#include "shared/ChampsCellule.h"
+#include "shared/FichiersTables.h"
+#include "shared/SuiteEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+// Reference values: tests/data/tubes/references.py, an independent calculation.
+
+namespace {
+
+// The series "Essai" (code "00"), water of 1 mm²/s and 1000 kg/m³, 500 kg/h.
+struct Essai : ::testing::Test {
+    SuiteEssai suite;
+    SourcesTables sources;
+    RéglagesCalcul réglages{"70", "20", "0.5", true, "Eau"};
+    SectionTube section;
+
+    void SetUp() override
+    {
+        suite.Série("Essai", OctetsSérie(TaillesEssai()));
+        sources = suite.Sources();
+        section.Débit = "500";
+        section.Code = "00";
+        section.Rugosité = 0.045;
+    }
+    VariablesCommunes& V() { return *suite.variables; }
+
+    // A section whose every output holds a value no computation gives.
+    static SectionTube Marquée(std::string débit, std::string ligne = "99", std::string désignation = "?")
+    {
+        SectionTube s;
+        s.Débit = std::move(débit);
+        s.Code = "00";
+        s.Ligne = std::move(ligne);
+        s.Désignation = std::move(désignation);
+        s.Diamètre = s.Contenance = s.Vitesse = s.PerteLinéaire = s.PressionDynamique = -7;
+        s.Rugosité = 0.045;
+        return s;
+    }
+    static void ExpectInchangée(const SectionTube& s, const SectionTube& avant)
+    {
+        EXPECT_EQ(s.Ligne, avant.Ligne);
+        EXPECT_EQ(s.Désignation, avant.Désignation);
+        EXPECT_EQ(s.Diamètre, -7);
+        EXPECT_EQ(s.Contenance, -7);
+        EXPECT_EQ(s.Vitesse, -7);
+        EXPECT_EQ(s.PerteLinéaire, -7);
+        EXPECT_EQ(s.PressionDynamique, -7);
+    }
+};
+
+// Colebrook–White, 1/√λ = -2 log10(2.51 / (Re √λ) + (k/D) / 3.7), iterated until it no longer moves.
+double Colebrook(double reynolds, double rugositéRelative)
+{
+    double x = 8;
+    for (int i = 0; i < 1000; ++i) {
+        const double suivant = -2 * std::log10(2.51 * x / reynolds + rugositéRelative / 3.7);
+        if (std::abs(suivant - x) < 1e-14 * std::abs(x)) break;
+        x = suivant;
+    }
+    return 1 / (x * x);
+}
+
+}  // namespace
+
+TEST(RégimeÉcoulement, BornesDe2001Et3000)
+{
+    const struct {
+        double re;
+        std::string_view régime;
+    } cas[] = {{0, "Laminaire  "},     {2000.999, "Laminaire  "}, {2001, "Transitoire"},
+               {2500, "Transitoire"},  {3000, "Transitoire"},     {3000.001, "Turbulent  "},
+               {1e6, "Turbulent  "}};
+    for (const auto& c : cas) EXPECT_EQ(RégimeÉcoulement(c.re), c.régime) << c.re;
+}
+
+TEST_F(Essai, PerteChargeLinéaireLaminaireEnDessousDe2001ColebrookÀ2001Et3000)
+{
+    const struct {
+        double vitesse, attendu;  // in 1 mm, ν 1 mm²/s: Re = 1000 × V
+    } cas[] = {{2.0009, 6526.9358}, {2.001, 18381.9690616565}, {3, 40013.5102830963}};
+    V().TempératureDépart = 20;
+    for (const auto& c : cas) {
+        double j = 0, k = 0;
+        ASSERT_TRUE(PerteChargeLinéaire(V(), c.vitesse, 1, 1000, j, k));
+        EXPECT_NEAR(j, c.attendu, 1e-9 * c.attendu) << c.vitesse;
+        EXPECT_EQ(k, 0.0675);  // none given: the default roughness, in the caller's variable too
+    }
+}
+
+TEST(LigneTableFluide, TempératureArrondieAuPair102LuComme101)
+{
+    const struct {
+        double température;
+        int ligne;
+    } cas[] = {{0, 1},      {20, 21},    {-0.4, 1},  {-0.5, 0},   {-3, 0},      {100.4, 101}, {100.5, 101},
+               {101, 101},  {101.5, 101}, {102, 103}, {103.5, 104}, {104.4, 105}, {104.5, 0},   {105, 0},
+               {120, 0}};
+    for (const auto& c : cas) EXPECT_EQ(LigneTableFluide(c.température), c.ligne) << c.température;
+}
+
+TEST_F(Essai, LeFluideÀ101Degrés104Virgule4EtAuDelà)
+{
+    // Line n holds a viscosity and a density of its own.
+    for (int n = 1; n <= 110; ++n) V().TableFluide[static_cast<std::size_t>(n)] = LigneFluide(300 + n, 100000 - 10 * n);
+    const auto imposé = [&](const char* température) {
+        réglages.TempératureDépart = température;
+        SectionTube s = section;
+        s.Ligne = "01";
+        V().ErreurCalcul = false;
+        EXPECT_TRUE(PerteChargeTubeImposé(V(), sources, réglages, s)) << température;
+        EXPECT_FALSE(V().ErreurCalcul);
+        return s;
+    };
+    const auto même = [](const SectionTube& a, const SectionTube& b) {
+        return a.Vitesse == b.Vitesse && a.PerteLinéaire == b.PerteLinéaire && a.PressionDynamique == b.PressionDynamique;
+    };
+    EXPECT_TRUE(même(imposé("101"), imposé("100")));
+    EXPECT_FALSE(même(imposé("100"), imposé("99")));
+    EXPECT_TRUE(même(imposé("104,4"), imposé("104")));
+    EXPECT_FALSE(même(imposé("104"), imposé("103")));
+
+    for (const char* horsTable : {"105", "-0.5", "-10"}) {
+        réglages.TempératureDépart = horsTable;
+        SectionTube s = Marquée("500", "01");
+        V().ErreurCalcul = false;
+        const Résultat r = PerteChargeTubeImposé(V(), sources, réglages, s);
+        EXPECT_FALSE(r) << horsTable;
+        EXPECT_TRUE(V().ErreurCalcul);
+        ExpectInchangée(s, Marquée("500", "01"));
+    }
+    EXPECT_EQ(PerteChargeTubeImposé(V(), sources, réglages, section).message,
+              "La table du fluide ne donne pas de valeurs pour -10 °C.");
+
+    double j = -7, k = 0.045;
+    V().TempératureDépart = 105;
+    V().ErreurCalcul = false;
+    EXPECT_FALSE(PerteChargeLinéaire(V(), 0.5, 20, 1000, j, k));
+    EXPECT_TRUE(V().ErreurCalcul);
+    EXPECT_EQ(j, -7);
+}
+
+TEST(VitesseMaxiOptimisée, LaLimiteCroîtAvecLeDébit)
+{
+    EXPECT_NEAR(VitesseMaxiOptimisée(1000), 6366, 0.5);
+    EXPECT_NEAR(VitesseMaxiOptimisée(5000), 10.19, 0.005);
+    EXPECT_NEAR(VitesseMaxiOptimisée(10000), 0.6366, 0.00005);
+    EXPECT_NEAR(VitesseMaxiOptimisée(20000), 0.0398, 0.00005);
+}
+
+TEST(VitesseTube, ArrondieÀDeuxDécimalesAuPair)
+{
+    // 1000 kg/m³ and 1 mm: the velocity is 0.3537 × Q before rounding, here exactly 0.125 and 0.135.
+    EXPECT_EQ(0.3537 * (0.125 / 0.3537), 0.125);
+    EXPECT_EQ(VitesseTube(0.125 / 0.3537, 1000, 1), 0.12);
+    EXPECT_EQ(VitesseTube(0.135 / 0.3537, 1000, 1), 0.14);
+    EXPECT_EQ(VitesseTube(500, 1000, 20), 0.44);    // 0.442125
+    EXPECT_EQ(VitesseTube(500, 971.8, 21.6), 0.39);  // water at 80 °C in 20x27
+}
+
+TEST_F(Essai, DimensionnementDepuisUneTailleSousLaPremièreQuiRespecteLaVitesse)
+{
+    // Velocities of 500 kg/h: 16 mm 0.69 m/s, 20 mm 0.44 m/s; 20 mm is the first below 0.5 m/s.
+    const struct {
+        const char* perteMaxi;
+        const char* ligne;
+        const char* désignation;
+        double diamètre, vitesse, perte;
+    } cas[] = {{"50,99", "04", "D", 16, 0.69, 50.96683090298891},
+               {"50,96", "05", "E", 20, 0.44, 16.957533003219492},
+               {"20", "05", "E", 20, 0.44, 16.957533003219492}};
+    for (const auto& c : cas) {
+        réglages.PerteChargeMaxi = c.perteMaxi;
+        SectionTube s = section;
+        ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s)) << c.perteMaxi;
+        EXPECT_EQ(s.Ligne, c.ligne);
+        EXPECT_EQ(s.Désignation, c.désignation);
+        EXPECT_EQ(s.Diamètre, c.diamètre);
+        EXPECT_EQ(s.Contenance, c.diamètre / 100);
+        EXPECT_EQ(s.Vitesse, c.vitesse);
+        EXPECT_NEAR(s.PerteLinéaire, c.perte, 1e-9 * c.perte);
+        EXPECT_NEAR(s.PressionDynamique, 1000 * c.vitesse * c.vitesse / 20, 1e-12);
+        EXPECT_EQ(V().TempératureDépart, 70);
+    }
+}
+
+TEST_F(Essai, NumérosDeLigneSurDeuxChiffres)
+{
+    réglages.PerteChargeMaxi = "1e9";
+    // The limit just above the velocity of line n + 1: line n + 1 is the first to meet it, the
+    // sizing steps back to line n. A limit above every velocity keeps line 1 (no step back).
+    const std::vector<std::string> tailles = TaillesEssai();
+    const auto vitesse = [&](int n) {
+        return VitesseTube(500, 1000, LitNombre(ChampTube(tailles[static_cast<std::size_t>(n - 1)], 5)));
+    };
+    const char* attendus[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"};
+    for (int n = 1; n <= 11; ++n) {
+        réglages.VitesseMaxi = FormatGénéral(vitesse(n + 1) + 0.001);
+        SectionTube s = section;
+        ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
+        EXPECT_EQ(s.Ligne, attendus[n - 1]) << réglages.VitesseMaxi;
+    }
+    réglages.VitesseMaxi = "100";
+    SectionTube s = section;
+    ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
+    EXPECT_EQ(s.Ligne, "01");
+    EXPECT_EQ(s.Désignation, "A");
+}
+
+TEST_F(Essai, QuandToutesLesTaillesDépassentJmaxLaDernièreAvecSaPropreJ)
+{
+    réglages.PerteChargeMaxi = "0";
+    SectionTube s = section;
+    ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
+    EXPECT_EQ(s.Ligne, "12");
+    EXPECT_EQ(s.Désignation, "L");
+    SectionTube imposée = section;
+    imposée.Ligne = "12";
+    ASSERT_TRUE(PerteChargeTubeImposé(V(), sources, réglages, imposée));
+    EXPECT_GT(s.PerteLinéaire, 0);
+    EXPECT_EQ(s.PerteLinéaire, imposée.PerteLinéaire);
+    EXPECT_EQ(s.Vitesse, imposée.Vitesse);
+}
+
+TEST_F(Essai, ModeOptimiséLaLimiteDuDébit)
+{
+    réglages.VitesseMaximale = false;
+    réglages.VitesseMaxi = "0.01";  // not read in this mode
+    réglages.PerteChargeMaxi = "1e9";
+    // 10 000 kg/h: limit 0.6366 m/s; 80 mm gives 0.55 m/s, 65 mm 0.84 m/s: one size below, line 10.
+    SectionTube s = section;
+    s.Débit = "10000";
+    ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
+    EXPECT_EQ(s.Ligne, "10");
+    // 1000 kg/h: the limit of 6366 m/s holds no size back.
+    s.Débit = "1000";
+    ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
+    EXPECT_EQ(s.Ligne, "01");
+    // A flow read as 0 takes the maximum velocity typed (the limit of the flow has no value at 0).
+    s.Débit = "0";
+    réglages.VitesseMaxi = "0,5";
+    ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
+    EXPECT_EQ(s.Ligne, "01");
+    EXPECT_EQ(s.Vitesse, 0);
+}
+
+TEST_F(Essai, UneSectionImpossibleArrêteLeCalculEtLaisseLesRésultats)
+{
+    suite.Série("Vide", OctetsSérie({}));
+    sources = suite.Sources();  // "Essai" 00, "Vide" 01
+    const fs::path tubes = suite.dossier.Chemin() / "Tubes";
+    const auto dimensionne = [&](SectionTube& s) { return DimensionnementTube(V(), sources, réglages, s); };
+    const auto imposé = [&](SectionTube& s) { return PerteChargeTubeImposé(V(), sources, réglages, s); };
+    const auto nommé = [&](SectionTube& s) { return PerteChargeTubeNommé(V(), sources, réglages, s); };
+    const struct {
+        std::function<Résultat(SectionTube&)> calcul;
+        SectionTube section;
+        const char* vitesseMaxi;
+        std::string message;
+    } cas[] = {
+        {dimensionne, Marquée("500"), "0.01", "Aucun diamètre de la série « Essai » ne respecte la vitesse maximale."},
+        {imposé, Marquée("500", "13"), "0.5", "Le diamètre imposé (ligne 13) n'existe pas dans la série « Essai »."},
+        {imposé, Marquée("500", "0"), "0.5", "Le diamètre imposé (ligne 0) n'existe pas dans la série « Essai »."},
+        {imposé, Marquée("500", "  "), "0.5", "Le diamètre imposé n'existe pas dans la série « Essai »."},
+        {nommé, Marquée("500", "01", "l"), "0.5", "Le diamètre « l » n'existe pas dans la série « Essai »."},
+        {dimensionne, Marquée("500"), "0.5", "La série « Vide » ne contient aucun diamètre."},
+        {dimensionne, Marquée("500"), "0.5", "Fichier introuvable : " + (tubes / "02").string()},
+    };
+    const char* codes[] = {"00", "00", "00", "00", "00", "01", "02"};
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        SectionTube s = cas[i].section;
+        s.Code = codes[i];
+        réglages.VitesseMaxi = cas[i].vitesseMaxi;
+        V().ErreurCalcul = false;
+        const Résultat r = cas[i].calcul(s);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.message, cas[i].message);
+        EXPECT_TRUE(V().ErreurCalcul) << cas[i].message;
+        ExpectInchangée(s, cas[i].section);
+    }
+}
+
+TEST_F(Essai, DébitBlancRienNEstCalculé)
+{
+    réglages.TempératureDépart = "65,5";
+    for (const char* blanc : {"", " ", "   "}) {
+        SectionTube s = Marquée(blanc);
+        ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
+        ExpectInchangée(s, Marquée(blanc));
+        EXPECT_EQ(V().TempératureDépart, 65.5);
+    }
+    // The imposed and named sizes stop only on exactly one blank; an empty flow computes as 0.
+    SectionTube s = Marquée(" ", "03", "C");
+    ASSERT_TRUE(PerteChargeTubeImposé(V(), sources, réglages, s));
+    ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s));
+    ExpectInchangée(s, Marquée(" ", "03", "C"));
+    s.Débit = "";
+    ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s));
+    EXPECT_EQ(s.Diamètre, 14);
+    EXPECT_EQ(s.Vitesse, 0);
+    EXPECT_EQ(s.PerteLinéaire, 0);
+    EXPECT_EQ(s.Ligne, "03");
+}
+
+TEST_F(Essai, TailleNomméeLaPremièreDeCetteDésignation)
+{
+    suite.Série("Essai", OctetsSérie({LigneTaille("X", 10), LigneTaille("Y", 20), LigneTaille("Y", 30)}));
+    SectionTube s = section;
+    s.Désignation = "Y";
+    s.Ligne = "01";
+    ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s));
+    EXPECT_EQ(s.Diamètre, 20);
+    EXPECT_EQ(s.Désignation, "Y");
+    EXPECT_EQ(s.Ligne, "01");  // not used
+}
+
+TEST(RugositéTube, TableDesSériesEtDesAspects)
+{
+    VariablesCommunes v;
+    EXPECT_EQ(RugositéTube(v.DonnéesCellule, 2, 2), std::nullopt);  // no record
+    const struct {
+        const char* code;
+        const char* aspect;
+        std::optional<double> k;
+    } cas[] = {{"00", "00", 0.15},    {"00", "01", 0.175},   {"00", "02", 0.2},     {"01", "00", 0.045},
+               {"01", "01", 0.0675},  {"01", "02", 0.09},    {"01", " ", 0.09},     {"02", "00", 0.001},
+               {"03", "01", 0.0015},  {"04", "02", 0.002},   {"05", "01", 0.0015},  {"06", "01", std::nullopt},
+               {"07", "02", std::nullopt}, {"1", "01", std::nullopt}, {" ", "01", std::nullopt}};
+    for (const auto& c : cas) {
+        EcritChamp(v.DonnéesCellule, 2, 2, CatégorieTube, c.code);
+        EcritChamp(v.DonnéesCellule, 2, 2, AspectTube, c.aspect);
+        EXPECT_EQ(RugositéTube(v.DonnéesCellule, 2, 2), c.k) << c.code << " " << c.aspect;
+    }
+}
+
+TEST_F(Essai, ChoixCalculTubeSelonLeModeDuTube)
+{
+    réglages.PerteChargeMaxi = "20";
+    EcritChamp(V().DonnéesCellule, 7, 3, LigneTube(2), "03");
+    EcritChamp(V().DonnéesCellule, 7, 3, DiamètreImposé(2), "01");
+    SectionTube s = section;
+    ASSERT_TRUE(ChoixCalculTube(V(), sources, réglages, s, 7, 3, DiamètreImposé(2)));
+    EXPECT_EQ(s.Ligne, "03");
+    EXPECT_EQ(s.Désignation, "C");
+    EXPECT_EQ(s.Diamètre, 14);
+
+    EcritChamp(V().DonnéesCellule, 7, 3, DiamètreImposé(2), "00");
+    s = section;
+    ASSERT_TRUE(ChoixCalculTube(V(), sources, réglages, s, 7, 3, DiamètreImposé(2)));
+    EXPECT_EQ(s.Ligne, "05");
+
+    for (const char* autre : {" ", "02", "1"}) {
+        EcritChamp(V().DonnéesCellule, 7, 3, DiamètreImposé(2), autre);
+        s = Marquée("500");
+        ASSERT_TRUE(ChoixCalculTube(V(), sources, réglages, s, 7, 3, DiamètreImposé(2)));
+        ExpectInchangée(s, Marquée("500"));
+    }
+}
+
+TEST(PerteChargeTube, EauÀ80DegrésDansUnAcierNoir20x27)
+{
+    const fs::path livrée = fs::path(CALORVANE_SOURCE_DIR) / "data" / "suite";
+    auto v = std::make_unique<VariablesCommunes>();
+    ASSERT_TRUE(ChargementFluide(*v, livrée, "Eau"));
+    const SourcesTables sources{livrée, ListeSériesTubes(livrée)};
+    const RéglagesCalcul réglages{"80", "15", "0.5", true, "Eau"};
+    SectionTube s;
+    s.Débit = "500";
+    s.Code = "01";
+    s.Désignation = "20x27";
+    ASSERT_TRUE(PerteChargeTubeNommé(*v, sources, réglages, s));
+    EXPECT_EQ(s.Diamètre, 21.6);
+    EXPECT_EQ(s.Vitesse, 0.39);
+    EXPECT_EQ(s.Rugosité, 0.0675);
+    s.Rugosité = 0.045;
+    ASSERT_TRUE(PerteChargeTubeNommé(*v, sources, réglages, s));
+    EXPECT_NEAR(s.PerteLinéaire, 10.022822508004197, 1e-9);
+    EXPECT_EQ(Format(s.PerteLinéaire, "##0.00"), "10.02");
+    EXPECT_EQ(Format(s.PressionDynamique, "##0.00"), "7.39");  // 971.8 × 0.39² / 20 = 7.3905
+}
+
+TEST(CoefficientFrottement, ÀMoinsDe1PourCentDeColebrookWhiteRésolu)
+{
+    double écartMaxi = 0;
+    for (int i = 0; i <= 60; ++i) {
+        const double reynolds = 4000 * std::pow(250.0, i / 60.0);  // 4000 to 10⁶
+        for (int j = 0; j <= 40; ++j) {
+            const double rugositéRelative = std::pow(10.0, -6 + 4 * j / 40.0);  // 10⁻⁶ to 10⁻²
+            const double écart = std::abs(CoefficientFrottement(reynolds, rugositéRelative) /
+                                              Colebrook(reynolds, rugositéRelative) - 1);
+            EXPECT_LT(écart, 0.01) << "Re " << reynolds << ", k/D " << rugositéRelative;
+            écartMaxi = std::max(écartMaxi, écart);
+        }
+    }
+    RecordProperty("EcartMaxi", FormatGénéral(écartMaxi));
+}

@@ -1,0 +1,93 @@
+#include "shared/LectureFichierCatalogue.h"
+
+#include "shared/FichierCatalogue.h"
+#include "socle/DossierTemporaire.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The hidden one-column grid, holding what an earlier, longer catalogue left in it.
+Grille GrilleUtilisée()
+{
+    Grille g;
+    g.SetCols(1);
+    g.SetRows(80);
+    for (int r = 0; r < 80; ++r) g.SetTextMatrix(r, 0, "ancien " + std::to_string(r));
+    return g;
+}
+
+std::vector<std::string> Lignes(const Grille& g)
+{
+    std::vector<std::string> textes;
+    for (int r = 0; r < g.Rows(); ++r) textes.push_back(g.TextMatrix(r, 0));
+    return textes;
+}
+
+// A radiator catalogue of two models: field k (from 1) reads "k", but for a decimal comma in
+// the header.
+std::vector<std::string> DeuxModèles()
+{
+    std::vector<std::string> champs;
+    for (int k = 1; k <= 6 + 2 * 18; ++k) champs.push_back(std::to_string(k));
+    champs[2] = "0,05";
+    return champs;
+}
+
+}  // namespace
+
+TEST(LectureFichierCatalogue, DeuxModèlesRemplissentLesLignes0À41)
+{
+    DossierTemporaire d;
+    fs::create_directory(d.Chemin() / "Calidrome");
+    ASSERT_TRUE(EnregistreFichierCatalogue(d.Chemin() / "Calidrome" / "Ardental-Acier.rad", DeuxModèles()));
+    Grille g = GrilleUtilisée();
+    ASSERT_TRUE(LectureFichierCatalogue(d.Chemin() / "Calidrome" / "Ardental-Acier.Rad", g));
+
+    std::vector<std::string> attendu = DeuxModèles();
+    attendu[2] = "0.05";
+    attendu.push_back("");  // row 42, the one empty last row
+    EXPECT_EQ(Lignes(g), attendu);
+    EXPECT_EQ(g.Rows(), 43);
+    EXPECT_TRUE(g.Redraw());
+}
+
+TEST(LectureFichierCatalogue, ParMarqueEtModèleDansLeDossierDeLaSuite)
+{
+    DossierTemporaire d;
+    fs::create_directory(d.Chemin() / "calidrome");
+    ASSERT_TRUE(EnregistreFichierCatalogue(d.Chemin() / "calidrome" / "ARDENTAL-ACIER.RAD", DeuxModèles()));
+    Grille g = GrilleUtilisée();
+    ASSERT_TRUE(LectureFichierCatalogue(d.Chemin(), "Ardental", "Acier", g));
+    EXPECT_EQ(g.Rows(), 43);
+    EXPECT_EQ(g.TextMatrix(6, 0), "7");
+}
+
+TEST(LectureFichierCatalogue, SansChampLaGrilleGardeUneLigneVide)
+{
+    DossierTemporaire d;
+    ASSERT_TRUE(EnregistreAtomiquement(d.Chemin() / "Vide-Vide.rad", ""));
+    struct Cas {
+        const char* nom;
+        std::function<Résultat(Grille&)> lecture;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {"fichier vide", [&](Grille& g) { return LectureFichierCatalogue(d.Chemin() / "Vide-Vide.rad", g); }, ""},
+        {"fichier absent", [&](Grille& g) { return LectureFichierCatalogue(d.Chemin() / "Absent-X.Rad", g); },
+         "Fichier introuvable : " + (d.Chemin() / "Absent-X.Rad").string()},
+        {"marque hors du dossier", [&](Grille& g) { return LectureFichierCatalogue(d.Chemin(), "../..", "x", g); },
+         "Nom refusé : « ../.. » contient « / » ou « \\ »."},
+    };
+    for (const Cas& c : cas) {
+        Grille g = GrilleUtilisée();
+        g.SetRedraw(false);
+        const Résultat r = c.lecture(g);
+        EXPECT_EQ(r.message, c.message) << c.nom;
+        EXPECT_EQ(Lignes(g), std::vector<std::string>{""}) << c.nom;
+        EXPECT_FALSE(g.Redraw()) << c.nom;
+    }
+    EXPECT_FALSE(fs::exists(d.Chemin() / "Absent-X.Rad"));
+}

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Writes the shipped pipe series (data/suite/Tubes/*.txt) and the water table
+(data/suite/Fluides/Eau.txt) in the suite's file formats: Windows-1252, CR LF.
+
+Run by hand when the data change; the written files are committed (nothing runs this at build time).
+
+Pipe series: real dimensions (outer diameter and wall thickness); inner diameter, water content,
+weight and outer surface follow from them. Water: density from Kell's equation (1975), dynamic
+viscosity from the Bingham relation below 20 °C and the Kestin–Sokolov–Wakeham relation from 20 °C
+(the standard handbook correlations), kinematic viscosity = dynamic viscosity / density.
+"""
+import math
+import pathlib
+
+SUITE = pathlib.Path(__file__).resolve().parent.parent / "data" / "suite"
+
+# Densities of the pipe materials, kg/m³; galvanised steel carries its zinc coat on top.
+ACIER, CUIVRE, MULTICOUCHE, PER = 7850.0, 8930.0, 1250.0, 940.0
+
+
+def nombre(valeur, décimales):
+    """A number with "." and no trailing zeros, as the pipe-series editor writes it."""
+    texte = f"{round(valeur, décimales):.{décimales}f}"
+    return texte.rstrip("0").rstrip(".") if "." in texte else texte
+
+
+def ligne_taille(désignation, pouce, extérieur, paroi, densité, surcharge=1.0):
+    intérieur = extérieur - 2 * paroi
+    contenance = math.pi * intérieur ** 2 / 4 / 1000          # l/m
+    poids = math.pi * (extérieur - paroi) * paroi * densité * 1e-6 * surcharge  # kg/m
+    surface = math.pi * extérieur / 1000                      # m²/m
+    champs = [désignation, pouce, nombre(extérieur, 1), nombre(paroi, 2), nombre(intérieur, 2),
+              nombre(contenance, 3), nombre(poids, 3), nombre(surface, 4)]
+    return "".join(champ + "\t" for champ in champs)
+
+
+def écrit(chemin, lignes):
+    chemin.parent.mkdir(parents=True, exist_ok=True)
+    chemin.write_bytes("".join(ligne + "\r\n" for ligne in lignes).encode("cp1252"))
+
+
+def série(nom, rugosités, conductivité, tailles):
+    lignes = [f'"{nombre(r, 4)}"' for r in rugosités] + [f'"{nombre(conductivité, 2)}"']
+    lignes += [f'"{ligne_taille(*taille)}"' for taille in tailles]
+    assert not any('"' in l[1:-1] for l in lignes)
+    écrit(SUITE / "Tubes" / f"{nom}.txt", lignes)
+
+
+# Medium-series steel tube (French designations "inner x outer"), outer diameter and wall, mm.
+ACIER_TAILLES = [("12x17", "3/8", 17.2, 2.35), ("15x21", "1/2", 21.3, 2.65), ("20x27", "3/4", 26.9, 2.65),
+                 ("26x34", "1", 33.7, 3.25), ("33x42", "1 1/4", 42.4, 3.25), ("40x49", "1 1/2", 48.3, 3.25),
+                 ("50x60", "2", 60.3, 3.65), ("66x76", "2 1/2", 76.1, 3.65), ("80x90", "3", 88.9, 4.05),
+                 ("102x114", "4", 114.3, 4.5)]
+CUIVRE_TAILLES = [(10, 1), (12, 1), (14, 1), (16, 1), (18, 1), (22, 1), (28, 1), (32, 1), (35, 1.5), (42, 1.5),
+                  (54, 2)]
+MULTICOUCHE_TAILLES = [(14, 2), (16, 2), (18, 2), (20, 2), (26, 3), (32, 3), (40, 3.5), (50, 4), (63, 4.5)]
+PER_TAILLES = [(12, 1.1), (16, 1.5), (20, 1.9), (25, 2.3), (32, 2.9), (40, 3.7), (50, 4.6), (63, 5.8)]
+
+
+def métrique(tailles, densité):
+    return [(f"{nombre(d, 1)}x{nombre(e, 2)}", "-", d, e, densité) for d, e in tailles]
+
+
+def kell(t):
+    """Density of water at 101.325 kPa, kg/m³ (Kell 1975, 0 to 150 °C)."""
+    return ((999.83952 + 16.945176 * t - 7.9870401e-3 * t ** 2 - 46.170461e-6 * t ** 3
+             + 105.56302e-9 * t ** 4 - 280.54253e-12 * t ** 5) / (1 + 16.879850e-3 * t))
+
+
+def viscosité_dynamique(t):
+    """Dynamic viscosity of water, mPa.s."""
+    if t < 20:
+        return 10 ** (1301 / (998.333 + 8.1855 * (t - 20) + 0.00585 * (t - 20) ** 2) - 3.30233) * 100
+    return 1.002 * 10 ** ((1.3272 * (20 - t) - 0.001053 * (t - 20) ** 2) / (t + 105))
+
+
+def eau():
+    lignes = ['"Eau"', '"Viscosité cinématique (mm²/s x 1000) ; masse volumique (kg/m³ x 100) ; de 0 à 109 °C"']
+    for t in range(110):
+        ρ = kell(t)
+        ν = viscosité_dynamique(t) / ρ * 1000  # mm²/s
+        lignes.append(f"{round(ν * 1000):04d}{round(ρ * 100):06d}")
+    écrit(SUITE / "Fluides" / "Eau.txt", lignes)
+
+
+def main():
+    série("Acier galvanisé", (0.15, 0.175, 0.2), 50,
+          [(d, p, o, e, ACIER, 1.04) for d, p, o, e in ACIER_TAILLES])
+    série("Acier noir", (0.045, 0.0675, 0.09), 50, [(d, p, o, e, ACIER) for d, p, o, e in ACIER_TAILLES])
+    série("Cuivre", (0.001, 0.0015, 0.002), 380, métrique(CUIVRE_TAILLES, CUIVRE))
+    série("Multicouche", (0.001, 0.0015, 0.002), 0.43, métrique(MULTICOUCHE_TAILLES, MULTICOUCHE))
+    série("PER", (0.001, 0.0015, 0.002), 0.35, métrique(PER_TAILLES, PER))
+    eau()
+
+
+if __name__ == "__main__":
+    main()
