@@ -2,12 +2,13 @@
 
 #include "socle/DossierSuite.h"
 
-std::vector<std::string> NomsListe(const std::filesystem::path& dossierSuite, const DossierListe& liste)
+std::vector<std::string> NomsCatalogues(const std::filesystem::path& dossierSuite, TypeCatalogue type)
 {
-    const auto dossier = TrouveDansDossier(dossierSuite, liste.dossier);
+    const auto dossier = TrouveDansDossier(dossierSuite, DossierCatalogue(type));
     if (!dossier) return {};
-    std::vector<std::string> noms = ListeFichiers(*dossier, liste.extension);
-    for (std::string& nom : noms) nom.resize(nom.size() - liste.extension.size());
+    const std::string_view extension = ExtensionCatalogue(type);
+    std::vector<std::string> noms = ListeFichiers(*dossier, extension);
+    for (std::string& nom : noms) nom.resize(nom.size() - extension.size() - 1);
     return noms;
 }
 

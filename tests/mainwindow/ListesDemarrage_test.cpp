@@ -15,23 +15,19 @@ TEST(ListesDemarrage, LesNomsDesFichiersSansExtensionDansLOrdreDuDossier)
     d.Fichier("RobinetsRadiateurs/notes.txt");
     d.Fichier("RobinetsRadiateurs/.B-Y.rob.tmp");
     d.Fichier("réglagesradiateurs/Té de réglage.reg");
-    d.Fichier("Tubes/PER.txt");
-    d.Fichier("Tubes/cuivre.txt");
-    d.Fichier("Tubes/Acier noir.txt");
 
-    const Noms robinets = NomsListe(d.Chemin(), ListeRobinets);
+    const Noms robinets = NomsCatalogues(d.Chemin(), TypeCatalogue::Robinets);
     EXPECT_EQ(robinets, (Noms{"A-X", "B-Y", "c-z"}));
     EXPECT_EQ(robinets[SélectionDépart(robinets.size())], "B-Y");
-    EXPECT_EQ(NomsListe(d.Chemin(), ListeRaccords), Noms{"Té de réglage"});
-    EXPECT_EQ(NomsListe(d.Chemin(), ListeSéries), (Noms{"Acier noir", "cuivre", "PER"}));
+    EXPECT_EQ(NomsCatalogues(d.Chemin(), TypeCatalogue::Réglages), Noms{"Té de réglage"});
 }
 
 TEST(ListesDemarrage, UnDossierAbsentOuVideDonneUneListeVide)
 {
     DossierTemporaire d;
-    std::filesystem::create_directories(d.Chemin() / "Tubes");
-    EXPECT_TRUE(NomsListe(d.Chemin(), ListeSéries).empty());
-    EXPECT_TRUE(NomsListe(d.Chemin(), ListeRobinets).empty());
+    std::filesystem::create_directories(d.Chemin() / "RobinetsRadiateurs");
+    EXPECT_TRUE(NomsCatalogues(d.Chemin(), TypeCatalogue::Robinets).empty());
+    EXPECT_TRUE(NomsCatalogues(d.Chemin(), TypeCatalogue::Réglages).empty());
 }
 
 TEST(ListesDemarrage, LaSélectionDeDépartEstLaDeuxièmeEntréeQuandElleExiste)

@@ -1,6 +1,8 @@
 // The start-up of the main window (`Form_Load`), run when the window is made and again by New.
 #include "mainwindow/ListesDemarrage.h"
 #include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/FrmTelechargement.h"
+#include "shared/TablesTubes.h"
 #include "socle/FichierCouleur.h"
 
 #include <QMenu>
@@ -45,14 +47,14 @@ void Form1::Paramétrage()
 
 void Form1::VérificationMiseÀJour()
 {
-    // The update check joins here: VérifierMiseAJour("HY", m_ports).
+    VérifierMiseAJour("HY", m_ports);
 }
 
 void Form1::RemplitListes()
 {
-    m_robinets = NomsListe(m_dossierSuite, ListeRobinets);
-    m_raccords = NomsListe(m_dossierSuite, ListeRaccords);
-    m_séries = NomsListe(m_dossierSuite, ListeSéries);
+    m_robinets = NomsCatalogues(m_dossierSuite, TypeCatalogue::Robinets);
+    m_raccords = NomsCatalogues(m_dossierSuite, TypeCatalogue::Réglages);
+    m_séries = ListeSériesTubes(m_dossierSuite);
 }
 
 void Form1::CommandesMenu(std::string_view masque)

@@ -1,6 +1,7 @@
 // The project commands of the main window: New, Open, Save, Save As and the open of a project
 // named on the command line.
 #include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/Frm_ListeLocaux.h"
 
 IssueEnregistrement Form1::MnuEnregistrer_Click()
 {
@@ -104,9 +105,10 @@ void Form1::EffacementDébit()
     // program.
 }
 
-void Form1::OuvrirFichierSdv(const std::string&)
+void Form1::OuvrirFichierSdv(const std::string& chemin)
 {
-    // The import of a heat-loss study joins here: OuvrirFichierSdv of the room list.
+    // The rooms go to the room list; the drawing, the path and the title stay as they are.
+    Frm_ListeLocaux::instance().OuvrirFichierSdv(chemin);
 }
 
 bool Form1::ProjetModifié() const { return m_suivi.Modifié(m_variables, VueCourante(), RéglagesCourants()); }

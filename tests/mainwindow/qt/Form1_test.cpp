@@ -1,5 +1,7 @@
 #include "FenetresDemarrage.h"
+#include "mainwindow/EtudesFactices.h"
 #include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/Frm_ListeLocaux.h"
 #include "socle/DossierTemporaire.h"
 
 #include <QMenu>
@@ -26,6 +28,7 @@ public:
     ~DémarrageForm1()
     {
         Form1::détruitInstance();
+        Frm_ListeLocaux::détruitInstance();
         Form1::DéfinitLigneCommande({});
         if (ancienne_) ::setenv("CALORVANE_SUITE", ancienne_->c_str(), 1);
         else ::unsetenv("CALORVANE_SUITE");
@@ -276,16 +279,27 @@ TEST(Form1, UnFichierMauvaisOuUneÉtudeNeChangentPasLeProjetOuvert)
     DémarrageForm1 d(Exemple.string());
     Form1& f = d.Fenêtre();
     const fs::path tronqué = d.suite.Fichier("Dossiers/Tronqué.hvx", "5\r\n177\r\n177\r\n");
-    d.faux.dialogues.réponsesOuverture = {tronqué.string(), d.suite.Fichier("Etude.sdv").string(), std::nullopt};
+    TableÉtude étude;
+    AjouteLocalÉtude(étude, "Bureau", "19", "640");
+    const fs::path sdv = d.suite.Fichier("Dossiers/Etude Dupont.sdv", ÉtudeSdv(étude));
+    d.faux.dialogues.réponsesOuverture = {tronqué.string(), sdv.string(), std::nullopt};
+
     f.MnuOuvrir->trigger();
     ASSERT_EQ(d.faux.dialogues.messages.size(), 1u);
     EXPECT_TRUE(d.faux.dialogues.messages[0].texte.starts_with("Le fichier " + tronqué.string() + " "));
+    EXPECT_EQ(d.faux.dialogues.messages[0].icône, IcôneMessage::Critique);
     EXPECT_EQ(d.faux.dialogues.messages[0].titre, "Calorvane.");
+    // The study's rooms go to the room list.
     f.MnuOuvrir->trigger();
+    ASSERT_EQ(Frm_ListeLocaux::instance().Liste().NombreLocaux(), 1);
+    EXPECT_EQ(Frm_ListeLocaux::instance().Liste().Ligne(1).local.nom, "Bureau");
     f.MnuOuvrir->trigger();
+
     EXPECT_EQ(d.faux.dialogues.messages.size(), 1u);
     EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
+    EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()) + " : Version : 2025.01");
     AttendExemple(f);
+    EXPECT_FALSE(f.ProjetModifié());
     EXPECT_TRUE(d.faux.dialogues.erreurs.empty());
 }
 
