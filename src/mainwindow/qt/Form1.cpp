@@ -1,5 +1,6 @@
 #include "mainwindow/qt/Form1.h"
 
+#include "mainwindow/qt/PanneauWidget.h"
 #include "socle/DossierSuite.h"
 
 void Form1::DéfinitLigneCommande(std::string texte) { s_ligneCommande = std::move(texte); }
@@ -8,8 +9,16 @@ Form1::Form1(const Ports& ports) : m_ports(ports), m_dossierSuite(DossierSuite()
 {
     setWindowTitle(QString::fromUtf8(TitreFenêtre));
     CréeMenus();
+    CréeVue();
     resize(1024, 720);
+    Frame1->Rappels.EnregistrementModifié = [this] { m_variables.DessinModifié = true; };
+    // The panel always shows the record that edits go to: the cell under the cursor.
+    connect(this, &Form1::celluleCouranteChangee, this, [this] {
+        const CelluleDessin c = m_vue.CelluleCurseur(m_variables);
+        Frame1->EcritCellule(c.colonne, c.ligne);
+    });
     Form_Load();
-    // A new drawing counts as saved until the user changes it; an opened project is marked by its open.
+    // A new drawing counts as saved until the user changes it (again once the first layout has
+    // placed its origin); an opened project is marked by its open.
     if (m_variables.CheminFichierProjet.empty()) MarqueEnregistré();
 }

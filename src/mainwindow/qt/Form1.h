@@ -1,22 +1,30 @@
 #pragma once
 // Hydravex's main window.
+#include "editor/Insertion.h"
+#include "editor/VueDessin.h"
 #include "mainwindow/CommandesMenu.h"
 #include "mainwindow/CommandesProjet.h"
 #include "plateforme/FenetreUnique.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/Ports.h"
+#include "socle/Surface.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class DessinWidget;
+class PanneauWidget;
 class QAction;
 class QMenu;
 class QPushButton;
+class QScrollBar;
 class QTimer;
 
 class Form1 : public QMainWindow, public FenetreUnique<Form1> {
@@ -33,6 +41,44 @@ public:
 
     // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
     VariablesCommunes& Variables() { return m_variables; }
+    // The view's own state (scroll bars as last set, visible cells, starting view, drag).
+    VueDessin& Vue() { return m_vue; }
+
+    // ---- The drawing view (Form1_Vue.cpp) ----
+    // The drawing, its two scroll bars, the cell data panel and its enlarged piece. Code that
+    // scrolls sets HScroll1 or VScroll1's value: the change handler runs at once, inside the call.
+    DessinWidget* Picture1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    PanneauWidget* Frame1 = nullptr;
+    QWidget* Picture2 = nullptr;  // the panel's enlarged piece
+
+    // The window layout: places the controls, clears the drawing to its grid and, for a new
+    // drawing (Vue().NouveauDessin), sets the scroll range, centres the view, puts the cursor on
+    // window cell (10, 6) and places the origin piece there. Marks the drawing modified.
+    void Form_Resize();
+    // Repaints every visible cell; the cursor gets its fill when the vertical scroll value has not
+    // changed since the last such redraw. Clears DessinModifié.
+    void AffichageVertical();
+    // Repaints the visible cells when the horizontal scroll value has changed since the last such
+    // redraw; nothing otherwise.
+    void AffichageHorizontal();
+    // Moves the painted cursor to (ColonneCurseur, LigneCurseur) after a caller changed it: the
+    // cell left and the cursor cell are repainted, nothing else.
+    void DéplaceCurseur();
+    // The zoom: the cell size times or divided by 1.1 (within 0.5 to 8 cm), the layout again
+    // without touching the scroll values, the cursor or the drawing.
+    void MnuZoomPlus_Click();
+    void MnuZoomMoins_Click();
+    // The scroll bars' change handlers.
+    void HScroll1_Change();
+    void VScroll1_Change();
+    // The mouse on the drawing, X and Y in centimetres from the top-left corner of window cell
+    // (1, 1). A press starts a drag (size-all pointer); a move with the left button drags the
+    // view by whole cells; a release over a grid cell selects it.
+    void Picture1_MouseDown(int Button, int Shift, double X, double Y);
+    void Picture1_MouseMove(int Button, int Shift, double X, double Y);
+    void Picture1_MouseUp(int Button, int Shift, double X, double Y);
 
     // ---- Start-up, menus, shutdown and the project (Form1_Demarrage.cpp, Form1_Menus.cpp,
     // Form1_Projet.cpp) ----
@@ -63,12 +109,6 @@ public:
     QAction* Mnu_Tubes = nullptr;
     QAction* Mnu_AideUtilisation = nullptr;
 
-    // The lists the start-up fills from the suite folder (radiator valves, outlet fittings, pipe
-    // series), in folder order, and the entry each selects.
-    const std::vector<std::string>& Robinets() const { return m_robinets; }
-    const std::vector<std::string>& Raccords() const { return m_raccords; }
-    const std::vector<std::string>& SériesTubes() const { return m_séries; }
-
     // Enables or disables the buttons of the bar from a mask (CommandesMenu.h).
     void CommandesMenu(std::string_view masque);
     // The default drawing scales.
@@ -89,6 +129,16 @@ public:
     // Whether closing, New or Open must ask "Enregistrer les modifications ?".
     bool ProjetModifié() const;
 
+    // The Edition menu. Copy remembers the cursor cell; paste puts the parts of it chosen in
+    // `Frm_Coller` into the cursor cell; the insertions and shifts make room in the drawing (a
+    // refusal is shown, titled "Calorvane.").
+    void MnuCopier_Click();
+    void MnuColler_Click();
+    void MnuInsérerLigne_Click();
+    void MnuInsérerColonne_Click();
+    void MnuDécalageDroite_Click();
+    void MnuDécalageBas_Click();
+
     // Starts Scaldorn, which captures and prints an area of the screen.
     void Imprimer_Click();
     // The help of the program (the PDF "HV - Aide générale.pdf" of the folder "Aide").
@@ -98,7 +148,17 @@ public:
     static void WindowOnTop(QWidget& fenêtre);
     static void WindowNotOnTop(QWidget& fenêtre);
 
+signals:
+    // The grid cell under the cursor has changed (a selection, a scroll): the panel shows the
+    // record of the cell that edits now go to.
+    void celluleCouranteChangee();
+    // The status bar must name the cursor cell again.
+    void barreEtatDemandee();
+
 protected:
+    // The layout runs whenever the window's client area changes size.
+    bool eventFilter(QObject* objet, QEvent* évènement) override;
+
     // Closing the window ends the program, after the question when the project has unsaved
     // changes (Annuler, or a save that did not happen, keeps the window open).
     void closeEvent(QCloseEvent* évènement) override;
@@ -106,6 +166,13 @@ protected:
 private:
     explicit Form1(const Ports& ports);
     void Form_Load();
+    void CréeVue();
+    void InitialiseNouveauDessin(double premièreColonneAuDelà, double premièreLigneAuDelà);
+    void Zoome(bool (*change)(VariablesCommunes&));
+    // The scroll handlers' common steps, after a change to `valeur`: the redraw given, then the
+    // cursor, the status bar and the panel.
+    void Défilement(int valeur, const std::function<void(Surface&)>& repeint);
+
     bool Form_QueryUnload();
     void CréeMenus();
     void RemplitListes();
@@ -114,6 +181,8 @@ private:
     void VérificationMiseÀJour();
     // A heat-loss study chosen in the Open dialog: its rooms go to the room list.
     void OuvrirFichierSdv(const std::string& chemin);
+    // An insertion or a shift with the scroll state of the window, then the redraws.
+    void CommandeInsertion(const std::function<RésultatInsertion(ÉtatDéfilement&)>& commande, bool insertion);
     // The question before the current project is dropped (New, Open).
     bool AbandonAccepté();
     // An opened project takes the place of the current one: drawing, path, view, settings, title.
@@ -134,12 +203,11 @@ private:
     Ports m_ports;
     std::filesystem::path m_dossierSuite;
     VariablesCommunes m_variables;
+    VueDessin m_vue;
     SuiviModifications m_suivi;
     RéglagesCalcul m_réglagesCalcul = RéglagesCalculDéfaut;
-    std::vector<std::string> m_robinets;
-    std::vector<std::string> m_raccords;
-    std::vector<std::string> m_séries;
     bool m_premierChargement = true;
     bool m_enregistrementEnCours = false;
+    std::optional<CelluleDessin> m_copiée;  // the cell of the last copy
     inline static std::string s_ligneCommande;
 };

@@ -39,16 +39,16 @@ void Form1::CréeMenus()
     Imprimer = article(fichier, "Imprimer", [this] { Imprimer_Click(); });
 
     QMenu* édition = menu("Edition");
-    MnuCopier = article(édition, "Copier");
-    MnuColler = article(édition, "Coller");
-    MnuInsérerLigne = article(édition, "Insérer Ligne");
-    MnuInsérerColonne = article(édition, "InsérerColonne");
-    MnuDécalageDroite = article(édition, "Décalage Droite");
-    MnuDécalageBas = article(édition, "Décalage bas");
+    MnuCopier = article(édition, "Copier", [this] { MnuCopier_Click(); });
+    MnuColler = article(édition, "Coller", [this] { MnuColler_Click(); });
+    MnuInsérerLigne = article(édition, "Insérer Ligne", [this] { MnuInsérerLigne_Click(); });
+    MnuInsérerColonne = article(édition, "InsérerColonne", [this] { MnuInsérerColonne_Click(); });
+    MnuDécalageDroite = article(édition, "Décalage Droite", [this] { MnuDécalageDroite_Click(); });
+    MnuDécalageBas = article(édition, "Décalage bas", [this] { MnuDécalageBas_Click(); });
 
     QMenu* affichage = menu("Affichage");
-    MnuZoomPlus = article(affichage, "Zoom Plus");
-    MnuZoomMoins = article(affichage, "Zoom Moins");
+    MnuZoomPlus = article(affichage, "Zoom Plus", [this] { MnuZoomPlus_Click(); });
+    MnuZoomMoins = article(affichage, "Zoom Moins", [this] { MnuZoomMoins_Click(); });
 
     MnuCalcul = menu("Calculs");
     MnuCalculs = article(MnuCalcul, "Canalisations");

@@ -1,7 +1,13 @@
 // The project commands of the main window: New, Open, Save, Save As and the open of a project
 // named on the command line.
+#include "editor/qt/DessinWidget.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/Frm_ListeLocaux.h"
+#include "mainwindow/qt/PanneauWidget.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
 
 IssueEnregistrement Form1::MnuEnregistrer_Click()
 {
@@ -90,6 +96,8 @@ void Form1::AdopteProjetLu(ProjetLu&& projet, const std::string& chemin)
     AppliqueVue(vue);
     RestaureRéglagesCalcul(réglages);
     setWindowTitle(QString::fromStdString(chemin));
+    Frame1->Logique().état.ÉquilibrageVisible = false;
+    Frame1->Applique();
 }
 
 void Form1::RestaureRéglagesCalcul(const RéglagesCalcul& réglages)
@@ -108,8 +116,40 @@ void Form1::EffacementDébit()
 void Form1::OuvrirFichierSdv(const std::string& chemin)
 {
     // The rooms go to the room list; the drawing, the path and the title stay as they are.
-    Frm_ListeLocaux::instance().OuvrirFichierSdv(chemin);
+    if (!Frm_ListeLocaux::instance().OuvrirFichierSdv(chemin)) return;
+    Frame1->Logique().état.ÉquilibrageVisible = false;
+    Frame1->Applique();
 }
+
+VueProjet Form1::VueCourante() const
+{
+    // The drawing's picture has one size whatever the window: the file keeps it as it stands.
+    return {VScroll1->maximum(), HScroll1->maximum(), CôtéPicture1, CôtéPicture1, HScroll1->value(), VScroll1->value()};
+}
+
+void Form1::AppliqueVue(const VueProjet& vue)
+{
+    // The project's own range and positions: the layout places no origin in it.
+    m_vue.NouveauDessin = false;
+    VScroll1->setMaximum(std::clamp(vue.MaximumVertical, 1, DernierIndiceGrille));
+    HScroll1->setMaximum(std::clamp(vue.MaximumHorizontal, 1, DernierIndiceGrille));
+    // Every drawn cell stays inside the range, or the next save would leave it out.
+    const MaximaDéfilement bornés = m_vue.MaximaBornés(m_variables.Dessin, m_variables.LargeurCellule,
+                                                       m_variables.HauteurCellule);
+    VScroll1->setMaximum(bornés.V);
+    HScroll1->setMaximum(bornés.H);
+    HScroll1->setValue(vue.ValeurHorizontale);
+    VScroll1->setValue(vue.ValeurVerticale);
+    AffichageVertical();
+}
+
+void Form1::DessinNeuf()
+{
+    m_vue.NouveauDessin = true;
+    Form_Resize();
+}
+
+void Form1::SélectionneCelluleHautGauche() { Picture1_MouseUp(1, 0, 0, 0); }
 
 bool Form1::ProjetModifié() const { return m_suivi.Modifié(m_variables, VueCourante(), RéglagesCourants()); }
 

@@ -2,9 +2,14 @@
 #include "mainwindow/EtudesFactices.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/Frm_ListeLocaux.h"
+#include "mainwindow/qt/PanneauWidget.h"
 #include "socle/DossierTemporaire.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QScrollBar>
 #include <QMenu>
+#include <QToolButton>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
@@ -19,10 +24,11 @@ namespace {
 // destroyed before the fakes go away.
 class DémarrageForm1 {
 public:
-    explicit DémarrageForm1(std::string ligneCommande = {})
+    // `dossierSuite`: the suite folder to run with, the test's own empty one when not given.
+    explicit DémarrageForm1(std::string ligneCommande = {}, const fs::path& dossierSuite = {})
     {
         if (const char* ancienne = std::getenv("CALORVANE_SUITE")) ancienne_ = ancienne;
-        ::setenv("CALORVANE_SUITE", suite.Chemin().c_str(), 1);
+        ::setenv("CALORVANE_SUITE", (dossierSuite.empty() ? suite.Chemin() : dossierSuite).c_str(), 1);
         Form1::DéfinitLigneCommande(std::move(ligneCommande));
     }
     ~DémarrageForm1()
@@ -35,6 +41,15 @@ public:
     }
 
     Form1& Fenêtre() { return Form1::instance(); }
+    // The window shown offscreen, laid out as the user first sees it.
+    Form1& FenêtreMontrée()
+    {
+        Form1& f = Form1::instance();
+        f.resize(1024, 720);
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
+    }
 
     DossierTemporaire suite;
     PortsFactices faux;
@@ -81,6 +96,16 @@ void AttendExemple(Form1& f)
     EXPECT_EQ(f.RéglagesCourants(), (RéglagesCalcul{"60", "15", "7", "0.7"}));
 }
 
+// How many cells of the grid hold the origin of the network.
+int Origines(const VariablesCommunes& v)
+{
+    int n = 0;
+    for (int c = 0; c <= DernierIndiceGrille; ++c)
+        for (int l = 0; l <= DernierIndiceGrille; ++l)
+            if (v.Dessin(c, l) == Pièce::DeuxTubesVerticauxOrigine) ++n;
+    return n;
+}
+
 }  // namespace
 
 TEST(Form1, SOuvreAvecSonTitreEtSaVersionPuisSeFerme)
@@ -100,15 +125,30 @@ TEST(Form1, LeDémarrageLitLaCouleurLesListesEtLanceLaMinuterie)
     d.suite.Fichier("RobinetsRadiateurs/B-Y.rob");
     d.suite.Fichier("RobinetsRadiateurs/A-X.rob");
     d.suite.Fichier("RéglagesRadiateurs/Coude-R.reg");
-    d.suite.Fichier("Tubes/PER.txt");
+    d.suite.Fichier("Tubes/PER.txt", "\"0.007\"\r\n\"0.007\"\r\n\"0.007\"\r\n\"0.35\"\r\n\"16x2\t\t16\t\"\r\n\"20x2\t\t20\t\"\r\n");
     d.suite.Fichier("Tubes/Cuivre.txt");
     Form1& f = d.Fenêtre();
 
     EXPECT_EQ(f.Variables().CouleurInactive, RGB(255, 0, 0));
     EXPECT_EQ(f.Variables().CouleurActive, CouleurSystèmeFenêtre);
-    EXPECT_EQ(f.Robinets(), (std::vector<std::string>{"A-X", "B-Y"}));
-    EXPECT_EQ(f.Raccords(), std::vector<std::string>{"Coude-R"});
-    EXPECT_EQ(f.SériesTubes(), (std::vector<std::string>{"Cuivre", "PER"}));
+    // The lists in folder order, the second entry selected (the only one of a list of one).
+    const ÉtatPanneau& p = f.Frame1->État();
+    EXPECT_EQ(p.Combo2[0].éléments, (std::vector<std::string>{"A-X", "B-Y"}));
+    EXPECT_EQ(p.Combo2[0].TexteSélectionné(), "B-Y");
+    EXPECT_EQ(f.Frame1->Combo2[0]->currentText(), "B-Y");
+    EXPECT_EQ(p.Combo2[1].éléments, std::vector<std::string>{"Coude-R"});
+    EXPECT_EQ(p.Combo2[1].sélection, 0);
+    EXPECT_EQ(p.Combo1[ComboSérie].éléments, (std::vector<std::string>{"Cuivre", "PER"}));
+    EXPECT_EQ(p.Combo1[ComboSérie].TexteSélectionné(), "PER");
+    // The sizes of the selected series, after "?", and "?" selected.
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(p.Combo1[ComboTaille(k)].éléments, (std::vector<std::string>{"?", "16x2", "20x2"})) << k;
+        EXPECT_EQ(p.Combo1[ComboTaille(k)].sélection, 0);
+    }
+    EXPECT_EQ(p.Combo1[ComboEmplacement].sélection, 0);
+    EXPECT_EQ(p.Combo1[ComboAspect].sélection, 1);
+    EXPECT_FALSE(f.Frame1->Combo2[0]->isEnabled());
+    EXPECT_FALSE(f.Frame1->Command2->isEnabled());
     ASSERT_NE(f.Timer1, nullptr);
     EXPECT_EQ(f.Timer1->interval(), 500);
     EXPECT_TRUE(f.Timer1->isActive());
@@ -122,7 +162,8 @@ TEST(Form1, SansFichierDeCouleurLesCasesInactivesOntLeFondDesInfoBulles)
 {
     DémarrageForm1 d;
     EXPECT_EQ(d.Fenêtre().Variables().CouleurInactive, CouleurSystèmeInfoFond);
-    EXPECT_TRUE(d.Fenêtre().Robinets().empty());
+    EXPECT_TRUE(d.Fenêtre().Frame1->État().Combo2[0].éléments.empty());
+    EXPECT_EQ(d.Fenêtre().Frame1->État().Combo2[0].sélection, -1);
 }
 
 TEST(Form1, LesMenusPortentLeursLégendes)
@@ -202,14 +243,35 @@ TEST(Form1, UnProjetSurLaLigneDeCommandeEstOuvertAuDémarrage)
 {
     // The desktop may quote the path: one pair of quotes is removed.
     DémarrageForm1 d("\"" + Exemple.string() + "\"");
-    Form1& f = d.Fenêtre();
+    Form1& f = d.FenêtreMontrée();
     EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
     EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()) + " : Version : 2025.01");
     AttendExemple(f);
+    // Its own view, and no origin of a new drawing beside its own.
+    EXPECT_EQ(f.HScroll1->value(), 88);
+    EXPECT_EQ(f.VScroll1->value(), 84);
+    EXPECT_EQ(f.HScroll1->maximum(), 177);
+    EXPECT_EQ(f.VScroll1->maximum(), 177);
+    EXPECT_EQ(Origines(f.Variables()), 1);
+    EXPECT_EQ(f.Variables().Dessin(97, 93), Pièce::DeuxTubesVerticauxOrigine);
     EXPECT_TRUE(f.Variables().RésultatsEffacés);
     EXPECT_FALSE(f.Variables().CalculPossible);
     EXPECT_FALSE(f.Variables().ChargementEnCours);
     EXPECT_FALSE(f.ProjetModifié());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+    // Unchanged, it closes without a question.
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+}
+
+TEST(Form1, UnNouveauProjetAUneOrigineEtSeFermeSansQuestion)
+{
+    DémarrageForm1 d;
+    Form1& f = d.FenêtreMontrée();
+    EXPECT_EQ(Origines(f.Variables()), 1);
+    EXPECT_EQ(f.Variables().Dessin(f.HScroll1->value() + 9, f.VScroll1->value() + 5), Pièce::DeuxTubesVerticauxOrigine);
+    EXPECT_FALSE(f.ProjetModifié());
+    EXPECT_TRUE(f.close());
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
 
@@ -227,7 +289,7 @@ TEST(Form1, UnProjetIllisibleSurLaLigneDeCommandeLaisseUnNouveauProjetSansChemin
 TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
 {
     DémarrageForm1 d(Exemple.string());
-    Form1& f = d.Fenêtre();
+    Form1& f = d.FenêtreMontrée();
     auto boutons = BarreDeBoutons(f);
     EXPECT_NE(BoutonsActifs(f), ÉtatsDuMasque(MasqueDépart));
 
@@ -247,6 +309,10 @@ TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
     EXPECT_EQ(f.Variables().Dessin(3, 3), Pièce::Aucune);
     EXPECT_EQ(f.windowTitle(), " Nouveau fichier. : Version : 2025.01");
     EXPECT_EQ(BoutonsActifs(f), ÉtatsDuMasque(MasqueDépart));
+    // The new drawing's origin, under the cursor.
+    EXPECT_EQ(Origines(f.Variables()), 1);
+    EXPECT_EQ(f.Vue().CelluleCurseur(f.Variables()).colonne, f.HScroll1->value() + 9);
+    EXPECT_EQ(f.Variables().Dessin(f.HScroll1->value() + 9, f.VScroll1->value() + 5), Pièce::DeuxTubesVerticauxOrigine);
     EXPECT_FALSE(f.ProjetModifié());
 
     // Nothing changed since: no question.
@@ -259,13 +325,18 @@ TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
 TEST(Form1, OuvrirRemplaceLeProjetEtAppliqueLeMasqueDOuverture)
 {
     DémarrageForm1 d;
-    Form1& f = d.Fenêtre();
+    Form1& f = d.FenêtreMontrée();
     auto boutons = BarreDeBoutons(f);
     d.faux.dialogues.réponsesOuverture = {Exemple.string()};
     f.MnuOuvrir->trigger();
     EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
     EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()));
     AttendExemple(f);
+    EXPECT_EQ(Origines(f.Variables()), 1);
+    EXPECT_EQ(f.HScroll1->value(), 88);
+    EXPECT_EQ(f.VScroll1->value(), 84);
+    // The top-left visible cell is the cursor cell.
+    EXPECT_EQ(f.Vue().CelluleCurseur(f.Variables()), (CelluleDessin{88, 84}));
     EXPECT_EQ(BoutonsActifs(f), ÉtatsDuMasque(MasqueOuverture));
     EXPECT_FALSE(f.Variables().ChargementEnCours);
     EXPECT_TRUE(f.Variables().RésultatsEffacés);
@@ -306,9 +377,7 @@ TEST(Form1, UnFichierMauvaisOuUneÉtudeNeChangentPasLeProjetOuvert)
 TEST(Form1, LaFermetureDemandeSIlFautEnregistrerLesModifications)
 {
     DémarrageForm1 d;
-    Form1& f = d.Fenêtre();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    Form1& f = d.FenêtreMontrée();
     f.Variables().Dessin.PoseDessin(40, 40, Pièce::DeuxTubesVerticauxOrigine);
     f.Variables().Dessin.PoseDessin(40, 39, Pièce::RadiateurHaut);
 
@@ -350,4 +419,63 @@ TEST(Form1, UnEnregistrementQuiÉchoueLeDit)
     f.MnuEnregistrerSous->trigger();
     EXPECT_EQ(f.Variables().CheminFichierProjet, "");
     EXPECT_EQ(d.faux.dialogues.fichiers.size(), 1u);
+}
+
+TEST(Form1, CopierActiveCollerEtLesInsertionsFontDeLaPlace)
+{
+    DémarrageForm1 d;
+    Form1& f = d.FenêtreMontrée();
+    auto boutons = BarreDeBoutons(f);
+    f.CommandesMenu(MasqueDépart);
+    VariablesCommunes& v = f.Variables();
+    const CelluleDessin origine = f.Vue().CelluleCurseur(v);
+    ASSERT_EQ(v.Dessin(origine.colonne, origine.ligne), Pièce::DeuxTubesVerticauxOrigine);
+    v.Dessin.PoseDessin(origine.colonne, origine.ligne - 1, Pièce::TubesVerticaux);
+
+    EXPECT_FALSE(f.Command1[7]->isEnabled());
+    f.MnuCopier->trigger();
+    EXPECT_TRUE(f.Command1[7]->isEnabled());
+
+    // A row inserted at the cursor: the origin moves down, the pipe above is lengthened.
+    f.MnuInsérerLigne->trigger();
+    EXPECT_EQ(v.Dessin(origine.colonne, origine.ligne + 1), Pièce::DeuxTubesVerticauxOrigine);
+    EXPECT_EQ(v.Dessin(origine.colonne, origine.ligne), Pièce::TubesVerticaux);
+    EXPECT_TRUE(f.ProjetModifié());
+
+    // The shift right moves the whole drawing one column.
+    f.MnuDécalageDroite->trigger();
+    EXPECT_EQ(v.Dessin(origine.colonne + 1, origine.ligne + 1), Pièce::DeuxTubesVerticauxOrigine);
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+
+    // A drawn cell in the last column of the range: the shift is refused and nothing moves.
+    v.Dessin.PoseDessin(f.HScroll1->maximum(), 3, Pièce::TubesHorizontaux);
+    f.MnuDécalageDroite->trigger();
+    ASSERT_EQ(d.faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(d.faux.dialogues.messages[0].icône, IcôneMessage::Critique);
+    EXPECT_EQ(d.faux.dialogues.messages[0].titre, "Calorvane.");
+    EXPECT_EQ(v.Dessin(origine.colonne + 1, origine.ligne + 1), Pièce::DeuxTubesVerticauxOrigine);
+    f.Command1 = {};
+}
+
+TEST(Form1, LExempleLivréOuvertAuDémarrage)
+{
+    // The shipped suite folder, the example named on the command line as the desktop gives it.
+    const fs::path suite = CALORVANE_SUITE_DIR;
+    const fs::path exemple = suite / "Dossiers" / "Exemple maison individuelle.hvx";
+    ASSERT_TRUE(fs::exists(exemple));
+    DémarrageForm1 d(exemple.string(), suite);
+    Form1& f = d.Fenêtre();
+    // Tall enough to show the whole network down to its origin.
+    f.resize(1100, 960);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.Variables().CheminFichierProjet, exemple.string());
+    EXPECT_FALSE(f.Frame1->État().Combo1[ComboSérie].éléments.empty());
+    EXPECT_EQ(Origines(f.Variables()), 1);
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+    // A picture of the window for the eye, when asked for.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        const QString chemin = QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("hydravex-exemple.png"));
+        EXPECT_TRUE(f.grab().save(chemin));
+    }
 }
