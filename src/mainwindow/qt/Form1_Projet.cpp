@@ -149,7 +149,13 @@ void Form1::DessinNeuf()
     Form_Resize();
 }
 
-void Form1::SélectionneCelluleHautGauche() { Picture1_MouseUp(1, 0, 0, 0); }
+void Form1::SélectionneCelluleHautGauche()
+{
+    Picture1_MouseUp(1, 0, 0, 0);
+    // The cell may have been the cursor cell already: the panel shows what the project holds there.
+    const CelluleDessin c = m_vue.CelluleCurseur(m_variables);
+    Frame1->EcrisLesEnregistrements(c.colonne, c.ligne);
+}
 
 bool Form1::ProjetModifié() const { return m_suivi.Modifié(m_variables, VueCourante(), RéglagesCourants()); }
 

@@ -1,11 +1,14 @@
 #include "FenetresDemarrage.h"
+#include "editor/qt/Frm_Coller.h"
 #include "mainwindow/EtudesFactices.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/Frm_ListeLocaux.h"
 #include "mainwindow/qt/PanneauWidget.h"
 #include "socle/DossierTemporaire.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QScrollBar>
 #include <QMenu>
@@ -148,6 +151,8 @@ TEST(Form1, LeDémarrageLitLaCouleurLesListesEtLanceLaMinuterie)
     EXPECT_EQ(p.Combo1[ComboEmplacement].sélection, 0);
     EXPECT_EQ(p.Combo1[ComboAspect].sélection, 1);
     EXPECT_FALSE(f.Frame1->Combo2[0]->isEnabled());
+    // The inactive fields take the colour of the file.
+    EXPECT_EQ(p.Combo2[0].couleur, RGB(255, 0, 0));
     EXPECT_FALSE(f.Frame1->Command2->isEnabled());
     ASSERT_NE(f.Timer1, nullptr);
     EXPECT_EQ(f.Timer1->interval(), 500);
@@ -289,6 +294,8 @@ TEST(Form1, UnProjetIllisibleSurLaLigneDeCommandeLaisseUnNouveauProjetSansChemin
 TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
 {
     DémarrageForm1 d(Exemple.string());
+    d.suite.Fichier("RobinetsRadiateurs/A-X.rob");
+    d.suite.Fichier("RobinetsRadiateurs/B-Y.rob");
     Form1& f = d.FenêtreMontrée();
     auto boutons = BarreDeBoutons(f);
     EXPECT_NE(BoutonsActifs(f), ÉtatsDuMasque(MasqueDépart));
@@ -309,6 +316,8 @@ TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
     EXPECT_EQ(f.Variables().Dessin(3, 3), Pièce::Aucune);
     EXPECT_EQ(f.windowTitle(), " Nouveau fichier. : Version : 2025.01");
     EXPECT_EQ(BoutonsActifs(f), ÉtatsDuMasque(MasqueDépart));
+    // The lists filled again hold each file once.
+    EXPECT_EQ(f.Frame1->État().Combo2[0].éléments, (std::vector<std::string>{"A-X", "B-Y"}));
     // The new drawing's origin, under the cursor.
     EXPECT_EQ(Origines(f.Variables()), 1);
     EXPECT_EQ(f.Vue().CelluleCurseur(f.Variables()).colonne, f.HScroll1->value() + 9);
@@ -335,8 +344,9 @@ TEST(Form1, OuvrirRemplaceLeProjetEtAppliqueLeMasqueDOuverture)
     EXPECT_EQ(Origines(f.Variables()), 1);
     EXPECT_EQ(f.HScroll1->value(), 88);
     EXPECT_EQ(f.VScroll1->value(), 84);
-    // The top-left visible cell is the cursor cell.
+    // The top-left visible cell is the cursor cell, shown in the panel.
     EXPECT_EQ(f.Vue().CelluleCurseur(f.Variables()), (CelluleDessin{88, 84}));
+    EXPECT_EQ(f.Frame1->Logique().Cellule(), (CelluleDessin{88, 84}));
     EXPECT_EQ(BoutonsActifs(f), ÉtatsDuMasque(MasqueOuverture));
     EXPECT_FALSE(f.Variables().ChargementEnCours);
     EXPECT_TRUE(f.Variables().RésultatsEffacés);
@@ -478,4 +488,32 @@ TEST(Form1, LExempleLivréOuvertAuDémarrage)
         const QString chemin = QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("hydravex-exemple.png"));
         EXPECT_TRUE(f.grab().save(chemin));
     }
+}
+
+TEST(Form1, CollerPorteLesChoixDuDialogueDansLaCelluleDuCurseur)
+{
+    DémarrageForm1 d;
+    Form1& f = d.FenêtreMontrée();
+    VariablesCommunes& v = f.Variables();
+    const auto clic = [&](int colonne, int ligne) {
+        f.Picture1_MouseUp(1, 0, (colonne - 0.5) * v.LargeurCellule, (ligne - 0.5) * v.HauteurCellule);
+        return f.Vue().CelluleCurseur(v);
+    };
+    const CelluleDessin source = clic(12, 6);
+    v.Dessin.PoseDessin(source.colonne, source.ligne, Pièce::RadiateurGauche);
+    EcritChamp(v.DonnéesCellule, source.colonne, source.ligne, NomLocal, "Bureau");
+    f.MnuCopier->trigger();
+    const CelluleDessin cible = clic(12, 3);
+
+    // The room name ticked in the dialog, then "Valider".
+    Frm_Coller& dialogue = Frm_Coller::instance();
+    QTimer::singleShot(0, &dialogue, [&dialogue] {
+        dialogue.Check1[1]->setChecked(true);
+        dialogue.Command1->click();
+    });
+    f.MnuColler->trigger();
+    EXPECT_EQ(LitChamp(v.DonnéesCellule, cible.colonne, cible.ligne, NomLocal), "Bureau");
+    EXPECT_EQ(f.Frame1->Text1[NomLocal]->text(), "Bureau");
+    EXPECT_TRUE(f.ProjetModifié());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
