@@ -188,7 +188,7 @@ private:
     // An opened project takes the place of the current one: drawing, path, view, settings, title.
     void AdopteProjetLu(ProjetLu&& projet, const std::string& chemin);
     void RestaureRéglagesCalcul(const RéglagesCalcul& réglages);
-    // Clears the computed fields of the drawing after an open.
+    // Clears the computed fields of the drawing after an open (EffaceRésultatsDessin) and redraws.
     void EffacementDébit();
     // The state of the drawing window that the project file keeps, and its restoring.
     VueProjet VueCourante() const;

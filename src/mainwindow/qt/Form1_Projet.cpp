@@ -1,6 +1,7 @@
 // The project commands of the main window: New, Open, Save, Save As and the open of a project
 // named on the command line.
 #include "editor/qt/DessinWidget.h"
+#include "mainwindow/EffacementResultats.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/Frm_ListeLocaux.h"
 #include "mainwindow/qt/PanneauWidget.h"
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 IssueEnregistrement Form1::MnuEnregistrer_Click()
 {
@@ -109,8 +111,12 @@ void Form1::RestaureRéglagesCalcul(const RéglagesCalcul& réglages)
 
 void Form1::EffacementDébit()
 {
-    // The calculation window clears the computed fields of the drawing here when it joins the
-    // program.
+    // An opened project is always calculated again: its computed fields are cleared even while the
+    // open holds ChargementEnCours, which would make the clearing a no-op.
+    const bool chargement = std::exchange(m_variables.ChargementEnCours, false);
+    const bool effacé = !EffaceRésultatsDessin(m_variables).empty();
+    m_variables.ChargementEnCours = chargement;
+    if (effacé) AffichageVertical();
 }
 
 void Form1::OuvrirFichierSdv(const std::string& chemin)

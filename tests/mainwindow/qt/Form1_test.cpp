@@ -517,3 +517,35 @@ TEST(Form1, CollerPorteLesChoixDuDialogueDansLaCelluleDuCurseur)
     EXPECT_TRUE(f.ProjetModifié());
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
+
+TEST(Form1, UnProjetOuvertEstÀRecalculer)
+{
+    // A project saved after a calculation: a radiator with its flow and the flow of its branch.
+    DémarrageForm1 d;
+    VariablesCommunes calculé;
+    calculé.Dessin.PoseDessin(40, 40, Pièce::DeuxTubesVerticauxOrigine);
+    calculé.Dessin.PoseDessin(40, 39, Pièce::RadiateurHaut);
+    EcritChamp(calculé.DonnéesCellule, 40, 39, NomLocal, "Bureau");
+    EcritChamp(calculé.DonnéesCellule, 40, 39, DébitRadiateur, "52.4");
+    EcritChamp(calculé.DonnéesCellule, 40, 39, DébitTube(3), "52.4");
+    const fs::path chemin = d.suite.Chemin() / "Bureau.hvx";
+    ASSERT_TRUE(EnregistreFichierProjet(chemin, calculé, {60, 60, 176.3889, 176.3889, 30, 30}, RéglagesCalculDéfaut));
+
+    const auto attendÀRecalculer = [](VariablesCommunes& v) {
+        EXPECT_EQ(LitChamp(v.DonnéesCellule, 40, 39, NomLocal), "Bureau");
+        EXPECT_EQ(LitChamp(v.DonnéesCellule, 40, 39, DébitRadiateur), " ");
+        EXPECT_EQ(LitChamp(v.DonnéesCellule, 40, 39, DébitTube(3)), " ");
+    };
+    {
+        Form1& f = d.FenêtreMontrée();
+        d.faux.dialogues.réponsesOuverture = {chemin.string()};
+        f.MnuOuvrir->trigger();
+        attendÀRecalculer(f.Variables());
+        EXPECT_FALSE(f.ProjetModifié());
+        Form1::détruitInstance();
+    }
+    Form1::DéfinitLigneCommande(chemin.string());
+    Form1& f = d.FenêtreMontrée();
+    attendÀRecalculer(f.Variables());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+}
