@@ -1,7 +1,7 @@
 // The cell grids under the loads the program puts on them: field reads and writes all over a
 // large drawing, the clearing of computed results before a calculation, and the memory of an
 // empty drawing.
-#include "shared/VariablesCommunes.h"
+#include "DixMilleCellules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,26 +11,6 @@
 #include <vector>
 
 namespace {
-
-// 10 000 drawn cells: a block of 100 × 100 from column 1, row 1, every cell with a record.
-constexpr int CôtéBloc = 100;
-
-std::unique_ptr<VariablesCommunes> DessinDeDixMilleCellules()
-{
-    auto v = std::make_unique<VariablesCommunes>();
-    std::mt19937 aléa(42);
-    std::uniform_int_distribution<int> pièce(1, NombrePièces - 1);
-    for (int c = 1; c <= CôtéBloc; ++c) {
-        for (int l = 1; l <= CôtéBloc; ++l) {
-            v->Dessin.PoseDessin(c, l, *PièceDeNuméro(pièce(aléa)));
-            EcritChamp(v->DonnéesCellule, c, l, NomLocal, "Chambre " + std::to_string(c * 1000 + l));
-            for (int champ = PremierChampCalculé; champ <= DernierChampCalculé; ++champ) {
-                EcritChamp(v->DonnéesCellule, c, l, champ, "1234.56");
-            }
-        }
-    }
-    return v;
-}
 
 void BM_LitEcritChamp(benchmark::State& state)
 {

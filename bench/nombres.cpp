@@ -35,48 +35,37 @@ const std::vector<std::string>& Textes()
     return textes;
 }
 
-void LectureSimple(benchmark::State& état)
+// Runs `un` on each of the million entries every iteration, adding up what it gives so that none
+// of the work can be optimised away.
+template <typename Entrée, typename Un>
+void SurLeMillion(benchmark::State& état, const std::vector<Entrée>& entrées, Un un)
 {
-    const auto& textes = Textes();
     for (auto _ : état) {
-        double somme = 0;
-        for (const auto& t : textes) somme += LitNombre(t);
-        benchmark::DoNotOptimize(somme);
+        decltype(un(entrées.front())) total{};
+        for (const auto& e : entrées) total += un(e);
+        benchmark::DoNotOptimize(total);
     }
     état.SetItemsProcessed(static_cast<std::int64_t>(état.iterations() * Nombre));
+}
+
+void LectureSimple(benchmark::State& état)
+{
+    SurLeMillion(état, Textes(), [](const std::string& t) { return LitNombre(t); });
 }
 
 void LectureTexteEnNombre(benchmark::State& état)
 {
-    const auto& textes = Textes();
-    for (auto _ : état) {
-        double somme = 0;
-        for (const auto& t : textes) somme += TexteEnNombre(t);
-        benchmark::DoNotOptimize(somme);
-    }
-    état.SetItemsProcessed(static_cast<std::int64_t>(état.iterations() * Nombre));
+    SurLeMillion(état, Textes(), [](const std::string& t) { return TexteEnNombre(t); });
 }
 
 void FormatMasque(benchmark::State& état, const char* masque)
 {
-    const auto& valeurs = Valeurs();
-    for (auto _ : état) {
-        std::size_t longueur = 0;
-        for (double x : valeurs) longueur += Format(x, masque).size();
-        benchmark::DoNotOptimize(longueur);
-    }
-    état.SetItemsProcessed(static_cast<std::int64_t>(état.iterations() * Nombre));
+    SurLeMillion(état, Valeurs(), [masque](double x) { return Format(x, masque).size(); });
 }
 
 void FormatGénéralMillion(benchmark::State& état)
 {
-    const auto& valeurs = Valeurs();
-    for (auto _ : état) {
-        std::size_t longueur = 0;
-        for (double x : valeurs) longueur += FormatGénéral(x).size();
-        benchmark::DoNotOptimize(longueur);
-    }
-    état.SetItemsProcessed(static_cast<std::int64_t>(état.iterations() * Nombre));
+    SurLeMillion(état, Valeurs(), [](double x) { return FormatGénéral(x).size(); });
 }
 }  // namespace
 

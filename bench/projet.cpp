@@ -1,9 +1,8 @@
 // Save and open of a large project: 10 000 drawn cells, each with a full record, in the saved
 // range of a new window (177 × 177 cells). The save builds the bytes and replaces the file
 // atomically (fsync included); the open reads and checks the whole file into a new drawing.
+#include "DixMilleCellules.h"
 #include "mainwindow/FichierProjet.h"
-
-#include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
 
 #include <benchmark/benchmark.h>
@@ -11,34 +10,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int CôtéBloc = 100;
-const VueDessin Vue{177, 177, 176.3889, 176.3889, 88, 88};
+const VueProjet Vue{177, 177, 176.3889, 176.3889, 88, 88};
 const RéglagesCalcul Réglages{"60", "15", "7", "0.7"};
 
+// Every record also holds a room temperature, a heat loss and the length of each tube.
 std::unique_ptr<VariablesCommunes> ProjetDeDixMilleCellules()
 {
-    auto v = std::make_unique<VariablesCommunes>();
-    std::mt19937 aléa(42);
-    std::uniform_int_distribution<int> pièce(1, NombrePièces - 1);
-    for (int c = 1; c <= CôtéBloc; ++c) {
-        for (int l = 1; l <= CôtéBloc; ++l) {
-            v->Dessin.PoseDessin(c, l, *PièceDeNuméro(pièce(aléa)));
-            EcritChamp(v->DonnéesCellule, c, l, NomLocal, "Chambre " + std::to_string(c * 1000 + l));
-            EcritChamp(v->DonnéesCellule, c, l, TempératureLocal, "20");
-            EcritChamp(v->DonnéesCellule, c, l, DéperditionsLocal, "1250.5");
-            for (int tube = 1; tube <= 4; ++tube) EcritChamp(v->DonnéesCellule, c, l, LongueurTube(tube), "2.75");
-            for (int champ = PremierChampCalculé; champ <= DernierChampCalculé; ++champ)
-                EcritChamp(v->DonnéesCellule, c, l, champ, "1234.56");
-        }
-    }
-    return v;
+    return DessinDeDixMilleCellules({{TempératureLocal, "20"},
+                                     {DéperditionsLocal, "1250.5"},
+                                     {LongueurTube(1), "2.75"},
+                                     {LongueurTube(2), "2.75"},
+                                     {LongueurTube(3), "2.75"},
+                                     {LongueurTube(4), "2.75"}});
 }
 
 struct Dossier {

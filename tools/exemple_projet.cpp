@@ -47,6 +47,27 @@ void Radiateur(VariablesCommunes& v, int colonne, int ligne, Pièce pièce, int 
     EcritChamp(d, colonne, ligne, RaccordChoisi, "01");
 }
 
+// One side of a floor: the lengths of its two pipes, the riser's first, and the room of the
+// radiator at their end.
+struct Aile {
+    const char* tubes[2];
+    const char* local;
+    const char* déperditions;
+};
+
+// A floor, all at one temperature: the riser's cross at column 97 and, on each side, two pipes
+// out to a radiator on a 0.4 m branch, at column 94 on the left and 100 on the right.
+void Étage(VariablesCommunes& v, int ligne, const char* température, const Aile& gauche, const Aile& droite)
+{
+    Tuyau(v, 97, ligne, Pièce::DeuxTubesVerticauxCroix, température, {{1, "0.3"}, {2, "0.3"}, {3, "0.3"}, {4, "0.3"}});
+    Tuyau(v, 96, ligne, Pièce::TubesHorizontaux, température, {{1, gauche.tubes[0]}});
+    Tuyau(v, 95, ligne, Pièce::TubesHorizontaux, température, {{1, gauche.tubes[1]}});
+    Radiateur(v, 94, ligne, Pièce::RadiateurGauche, 2, gauche.local, température, gauche.déperditions, "0.4");
+    Tuyau(v, 98, ligne, Pièce::TubesHorizontaux, température, {{1, droite.tubes[0]}});
+    Tuyau(v, 99, ligne, Pièce::TubesHorizontaux, température, {{1, droite.tubes[1]}});
+    Radiateur(v, 100, ligne, Pièce::RadiateurDroit, 4, droite.local, température, droite.déperditions, "0.4");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -65,29 +86,17 @@ int main(int argc, char** argv)
     Tuyau(v, 97, 91, Pièce::TubesVerticaux, "20", {{1, "0.5"}});
 
     // Ground floor.
-    Tuyau(v, 97, 90, Pièce::DeuxTubesVerticauxCroix, "20", {{1, "0.3"}, {2, "0.3"}, {3, "0.3"}, {4, "0.3"}});
-    Tuyau(v, 96, 90, Pièce::TubesHorizontaux, "20", {{1, "2.5"}});
-    Tuyau(v, 95, 90, Pièce::TubesHorizontaux, "20", {{1, "3"}});
-    Radiateur(v, 94, 90, Pièce::RadiateurGauche, 2, "Séjour", "20", "1850", "0.4");
-    Tuyau(v, 98, 90, Pièce::TubesHorizontaux, "20", {{1, "1.8"}});
-    Tuyau(v, 99, 90, Pièce::TubesHorizontaux, "20", {{1, "2.2"}});
-    Radiateur(v, 100, 90, Pièce::RadiateurDroit, 4, "Cuisine", "20", "930", "0.4");
+    Étage(v, 90, "20", {{"2.5", "3"}, "Séjour", "1850"}, {{"1.8", "2.2"}, "Cuisine", "930"});
 
     // Up to the first floor.
     Tuyau(v, 97, 89, Pièce::TubesVerticaux, "20", {{1, "2.8"}});
-    Tuyau(v, 97, 88, Pièce::DeuxTubesVerticauxCroix, "18", {{1, "0.3"}, {2, "0.3"}, {3, "0.3"}, {4, "0.3"}});
-    Tuyau(v, 96, 88, Pièce::TubesHorizontaux, "18", {{1, "2"}});
-    Tuyau(v, 95, 88, Pièce::TubesHorizontaux, "18", {{1, "2.5"}});
-    Radiateur(v, 94, 88, Pièce::RadiateurGauche, 2, "Chambre 1", "18", "820", "0.4");
-    Tuyau(v, 98, 88, Pièce::TubesHorizontaux, "18", {{1, "1.5"}});
-    Tuyau(v, 99, 88, Pièce::TubesHorizontaux, "18", {{1, "2"}});
-    Radiateur(v, 100, 88, Pièce::RadiateurDroit, 4, "Chambre 2", "18", "690", "0.4");
+    Étage(v, 88, "18", {{"2", "2.5"}, "Chambre 1", "820"}, {{"1.5", "2"}, "Chambre 2", "690"});
     Radiateur(v, 97, 87, Pièce::RadiateurHaut, 3, "Salle de bains", "24", "610", "0.6");
 
     // The window of a new drawing (scroll range 177, a picture of 100 000 twips in centimetres),
     // scrolled so that the whole house shows; the default calculation settings.
     const double largeur = 100000.0 * 2.54 / 1440.0;
-    const VueDessin vue{177, 177, largeur, largeur, 88, 84};
+    const VueProjet vue{177, 177, largeur, largeur, 88, 84};
     const RéglagesCalcul réglages{"60", "15", "7", "0.7"};
 
     const Résultat r = EnregistreFichierProjet(argv[1], v, vue, réglages);

@@ -1,5 +1,7 @@
 #include "editor/DessinPieces.h"
 
+#include "editor/CadreCellule.h"
+
 #include <array>
 #include <initializer_list>
 
@@ -8,27 +10,13 @@ namespace {
 constexpr Couleur GrisGrille = 14737632;  // E0E0E0, the outline of every cell
 
 // The rectangle of a window cell and the offsets of its pipe lines, in centimetres.
-struct Cellule {
-    double x0, y0;  // top-left corner
-    double L, H;    // width and height
-    double E;       // half the gap between supply and return
-
-    Cellule(const VariablesCommunes& v, int colonneFenêtre, int ligneFenêtre)
-        : x0((colonneFenêtre - 1) * v.LargeurCellule),
-          y0((ligneFenêtre - 1) * v.HauteurCellule),
-          L(v.LargeurCellule),
-          H(v.HauteurCellule),
-          E(v.EchelleTrait)
-    {
-    }
+struct Cellule : CadreCellule {
+    using CadreCellule::CadreCellule;
     double XA() const { return 0.8 * L - E; }  // supply of a vertical run
     double XR() const { return 0.8 * L + E; }  // return of a vertical run
     double YA() const { return 0.8 * H - E; }  // supply of a horizontal run
     double YR() const { return 0.8 * H + E; }  // return of a horizontal run
 };
-
-// The drawing operations take single-precision coordinates.
-double Simple(double valeur) { return static_cast<float>(valeur); }
 
 // One line, its ends given as offsets from the cell's corner.
 struct Segment {

@@ -1,6 +1,7 @@
 // The texts of a cell over its piece: the room of a radiator, the designations of the pipe runs.
 #include "editor/DessinPieces.h"
 
+#include "editor/CadreCellule.h"
 #include "shared/ChampsCellule.h"
 #include "shared/EcritTexte.h"
 #include "socle/Nombres.h"
@@ -10,9 +11,6 @@
 #include <vector>
 
 namespace {
-
-// The drawing operations take single-precision coordinates.
-double Simple(double valeur) { return static_cast<float>(valeur); }
 
 struct Point {
     double x, y;
@@ -28,17 +26,8 @@ struct Étiquette {
 
 // The offsets of one cell's labels. Every offset is a multiple of half the cell (or of a fifth for
 // the pipes' axis), added from the cell's corner outward.
-struct Cellule {
-    double x0, y0, L, H, E;
-
-    Cellule(const VariablesCommunes& v, int colonneFenêtre, int ligneFenêtre)
-        : x0((colonneFenêtre - 1) * v.LargeurCellule),
-          y0((ligneFenêtre - 1) * v.HauteurCellule),
-          L(v.LargeurCellule),
-          H(v.HauteurCellule),
-          E(v.EchelleTrait)
-    {
-    }
+struct Cellule : CadreCellule {
+    using CadreCellule::CadreCellule;
 
     // A vertical run: the text at the top, a leader across the cell to the run's two pipes.
     Étiquette Verticale() const

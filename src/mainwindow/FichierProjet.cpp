@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +27,14 @@ int DernierIndice(int maximum) { return std::clamp(maximum, 0, DernierIndiceGril
 
 // The scroll lines are 16-bit integers in the file; the reader refuses anything wider.
 int Entier16(int valeur) { return std::clamp(valeur, Min16, Max16); }
+
+// A file that exists and may not be written: no write permission at all, or none for this user.
+bool EstEnLectureSeule(const std::filesystem::path& chemin)
+{
+    struct stat état {};
+    if (::stat(chemin.c_str(), &état) != 0 || !S_ISREG(état.st_mode)) return false;
+    return (état.st_mode & 0222) == 0 || ::access(chemin.c_str(), W_OK) != 0;
+}
 
 int RadiateursDeLaPlage(const GrilleDessin& dessin, int dernièreColonne, int dernièreLigne)
 {
@@ -192,7 +202,7 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
 
 bool LitTout(Lecture& lecture, ProjetLu& projet)
 {
-    VueDessin& vue = projet.Vue;
+    VueProjet& vue = projet.Vue;
     if (!lecture.Entier(projet.NombreRadiateurs, Incomplet, "NombreRadiateurs")) return false;
     if (!lecture.Entier16(vue.MaximumVertical, Incomplet, "VScroll1.Max")) return false;
     if (!lecture.Entier16(vue.MaximumHorizontal, Incomplet, "HScroll1.Max")) return false;
@@ -209,7 +219,7 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
 
 }  // namespace
 
-std::string OctetsFichierProjet(VariablesCommunes& variables, const VueDessin& vue, const RéglagesCalcul& réglages)
+std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& vue, const RéglagesCalcul& réglages)
 {
     const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
     const int dernièreLigne = DernierIndice(vue.MaximumVertical);
@@ -242,13 +252,16 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueDessin& v
 }
 
 Résultat EnregistreFichierProjet(const std::filesystem::path& chemin, VariablesCommunes& variables,
-                                 const VueDessin& vue, const RéglagesCalcul& réglages,
+                                 const VueProjet& vue, const RéglagesCalcul& réglages,
                                  const OpérationsEnregistrement& opérations)
 {
+    const std::string nom = chemin.string();
+    const Résultat échec = Résultat::Échec("Erreur lors de l'enregistrement de " + nom + ".", nom);
+    // The atomic rename would replace a file the user made read-only: such a file is kept.
+    if (EstEnLectureSeule(chemin)) return échec;
     const std::string octets = OctetsFichierProjet(variables, vue, réglages);
     if (EnregistreAtomiquement(chemin, octets, opérations)) return Résultat::Succès();
-    const std::string nom = chemin.string();
-    return Résultat::Échec("Erreur lors de l'enregistrement de " + nom + ".", nom);
+    return échec;
 }
 
 Résultat LitOctetsProjet(std::string_view octets, const std::string& nomFichier, ProjetLu& projet)
@@ -316,7 +329,7 @@ namespace {
 
 // What the user made, in a form quick to build and compare: each drawn cell of the saved range
 // (its place, its piece and its record, the blank one when it has none yet), then the settings.
-std::string ContenuComparé(const VariablesCommunes& variables, const VueDessin& vue, const RéglagesCalcul& réglages)
+std::string ContenuComparé(const VariablesCommunes& variables, const VueProjet& vue, const RéglagesCalcul& réglages)
 {
     std::string contenu;
     const auto ajouteNombre = [&contenu](std::size_t n) { contenu.append(reinterpret_cast<const char*>(&n), sizeof n); };
@@ -342,13 +355,13 @@ std::string ContenuComparé(const VariablesCommunes& variables, const VueDessin&
 
 }  // namespace
 
-void SuiviModifications::MarqueEnregistré(const VariablesCommunes& variables, const VueDessin& vue,
+void SuiviModifications::MarqueEnregistré(const VariablesCommunes& variables, const VueProjet& vue,
                                           const RéglagesCalcul& réglages)
 {
     contenu_ = ContenuComparé(variables, vue, réglages);
 }
 
-bool SuiviModifications::Modifié(const VariablesCommunes& variables, const VueDessin& vue,
+bool SuiviModifications::Modifié(const VariablesCommunes& variables, const VueProjet& vue,
                                  const RéglagesCalcul& réglages) const
 {
     return ContenuComparé(variables, vue, réglages) != contenu_;

@@ -43,14 +43,14 @@ inline constexpr std::string_view NomDossierProjets = "Dossiers";
 inline constexpr std::string_view FluideOuverture = "Eau";
 
 // The state of the drawing window that the file keeps.
-struct VueDessin {
+struct VueProjet {
     int MaximumVertical = 0;      // VScroll1.Max: last row of the saved range
     int MaximumHorizontal = 0;    // HScroll1.Max: last column of the saved range
     double Largeur = 0;           // Picture1.Width, in the window's units
     double Hauteur = 0;           // Picture1.Height
     int ValeurHorizontale = 0;    // HScroll1.Value: first visible column
     int ValeurVerticale = 0;      // VScroll1.Value: first visible row
-    friend bool operator==(const VueDessin&, const VueDessin&) = default;
+    friend bool operator==(const VueProjet&, const VueProjet&) = default;
 };
 
 // Frm_Calculs.Text1(0) to Text1(3) as typed: supply temperature (°C), temperature drop in the
@@ -62,7 +62,7 @@ struct ProjetLu {
     GrilleDessin Dessin;
     GrilleDonnéesCellule DonnéesCellule;
     int NombreRadiateurs = 0;  // line 1 as the file holds it
-    VueDessin Vue;
+    VueProjet Vue;
     RéglagesCalcul Réglages;
 };
 
@@ -70,14 +70,14 @@ struct ProjetLu {
 
 // The bytes of the project file. Each drawn cell of the saved range without a record first
 // receives the blank record, in the grid too, so every cell line carries a full record.
-std::string OctetsFichierProjet(VariablesCommunes& variables, const VueDessin& vue,
+std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& vue,
                                 const RéglagesCalcul& réglages);
 
-// Builds the bytes and replaces (or creates) `chemin` with them atomically. On failure the old
-// file is whole and the result carries "Erreur lors de l'enregistrement de " + chemin + "."
+// Builds the bytes and replaces (or creates) `chemin` with them atomically; a file made read-only
+// (no write permission, or none for this user) is not replaced. On failure the old file is whole and the result carries "Erreur lors de l'enregistrement de " + chemin + "."
 // (to show as a critical message titled TitreMessagesProjet).
 Résultat EnregistreFichierProjet(const std::filesystem::path& chemin, VariablesCommunes& variables,
-                                 const VueDessin& vue, const RéglagesCalcul& réglages,
+                                 const VueProjet& vue, const RéglagesCalcul& réglages,
                                  const OpérationsEnregistrement& opérations = OpérationsEnregistrement::Système());
 
 // --- Open ---
@@ -137,11 +137,11 @@ class SuiviModifications {
 public:
     // The state as it stands counts as saved: after a save, after an open (once its computed
     // fields are cleared) and after New.
-    void MarqueEnregistré(const VariablesCommunes& variables, const VueDessin& vue,
+    void MarqueEnregistré(const VariablesCommunes& variables, const VueProjet& vue,
                           const RéglagesCalcul& réglages);
 
     // True when closing, New or Open must ask "Enregistrer les modifications ?".
-    bool Modifié(const VariablesCommunes& variables, const VueDessin& vue,
+    bool Modifié(const VariablesCommunes& variables, const VueProjet& vue,
                  const RéglagesCalcul& réglages) const;
 
 private:

@@ -8,16 +8,7 @@
 
 namespace {
 
-bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
-
-// The length of a thousands gap at i (a blank or a no-break space), 0 when there is none.
-std::size_t LongueurGroupe(std::string_view t, std::size_t i)
-{
-    if (t[i] == ' ') return 1;
-    if (t.substr(i).starts_with(EspaceInsécable)) return EspaceInsécable.size();
-    return 0;
-}
 
 const std::string& TexteColonne(const LigneLocal& l, int colonne)
 {
@@ -78,37 +69,11 @@ std::string SansEspacesInsécables(std::string_view texte)
 
 bool EstNombreTri(std::string_view t)
 {
+    // Only blanks and tabs around it are dropped, fewer than TexteEnNombre drops: a line break or a
+    // no-break space at either end keeps it a text.
     while (!t.empty() && EstBlanc(t.front())) t.remove_prefix(1);
     while (!t.empty() && EstBlanc(t.back())) t.remove_suffix(1);
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    int chiffres = 0;
-    while (i < t.size()) {
-        if (EstChiffre(t[i])) {
-            ++i;
-            ++chiffres;
-        } else if (std::size_t n = chiffres > 0 ? LongueurGroupe(t, i) : 0;
-                   n > 0 && i + n < t.size() && EstChiffre(t[i + n])) {
-            i += n;
-        } else {
-            break;
-        }
-    }
-    if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
-        ++i;
-        while (i < t.size() && EstChiffre(t[i])) {
-            ++i;
-            ++chiffres;
-        }
-    }
-    if (chiffres == 0) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-        ++i;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-        if (i >= t.size() || !EstChiffre(t[i])) return false;
-        while (i < t.size() && EstChiffre(t[i])) ++i;
-    }
-    return i == t.size();
+    return NombreTapé(t).has_value();
 }
 
 bool AvantDansListeLocaux(std::string_view a, std::string_view b)

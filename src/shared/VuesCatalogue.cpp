@@ -29,6 +29,23 @@ void CopieChamps(std::array<std::string, N>& cible, const Champs& c, std::size_t
     for (std::size_t i = 0; i < N; ++i) cible[i] = c[début + i];
 }
 
+// The diameter columns of a valve or fitting file, each `taille` fields after `enTête` header
+// fields: its diameter, its price, the Kv of each setting, then its free fields.
+template <typename Colonne>
+void LitColonnes(std::vector<Colonne>& colonnes, const Champs& c, std::size_t enTête, std::size_t taille)
+{
+    const std::size_t nombre = NombreBlocs(c.size(), enTête, taille);
+    for (std::size_t k = 0; k < nombre; ++k) {
+        const std::size_t d = enTête + k * taille;
+        Colonne colonne;
+        colonne.Diamètre = c[d];
+        colonne.Prix = c[d + 1];
+        CopieChamps(colonne.KvRéglage, c, d + 2);
+        CopieChamps(colonne.Libre, c, d + 2 + colonne.KvRéglage.size());
+        colonnes.push_back(std::move(colonne));
+    }
+}
+
 template <typename Colonne>
 const Colonne* ColonneDuDiamètre(const std::vector<Colonne>& colonnes, const std::string& diamètre)
 {
@@ -100,16 +117,7 @@ FichierCatalogueRobinets VueCatalogueRobinets(const std::vector<std::string>& ch
     vue.PressionDifMaxi = c[7];
     vue.PressionServiceMaxi = c[8];
     vue.Corps = c[9];
-    const std::size_t colonnes = NombreBlocs(c.size(), ChampsEnTêteRobinets, ChampsParColonneRobinets);
-    for (std::size_t k = 0; k < colonnes; ++k) {
-        const std::size_t d = ChampsEnTêteRobinets + k * ChampsParColonneRobinets;
-        ColonneRobinet colonne;
-        colonne.Diamètre = c[d];
-        colonne.Prix = c[d + 1];
-        CopieChamps(colonne.KvRéglage, c, d + 2);
-        CopieChamps(colonne.Libre, c, d + 2 + RéglagesRobinet);
-        vue.Colonnes.push_back(std::move(colonne));
-    }
+    LitColonnes(vue.Colonnes, c, ChampsEnTêteRobinets, ChampsParColonneRobinets);
     return vue;
 }
 
@@ -126,15 +134,6 @@ FichierCatalogueRéglages VueCatalogueRéglages(const std::vector<std::string>& 
     vue.Modèle = c[1];
     vue.DateTarif = c[2];
     vue.Corps = c[3];
-    const std::size_t colonnes = NombreBlocs(c.size(), ChampsEnTêteRéglages, ChampsParColonneRéglages);
-    for (std::size_t k = 0; k < colonnes; ++k) {
-        const std::size_t d = ChampsEnTêteRéglages + k * ChampsParColonneRéglages;
-        ColonneRéglage colonne;
-        colonne.Diamètre = c[d];
-        colonne.Prix = c[d + 1];
-        CopieChamps(colonne.KvRéglage, c, d + 2);
-        CopieChamps(colonne.Libre, c, d + 2 + RéglagesRaccord);
-        vue.Colonnes.push_back(std::move(colonne));
-    }
+    LitColonnes(vue.Colonnes, c, ChampsEnTêteRéglages, ChampsParColonneRéglages);
     return vue;
 }

@@ -70,9 +70,10 @@ void RestaureSéparateurs()
     LocaleNumériqueAvant.reset();
 }
 
-double TexteEnNombre(std::string_view texte)
+double TexteEnNombre(std::string_view texte) { return NombreTapé(SansBlancsAutour(texte)).value_or(0.0); }
+
+std::optional<double> NombreTapé(std::string_view t)
 {
-    const std::string_view t = SansBlancsAutour(texte);
     std::size_t i = 0;
     bool négatif = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
@@ -98,7 +99,7 @@ double TexteEnNombre(std::string_view texte)
             ++nombreChiffres;
         }
     }
-    if (nombreChiffres == 0) return 0.0;
+    if (nombreChiffres == 0) return std::nullopt;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
         ++i;
         bool exposantNégatif = false;
@@ -106,12 +107,12 @@ double TexteEnNombre(std::string_view texte)
             exposantNégatif = t[i] == '-';
             ++i;
         }
-        if (i >= t.size() || !EstChiffre(t[i])) return 0.0;
+        if (i >= t.size() || !EstChiffre(t[i])) return std::nullopt;
         std::int64_t exposant = 0;
         while (i < t.size() && EstChiffre(t[i]))
             exposant = std::min(exposant * 10 + (t[i++] - '0'), ChiffresDécimaux::ExposantMaximal);
         chiffres.AjouteExposant(exposantNégatif ? -exposant : exposant);
     }
-    if (i != t.size()) return 0.0;
+    if (i != t.size()) return std::nullopt;
     return chiffres.Valeur(négatif);
 }

@@ -7,6 +7,7 @@
 // switch the process's numeric locale to the user's one, and C library code in the process
 // (printf, strtod in a library that writes a file) would then write or read "1,5". While the
 // main window is open the process's numeric locale is therefore "C".
+#include <optional>
 #include <string_view>
 
 // Sets the process's numeric locale (LC_NUMERIC) to "C", remembering the one in effect. Called
@@ -25,3 +26,7 @@ void RestaureSéparateurs();
 // ignored, so a displayed "1 234.50" and a typed "1 234,5" both read as 1234.5 (but "1.234,5"
 // is not a number). A number beyond the range of a double reads 0, as in LitNombre. Never throws.
 double TexteEnNombre(std::string_view texte);
+
+// The number the whole text stands for by the rules of TexteEnNombre, with no blank allowed around
+// it; nothing when the text is not a number. A number beyond the range of a double gives 0.
+std::optional<double> NombreTapé(std::string_view texte);

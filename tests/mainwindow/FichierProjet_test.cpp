@@ -39,7 +39,7 @@ std::string EnregistrementVierge1252()
 const double LargeurNouveauDessin = 100000.0 * 2.54 / 1440.0;
 
 // The window of a new drawing: scroll maxima 177, view centred at 88.
-const VueDessin VueNouveauDessin{177, 177, LargeurNouveauDessin, LargeurNouveauDessin, 88, 88};
+const VueProjet VueNouveauDessin{177, 177, LargeurNouveauDessin, LargeurNouveauDessin, 88, 88};
 const RéglagesCalcul RéglagesParDéfaut{"60", "15", "7", "0.7"};
 
 // The pieces of a valid file, to build good and bad ones from.
@@ -112,7 +112,7 @@ TEST(FichierProjet, UnNouveauProjetEnregistréOctetPourOctet)
 TEST(FichierProjet, UnDessinVideUnRadiateurSansEnregistrementEtDesGuillemets)
 {
     // Maxima and values that differ, so that a swapped line shows; a whole real written bare.
-    const VueDessin vue{30, 40, 12.5, 7, 3, 5};
+    const VueProjet vue{30, 40, 12.5, 7, 3, 5};
     const RéglagesCalcul réglages{"90", "20", "1\"5", ""};
 
     VariablesCommunes vide;
@@ -134,7 +134,7 @@ TEST(FichierProjet, UnDessinVideUnRadiateurSansEnregistrementEtDesGuillemets)
 TEST(FichierProjet, AllerRetourJusquALaDernièreColonneEtLaDernièreLigne)
 {
     // 150 columns and 177 rows are saved.
-    const VueDessin vue{177, 150, LargeurNouveauDessin, 90.5, 60, 70};
+    const VueProjet vue{177, 150, LargeurNouveauDessin, 90.5, 60, 70};
     const RéglagesCalcul réglages{"90", "20", "15", "1"};
     VariablesCommunes v;
     v.Dessin.PoseDessin(150, 177, Pièce::RadiateurBas);
@@ -274,7 +274,7 @@ TEST(FichierProjet, UnFichierIntrouvableOuIllisibleEstRefuséSansRienChanger)
     ASSERT_TRUE(LitFichierProjet(valide, lu));
     EXPECT_EQ(lu.Dessin(97, 93), Pièce::DeuxTubesVerticauxOrigine);
     EXPECT_EQ(lu.Dessin(5, 5), Pièce::Aucune);
-    EXPECT_EQ(lu.Vue, VueDessin({177, 177, 176.3889, 176.3889, 88, 88}));
+    EXPECT_EQ(lu.Vue, VueProjet({177, 177, 176.3889, 176.3889, 88, 88}));
 }
 
 TEST(FichierProjet, UnEnregistrementQuiÉchoueGardeLAncienFichier)
@@ -402,7 +402,7 @@ TEST(SuiviModifications, LeDessinLesEnregistrementsEtLesRéglagesPasLaVue)
     suivi.MarqueEnregistré(v, VueNouveauDessin, réglages);
     EXPECT_FALSE(suivi.Modifié(v, VueNouveauDessin, réglages));
     // Scrolling and a new window size change nothing the user made.
-    const VueDessin défilée{177, 177, 50, 60, 10, 20};
+    const VueProjet défilée{177, 177, 50, 60, 10, 20};
     EXPECT_FALSE(suivi.Modifié(v, défilée, réglages));
     // Nor does a save that gives the origin its blank record.
     OctetsFichierProjet(v, VueNouveauDessin, réglages);
@@ -468,7 +468,7 @@ TEST(ExempleLivré, UnRéseauCompletQuiSeRelitEtSeRéécritÀLIdentique)
     EXPECT_EQ(radiateurs, lu.NombreRadiateurs);
 
     // Written by the program's own writer: saving it again gives the same bytes.
-    const VueDessin vue = lu.Vue;
+    const VueProjet vue = lu.Vue;
     const RéglagesCalcul réglages = lu.Réglages;
     VariablesCommunes v;
     AdopteProjet(v, std::move(lu), chemin.string());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 namespace {
@@ -29,6 +30,28 @@ TEST(TexteEnNombre, LeTexteEntierDoitÊtreUnNombre)
         {"1 234.5 6", 0},     {"0x10", 0},
     };
     for (const auto& c : cas) EXPECT_EQ(TexteEnNombre(c.texte), c.attendu) << "texte: \"" << c.texte << '"';
+}
+
+TEST(NombreTapé, ZéroLuSéparéDUnTexteEtAucunBlancAutour)
+{
+    struct Cas {
+        std::string texte;
+        std::optional<double> attendu;
+    };
+    const Cas cas[] = {
+        {"0", 0.0},
+        {"-0,0", 0.0},
+        {"1 234,5", 1234.5},
+        {"1e999", 0.0},  // beyond a double: a number, read 0
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"1e", std::nullopt},
+        {" 12", std::nullopt},
+        {"12\t", std::nullopt},
+        {NBSP + "12", std::nullopt},
+        {"12" + NBSP, std::nullopt},
+    };
+    for (const auto& c : cas) EXPECT_EQ(NombreTapé(c.texte), c.attendu) << "texte: \"" << c.texte << '"';
 }
 
 TEST(FormatNombres, LaLocaleNumériqueDuProcessusEstForcéePuisRendue)

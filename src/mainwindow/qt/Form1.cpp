@@ -2,12 +2,16 @@
 
 #include "mainwindow/qt/EditionForm1.h"
 #include "mainwindow/qt/PanneauWidget.h"
+#include "socle/DossierSuite.h"
+
+#include <QTimer>
 
 void Form1::DéfinitLigneCommande(std::string texte) { s_ligneCommande = std::move(texte); }
 
-Form1::Form1(const Ports& ports) : m_ports(ports)
+Form1::Form1(const Ports& ports) : m_ports(ports), m_dossierSuite(DossierSuite())
 {
     setWindowTitle(QString::fromUtf8(TitreFenêtre));
+    CréeMenus();
     CréeVue();
     CréeÉdition();
     resize(1024, 720);
@@ -18,12 +22,8 @@ Form1::Form1(const Ports& ports) : m_ports(ports)
         Frame1->EcritCellule(c.colonne, c.ligne);
     });
     Form_Load();
-}
-
-void Form1::Form_Load()
-{
-    m_cheminLigneCommande = s_ligneCommande;
-    // Until a project is opened, the drawing is a new one: the next layout gives it its origin.
-    m_vue.NouveauDessin = true;
-    setWindowTitle(windowTitle() + QString::fromUtf8(TexteVersion));
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // A new drawing counts as saved until the user changes it (again once the first layout has
+    // placed its origin); an opened project is marked by its open.
+    if (m_variables.CheminFichierProjet.empty()) MarqueEnregistré();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Hydravex's main window.
 #include "editor/BarreEtat.h"
+#include "editor/Insertion.h"
 #include "editor/Minuterie.h"
 #include "editor/VueDessin.h"
+#include "mainwindow/CommandesMenu.h"
+#include "mainwindow/CommandesProjet.h"
 #include "plateforme/FenetreUnique.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/Ports.h"
@@ -11,14 +14,20 @@
 #include <QMainWindow>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class DessinWidget;
 class EditionForm1;
 class PanneauWidget;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QScrollBar;
 class QStatusBar;
@@ -36,8 +45,6 @@ public:
     // before the window is first used.
     static void DéfinitLigneCommande(std::string texte);
     ~Form1() override;
-    // The project named on the command line at start, "" without one.
-    const std::string& CheminLigneCommande() const { return m_cheminLigneCommande; }
 
     // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
     VariablesCommunes& Variables() { return m_variables; }
@@ -80,12 +87,10 @@ public:
     void Picture1_MouseMove(int Button, int Shift, double X, double Y);
     void Picture1_MouseUp(int Button, int Shift, double X, double Y);
 
-    // ---- Editing: toolbar, mouse release, keys, timer, status bar (Form1_Edition.cpp,
+    // ---- Editing: toolbar, mouse release, keys, timer, status bar (EditionForm1.cpp,
     // Form1_BarreOutils.cpp, Form1_Souris.cpp, Form1_Clavier.cpp, Form1_Minuterie.cpp) ----
-    // The toolbar, in one row along the top; the status bar; the redraw-and-autosave timer.
-    std::array<QPushButton*, 30> Command1{};
+    // The status bar along the bottom: one text, replaced whole.
     QStatusBar* StatusBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
     void Command1_Click(int Index);
     // A key on the drawing: the key codes of editor/Clavier.h.
     void Picture1_KeyDown(int KeyCode, int Shift);
@@ -97,9 +102,74 @@ public:
     // Selects a grid cell from code (opening a project, the input check, the overviews), as a
     // click in it would; the cell must be in view.
     void SélectionneCellule(int colonne, int ligne);
-    // How the timer saves a project that has a file: the Save command, reporting its failure
-    // instead of showing it.
-    std::function<Résultat()> SauvegardeProjet;
+
+    // ---- Start-up, menus, shutdown and the project (Form1_Demarrage.cpp, Form1_Menus.cpp,
+    // Form1_Projet.cpp) ----
+
+    // The button bar; the toolbar creates the buttons, a button not created yet is null.
+    std::array<QPushButton*, NombreBoutonsBarre> Command1{};
+    // The redraw-and-autosave timer, ticking every 500 ms from the start-up.
+    QTimer* Timer1 = nullptr;
+
+    // The menu bar: the top menu "Calculs" and the items other windows enable or call.
+    QMenu* MnuCalcul = nullptr;
+    QAction* MnuNouveau = nullptr;
+    QAction* MnuOuvrir = nullptr;
+    QAction* MnuEnregistrer = nullptr;
+    QAction* MnuEnregistrerSous = nullptr;
+    QAction* Imprimer = nullptr;
+    QAction* MnuCopier = nullptr;
+    QAction* MnuColler = nullptr;
+    QAction* MnuInsérerLigne = nullptr;
+    QAction* MnuInsérerColonne = nullptr;
+    QAction* MnuDécalageDroite = nullptr;
+    QAction* MnuDécalageBas = nullptr;
+    QAction* MnuZoomPlus = nullptr;
+    QAction* MnuZoomMoins = nullptr;
+    QAction* MnuCalculs = nullptr;
+    QAction* Mnu_Couleurs = nullptr;
+    QAction* Mnu_Robinets = nullptr;
+    QAction* Mnu_Tubes = nullptr;
+    QAction* Mnu_AideUtilisation = nullptr;
+
+    // Enables or disables the buttons of the bar from a mask (CommandesMenu.h).
+    void CommandesMenu(std::string_view masque);
+    // The default drawing scales.
+    void Paramétrage();
+
+    // The project commands.
+    void MnuNouveau_Click() { NouveauDossier(); }
+    void MnuOuvrir_Click() { OuvrirDossier(); }
+    void NouveauDossier();
+    void OuvrirDossier();
+    // Save; the outcome tells the timer and the calculation whether the project is on disk.
+    IssueEnregistrement MnuEnregistrer_Click();
+    IssueEnregistrement MnuEnregistrerSous_Click();
+    // Opens the project at `chemin` at start, without a dialog.
+    void OuvreSuiteDoubleClic(const std::string& chemin);
+    // The calculation settings as the project file keeps them.
+    RéglagesCalcul RéglagesCourants() const { return m_réglagesCalcul; }
+    // Whether closing, New or Open must ask "Enregistrer les modifications ?".
+    bool ProjetModifié() const;
+
+    // The Edition menu. Copy remembers the cursor cell; paste puts the parts of it chosen in
+    // `Frm_Coller` into the cursor cell; the insertions and shifts make room in the drawing (a
+    // refusal is shown, titled "Calorvane.").
+    void MnuCopier_Click();
+    void MnuColler_Click();
+    void MnuInsérerLigne_Click();
+    void MnuInsérerColonne_Click();
+    void MnuDécalageDroite_Click();
+    void MnuDécalageBas_Click();
+
+    // Starts Scaldorn, which captures and prints an area of the screen.
+    void Imprimer_Click();
+    // The help of the program (the PDF "HV - Aide générale.pdf" of the folder "Aide").
+    void Mnu_AideUtilisation_Click();
+
+    // Keeps a window above all others, or releases it.
+    static void WindowOnTop(QWidget& fenêtre);
+    static void WindowNotOnTop(QWidget& fenêtre);
 
 signals:
     // The grid cell under the cursor has changed (a selection, a scroll): the panel shows the
@@ -111,6 +181,10 @@ signals:
 protected:
     // The layout runs whenever the window's client area changes size.
     bool eventFilter(QObject* objet, QEvent* évènement) override;
+
+    // Closing the window ends the program, after the question when the project has unsaved
+    // changes (Annuler, or a save that did not happen, keeps the window open).
+    void closeEvent(QCloseEvent* évènement) override;
 
 private:
     friend class EditionForm1;
@@ -131,10 +205,45 @@ private:
     // What toolbar button `index` runs when it is not a piece tool.
     void CommandeBarre(int index);
 
+    // The Save command with its dialog and its message through `dialogues`: the timer's autosave
+    // takes a failure onto the status bar instead of a box.
+    IssueEnregistrement Enregistre(Dialogues& dialogues);
+    bool Form_QueryUnload();
+    void CréeMenus();
+    void RemplitListes();
+    // The update check of the start-up (product "HY"); it waits for its answer and never stops
+    // the start-up.
+    void VérificationMiseÀJour();
+    // A heat-loss study chosen in the Open dialog: its rooms go to the room list.
+    void OuvrirFichierSdv(const std::string& chemin);
+    // An insertion or a shift with the scroll state of the window, then the redraws.
+    void CommandeInsertion(const std::function<RésultatInsertion(ÉtatDéfilement&)>& commande, bool insertion);
+    // The question before the current project is dropped (New, Open).
+    bool AbandonAccepté();
+    // An opened project takes the place of the current one: drawing, path, view, settings, title.
+    void AdopteProjetLu(ProjetLu&& projet, const std::string& chemin);
+    void RestaureRéglagesCalcul(const RéglagesCalcul& réglages);
+    // Clears the computed fields of the drawing after an open (EffaceRésultatsDessin) and redraws.
+    void EffacementDébit();
+    // The state of the drawing window that the project file keeps, and its restoring.
+    VueProjet VueCourante() const;
+    void AppliqueVue(const VueProjet& vue);
+    // The layout of a new drawing, which places its origin.
+    void DessinNeuf();
+    // The top-left visible cell becomes the cursor cell, shown in the panel.
+    void SélectionneCelluleHautGauche();
+    // The current state counts as saved from now on.
+    void MarqueEnregistré();
+
     Ports m_ports;
+    std::filesystem::path m_dossierSuite;
     VariablesCommunes m_variables;
-    std::string m_cheminLigneCommande;
     VueDessin m_vue;
+    SuiviModifications m_suivi;
+    RéglagesCalcul m_réglagesCalcul = RéglagesCalculDéfaut;
+    bool m_premierChargement = true;
+    bool m_enregistrementEnCours = false;
+    std::optional<CelluleDessin> m_copiée;  // the cell of the last copy
     std::unique_ptr<EditionForm1> m_édition;
     Minuterie m_minuterie;
     QLabel* m_texteBarreÉtat = nullptr;

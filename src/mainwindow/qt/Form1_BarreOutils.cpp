@@ -38,7 +38,17 @@ void Form1::Command1_Click(int Index) { ::Command1_Click(*m_édition, Index); }
 
 void Form1::CommandeBarre(int index)
 {
+    // The windows of the calculation, the take-off, the results and radiator sheets and the two
+    // curves are not part of the program yet: their buttons do nothing.
     switch (index) {
+    case 0: OuvrirDossier(); break;
+    case 1: NouveauDossier(); break;
+    case 2: MnuEnregistrer_Click(); break;
+    case 3: Imprimer_Click(); break;
+    case 4: MnuInsérerLigne_Click(); break;
+    case 5: MnuInsérerColonne_Click(); break;
+    case 6: MnuCopier_Click(); break;
+    case 7: MnuColler_Click(); break;
     case 8: MnuZoomPlus_Click(); break;
     case 9: MnuZoomMoins_Click(); break;
     // Tessivar in its own process; a missing or broken program is not reported.

@@ -174,6 +174,8 @@ void Form1::InitialiseNouveauDessin(double premièreColonneAuDelà, double premi
         ChercheDessin(s, v, origine.colonne, origine.ligne, v.ColonneCurseur, v.LigneCurseur);
     });
     m_vue.NouveauDessin = false;
+    // The new drawing with its origin is what closing, New and Open compare with.
+    MarqueEnregistré();
 }
 
 void Form1::AffichageVertical()

@@ -3,6 +3,7 @@
 #include "editor/BarreOutils.h"
 #include "editor/Clavier.h"
 #include "editor/qt/DessinWidget.h"
+#include "mainwindow/CommandesMenu.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/PanneauWidget.h"
 #include "shared/ChampsCellule.h"
@@ -14,6 +15,7 @@
 #include <QToolButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -98,6 +100,14 @@ TEST_F(ÉditionFenêtre, LaBarreDOutilsEnUneRangée)
         EXPECT_EQ(b.iconSize(), QSize(t.largeur, t.hauteur));
         EXPECT_FALSE(b.icon().isNull());
     }
+    // The start-up's mask, then those of an open and of the command line, on these buttons.
+    for (const std::string_view masque : {MasqueDépart, MasqueOuverture, MasqueLigneCommande}) {
+        if (masque != MasqueDépart) fenêtre->CommandesMenu(masque);
+        const ÉtatsBoutons états = DécodeMasque(masque);
+        for (int k = 0; k < NombreBoutonsBarre; ++k) {
+            EXPECT_EQ(Bouton(k).isEnabled(), états[static_cast<std::size_t>(k)].value()) << masque << " " << k;
+        }
+    }
     // The drawing starts below the row.
     EXPECT_GE(fenêtre->Picture1->y(), Bouton(0).y() + Bouton(0).height());
 
@@ -159,9 +169,11 @@ TEST_F(ÉditionFenêtre, LeClicEcritLaBarreDÉtatEtRemplitLePanneau)
     QApplication::sendEvent(&p, &déplacement);
     EXPECT_EQ(fenêtre->TexteStatusBar1(), "X = 97 : Y = 93 ; Nb radiateurs = 2.");
 
-    // A pipe: its valve list is off.
+    // A pipe: its valve list is off; the menu "Calculs" is on.
     v().Dessin.PoseDessin(97, 91, Pièce::TubesVerticaux);
+    fenêtre->MnuCalcul->menuAction()->setEnabled(false);
     Clic(10, 4);
+    EXPECT_TRUE(fenêtre->MnuCalcul->menuAction()->isEnabled());
     EXPECT_FALSE(fenêtre->Frame1->Combo2[0]->isEnabled());
     EXPECT_FALSE(fenêtre->Frame1->Command2->isEnabled());
 
@@ -223,6 +235,7 @@ TEST_F(ÉditionFenêtre, UnProjetNomméEstEnregistréAuTicQuiSuitLeClic)
     EXPECT_NE(Contenu(fichier).find("97,92,\"TubesVerticaux\""), std::string::npos);
     EXPECT_EQ(fenêtre->TexteStatusBar1(), "X = 91 : Y = 91");
     EXPECT_FALSE(v().DessinModifié);
+    EXPECT_FALSE(fenêtre->ProjetModifié());  // closing now asks nothing
 
     // The running timer does the same by itself.
     fs::remove(fichier);

@@ -1,0 +1,94 @@
+// The menu bar of the main window, the commands that start other programs, the topmost state of
+// windows and the close of the window.
+#include "mainwindow/qt/Form1.h"
+#include "plateforme/PremierPlan.h"
+#include "socle/DossierSuite.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+
+namespace {
+
+// The help the "Aide" menu opens, in the suite folder.
+constexpr std::string_view CheminAide = "Aide/HV - Aide générale.pdf";
+
+}  // namespace
+
+void Form1::CréeMenus()
+{
+    const auto menu = [this](const char* titre) { return menuBar()->addMenu(QString::fromUtf8(titre)); };
+    // An item without a handler belongs to a window that joins the program later: until then it
+    // cannot be chosen.
+    const auto article = [this](QMenu* parent, const char* titre, std::function<void()> gestionnaire = {}) {
+        QAction* action = parent->addAction(QString::fromUtf8(titre));
+        if (gestionnaire)
+            connect(action, &QAction::triggered, this, std::move(gestionnaire));
+        else
+            action->setEnabled(false);
+        return action;
+    };
+
+    QMenu* fichier = menu("Fichier");
+    MnuNouveau = article(fichier, "Nouveau", [this] { MnuNouveau_Click(); });
+    MnuOuvrir = article(fichier, "Ouvrir", [this] { MnuOuvrir_Click(); });
+    MnuEnregistrer = article(fichier, "Enregistrer", [this] { MnuEnregistrer_Click(); });
+    MnuEnregistrerSous = article(fichier, "EnregistrerSous", [this] { MnuEnregistrerSous_Click(); });
+    Imprimer = article(fichier, "Imprimer", [this] { Imprimer_Click(); });
+
+    QMenu* édition = menu("Edition");
+    MnuCopier = article(édition, "Copier", [this] { MnuCopier_Click(); });
+    MnuColler = article(édition, "Coller", [this] { MnuColler_Click(); });
+    MnuInsérerLigne = article(édition, "Insérer Ligne", [this] { MnuInsérerLigne_Click(); });
+    MnuInsérerColonne = article(édition, "InsérerColonne", [this] { MnuInsérerColonne_Click(); });
+    MnuDécalageDroite = article(édition, "Décalage Droite", [this] { MnuDécalageDroite_Click(); });
+    MnuDécalageBas = article(édition, "Décalage bas", [this] { MnuDécalageBas_Click(); });
+
+    QMenu* affichage = menu("Affichage");
+    MnuZoomPlus = article(affichage, "Zoom Plus", [this] { MnuZoomPlus_Click(); });
+    MnuZoomMoins = article(affichage, "Zoom Moins", [this] { MnuZoomMoins_Click(); });
+
+    MnuCalcul = menu("Calculs");
+    MnuCalculs = article(MnuCalcul, "Canalisations");
+
+    Mnu_Couleurs = article(menu("Options"), "Choix de couleur");
+
+    QMenu* bibliothèques = menu("Bibliothèques");
+    Mnu_Robinets = article(bibliothèques, "Radiateurs/Robinets/Réglages");
+    Mnu_Tubes = article(bibliothèques, "Tubes");
+
+    Mnu_AideUtilisation = article(menu("Aide"), "Aide à l'utilisation", [this] { Mnu_AideUtilisation_Click(); });
+}
+
+void Form1::Imprimer_Click()
+{
+    // Nothing waits for Scaldorn, and a failure to start it is not reported.
+    (void)m_ports.programmes.LanceProgramme("Scaldorn");
+}
+
+void Form1::Mnu_AideUtilisation_Click()
+{
+    // Opened with the desktop's viewer; a missing help file opens nothing, as the viewer window
+    // would show nothing.
+    if (const auto aide = TrouveChemin(m_dossierSuite, CheminAide))
+        (void)m_ports.programmes.OuvreDocument(aide->string());
+}
+
+void Form1::WindowOnTop(QWidget& fenêtre) { MetAuPremierPlan(fenêtre); }
+void Form1::WindowNotOnTop(QWidget& fenêtre) { RetireDuPremierPlan(fenêtre); }
+
+void Form1::closeEvent(QCloseEvent* évènement)
+{
+    if (!Form_QueryUnload()) {
+        évènement->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(évènement);
+}
+
+bool Form1::Form_QueryUnload()
+{
+    return AbandonProjetAccepté(m_ports.dialogues, ProjetModifié(), [this] { return MnuEnregistrer_Click(); });
+}
