@@ -100,6 +100,14 @@ TEST_F(ÉditionFenêtre, LaBarreDOutilsEnUneRangée)
         EXPECT_EQ(b.iconSize(), QSize(t.largeur, t.hauteur));
         EXPECT_FALSE(b.icon().isNull());
     }
+    // A picture of the window as it starts, for the eye, when asked for.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        v().Dessin.PoseDessin(97, 92, Pièce::DeuxTubesVerticauxCroix);
+        v().Dessin.PoseDessin(96, 92, Pièce::RadiateurGauche);
+        v().Dessin.PoseDessin(98, 92, Pièce::RadiateurDroit);
+        fenêtre->AffichageVertical();
+        ASSERT_TRUE(fenêtre->grab().save(QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("barre.png"))));
+    }
     // The start-up's mask, then those of an open and of the command line, on these buttons.
     for (const std::string_view masque : {MasqueDépart, MasqueOuverture, MasqueLigneCommande}) {
         if (masque != MasqueDépart) fenêtre->CommandesMenu(masque);
@@ -110,14 +118,6 @@ TEST_F(ÉditionFenêtre, LaBarreDOutilsEnUneRangée)
     }
     // The drawing starts below the row.
     EXPECT_GE(fenêtre->Picture1->y(), Bouton(0).y() + Bouton(0).height());
-
-    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
-        v().Dessin.PoseDessin(97, 92, Pièce::DeuxTubesVerticauxCroix);
-        v().Dessin.PoseDessin(96, 92, Pièce::RadiateurGauche);
-        v().Dessin.PoseDessin(98, 92, Pièce::RadiateurDroit);
-        fenêtre->AffichageVertical();
-        ASSERT_TRUE(fenêtre->grab().save(QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("barre.png"))));
-    }
 }
 
 TEST_F(ÉditionFenêtre, LesBoutonsPosentEtLancent)
