@@ -2,6 +2,7 @@
 // Hydravex's main window.
 #include "editor/Insertion.h"
 #include "editor/VueDessin.h"
+#include "mainwindow/AttributionLocal.h"
 #include "mainwindow/CommandesMenu.h"
 #include "mainwindow/CommandesProjet.h"
 #include "plateforme/FenetreUnique.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -199,6 +201,8 @@ private:
     void SélectionneCelluleHautGauche();
     // The current state counts as saved from now on.
     void MarqueEnregistré();
+    // The panel's links to the room list and the singular-loss editor.
+    void CâblePanneau();
 
     Ports m_ports;
     std::filesystem::path m_dossierSuite;
@@ -209,5 +213,6 @@ private:
     bool m_premierChargement = true;
     bool m_enregistrementEnCours = false;
     std::optional<CelluleDessin> m_copiée;  // the cell of the last copy
+    std::unique_ptr<PanneauLocaux> m_panneauLocaux;  // what the room list reaches of this window
     inline static std::string s_ligneCommande;
 };
