@@ -16,6 +16,7 @@ Form1::Form1(const Ports& ports) : m_ports(ports), m_dossierSuite(DossierSuite()
     CréeÉdition();
     resize(1024, 720);
     Frame1->Rappels.EnregistrementModifié = [this] { m_variables.DessinModifié = true; };
+    CâblePanneau();
     // The panel always shows the record that edits go to: the cell under the cursor.
     connect(this, &Form1::celluleCouranteChangee, this, [this] {
         const CelluleDessin c = m_vue.CelluleCurseur(m_variables);

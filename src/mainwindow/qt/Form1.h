@@ -4,6 +4,7 @@
 #include "editor/Insertion.h"
 #include "editor/Minuterie.h"
 #include "editor/VueDessin.h"
+#include "mainwindow/AttributionLocal.h"
 #include "mainwindow/CommandesMenu.h"
 #include "mainwindow/CommandesProjet.h"
 #include "plateforme/FenetreUnique.h"
@@ -234,6 +235,8 @@ private:
     void SélectionneCelluleHautGauche();
     // The current state counts as saved from now on.
     void MarqueEnregistré();
+    // The panel's links to the room list and the singular-loss editor.
+    void CâblePanneau();
 
     Ports m_ports;
     std::filesystem::path m_dossierSuite;
@@ -244,6 +247,7 @@ private:
     bool m_premierChargement = true;
     bool m_enregistrementEnCours = false;
     std::optional<CelluleDessin> m_copiée;  // the cell of the last copy
+    std::unique_ptr<PanneauLocaux> m_panneauLocaux;  // what the room list reaches of this window
     std::unique_ptr<EditionForm1> m_édition;
     Minuterie m_minuterie;
     QLabel* m_texteBarreÉtat = nullptr;

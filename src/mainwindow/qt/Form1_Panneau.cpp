@@ -1,0 +1,66 @@
+// The cell data panel's links to the windows it opens: the room list (button `Command2`, the room
+// kept linked when a room field is left) and the singular-loss editor (a click in `Text1(10)` to
+// `Text1(13)`).
+#include "mainwindow/AttributionLocal.h"
+#include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/Frm_ListeLocaux.h"
+#include "mainwindow/qt/Frm_PertesParticulieres.h"
+#include "mainwindow/qt/PanneauWidget.h"
+
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+// What the room list needs of the main window.
+class LocauxDeForm1 final : public PanneauLocaux {
+public:
+    explicit LocauxDeForm1(Form1& fenêtre) : fenêtre_(fenêtre) {}
+
+    VariablesCommunes& Variables() override { return fenêtre_.Variables(); }
+
+    Local TextesPanneau() override
+    {
+        const auto texte = [this](int i) { return fenêtre_.Frame1->Text1[static_cast<std::size_t>(i)]->text().toStdString(); };
+        return {texte(0), texte(1), texte(2)};
+    }
+
+    CelluleDessin CelluleCourante() override { return fenêtre_.Vue().CelluleCurseur(fenêtre_.Variables()); }
+
+    void LocalAttribué(const AttributionLocal& attribution) override
+    {
+        if (attribution.cellules.empty()) return;
+        const CelluleDessin c = CelluleCourante();
+        fenêtre_.Frame1->EcrisLesEnregistrements(c.colonne, c.ligne);
+        fenêtre_.Frame1->Command2->setEnabled(false);
+        // The cell's texts show the room; cleared results disappear from the drawing.
+        fenêtre_.AffichageVertical();
+        fenêtre_.Variables().DessinModifié = true;
+    }
+
+private:
+    Form1& fenêtre_;
+};
+
+}  // namespace
+
+void Form1::CâblePanneau()
+{
+    m_panneauLocaux = std::make_unique<LocauxDeForm1>(*this);
+    Frm_ListeLocaux::instance().DéfinitPanneau(m_panneauLocaux.get());
+
+    Frame1->Rappels.EffacementDébit = [this] { EffacementDébit(); };
+    Frame1->Rappels.AffichageVertical = [this] {
+        // The redraw clears DessinModifié, which also asks the timer to save: an edit's redraw
+        // must not drop the save of that edit.
+        const bool modifié = m_variables.DessinModifié;
+        AffichageVertical();
+        m_variables.DessinModifié = modifié;
+    };
+    Frame1->Rappels.AjoutePièce = [](CelluleDessin) { Frm_ListeLocaux::instance().AjoutePièce(); };
+    Frame1->Rappels.SaisieDzéta = [this](int i) {
+        Frm_PertesParticulières::OuvreÉditeur(*Frame1->Text1[static_cast<std::size_t>(i)],
+                                              [this] { EffacementDébit(); }, m_variables.CouleurInactive);
+    };
+    connect(Frame1->Command2, &QToolButton::clicked, this, [] { Frm_ListeLocaux::instance().Affiche(); });
+}
