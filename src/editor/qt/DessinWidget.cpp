@@ -1,7 +1,6 @@
 #include "editor/qt/DessinWidget.h"
 
 #include "editor/Clavier.h"
-
 #include "plateforme/CouleursQt.h"
 #include "plateforme/SurfaceQt.h"
 

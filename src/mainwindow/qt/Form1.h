@@ -197,6 +197,7 @@ private:
     // The scroll handlers' common steps, after a change to `valeur`: the redraw given, then the
     // cursor, the status bar and the panel.
     void Défilement(int valeur, const std::function<void(Surface&)>& repeint);
+
     // The layout for the window's present size; what the timer compares: the scroll bars'
     // product and the window's position, in twips².
     MiseEnPage MiseEnPageActuelle() const;
