@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 void Form1::DéfinitLigneCommande(std::string texte) { s_ligneCommande = std::move(texte); }
 
 Form1::Form1(const Ports& ports) : m_ports(ports), m_dossierSuite(DossierSuite())
@@ -14,7 +16,8 @@ Form1::Form1(const Ports& ports) : m_ports(ports), m_dossierSuite(DossierSuite()
     CréeMenus();
     CréeVue();
     CréeÉdition();
-    resize(1024, 720);
+    // Wide enough for the whole cell data panel, whose controls are laid out at fixed places.
+    resize(std::max(1024, Frame1->width() + 24), 760);
     Frame1->Rappels.EnregistrementModifié = [this] { m_variables.DessinModifié = true; };
     CâblePanneau();
     // The panel always shows the record that edits go to: the cell under the cursor.
