@@ -2,6 +2,7 @@
 // runs over the whole drawing (10 000 drawn cells with records spread over the grid), once with
 // results to clear and once with none left, and the full refresh of a cell, which reads its pipe
 // series file again.
+#include "DixMilleCellules.h"
 #include "mainwindow/PanneauCellule.h"
 #include "socle/ChampsFichier.h"
 
@@ -10,27 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 namespace {
 
+// Every record holds the flow and the size of each of its four tubes, as a calculation leaves them.
 std::unique_ptr<VariablesCommunes> GrandDessin()
 {
-    auto v = std::make_unique<VariablesCommunes>();
-    std::mt19937 aléa(42);
-    std::uniform_int_distribution<int> position(1, DernierIndiceGrille - 1);
-    std::uniform_int_distribution<int> pièce(1, NombrePièces - 1);
-    for (int n = 0; n < 10'000; ++n) {
-        const int c = position(aléa);
-        const int l = position(aléa);
-        v->Dessin.PoseDessin(c, l, *PièceDeNuméro(pièce(aléa)));
-        for (int k = 1; k <= 4; ++k) {
-            EcritChamp(v->DonnéesCellule, c, l, DébitTube(k), "128.5");
-            EcritChamp(v->DonnéesCellule, c, l, LigneTube(k), "04");
-        }
-    }
-    return v;
+    return DixMilleCellulesÉparpillées({{DébitTube(1), "128.5"}, {LigneTube(1), "04"}, {DébitTube(2), "128.5"},
+                                         {LigneTube(2), "04"}, {DébitTube(3), "128.5"}, {LigneTube(3), "04"},
+                                         {DébitTube(4), "128.5"}, {LigneTube(4), "04"}});
 }
 
 void BM_EffacementRésultatsSaisie(benchmark::State& state)

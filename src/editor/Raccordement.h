@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-// `CodeDessinsAutour` of a cell: four characters for the neighbours above, right of, below and
+// The neighbour code of a cell: four characters for the neighbours above, right of, below and
 // left of it, in that order: "0" an empty cell, "1" a piece with a branch reaching toward this
 // cell, "2" any other piece. A neighbour outside the grid counts as empty, so a cell on the
-// border gets a code like any other. The main window keeps the last code built.
+// border gets a code like any other.
 std::string AnalyseDessinsAutour(const GrilleDessin& dessin, int colonne, int ligne);
 
 // Whether piece `numéro` may be put into a cell whose neighbour code is `code`. The editing

@@ -81,14 +81,6 @@ bool EstNombreÉcrit(std::string_view texte)
     return i == texte.size();
 }
 
-std::string_view SansBlancs(std::string_view texte)
-{
-    const auto blanc = [](char c) { return c == ' ' || c == '\t'; };
-    while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
-    while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
-    return texte;
-}
-
 // The reason of a refused record, in the middle of a sentence.
 std::string RaisonEnregistrement(std::string message)
 {

@@ -1,5 +1,6 @@
 #include "mainwindow/ListeLocaux.h"
 
+#include "socle/ChampsFichier.h"
 #include "socle/FormatNombres.h"
 #include "socle/Nombres.h"
 
@@ -7,8 +8,6 @@
 #include <cmath>
 
 namespace {
-
-bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 
 const std::string& TexteColonne(const LigneLocal& l, int colonne)
 {
@@ -71,9 +70,7 @@ bool EstNombreTri(std::string_view t)
 {
     // Only blanks and tabs around it are dropped, fewer than TexteEnNombre drops: a line break or a
     // no-break space at either end keeps it a text.
-    while (!t.empty() && EstBlanc(t.front())) t.remove_prefix(1);
-    while (!t.empty() && EstBlanc(t.back())) t.remove_suffix(1);
-    return NombreTapé(t).has_value();
+    return NombreTapé(SansBlancs(t)).has_value();
 }
 
 bool AvantDansListeLocaux(std::string_view a, std::string_view b)

@@ -1,6 +1,7 @@
 #include "mainwindow/Mod_MiseAJour.h"
 
 #include "mainwindow/SignatureInstallateur.h"
+#include "socle/ChampsFichier.h"
 #include "socle/Cp1252.h"
 #include "socle/Utf8.h"
 
@@ -11,17 +12,7 @@
 
 namespace {
 
-constexpr std::string_view Blancs = " \t";
 constexpr std::string_view SéparateurChamps = "\xC2\xA3";  // "£"
-
-std::string_view SansBlancs(std::string_view s)
-{
-    const auto début = s.find_first_not_of(Blancs);
-    if (début == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(début, s.find_last_not_of(Blancs) - début + 1);
-}
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 

@@ -25,7 +25,7 @@ std::string Code(int index) { return Format(index, "00"); }
 
 bool VideOuZéro(const std::string& v) { return v.empty() || v == "00" || v == "0"; }
 
-bool SansBlancs(const std::string& v) { return v.find_first_not_of(' ') == std::string::npos; }
+bool QueDesBlancs(const std::string& v) { return v.find_first_not_of(' ') == std::string::npos; }
 
 // Plain: the stored text, but the empty text, "00" and "0" show nothing.
 std::string Brut(const std::string& v) { return VideOuZéro(v) ? std::string{} : v; }
@@ -247,7 +247,7 @@ void PanneauCellule::PasseListes(CelluleDessin c, const std::string& élément0T
     ChargeTailles(élément0Tailles);
     for (int j = 0; j < NombreCombo1; ++j) {
         const std::string v = Champ(c, ChampCombo1(j));
-        état.Combo1[static_cast<std::size_t>(j)].Sélectionne(SansBlancs(v) ? 0 : Index(v));
+        état.Combo1[static_cast<std::size_t>(j)].Sélectionne(QueDesBlancs(v) ? 0 : Index(v));
     }
 }
 
@@ -501,7 +501,7 @@ SuiteÉdition PanneauCellule::Text1_LostFocus(int i)
     }
     const CelluleDessin c = *cellule_;
     suite.enregistrementModifié |= ÉcritChamp(c, i, état.Text1[static_cast<std::size_t>(i)].texte);
-    if (!SansBlancs(état.Text1[DéperditionsLocal].texte)) {
+    if (!QueDesBlancs(état.Text1[DéperditionsLocal].texte)) {
         // A list without a selection names no catalogue: its field keeps what it holds.
         for (int k = 0; k < NombreCombo2; ++k) {
             const int sélection = état.Combo2[static_cast<std::size_t>(k)].sélection;

@@ -1,15 +1,9 @@
 #include "shared/ListeTarif.h"
 
+#include "socle/ChampsFichier.h"
 #include "socle/Nombres.h"
 
 namespace {
-
-std::string_view SansBlancs(std::string_view texte)
-{
-    const std::size_t début = texte.find_first_not_of(" \t");
-    if (début == std::string_view::npos) return {};
-    return texte.substr(début, texte.find_last_not_of(" \t") - début + 1);
-}
 
 // The count as a whole number: digits only (blanks around them ignored), nothing otherwise.
 std::optional<long long> NombreEntier(std::string_view texte)

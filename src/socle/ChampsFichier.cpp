@@ -16,6 +16,13 @@ bool EstFinChamp(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
+std::string_view SansBlancs(std::string_view texte)
+{
+    while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
+    while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
+    return texte;
+}
+
 Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
 {
     octets.clear();

@@ -56,6 +56,9 @@ private:
     std::size_t remplacements_ = 0;
 };
 
+// A value read from a line or a field without the blanks (space, TAB) before and after it.
+std::string_view SansBlancs(std::string_view texte);
+
 // Reads fields and lines back from the bytes of a file (Windows-1252), giving UTF-8 text.
 class LecteurChamps {
 public:

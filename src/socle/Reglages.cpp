@@ -1,17 +1,6 @@
 #include "socle/Reglages.h"
 
-namespace {
-
-std::string_view SansBlancs(std::string_view s)
-{
-    const auto début = s.find_first_not_of(" \t");
-    if (début == std::string_view::npos) {
-        return {};
-    }
-    return s.substr(début, s.find_last_not_of(" \t") - début + 1);
-}
-
-}  // namespace
+#include "socle/ChampsFichier.h"
 
 RéglagesEnMémoire::RéglagesEnMémoire(std::string_view contenu)
 {

@@ -400,17 +400,7 @@ TEST_F(Panneau, ColoriseAppliqueLaCouleurInactiveEtEnDéduitLeCurseur)
 // the keyboard could wipe the results and toggle the imposed sizes of the cells it crossed.
 TEST_F(Panneau, LeRafraîchissementNÉcritJamaisDansLesEnregistrements)
 {
-    int colonne = 1;
-    for (const ChampsAttendusPièce& a : ChampsAttendus()) {
-        const CelluleDessin c{colonne++, 3};
-        if (a.pièce == Pièce::Aucune) {
-            continue;
-        }
-        PosePièce(*vc, c, a.pièce);
-        RemplitCalculée(*vc, c);
-        Écrit(*vc, c, DiamètreImposé(3), c.colonne % 2 ? "01" : "00");
-    }
-    Écrit(*vc, {30, 3}, NomLocal, "Cellule sans pièce");
+    PoseChaquePièceCalculée(*vc);
     const GrilleDonnéesCellule avant = vc->DonnéesCellule;
     const GrilleDessin dessinAvant = vc->Dessin;
     for (int c = 0; c <= 31; ++c) {

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary suite folder with three pipe series, and a drawing, for the tests of the cell data
 // panel (its logic and its window).
+#include "ChampsAttendusPanneau.h"
 #include "mainwindow/PanneauCellule.h"
 #include "shared/DonneesCellule.h"
 #include "socle/ChampsFichier.h"
@@ -92,4 +93,23 @@ inline void RemplitCalculée(VariablesCommunes& vc, CelluleDessin c)
     for (const auto& [champ, valeur] : valeurs) {
         Écrit(vc, c, champ, valeur);
     }
+}
+
+// Every piece of the panel's table on row 3, one a column from column 1, each with a calculated
+// network's values, an imposed size on tube 3 in every other column and the size "03" on tube 4;
+// then a record without a piece at (30, 3).
+inline void PoseChaquePièceCalculée(VariablesCommunes& vc)
+{
+    int colonne = 1;
+    for (const ChampsAttendusPièce& a : ChampsAttendus()) {
+        const CelluleDessin c{colonne++, 3};
+        if (a.pièce == Pièce::Aucune) {
+            continue;
+        }
+        PosePièce(vc, c, a.pièce);
+        RemplitCalculée(vc, c);
+        Écrit(vc, c, DiamètreImposé(3), c.colonne % 2 ? "01" : "00");
+        Écrit(vc, c, LigneTube(4), "03");
+    }
+    Écrit(vc, {30, 3}, NomLocal, "Cellule sans pièce");
 }

@@ -107,7 +107,7 @@ public:
     // ---- Start-up, menus, shutdown and the project (Form1_Demarrage.cpp, Form1_Menus.cpp,
     // Form1_Projet.cpp) ----
 
-    // The button bar; the toolbar creates the buttons, a button not created yet is null.
+    // The button bar, made by the toolbar (CréeBarreOutils) as the window is built.
     std::array<QPushButton*, NombreBoutonsBarre> Command1{};
     // The redraw-and-autosave timer, ticking every 500 ms from the start-up.
     QTimer* Timer1 = nullptr;

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -61,17 +60,6 @@ private:
     std::optional<std::string> ancienne_;
     InstallationPorts installation_{faux.ports()};
 };
-
-// The thirty buttons of the bar, as the toolbar makes them.
-std::vector<std::unique_ptr<QPushButton>> BarreDeBoutons(Form1& f)
-{
-    std::vector<std::unique_ptr<QPushButton>> boutons;
-    for (int k = 0; k < NombreBoutonsBarre; ++k) {
-        boutons.push_back(std::make_unique<QPushButton>());
-        f.Command1[k] = boutons.back().get();
-    }
-    return boutons;
-}
 
 std::vector<bool> BoutonsActifs(const Form1& f)
 {
@@ -196,16 +184,17 @@ TEST(Form1, CommandesMenuNeToucheQueLesBoutonsQuiExistent)
 {
     DémarrageForm1 d;
     Form1& f = d.Fenêtre();
-    f.CommandesMenu(MasqueOuverture);  // no button yet: nothing to do
-    auto boutons = BarreDeBoutons(f);
+    // Button 4, enabled by the opening mask and disabled by the start mask, is taken out of the bar.
+    f.CommandesMenu(MasqueOuverture);
+    QPushButton* const bouton4 = f.Command1[4];
     f.Command1[4] = nullptr;
     f.CommandesMenu(MasqueDépart);
     for (int k = 0; k < NombreBoutonsBarre; ++k)
         if (k != 4) {
             EXPECT_EQ(f.Command1[k]->isEnabled(), *DécodeMasque(MasqueDépart)[k]) << k;
         }
-    EXPECT_TRUE(boutons[4]->isEnabled());
-    f.Command1 = {};
+    EXPECT_TRUE(bouton4->isEnabled());
+    f.Command1[4] = bouton4;
 }
 
 TEST(Form1, ImprimerLanceScaldornEtLAideOuvreSonPdf)
@@ -297,7 +286,6 @@ TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
     d.suite.Fichier("RobinetsRadiateurs/A-X.rob");
     d.suite.Fichier("RobinetsRadiateurs/B-Y.rob");
     Form1& f = d.FenêtreMontrée();
-    auto boutons = BarreDeBoutons(f);
     EXPECT_NE(BoutonsActifs(f), ÉtatsDuMasque(MasqueDépart));
 
     // Annuler keeps everything.
@@ -328,14 +316,12 @@ TEST(Form1, NouveauVideLeDessinAprèsLaQuestionEtRemetLeMasqueDeDépart)
     f.MnuNouveau->trigger();
     EXPECT_EQ(d.faux.dialogues.messages.size(), 2u);
     EXPECT_TRUE(d.faux.dialogues.erreurs.empty());
-    f.Command1 = {};
 }
 
 TEST(Form1, OuvrirRemplaceLeProjetEtAppliqueLeMasqueDOuverture)
 {
     DémarrageForm1 d;
     Form1& f = d.FenêtreMontrée();
-    auto boutons = BarreDeBoutons(f);
     d.faux.dialogues.réponsesOuverture = {Exemple.string()};
     f.MnuOuvrir->trigger();
     EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
@@ -352,7 +338,6 @@ TEST(Form1, OuvrirRemplaceLeProjetEtAppliqueLeMasqueDOuverture)
     EXPECT_TRUE(f.Variables().RésultatsEffacés);
     EXPECT_FALSE(f.ProjetModifié());
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
-    f.Command1 = {};
 }
 
 TEST(Form1, UnFichierMauvaisOuUneÉtudeNeChangentPasLeProjetOuvert)
@@ -435,7 +420,6 @@ TEST(Form1, CopierActiveCollerEtLesInsertionsFontDeLaPlace)
 {
     DémarrageForm1 d;
     Form1& f = d.FenêtreMontrée();
-    auto boutons = BarreDeBoutons(f);
     f.CommandesMenu(MasqueDépart);
     VariablesCommunes& v = f.Variables();
     const CelluleDessin origine = f.Vue().CelluleCurseur(v);
@@ -464,7 +448,6 @@ TEST(Form1, CopierActiveCollerEtLesInsertionsFontDeLaPlace)
     EXPECT_EQ(d.faux.dialogues.messages[0].icône, IcôneMessage::Critique);
     EXPECT_EQ(d.faux.dialogues.messages[0].titre, "Calorvane.");
     EXPECT_EQ(v.Dessin(origine.colonne + 1, origine.ligne + 1), Pièce::DeuxTubesVerticauxOrigine);
-    f.Command1 = {};
 }
 
 TEST(Form1, LExempleLivréOuvertAuDémarrage)

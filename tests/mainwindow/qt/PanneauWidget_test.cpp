@@ -216,18 +216,7 @@ TEST_F(PanneauQt, ChaquePièceActiveEtColoreSesChamps)
 // cursor moves (mouse, keyboard, toolbar) and whatever the focus does meanwhile.
 TEST_F(PanneauQt, RafraîchirLePanneauLaisseChaqueEnregistrementIntact)
 {
-    int colonne = 1;
-    for (const ChampsAttendusPièce& a : ChampsAttendus()) {
-        const CelluleDessin c{colonne++, 3};
-        if (a.pièce == Pièce::Aucune) {
-            continue;
-        }
-        PosePièce(*vc, c, a.pièce);
-        RemplitCalculée(*vc, c);
-        Écrit(*vc, c, DiamètreImposé(3), c.colonne % 2 ? "01" : "00");
-        Écrit(*vc, c, LigneTube(4), "03");
-    }
-    Écrit(*vc, {30, 3}, NomLocal, "Cellule sans pièce");
+    PoseChaquePièceCalculée(*vc);
     const GrilleDonnéesCellule avant = vc->DonnéesCellule;
     for (int c = 0; c <= 31; ++c) {
         f->EcrisLesEnregistrements(c, 3);  // a click
