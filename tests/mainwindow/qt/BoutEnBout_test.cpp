@@ -12,7 +12,6 @@
 #include "socle/Nombres.h"
 #include "socle/PortsFactices.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -33,8 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The toolbar buttons the engineer uses here (their tooltips in brackets).
+// The toolbar buttons the engineer uses here, with their tooltips.
 constexpr int BoutonOuvrir = 0;      // "Ouvrir."
+constexpr int BoutonEnregistrer = 2; // "Enregistrer."
 constexpr int BoutonVertical = 20;   // "Vertical."
 constexpr int BoutonPiquage1 = 16;   // "Piquage 1.": a riser tee with its branch to the right
 
@@ -50,6 +50,16 @@ void Frappe(QWidget* w, const QString& texte)
     for (const QChar c : texte) {
         QTest::sendKeyEvent(QTest::Click, w, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
+}
+
+// How many cells of the grid hold a piece.
+int PiècesPosées(const GrilleDessin& dessin)
+{
+    int n = 0;
+    for (int c = 0; c <= DernierIndiceGrille; ++c)
+        for (int l = 0; l <= DernierIndiceGrille; ++l)
+            if (dessin(c, l) != Pièce::Aucune) ++n;
+    return n;
 }
 
 // Hydravex started on a suite folder of its own (three pipe series, three valves, two outlet
@@ -137,8 +147,8 @@ protected:
         for (int k = 0; k < pas; ++k) QTest::keyClick(liste, Qt::Key_Down);
     }
 
-    // The network of the fixture, its radiator typed in: "Séjour", 20 °C, 1250 W, the second
-    // valve; the riser's size imposed, its length typed and not left yet.
+    // The network of the fixture, its radiator typed in: "Séjour", 20 °C, 1250 W, the valve below
+    // the start-up's one; the riser's size imposed, its length typed and not left yet.
     void DessineEtTapeLeRéseau()
     {
         Pose(colonne, BoutonVertical);
@@ -152,7 +162,7 @@ protected:
         Saisit(TempératureLocal, TempératureSéjour);
         Saisit(DéperditionsLocal, DéperditionsSéjour);
         Choisit(panneau().Combo2[0], 1);
-        ASSERT_EQ(panneau().Combo2[0]->currentIndex(), 2);
+        ASSERT_EQ(panneau().Combo2[0]->currentText().toStdString(), RobinetsTest[2]);
 
         Clic(colonne);
         Choisit(panneau().Combo1[ComboTaille(1)], 2);
@@ -173,9 +183,11 @@ protected:
         return LitChamp(lu.DonnéesCellule, c.colonne, c.ligne, champ);
     }
 
-    // Every piece and typed value of the network, as a project read back holds them.
+    // Every piece and typed value of the network, and nothing else, as a project read back holds
+    // them.
     void AttendRéseau(const GrilleDessin& dessin, const GrilleDonnéesCellule& données)
     {
+        EXPECT_EQ(PiècesPosées(dessin), 4);
         EXPECT_EQ(dessin(origine.colonne, origine.ligne), Pièce::DeuxTubesVerticauxOrigine);
         EXPECT_EQ(dessin(colonne.colonne, colonne.ligne), Pièce::TubesVerticaux);
         EXPECT_EQ(dessin(té.colonne, té.ligne), Pièce::DeuxTubesVerticauxPiquagesGauche);
@@ -205,7 +217,7 @@ protected:
 
 TEST_F(BoutEnBout, UnRéseauTapéSurvitÀLEnregistrementÀLaSauvegardeAutomatiqueEtÀLaRéouverture)
 {
-    DessineEtTapeLeRéseau();
+    ASSERT_NO_FATAL_FAILURE(DessineEtTapeLeRéseau());
     if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
         EXPECT_TRUE(f->grab().save(QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("bout-en-bout.png"))));
     }
@@ -233,13 +245,14 @@ TEST_F(BoutEnBout, UnRéseauTapéSurvitÀLEnregistrementÀLaSauvegardeAutomatiqu
     f->MnuNouveau->trigger();
     EXPECT_TRUE(faux.dialogues.messages.empty());
     EXPECT_EQ(v().CheminFichierProjet, "");
-    EXPECT_EQ(v().Dessin(radiateur.colonne, radiateur.ligne), Pièce::Aucune);
-    EXPECT_EQ(v().Dessin(colonne.colonne, colonne.ligne), Pièce::Aucune);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Nouveau fichier. : Version : 2025.01"));
+    EXPECT_EQ(PiècesPosées(v().Dessin), 1);
 
     // Open from the toolbar: the drawing, the records and the panel are back.
     faux.dialogues.réponsesOuverture = {fichier.string()};
     Bouton(BoutonOuvrir);
     EXPECT_EQ(v().CheminFichierProjet, fichier.string());
+    EXPECT_EQ(f->windowTitle(), QString::fromStdString(fichier.string()));
     AttendRéseau(v().Dessin, v().DonnéesCellule);
     Clic(radiateur);
     EXPECT_EQ(Champ(NomLocal)->text(), NomSéjour);
@@ -257,10 +270,10 @@ TEST_F(BoutEnBout, UnRéseauTapéSurvitÀLEnregistrementÀLaSauvegardeAutomatiqu
 
 TEST_F(BoutEnBout, FermerAvecUneSaisieEnCoursDemandeSIlFautEnregistrer)
 {
-    DessineEtTapeLeRéseau();
+    ASSERT_NO_FATAL_FAILURE(DessineEtTapeLeRéseau());
     const fs::path fichier = projets.Chemin() / "Maison Martin.hvx";
     faux.dialogues.réponsesEnregistrement = {fichier.string()};
-    Bouton(2);  // "Enregistrer."
+    Bouton(BoutonEnregistrer);
     ASSERT_TRUE(fs::exists(fichier));
 
     // Everything on disk, then the room renamed, the field not left, and the window closed.
