@@ -395,9 +395,16 @@ SuiteÉdition PanneauCellule::Check1_Click(int i, bool cochée)
         return suite;
     }
     const int k = i + 1;
-    const std::string désignation = cochée ? état.Combo1[static_cast<std::size_t>(ComboTaille(k))].TexteSélectionné() : " ";
+    const ÉtatListe& taille = état.Combo1[static_cast<std::size_t>(ComboTaille(k))];
+    const std::string désignation = cochée ? taille.TexteSélectionné() : " ";
     suite.enregistrementModifié |= ÉcritChamp(*cellule_, DiamètreImposé(k), cochée ? "01" : "00");
     suite.enregistrementModifié |= ÉcritChamp(*cellule_, DésignationTube(k), désignation);
+    // A size chosen before the box was ticked was an automatic one, which the clearing of the
+    // results that followed its choice set back to "00": the line must follow the designation, or
+    // the imposed size would be lost at the next open.
+    if (cochée && taille.sélection >= 0) {
+        suite.enregistrementModifié |= ÉcritChamp(*cellule_, LigneTube(k), Code(taille.sélection));
+    }
     vc_.ErreurCalcul = true;
     return suite;
 }

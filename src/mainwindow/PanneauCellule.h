@@ -188,7 +188,8 @@ public:
     void Colorise();
 
     // --- The user's edits, in the cell the panel shows ---
-    // `Check1(i)` ticked or unticked by the user: the new state decides.
+    // `Check1(i)` ticked or unticked by the user: the new state decides. Ticked, the size shown in
+    // the tube's list becomes the imposed one: its line and its designation.
     SuiteÉdition Check1_Click(int i, bool cochée);
     // Item `index` chosen in `Combo1(i)`.
     SuiteÉdition Combo1_Click(int i, int index);

@@ -434,6 +434,7 @@ TEST_F(Panneau, CocherÉcritLÉtatNouveauDeLaCaseEtLaDésignation)
     p.Check1_Click(1, true);
     EXPECT_EQ(Lit(*vc, Ici, DiamètreImposé(2)), "01") << "cocher une case cochée la laisse cochée";
     EXPECT_EQ(Lit(*vc, Ici, DésignationTube(2)), "DN 20");
+    EXPECT_EQ(Lit(*vc, Ici, LigneTube(2)), "03") << "la ligne de la taille imposée suit sa désignation";
 
     s = p.Check1_Click(1, false);
     EXPECT_EQ(Lit(*vc, Ici, DiamètreImposé(2)), "00");

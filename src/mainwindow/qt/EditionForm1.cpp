@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -89,13 +88,7 @@ void EditionForm1::VidePanneau()
     m_f.Frame1->Applique();
 }
 
-void EditionForm1::FocusNomLocal()
-{
-    QLineEdit* nom = m_f.Frame1->Text1[NomLocal];
-    if (nom->isEnabled() && nom->isVisible()) {
-        nom->setFocus(Qt::OtherFocusReason);
-    }
-}
+void EditionForm1::FocusNomLocal() { m_f.Frame1->FocusNomLocal(); }
 
 void EditionForm1::ActiveCombo2(int index, bool actif)
 {

@@ -220,7 +220,7 @@ private:
     void OuvrirFichierSdv(const std::string& chemin);
     // An insertion or a shift with the scroll state of the window, then the redraws.
     void CommandeInsertion(const std::function<RésultatInsertion(ÉtatDéfilement&)>& commande, bool insertion);
-    // The question before the current project is dropped (New, Open).
+    // The question before the current project is dropped (closing, New, Open).
     bool AbandonAccepté();
     // An opened project takes the place of the current one: drawing, path, view, settings, title.
     void AdopteProjetLu(ProjetLu&& projet, const std::string& chemin);

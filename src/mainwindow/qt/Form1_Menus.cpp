@@ -88,7 +88,4 @@ void Form1::closeEvent(QCloseEvent* évènement)
     QMainWindow::closeEvent(évènement);
 }
 
-bool Form1::Form_QueryUnload()
-{
-    return AbandonProjetAccepté(m_ports.dialogues, ProjetModifié(), [this] { return MnuEnregistrer_Click(); });
-}
+bool Form1::Form_QueryUnload() { return AbandonAccepté(); }

@@ -11,7 +11,12 @@
 #include <algorithm>
 #include <utility>
 
-IssueEnregistrement Form1::MnuEnregistrer_Click() { return Enregistre(m_ports.dialogues); }
+IssueEnregistrement Form1::MnuEnregistrer_Click()
+{
+    // What the engineer has just typed is part of what he saves.
+    Frame1->ValideSaisiesEnCours();
+    return Enregistre(m_ports.dialogues);
+}
 
 IssueEnregistrement Form1::Enregistre(Dialogues& dialogues)
 {
@@ -36,6 +41,8 @@ IssueEnregistrement Form1::MnuEnregistrerSous_Click()
 
 bool Form1::AbandonAccepté()
 {
+    // A text still in its field counts among the changes the question is about.
+    Frame1->ValideSaisiesEnCours();
     return AbandonProjetAccepté(m_ports.dialogues, ProjetModifié(), [this] { return MnuEnregistrer_Click(); });
 }
 

@@ -395,9 +395,19 @@ void PanneauWidget::EcrisLesEnregistrements(int colonne, int ligne)
     ValideSaisiesEnCours();
     m_panneau.EcrisLesEnregistrements({colonne, ligne});
     Applique();
+    FocusNomLocal();
+}
+
+void PanneauWidget::FocusNomLocal()
+{
     QLineEdit* nom = Text1[NomLocal];
-    if (nom->isEnabled() && nom->isVisible()) {
-        nom->setFocus(Qt::OtherFocusReason);
+    if (!nom->isEnabled() || !nom->isVisible()) {
+        return;
+    }
+    nom->setFocus(Qt::OtherFocusReason);
+    if (nom->text().count(QLatin1Char(' ')) == nom->text().size()) {
+        nom->selectAll();
+    } else {
         nom->end(false);
     }
 }

@@ -65,6 +65,14 @@ public:
     // The full refresh of a newly selected cell (a click in the drawing); it ends with the
     // preview, and the focus in the room name.
     void EcrisLesEnregistrements(int colonne, int ligne);
+    // The keyboard focus to the room name, when it can take it, ready for typing: a name not typed
+    // yet (the blank record's one blank) is selected, so that typing replaces it; the caret
+    // otherwise goes to the end of the name.
+    void FocusNomLocal();
+    // A text changed by the user and not yet written is written into the panel's cell, as leaving
+    // its field does; the focus stays where it is. Save and the question before the project is
+    // dropped run it first: the toolbar and the menus take no focus from the field.
+    void ValideSaisiesEnCours();
     // The preview of the piece of the panel's cell, and which fields the piece uses.
     void DessinPicture2();
     // `CouleurInactive` changed: the panel, the preview and the cursor colour follow, then the
@@ -113,8 +121,6 @@ private:
     QLabel* Étiquette(int index, const QString& texte, int droite, int haut, double taillePoints = 0);
     void OrdreTabulation();
 
-    // A text changed by the user and not yet written is written into the panel's cell.
-    void ValideSaisiesEnCours();
     void QuitteTexte(int i);
     void Suite(const SuiteÉdition& suite);
 
