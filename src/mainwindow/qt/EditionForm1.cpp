@@ -141,8 +141,6 @@ bool EditionForm1::Occupée() { return QApplication::activeModalWidget() != null
 
 // ---------------------------------------------------------------------------------------------
 
-Form1::~Form1() = default;
-
 void Form1::CréeÉdition()
 {
     m_édition = std::make_unique<EditionForm1>(*this);

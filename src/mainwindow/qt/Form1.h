@@ -25,6 +25,7 @@
 
 class DessinWidget;
 class EditionForm1;
+class Frm_ListeLocaux;
 class PanneauWidget;
 class QAction;
 class QLabel;
@@ -238,6 +239,7 @@ private:
     void MarqueEnregistré();
     // The panel's links to the room list and the singular-loss editor.
     void CâblePanneau();
+    Frm_ListeLocaux& ListeDesLocaux();
 
     Ports m_ports;
     std::filesystem::path m_dossierSuite;

@@ -2,6 +2,7 @@
 // kept linked when a room field is left) and the singular-loss editor (a click in `Text1(10)` to
 // `Text1(13)`).
 #include "mainwindow/AttributionLocal.h"
+#include "mainwindow/qt/EditionForm1.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/Frm_ListeLocaux.h"
 #include "mainwindow/qt/Frm_PertesParticulieres.h"
@@ -44,10 +45,23 @@ private:
 
 }  // namespace
 
+Form1::~Form1()
+{
+    // The room list reaches back into this window: it ends with it.
+    Frm_ListeLocaux::détruitInstance();
+}
+
+// The room list, created on first use (with the ports in force then), linked to this window.
+Frm_ListeLocaux& Form1::ListeDesLocaux()
+{
+    Frm_ListeLocaux& liste = Frm_ListeLocaux::instance();
+    liste.DéfinitPanneau(m_panneauLocaux.get());
+    return liste;
+}
+
 void Form1::CâblePanneau()
 {
     m_panneauLocaux = std::make_unique<LocauxDeForm1>(*this);
-    Frm_ListeLocaux::instance().DéfinitPanneau(m_panneauLocaux.get());
 
     Frame1->Rappels.EffacementDébit = [this] { EffacementDébit(); };
     Frame1->Rappels.AffichageVertical = [this] {
@@ -57,10 +71,10 @@ void Form1::CâblePanneau()
         AffichageVertical();
         m_variables.DessinModifié = modifié;
     };
-    Frame1->Rappels.AjoutePièce = [](CelluleDessin) { Frm_ListeLocaux::instance().AjoutePièce(); };
+    Frame1->Rappels.AjoutePièce = [this](CelluleDessin) { ListeDesLocaux().AjoutePièce(); };
     Frame1->Rappels.SaisieDzéta = [this](int i) {
         Frm_PertesParticulières::OuvreÉditeur(*Frame1->Text1[static_cast<std::size_t>(i)],
                                               [this] { EffacementDébit(); }, m_variables.CouleurInactive);
     };
-    connect(Frame1->Command2, &QToolButton::clicked, this, [] { Frm_ListeLocaux::instance().Affiche(); });
+    connect(Frame1->Command2, &QToolButton::clicked, this, [this] { ListeDesLocaux().Affiche(); });
 }

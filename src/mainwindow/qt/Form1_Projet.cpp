@@ -131,7 +131,7 @@ void Form1::EffacementDébit()
 void Form1::OuvrirFichierSdv(const std::string& chemin)
 {
     // The rooms go to the room list; the drawing, the path and the title stay as they are.
-    if (!Frm_ListeLocaux::instance().OuvrirFichierSdv(chemin)) return;
+    if (!ListeDesLocaux().OuvrirFichierSdv(chemin)) return;
     Frame1->Logique().état.ÉquilibrageVisible = false;
     Frame1->Applique();
 }
