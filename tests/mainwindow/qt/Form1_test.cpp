@@ -258,6 +258,23 @@ TEST(Form1, UnProjetSurLaLigneDeCommandeEstOuvertAuDémarrage)
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
 
+// The button bar after start-up: the start mask without a project, the command-line mask (printing
+// off) with one.
+TEST(Form1, LaBarreDeBoutonsSuitLeMasqueDuDémarrage)
+{
+    const struct {
+        std::string ligneCommande;
+        std::string_view masque;
+    } cas[] = {{"", MasqueDépart}, {Exemple.string(), MasqueLigneCommande}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligneCommande);
+        DémarrageForm1 d(c.ligneCommande);
+        Form1& f = d.FenêtreMontrée();
+        EXPECT_EQ(f.Variables().CheminFichierProjet, c.ligneCommande);
+        EXPECT_EQ(BoutonsActifs(f), ÉtatsDuMasque(c.masque));
+    }
+}
+
 TEST(Form1, UnNouveauProjetAUneOrigineEtSeFermeSansQuestion)
 {
     DémarrageForm1 d;
