@@ -273,6 +273,35 @@ TEST_F(VueFenêtre, LeZoomGardeLaVueEtRedessineÀLaNouvelleTaille)
     EXPECT_EQ(fenêtre->VScroll1->value(), 88);
 }
 
+// Away from the start values: each zoom step keeps the range, the positions and the cursor, and
+// places no second origin.
+TEST_F(VueFenêtre, LeZoomGardeUneVueDéfiléeEtSonCurseur)
+{
+    fenêtre->HScroll1->setMaximum(310);
+    fenêtre->HScroll1->setValue(290);
+    fenêtre->VScroll1->setValue(40);
+    v().ColonneCurseur = 3;
+    v().LigneCurseur = 2;
+    const std::function<void()> zooms[] = {[&] { fenêtre->MnuZoomPlus_Click(); }, [&] { fenêtre->MnuZoomPlus_Click(); },
+                                           [&] { fenêtre->MnuZoomMoins_Click(); }, [&] { fenêtre->MnuZoomMoins_Click(); },
+                                           [&] { fenêtre->MnuZoomMoins_Click(); }};
+    for (std::size_t i = 0; i < std::size(zooms); ++i) {
+        SCOPED_TRACE(i);
+        v().DessinModifié = false;
+        zooms[i]();
+        EXPECT_EQ(fenêtre->HScroll1->maximum(), 310);
+        EXPECT_EQ(fenêtre->VScroll1->maximum(), 177);
+        EXPECT_EQ(fenêtre->HScroll1->value(), 290);
+        EXPECT_EQ(fenêtre->VScroll1->value(), 40);
+        EXPECT_EQ(v().ColonneCurseur, 3);
+        EXPECT_EQ(v().LigneCurseur, 2);
+        EXPECT_EQ(Origines(), 1);
+        EXPECT_TRUE(v().DessinModifié);
+        EXPECT_FALSE(v().ChargementEnCours);
+    }
+    EXPECT_NEAR(v().LargeurCellule, 2.0 / 1.1, 1e-12);
+}
+
 TEST_F(VueFenêtre, LeCurseurQuitteUneCelluleEtLaCerne)
 {
     v().Dessin.PoseDessin(97, 92, Pièce::TubesVerticaux);  // window cell (10, 5)
