@@ -1,8 +1,6 @@
 #include "launcher/qt/Form1.h"
 
-namespace {
-constexpr int TwipsParPixel = 15;
-}
+#include "plateforme/Twips.h"
 
 Lanceur_Form1::Lanceur_Form1(const Ports& ports)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -10,5 +8,5 @@ Lanceur_Form1::Lanceur_Form1(const Ports& ports)
       m_ports(ports)
 {
     setWindowTitle(QString::fromUtf8(Titre));
-    setFixedSize(9800 / TwipsParPixel, 9630 / TwipsParPixel);
+    setFixedSize(TailleDepuisTwips(9800, 9630));
 }

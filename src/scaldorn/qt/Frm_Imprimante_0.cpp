@@ -1,8 +1,6 @@
 #include "scaldorn/qt/Frm_Imprimante_0.h"
 
-namespace {
-constexpr int TwipsParPixel = 15;
-}
+#include "plateforme/Twips.h"
 
 // A fixed tool window: small caption bar with a close box only, no taskbar button.
 Frm_Imprimante_0::Frm_Imprimante_0(const Ports& ports)
@@ -10,5 +8,5 @@ Frm_Imprimante_0::Frm_Imprimante_0(const Ports& ports)
       m_ports(ports)
 {
     setWindowTitle(QString::fromUtf8(Titre));
-    setFixedSize(9330 / TwipsParPixel, 6375 / TwipsParPixel);
+    setFixedSize(TailleDepuisTwips(9330, 6375));
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The windows' design sizes are given in twips; on screen a window is laid out at 15 twips a
+// pixel (96 pixels an inch), so its fixed size is the same whatever the desktop's scaling.
+#include <QSize>
+
+constexpr int TwipsParPixel = 15;
+
+constexpr QSize TailleDepuisTwips(int largeurTwips, int hauteurTwips)
+{
+    return {largeurTwips / TwipsParPixel, hauteurTwips / TwipsParPixel};
+}
