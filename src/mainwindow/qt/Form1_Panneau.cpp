@@ -64,13 +64,7 @@ void Form1::CâblePanneau()
     m_panneauLocaux = std::make_unique<LocauxDeForm1>(*this);
 
     Frame1->Rappels.EffacementDébit = [this] { EffacementDébit(); };
-    Frame1->Rappels.AffichageVertical = [this] {
-        // The redraw clears DessinModifié, which also asks the timer to save: an edit's redraw
-        // must not drop the save of that edit.
-        const bool modifié = m_variables.DessinModifié;
-        AffichageVertical();
-        m_variables.DessinModifié = modifié;
-    };
+    Frame1->Rappels.AffichageVertical = [this] { AffichageVertical(); };
     Frame1->Rappels.AjoutePièce = [this](CelluleDessin) { ListeDesLocaux().AjoutePièce(); };
     Frame1->Rappels.SaisieDzéta = [this](int i) {
         Frm_PertesParticulières::OuvreÉditeur(*Frame1->Text1[static_cast<std::size_t>(i)],

@@ -508,9 +508,6 @@ void PanneauWidget::Suite(const SuiteÉdition& suite)
         m_dialogues.MsgBox(*suite.message, BoutonsMessage::OK, IcôneMessage::Exclamation,
                            std::string(TitreCaractèresRefusés));
     }
-    if (suite.enregistrementModifié && Rappels.EnregistrementModifié) {
-        Rappels.EnregistrementModifié();
-    }
     if (suite.masqueFeuilleRadiateurs && Rappels.MasqueFeuilleRadiateurs) {
         Rappels.MasqueFeuilleRadiateurs();
     }
@@ -519,5 +516,9 @@ void PanneauWidget::Suite(const SuiteÉdition& suite)
     }
     if (suite.affichageVertical && Rappels.AffichageVertical) {
         Rappels.AffichageVertical();
+    }
+    // Last: a redraw clears the drawing's mark, which also asks the timer to save the edit.
+    if (suite.enregistrementModifié && Rappels.EnregistrementModifié) {
+        Rappels.EnregistrementModifié();
     }
 }
