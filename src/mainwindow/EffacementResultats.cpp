@@ -13,6 +13,21 @@ bool EffaceChamps(GrilleDonnéesCellule& d, int colonne, int ligne, int premier,
 
 }  // namespace
 
+bool EffaceRésultatsCellule(GrilleDonnéesCellule& d, int colonne, int ligne, bool avecDébitRadiateur)
+{
+    bool changé = avecDébitRadiateur && EffaceChamp(d, colonne, ligne, DébitRadiateur);
+    changé |= EffaceChamps(d, colonne, ligne, PremierChampCalculé, DernierChampCalculé);
+    for (int k = 1; k <= 4; ++k) {
+        if (LitChamp(d, colonne, ligne, DiamètreImposé(k)) != "00") continue;
+        changé |= EffaceChamp(d, colonne, ligne, DésignationTube(k));
+        changé |= EcritChamp(d, colonne, ligne, LigneTube(k), "00");
+    }
+    changé |= EffaceChamps(d, colonne, ligne, MarquePassage, 51);
+    changé |= EffaceChamps(d, colonne, ligne, PremierChampRetour, DernierChampRetour);
+    changé |= EffaceChamps(d, colonne, ligne, PressionÉquilibrage, PressionDisponible);
+    return changé;
+}
+
 CellulesModifiées EffaceRésultatsDessin(VariablesCommunes& v)
 {
     CellulesModifiées cellules;
@@ -21,17 +36,7 @@ CellulesModifiées EffaceRésultatsDessin(VariablesCommunes& v)
     for (int ligne = 0; ligne <= DernierIndiceGrille; ++ligne) {
         for (int colonne = 0; colonne <= DernierIndiceGrille; ++colonne) {
             if (v.Dessin(colonne, ligne) == Pièce::Aucune || !d.PossèdeEnregistrement(colonne, ligne)) continue;
-            bool changé = EffaceChamp(d, colonne, ligne, DébitRadiateur);
-            changé |= EffaceChamps(d, colonne, ligne, PremierChampCalculé, DernierChampCalculé);
-            for (int k = 1; k <= 4; ++k) {
-                if (LitChamp(d, colonne, ligne, DiamètreImposé(k)) != "00") continue;
-                changé |= EffaceChamp(d, colonne, ligne, DésignationTube(k));
-                changé |= EcritChamp(d, colonne, ligne, LigneTube(k), "00");
-            }
-            changé |= EffaceChamps(d, colonne, ligne, MarquePassage, 51);
-            changé |= EffaceChamps(d, colonne, ligne, PremierChampRetour, DernierChampRetour);
-            changé |= EffaceChamps(d, colonne, ligne, PressionÉquilibrage, PressionDisponible);
-            if (changé) cellules.push_back({colonne, ligne});
+            if (EffaceRésultatsCellule(d, colonne, ligne, true)) cellules.push_back({colonne, ligne});
         }
     }
     return cellules;

@@ -12,3 +12,7 @@
 // while `ChargementEnCours` is set (a calculation is filling the cells). Returns the cells whose
 // record changed, row by row.
 CellulesModifiées EffaceRésultatsDessin(VariablesCommunes& v);
+
+// The same clearing for one cell's record, the radiator flow (3) included only when asked (a
+// typed input leaves it). True when the record changed.
+bool EffaceRésultatsCellule(GrilleDonnéesCellule& d, int colonne, int ligne, bool avecDébitRadiateur);

@@ -2,6 +2,7 @@
 
 #include "editor/Pieces.h"
 #include "mainwindow/ApercuPiece.h"
+#include "mainwindow/EffacementResultats.h"
 #include "shared/DonneesCellule.h"
 #include "socle/ChampsFichier.h"
 #include "socle/DossierSuite.h"
@@ -144,29 +145,12 @@ CellulesModifiées EffacementRésultatsSaisie(VariablesCommunes& vc)
 {
     CellulesModifiées modifiées;
     GrilleDonnéesCellule& d = vc.DonnéesCellule;
-    const auto efface = [&d](int c, int l, int premier, int dernier) {
-        bool m = false;
-        for (int n = premier; n <= dernier; ++n) {
-            m |= EffaceChamp(d, c, l, n);
-        }
-        return m;
-    };
     for (int c = 0; c <= DernierIndiceGrille; ++c) {
         for (int l = 0; l <= DernierIndiceGrille; ++l) {
             if (vc.Dessin(c, l) == Pièce::Aucune || !d.PossèdeEnregistrement(c, l)) {
                 continue;
             }
-            bool m = efface(c, l, PremierChampCalculé, DernierChampCalculé);
-            for (int k = 1; k <= 4; ++k) {
-                if (LitChamp(d, c, l, DiamètreImposé(k)) == "00") {
-                    m |= EffaceChamp(d, c, l, DésignationTube(k));
-                    m |= EcritChamp(d, c, l, LigneTube(k), "00");
-                }
-            }
-            m |= efface(c, l, MarquePassage, MarquePassage + 3);  // 48 to 51
-            m |= efface(c, l, PremierChampRetour, DernierChampRetour);
-            m |= efface(c, l, PressionÉquilibrage, PressionDisponible);
-            if (m) {
+            if (EffaceRésultatsCellule(d, c, l, false)) {
                 modifiées.push_back({c, l});
             }
         }

@@ -142,10 +142,9 @@ struct SuiteÉdition {
 Résultat DésignationsSérie(const std::filesystem::path& dossierSuite, const std::string& nomSérie,
                            std::vector<std::string>& désignations);
 
-// The clearing of results that typing in the panel runs over the whole drawing: on every cell that
-// has both a piece and a record, the computed fields 14 to 32, 48 to 51, 55 to 75 and 78 to 80
-// are blanked, and each tube sized automatically ("00" in field 40 to 43) loses its size (index
-// "00", designation blank); an imposed size stays. Returns the cells whose record changed.
+// The clearing of results that typing in the panel runs over the whole drawing: each cell with a
+// piece and a record is cleared as EffaceRésultatsCellule does, the radiator flow (3) kept, and
+// even while the panel is being filled. Returns the cells whose record changed.
 CellulesModifiées EffacementRésultatsSaisie(VariablesCommunes& vc);
 
 class PanneauCellule {
