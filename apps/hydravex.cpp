@@ -1,11 +1,12 @@
 #include "mainwindow/LigneCommande.h"
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/DemarrageQt.h"
+#include "shared/TitreProgramme.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     // Read after Qt has taken its own options out of the command line.
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
-    return ExécuteProgramme<Form1>(application, QStringLiteral("Hydravex"));
+    return ExécuteProgramme<Form1>(application, QString::fromUtf8(TitreHydravex.data(), TitreHydravex.size()));
 }

@@ -211,7 +211,7 @@ std::string Format(double valeur, std::string_view masque)
     return texte;
 }
 
-std::string FormatGénéral(double valeur)
+std::string FormatGénéral(double valeur, char séparateurDécimal)
 {
     if (!std::isfinite(valeur)) return TexteErreur;
     const Décimal d = QuinzeChiffres(valeur);
@@ -222,7 +222,7 @@ std::string FormatGénéral(double valeur)
     if (ordre < -4 || ordre >= 15) {
         texte += d.chiffres[0];
         if (d.n > 1) {
-            texte += '.';
+            texte += séparateurDécimal;
             texte.append(d.chiffres + 1, d.chiffres + d.n);
         }
         texte += 'E';
@@ -233,11 +233,12 @@ std::string FormatGénéral(double valeur)
     } else if (d.exposant > 0) {
         for (int p = 0; p < d.exposant; ++p) texte += ChiffreÀ(d, p);
         if (d.n > d.exposant) {
-            texte += '.';
+            texte += séparateurDécimal;
             texte.append(d.chiffres + d.exposant, d.chiffres + d.n);
         }
     } else {
-        texte += "0.";
+        texte += '0';
+        texte += séparateurDécimal;
         texte.append(static_cast<std::size_t>(-d.exposant), '0');
         texte.append(d.chiffres, d.chiffres + d.n);
     }

@@ -37,8 +37,10 @@ std::string Format(double valeur, std::string_view masque);
 // The general form of a number ("written in full" with "." as decimal separator): up to 15
 // significant digits, no trailing zeros, "-" for a negative value, a 0 before the point of a
 // value below 1 ("0.5"); a decimal exponent below -4 or from 15 on takes the exponent form
-// (mantissa, "E", sign, at least two digits: "1E+20", "3E-05").
-std::string FormatGénéral(double valeur);
+// (mantissa, "E", sign, at least two digits: "1E+20", "3E-05"). `séparateurDécimal` stands
+// between the integer part and the decimals: "." in the files and the records, "," where a text is
+// shown to be read back with the decimal comma (the tariff's calculator).
+std::string FormatGénéral(double valeur, char séparateurDécimal = '.');
 
 // The language-neutral form of a number: as FormatGénéral, but with one blank in place of the
 // sign of a value that is not negative and no digit before the point of a value below 1 in

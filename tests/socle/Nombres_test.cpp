@@ -158,6 +158,15 @@ TEST(FormatGénéral, QuinzeChiffresEtFormeExponentielle)
     for (const auto& c : cas) EXPECT_EQ(FormatGénéral(c.valeur), c.attendu) << c.valeur;
 }
 
+TEST(FormatGénéral, AvecLaVirguleDécimale)
+{
+    const CasFormat cas[] = {
+        {12.5, "", "12,5"},     {-0.5, "", "-0,5"}, {1.0 / 3, "", "0,333333333333333"},
+        {1500, "", "1500"},     {1e20, "", "1E+20"}, {1.5e-7, "", "1,5E-07"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(FormatGénéral(c.valeur, ','), c.attendu) << c.valeur;
+}
+
 TEST(FormatInvariant, BlancPourLeSigneEtPasDeZéroAvantLePoint)
 {
     const CasFormat cas[] = {
