@@ -1,6 +1,7 @@
 #include "catalogues/FichiersEditeurs.h"
 
 #include "socle/CheminConfine.h"
+#include "socle/Cp1252.h"
 #include "socle/EnregistrementAtomique.h"
 
 #include <system_error>
@@ -44,6 +45,10 @@ Résultat VérifieTexteÉcrit(const Grille& grille, int ligne, int colonne, std:
     if (texte.find('"') != std::string_view::npos) return refusé("un guillemet");
     for (const char c : interdits)
         if (texte.find(c) != std::string_view::npos) return refusé(c == '\t' ? "une tabulation" : "un saut de ligne");
+    // The files are in Windows-1252: a character it lacks would come back as "?".
+    std::size_t remplacements = 0;
+    (void)Cp1252DepuisUtf8(texte, &remplacements);
+    if (remplacements > 0) return refusé("un caractère que le fichier ne peut pas garder");
     return Résultat::Succès();
 }
 

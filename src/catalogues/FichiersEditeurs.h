@@ -21,8 +21,9 @@ Résultat ÉchecIntrouvable(const std::filesystem::path& chemin);
 Résultat ÉchecIllisible(const std::filesystem::path& chemin);
 
 // A cell's text about to be written as a quoted field: a double quote would end the field early
-// when the file is read again (and `interdits` names further characters the format cannot hold).
-// Fails with the cell named "C" + column + ":L" + row.
+// when the file is read again, a character that Windows-1252 lacks would come back as "?" (and
+// `interdits` names further characters the format cannot hold). Fails with the cell named
+// "C" + column + ":L" + row.
 Résultat VérifieTexteÉcrit(const Grille& grille, int ligne, int colonne, std::string_view interdits = {});
 
 // Creates the folder of `chemin` when it is missing; false when it cannot be created.
