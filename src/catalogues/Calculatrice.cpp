@@ -15,7 +15,7 @@ bool EstE(char c) { return c == 'e' || c == 'E'; }
 
 std::optional<double> Nombre(std::string_view t) { return LitFormeNombre(t, ','); }
 bool EstUnNombre(std::string_view t) { return Nombre(t).has_value(); }
-std::string Texte(double v) { return FormatGénéral(v, ','); }
+std::string Texte(double v) { return FormatGénéral(v, ","); }
 
 // Every occurrence of `cherché` replaced, left to right, without going back over what was put in.
 void Remplace(std::string& t, std::string_view cherché, std::string_view par)

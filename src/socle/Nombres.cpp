@@ -175,9 +175,10 @@ double LitNombre(std::string_view t)
     return chiffres.Valeur(négatif);
 }
 
-std::string Format(double valeur, std::string_view masque)
+std::string Format(double valeur, std::string_view masque, std::string_view séparateurDécimal,
+                   std::string_view séparateurMilliers)
 {
-    if (masque.empty()) return FormatGénéral(valeur);
+    if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
     if (!std::isfinite(valeur)) return TexteErreur;
     const Masque m = LitMasque(masque);
     if (!m.chiffres) return std::string(masque);
@@ -200,18 +201,18 @@ std::string Format(double valeur, std::string_view masque)
     if (valeur < 0 && d.n > 0) texte += '-';
     texte += m.avant;
     for (std::size_t k = 0; k < entiers.size(); ++k) {
-        if (m.groupes && k > 0 && (entiers.size() - k) % 3 == 0) texte += EspaceInsécable;
+        if (m.groupes && k > 0 && (entiers.size() - k) % 3 == 0) texte += séparateurMilliers;
         texte += entiers[k];
     }
     if (m.point) {
-        texte += '.';
+        texte += séparateurDécimal;
         texte += décimales;
     }
     texte += m.après;
     return texte;
 }
 
-std::string FormatGénéral(double valeur, char séparateurDécimal)
+std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
 {
     if (!std::isfinite(valeur)) return TexteErreur;
     const Décimal d = QuinzeChiffres(valeur);
