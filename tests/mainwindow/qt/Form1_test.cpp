@@ -109,6 +109,11 @@ TEST(Form1, LeProgrammeFinitQuandLaFenêtreSeFerme)
     VérifieProgrammeFiniÀLaFermeture<Form1>("Hydravex");
 }
 
+TEST(Form1, LesNombresÉcritsParLaBibliothèqueCGardentLePointSousUneLocaleFrançaise)
+{
+    VérifieNombresDeLaBibliothèqueCAvecLePoint<Form1>("Hydravex");
+}
+
 TEST(Form1, LeDémarrageLitLaCouleurLesListesEtLanceLaMinuterie)
 {
     DémarrageForm1 d;
