@@ -9,6 +9,7 @@
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ int Largeur(const QFontMetrics& mesures, const QString& entête, const QString& 
 void ListeFichiersEnFrançais(QFileDialog& dialogue)
 {
     dialogue.setProxyModel(new ModèleFichiersFrançais(&dialogue));
+    int largeurListe = 0;
     if (auto* vue = dialogue.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         QHeaderView* entêtes = vue->header();
         const QFontMetrics mesures(vue->font());
@@ -71,10 +73,16 @@ void ListeFichiersEnFrançais(QFileDialog& dialogue)
         entêtes->resizeSection(ColonneTaille, Largeur(mesures, entête(ColonneTaille), QStringLiteral("999,9 Mo")));
         entêtes->resizeSection(ColonneType, Largeur(mesures, entête(ColonneType), QStringLiteral("Dossier de fichiers")));
         entêtes->resizeSection(ColonneDate, Largeur(mesures, entête(ColonneDate), QStringLiteral("31/12/2025 23:59")));
+        for (int c = ColonneNom; c <= ColonneDate; ++c) largeurListe += entêtes->sectionSize(c);
     }
     // The side bar shows "Ordinateur" and the user's folders in full.
     if (auto* séparation = dialogue.findChild<QSplitter*>(QStringLiteral("splitter")); séparation && séparation->count() == 2) {
         const int côté = QFontMetrics(séparation->font()).horizontalAdvance(QStringLiteral("Ordinateur")) + 60;
+        // The dialog wide enough for the side bar and every column of the detail view.
+        // (The dialog is not laid out yet: its margins, frames, splitter handle and scroll bar are
+        // counted as a fixed allowance.)
+        const int marges = 2 * dialogue.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 60;
+        dialogue.resize(std::max(dialogue.width(), côté + largeurListe + marges), dialogue.height());
         séparation->setSizes({côté, std::max(séparation->width() - côté, côté)});
     }
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QListView>
 #include <QLineEdit>
 #include <QMenu>
@@ -194,11 +195,12 @@ TEST(DialoguesQt, LesTextesDeQtSontEnFrançais)
     QStringList bulles;
     QString côté;
     std::map<QString, QStringList> lignes;  // by name: size, type, date as shown
+    bool colonnesEnEntier = false;          // every column shows without scrolling
     QImage capture;
     SurLeProchainDialogue([&](QWidget* w) {
         auto* d = qobject_cast<QFileDialog*>(w);
         ASSERT_NE(d, nullptr);
-        d->resize(760, 420);
+
         d->setViewMode(QFileDialog::Detail);
         auto* vue = d->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(vue, nullptr);
@@ -217,6 +219,7 @@ TEST(DialoguesQt, LesTextesDeQtSontEnFrançais)
             lignes[texte(0)] = QStringList{texte(1), texte(2), texte(3)};
         }
         QTest::qWait(100);
+        colonnesEnEntier = vue->header()->length() <= vue->viewport()->width();
         capture = d->grab().toImage();
         qobject_cast<QDialog*>(w)->reject();
     });
@@ -229,6 +232,7 @@ TEST(DialoguesQt, LesTextesDeQtSontEnFrançais)
     EXPECT_EQ(entêtes, (QStringList{"Nom", "Taille", "Type", "Dernière modification"}));
     EXPECT_EQ(bulles, (QStringList{"Précédent", "Dossier parent", "Créer un nouveau dossier", "Vue en liste", "Vue détaillée"}));
     EXPECT_EQ(côté, "Ordinateur");
+    EXPECT_TRUE(colonnesEnEntier);
     ASSERT_EQ(lignes.size(), 4u);
     EXPECT_EQ(lignes["Dossiers"].mid(0, 2), (QStringList{"", "Dossier de fichiers"}));
     EXPECT_EQ(lignes["Maison individuelle.hvx"].mid(0, 2), (QStringList{"2,4 ko", "Fichier HVX"}));
