@@ -5,11 +5,17 @@
 // the button "Suivant", and the handlers of the drawing area's keys and mouse. The window copies
 // this state onto its widgets after every call and hands every user action to its handler here.
 //
+// The triangle sheets: the 58 boxes `Text2` as texts, with the toolkit's change event reproduced
+// (a write from code runs `Text2_Change` at once, which returns while `RemplissageEnCours` is 1),
+// the sheets and figures recorded on surfaces in twips that the window paints, and the labels.
+//
 // Split by concern: the constructions' start, dispatch, drawers and drag
 // (EtatConvertisseur_Intersections.cpp), the two segments (EtatConvertisseur_DeuxSegments.cpp),
-// the keys and mouse buttons of the drawing area (EtatConvertisseur_Touches.cpp).
+// the keys and mouse buttons of the drawing area (EtatConvertisseur_Touches.cpp), the triangle
+// sheets and their solvers (EtatConvertisseur_Triangles.cpp).
 //
 // Numbers shown take the user's decimal separator (`séparateurs`), read by the window.
+#include "mezzalor/FeuillesTriangles.h"
 #include "mezzalor/ZoneIntersections.h"
 #include "mezzalor/mod_Geometrie.h"
 #include "socle/Grille.h"
@@ -17,7 +23,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -83,10 +88,20 @@ public:
     ZoneIntersections Picture1;
     Grille FlexGrid1_2;  // the coordinate list inside the drawing area
 
-    SéparateursNombres séparateurs;
+    // ---- The triangle sheets ----
+    std::array<std::string, NombreBoîtesTriangles> Text2;
+    std::array<std::string, NombreBoîtesTriangles> SaisiesPrécédentes;
+    std::string Label3 = "Triangle scalène";  // the kind of the right triangle
+    int Label3Left = 9160, Label3Top = 2040;
+    std::string Label4;                        // the kind of the any triangle
+    std::string Label6;                        // the law of cosines
+    // The sheets (drawn once) and the figures, recorded in twips for the window to paint.
+    SurfaceEnregistrée Picture3{LargeurPicture3 / 15 + 1, HauteurPicture3 / 15 + 1};
+    SurfaceEnregistrée Picture4{LargeurPicture4 / 15, HauteurPicture4 / 15};
+    SurfaceEnregistrée Picture2{LargeurFigureTriangle / 15, HauteurFigureTriangle / 15 + 1};
+    SurfaceEnregistrée Picture5{LargeurFigureTriangle / 15, HauteurFigureTriangle / 15 + 1};
 
-    // The triangle formula sheets, run by InitialisationFigures.
-    std::function<void()> Paramétrage;
+    SéparateursNombres séparateurs;
 
     // ---- Construction procedures ----
     void InitialisationFigures();
@@ -107,6 +122,18 @@ public:
     // focus stays (true).
     bool Picture1_Validate(bool tabulationEnfoncée);
 
+    // ---- The triangle sheets ----
+    // Draws both sheets and writes their start-up texts, once, from InitialisationFigures.
+    void Paramétrage();
+    // Writes a box, as code or the user does: its change event runs at once.
+    void ÉcritText2(int index, const std::string& texte);
+    void Text2_Change(int index);
+    // The box that gets the focus after a click in box `index`.
+    int Text2_Click(int index) const { return FocusAprèsClic(index); }
+    // The current sub-tab of `SSTab2` changed; true when the drawing area gets the focus.
+    bool SSTab2_Click();
+    void DessineTriangles();
+
     // The hint lines of constructions 0 and 1 with the current step.
     std::string IndicationSegments() const;
     std::string IndicationCercles() const;
@@ -114,6 +141,11 @@ public:
 private:
     std::string Nombre(double valeur, std::string_view masque) const;
     void LigneIndication(const std::string& texte);
+    double LitBoîte(int index) const;
+    enum class Issue { Finie, Refusée, Échec };
+    Issue TriangleRectangle(int index);
+    Issue TriangleQuelconque(int index);
+    void Échec();
 };
 
 // The geometry of a circle shape: centre at left + w \ 2, top + h \ 2 and radius w \ 2, w and h

@@ -59,6 +59,13 @@ void CentreForme(FormeCercle& forme, float x, float y)
     for (int ligne = 17; ligne < 32; ++ligne) FlexGrid1_2.SetRowHeight(ligne, 250);
     FlexGrid1_2.SetBackColorSel(CouleurSystèmeInfoFond);
     FlexGrid1_2.SetForeColorSel(CouleurVerte);
+
+    for (int i = 0; i < NombreBoîtesTriangles; ++i) Text2[static_cast<std::size_t>(i)] = BoîteDeTriangle(i).texteCréation;
+    for (SurfaceEnregistrée* figure : {&Picture2, &Picture5}) {
+        figure->BackColor(CouleurSystèmeFenêtre);
+        figure->ForeColor(0x80000008u);  // window text
+        figure->DepuisDernierEffacement(true);
+    }
 }
 
 std::string ÉtatConvertisseur::Nombre(double valeur, std::string_view masque) const
@@ -107,7 +114,7 @@ void ÉtatConvertisseur::InitialisationFigures()
     HautCercleActif = 200;
     DessineDeuxSegments();
     DessineDeuxCercles();
-    if (Paramétrage) Paramétrage();
+    Paramétrage();
     RemplissageEnCours = 0;
 }
 
