@@ -1,3 +1,4 @@
+#include "catalogues/qt/Bibliotheques.h"
 #include "mainwindow/LigneCommande.h"
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/DemarrageQt.h"
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // Read after Qt has taken its own options out of the command line.
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
+    InstalleBibliothèques();
     return ExécuteProgramme<Form1>(application, QString::fromUtf8(TitreHydravex.data(), TitreHydravex.size()));
 }

@@ -41,7 +41,7 @@ namespace {
 
 }  // namespace
 
-BibliothèqueCatalogues::BibliothèqueCatalogues(Grille& grille, FenêtreGrille& fenêtre, const Ports& ports,
+BibliothèqueCatalogues::BibliothèqueCatalogues(Grille& grille, FenetreGrille& fenêtre, const Ports& ports,
                                                fs::path dossierSuite)
     : Édition(GenreGrille::Catalogue, grille, fenêtre, ports.dialogues), grille_(grille), ports_(ports),
       dossierSuite_(std::move(dossierSuite))
@@ -65,6 +65,7 @@ void BibliothèqueCatalogues::Form_Load(VariablesCommunes* variables)
     }
     grille_.SetFixedRows(0);
     grille_.SetFixedCols(1);
+    grille_.SetTopRow(0);
     DéfinitType(TypeCatalogue::Robinets);
     ParamétrageRob();
 }

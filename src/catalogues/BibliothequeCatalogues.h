@@ -44,7 +44,7 @@ inline constexpr std::array<std::string_view, 14> ÉtiquettesRéglages = {
 
 class BibliothèqueCatalogues {
 public:
-    BibliothèqueCatalogues(Grille& grille, FenêtreGrille& fenêtre, const Ports& ports,
+    BibliothèqueCatalogues(Grille& grille, FenetreGrille& fenêtre, const Ports& ports,
                            std::filesystem::path dossierSuite);
 
     ÉditionGrille Édition;

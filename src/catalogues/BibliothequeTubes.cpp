@@ -15,7 +15,7 @@ constexpr ÉditionGrille::Disposition DispositionTubes{LignesEnTêteTubes, Premi
 
 }  // namespace
 
-BibliothèqueTubes::BibliothèqueTubes(Grille& grille, FenêtreGrille& fenêtre, const Ports& ports,
+BibliothèqueTubes::BibliothèqueTubes(Grille& grille, FenetreGrille& fenêtre, const Ports& ports,
                                      fs::path dossierSuite)
     : Édition(GenreGrille::Tubes, grille, fenêtre, ports.dialogues), grille_(grille), ports_(ports),
       dossierSuite_(std::move(dossierSuite))
@@ -33,6 +33,7 @@ void BibliothèqueTubes::Form_Load(VariablesCommunes* variables)
     }
     grille_.SetFixedRows(0);
     grille_.SetFixedCols(1);
+    grille_.SetTopRow(0);
     if (grille_.Cols() < ColonnesGrilleTubes) grille_.SetCols(ColonnesGrilleTubes);
     Paramétrage();
     Édition.PositionnementText1();

@@ -24,7 +24,7 @@ inline constexpr std::string_view ÉtiquetteTubeLu = "Tube : ";
 
 class BibliothèqueTubes {
 public:
-    BibliothèqueTubes(Grille& grille, FenêtreGrille& fenêtre, const Ports& ports,
+    BibliothèqueTubes(Grille& grille, FenetreGrille& fenêtre, const Ports& ports,
                       std::filesystem::path dossierSuite);
 
     ÉditionGrille Édition;

@@ -2,7 +2,7 @@
 
 #include "catalogues/Calculatrice.h"
 
-ÉditeurTarif::ÉditeurTarif(Grille& grille, FenêtreGrille& fenêtre, Dialogues& dialogues, SourceTarif source)
+ÉditeurTarif::ÉditeurTarif(Grille& grille, FenetreGrille& fenêtre, Dialogues& dialogues, SourceTarif source)
     : Édition(GenreGrille::Tarif, grille, fenêtre, dialogues), grille_(grille), dialogues_(dialogues),
       source_(std::move(source))
 {

@@ -16,7 +16,7 @@ inline constexpr std::string_view InfoBulleTarif =
 
 class ÉditeurTarif {
 public:
-    ÉditeurTarif(Grille& grille, FenêtreGrille& fenêtre, Dialogues& dialogues, SourceTarif source);
+    ÉditeurTarif(Grille& grille, FenetreGrille& fenêtre, Dialogues& dialogues, SourceTarif source);
 
     ÉditionGrille Édition;
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <variant>
 
-ÉditionGrille::ÉditionGrille(GenreGrille genre, Grille& grille, FenêtreGrille& fenêtre, Dialogues& dialogues)
+ÉditionGrille::ÉditionGrille(GenreGrille genre, Grille& grille, FenetreGrille& fenêtre, Dialogues& dialogues)
     : genre_(genre), grille_(grille), fenêtre_(fenêtre), dialogues_(dialogues)
 {
 }

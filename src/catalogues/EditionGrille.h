@@ -9,7 +9,7 @@
 // and this object keeps the mark itself, so that a colour that happens to equal the marking one
 // marks nothing. A cell never marked (a column just added) is editable.
 //
-// The window answers `FenêtreGrille` with its controls, a test with a recording fake. The moves
+// The window answers `FenetreGrille` with its controls, a test with a recording fake. The moves
 // this object makes itself (the keys, the search for an editable cell) raise none of the grid's
 // events: it writes the box's text and searches an editable cell where its rules say so.
 #include "editor/Clavier.h"
@@ -39,9 +39,9 @@ constexpr int DécalageHauteurBoîte = 60;
 inline constexpr std::string_view MessageColonneRefusée = "Cette colonne ne peut pas être modifiée.";
 inline constexpr std::string_view TitreColonneRefusée = "Calorvane";
 
-class FenêtreGrille {
+class FenetreGrille {
 public:
-    virtual ~FenêtreGrille() = default;
+    virtual ~FenetreGrille() = default;
     // The box laid over the grid's current cell (left + 20, top + `décalageHaut`, width − 50,
     // height − 60, in twips from the grid's origin), shown with the focus and the object's text.
     virtual void PlaceBoîte(int décalageHaut) = 0;
@@ -61,7 +61,7 @@ public:
 
 class ÉditionGrille {
 public:
-    ÉditionGrille(GenreGrille genre, Grille& grille, FenêtreGrille& fenêtre, Dialogues& dialogues);
+    ÉditionGrille(GenreGrille genre, Grille& grille, FenetreGrille& fenêtre, Dialogues& dialogues);
 
     GenreGrille Genre() const { return genre_; }
     Grille& grille() { return grille_; }
@@ -150,7 +150,7 @@ private:
 
     GenreGrille genre_;
     Grille& grille_;
-    FenêtreGrille& fenêtre_;
+    FenetreGrille& fenêtre_;
     Dialogues& dialogues_;
     Disposition disposition_;
     std::vector<std::vector<char>> marques_;  // [row][column]

@@ -1,6 +1,7 @@
 #include "catalogues/BibliothequeCatalogues.h"
 #include "catalogues/BibliothequeTubes.h"
 #include "catalogues/EditeurTarif.h"
+#include "shared/VariablesCommunes.h"
 
 #include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The window as the editing sees it: what it was asked to do.
-struct FausseFenêtre : FenêtreGrille {
+struct FausseFenêtre : FenetreGrille {
     int placements = 0;
     int dernierDécalage = 0;
     int carets = 0;
@@ -131,7 +132,27 @@ TEST(DispositionsÉditeurs, LeCatalogueSOuvreSurLesRobinets)
     EXPECT_EQ(e.grille.Style(12, 3).alignement, AlignementDroiteHaut);
     EXPECT_EQ(e.grille.FixedCols(), 1);
     EXPECT_EQ(e.grille.FixedRows(), 0);
+    EXPECT_EQ(e.grille.TopRow(), 0);
     EXPECT_EQ(c->Caption, "Fichiers de radiateurs à eau chaude.");
+}
+
+TEST(DispositionsÉditeurs, LaCouleurDesCellulesFermées)
+{
+    // Without a colour file: the info background.
+    Éditeurs e;
+    auto c = e.Catalogues();
+    EXPECT_EQ(c->Édition.CouleurMarque, CouleurSystèmeInfoFond);
+    // With one: its colour, also into the program's state.
+    Éditeurs f;
+    f.suite.Fichier("Couleur.txt", "12632256\r\n");
+    VariablesCommunes v;
+    f.grille.SetRows(10);
+    f.grille.SetCols(100);
+    BibliothèqueTubes t(f.grille, f.fenêtre, f.faux.ports(), f.suite.Chemin());
+    t.Form_Load(&v);
+    EXPECT_EQ(v.CouleurInactive, 12632256u);
+    EXPECT_EQ(v.CouleurActive, CouleurSystèmeFenêtre);
+    EXPECT_EQ(f.grille.Style(3, 5).fond, 12632256u);
 }
 
 TEST(DispositionsÉditeurs, LesNouveauxCatalogues)

@@ -46,6 +46,14 @@ public:
     // The program's command line (everything after its name, as one text), given by main()
     // before the window is first used.
     static void DéfinitLigneCommande(std::string texte);
+
+    // The catalogue editors, a later folder than this window's: main() gives the way to show
+    // them before the window is made. An editor without one keeps its menu item disabled.
+    struct RappelsBibliothèques {
+        std::function<void()> Tubes;     // "Bibliothèques" › "Tubes": the pipe-series editor, modal
+        std::function<void()> Robinets;  // "Radiateurs/Robinets/Réglages": the catalogue editor
+    };
+    static void DéfinitBibliothèques(RappelsBibliothèques rappels);
     ~Form1() override;
 
     // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
@@ -166,6 +174,9 @@ public:
 
     // Starts Scaldorn, which captures and prints an area of the screen.
     void Imprimer_Click();
+    // The "Bibliothèques" menu.
+    void Mnu_Tubes_Click();
+    void Mnu_Robinets_Click();
     // The help of the program (the PDF "HV - Aide générale.pdf" of the folder "Aide").
     void Mnu_AideUtilisation_Click();
 
@@ -255,4 +266,5 @@ private:
     Minuterie m_minuterie;
     QLabel* m_texteBarreÉtat = nullptr;
     inline static std::string s_ligneCommande;
+    inline static RappelsBibliothèques s_bibliothèques;
 };
