@@ -3,8 +3,6 @@
 #include "catalogues/CatalogueGrille.h"
 #include "catalogues/FenetresEditeurs.h"
 #include "catalogues/PeintureGrille.h"
-#include "shared/VariablesCommunes.h"
-#include "socle/FichierCouleur.h"
 
 namespace fs = std::filesystem;
 
@@ -57,15 +55,7 @@ void BibliothèqueCatalogues::DéfinitType(TypeCatalogue type)
 
 void BibliothèqueCatalogues::Form_Load(VariablesCommunes* variables)
 {
-    Édition.CouleurMarque = LitFichierCouleur(dossierSuite_);
-    Édition.CouleurActive = CouleurSystèmeFenêtre;
-    if (variables != nullptr) {
-        variables->CouleurInactive = Édition.CouleurMarque;
-        variables->CouleurActive = Édition.CouleurActive;
-    }
-    grille_.SetFixedRows(0);
-    grille_.SetFixedCols(1);
-    grille_.SetTopRow(0);
+    ChargementÉditeur(Édition, dossierSuite_, variables);
     DéfinitType(TypeCatalogue::Robinets);
     ParamétrageRob();
 }
@@ -82,6 +72,13 @@ void BibliothèqueCatalogues::Étiquettes(TypeCatalogue type)
     }
 }
 
+void BibliothèqueCatalogues::Peint(TypeCatalogue type, int alignement)
+{
+    Édition.PeintSelonLaRègle(Disposition(type).lignesEnTête);
+    AligneCellules(grille_, {0, 0, grille_.Rows() - 1, grille_.Cols() - 1}, alignement);
+    Étiquettes(type);
+}
+
 void BibliothèqueCatalogues::ParamétrageColonnes(TypeCatalogue type)
 {
     const DispositionCatalogue d = Disposition(type);
@@ -93,12 +90,7 @@ void BibliothèqueCatalogues::ParamétrageColonnes(TypeCatalogue type)
     grille_.SetCols(ColonnesCatalogueOuvert);
     DeuxBarres = true;
     DimensionsÉditeur(grille_);
-    const ÉditionGrille::Disposition avant = Édition.DispositionCourante();
-    Édition.DéfinitDisposition(DispositionDe(type));
-    Édition.PeintSelonLaRègle();
-    Édition.DéfinitDisposition(avant);
-    AligneCellules(grille_, {0, 0, grille_.Rows() - 1, grille_.Cols() - 1}, AlignementDroiteHaut);
-    Étiquettes(type);
+    Peint(type, AlignementDroiteHaut);
     grille_.SetRow(0);
     grille_.SetCol(1);
     grille_.SetRedraw(true);
@@ -113,12 +105,7 @@ void BibliothèqueCatalogues::ParamétrageRad()
     grille_.SetRedraw(false);
     grille_.SetRows(Disposition(TypeCatalogue::Radiateurs).lignes);
     DimensionsÉditeur(grille_);
-    const ÉditionGrille::Disposition avant = Édition.DispositionCourante();
-    Édition.DéfinitDisposition(DispositionDe(TypeCatalogue::Radiateurs));
-    Édition.PeintSelonLaRègle();
-    Édition.DéfinitDisposition(avant);
-    AligneCellules(grille_, {0, 0, grille_.Rows() - 1, grille_.Cols() - 1}, AlignementDroiteCentre);
-    Étiquettes(TypeCatalogue::Radiateurs);
+    Peint(TypeCatalogue::Radiateurs, AlignementDroiteCentre);
     grille_.SetRow(0);
     grille_.SetCol(1);
     grille_.SetRedraw(true);
@@ -129,12 +116,7 @@ void BibliothèqueCatalogues::ParamétrageRad1()
 {
     grille_.SetRedraw(false);
     DeuxBarres = false;
-    const ÉditionGrille::Disposition avant = Édition.DispositionCourante();
-    Édition.DéfinitDisposition(DispositionDe(TypeCatalogue::Radiateurs));
-    Édition.PeintSelonLaRègle();
-    Édition.DéfinitDisposition(avant);
-    AligneCellules(grille_, {0, 0, grille_.Rows() - 1, grille_.Cols() - 1}, AlignementDroiteHaut);
-    Étiquettes(TypeCatalogue::Radiateurs);
+    Peint(TypeCatalogue::Radiateurs, AlignementDroiteHaut);
 }
 
 bool BibliothèqueCatalogues::Abandon()
@@ -152,24 +134,14 @@ void BibliothèqueCatalogues::Mnu_NouveauRad_Click()
         for (int c = 1; c < grille_.Cols(); ++c) grille_.SetTextMatrix(r, c, "");
 }
 
-void BibliothèqueCatalogues::Mnu_NouveauRob_Click()
+void BibliothèqueCatalogues::NouveauColonnes(TypeCatalogue type)
 {
     if (!Abandon()) return;
     Édition.DéfinitTexteBoîte({});
-    ParamétrageRob();
-    DéfinitType(TypeCatalogue::Robinets);
+    ParamétrageColonnes(type);
+    DéfinitType(type);
     // The columns past the layout's tenth keep the grid's default width and colour: editable.
-    grille_.SetRows(Disposition(TypeCatalogue::Robinets).lignes);
-    grille_.SetCols(ColonnesCatalogueNouveau);
-}
-
-void BibliothèqueCatalogues::Mnu_NouvRacSortie_Click()
-{
-    if (!Abandon()) return;
-    Édition.DéfinitTexteBoîte({});
-    ParamétrageRég();
-    DéfinitType(TypeCatalogue::Réglages);
-    grille_.SetRows(Disposition(TypeCatalogue::Réglages).lignes);
+    grille_.SetRows(Disposition(type).lignes);
     grille_.SetCols(ColonnesCatalogueNouveau);
 }
 

@@ -68,8 +68,8 @@ public:
     void ParamétrageRég();
 
     void Mnu_NouveauRad_Click();
-    void Mnu_NouveauRob_Click();
-    void Mnu_NouvRacSortie_Click();
+    void Mnu_NouveauRob_Click() { NouveauColonnes(TypeCatalogue::Robinets); }
+    void Mnu_NouvRacSortie_Click() { NouveauColonnes(TypeCatalogue::Réglages); }
     void Mnu_OuvrirRad_Click() { Ouvre(TypeCatalogue::Radiateurs); }
     void Mnu_OuvrirRob_Click() { Ouvre(TypeCatalogue::Robinets); }
     void Mnu_OuvrirRacSortie_Click() { Ouvre(TypeCatalogue::Réglages); }
@@ -90,6 +90,10 @@ private:
     void Ouvre(TypeCatalogue type);
     // The layout of a valve or fitting grid: emptied, 50 rows, 10 columns.
     void ParamétrageColonnes(TypeCatalogue type);
+    // A new valve or fitting catalogue: its layout, then 100 columns.
+    void NouveauColonnes(TypeCatalogue type);
+    // The painting rule of the kind, the alignment and the labels.
+    void Peint(TypeCatalogue type, int alignement);
     void DéfinitType(TypeCatalogue type);
     void Étiquettes(TypeCatalogue type);
     bool Abandon();

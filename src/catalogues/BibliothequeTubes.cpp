@@ -3,8 +3,6 @@
 #include "catalogues/FenetresEditeurs.h"
 #include "catalogues/PeintureGrille.h"
 #include "catalogues/SerieTubesGrille.h"
-#include "shared/VariablesCommunes.h"
-#include "socle/FichierCouleur.h"
 
 namespace fs = std::filesystem;
 
@@ -25,15 +23,7 @@ BibliothèqueTubes::BibliothèqueTubes(Grille& grille, FenetreGrille& fenêtre, 
 
 void BibliothèqueTubes::Form_Load(VariablesCommunes* variables)
 {
-    Édition.CouleurMarque = LitFichierCouleur(dossierSuite_);
-    Édition.CouleurActive = CouleurSystèmeFenêtre;
-    if (variables != nullptr) {
-        variables->CouleurInactive = Édition.CouleurMarque;
-        variables->CouleurActive = Édition.CouleurActive;
-    }
-    grille_.SetFixedRows(0);
-    grille_.SetFixedCols(1);
-    grille_.SetTopRow(0);
+    ChargementÉditeur(Édition, dossierSuite_, variables);
     if (grille_.Cols() < ColonnesGrilleTubes) grille_.SetCols(ColonnesGrilleTubes);
     Paramétrage();
     Édition.PositionnementText1();

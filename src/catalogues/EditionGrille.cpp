@@ -42,12 +42,12 @@ void ÉditionGrille::MarquePlage(PlageCellules p, bool marquée)
 
 void ÉditionGrille::Marque(int ligne, int colonne, bool marquée) { MarquePlage({ligne, colonne, ligne, colonne}, marquée); }
 
-void ÉditionGrille::PeintSelonLaRègle()
+void ÉditionGrille::PeintSelonLaRègle(int lignesEnTête)
 {
     const int lignes = grille_.Rows(), colonnes = grille_.Cols();
     MarquePlage({0, 0, lignes - 1, colonnes - 1}, false);
     MarquePlage({0, 0, lignes - 1, 0}, true);
-    MarquePlage({0, 2, disposition_.lignesEnTête - 1, colonnes - 1}, true);
+    MarquePlage({0, 2, lignesEnTête - 1, colonnes - 1}, true);
 }
 
 // ------------------------------------------------------------------------------------------------

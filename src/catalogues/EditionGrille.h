@@ -39,6 +39,8 @@ constexpr int DécalageHauteurBoîte = 60;
 inline constexpr std::string_view MessageColonneRefusée = "Cette colonne ne peut pas être modifiée.";
 inline constexpr std::string_view TitreColonneRefusée = "Calorvane";
 
+// (An unaccented name: the Qt widget that answers it declares a Q_OBJECT class, which moc skips
+// when its head holds an accented name.)
 class FenetreGrille {
 public:
     virtual ~FenetreGrille() = default;
@@ -90,8 +92,10 @@ public:
     // Forgets every mark without painting (the grid's looks were cleared).
     void OublieMarques() { marques_.clear(); }
     // The painting rule of the catalogue layouts for every cell of the grid: marked in column 0,
-    // and in the header rows from column 2; the rest active.
-    void PeintSelonLaRègle();
+    // and in the header rows (those of the layout in use, or the first `lignesEnTête`) from
+    // column 2; the rest active.
+    void PeintSelonLaRègle() { PeintSelonLaRègle(disposition_.lignesEnTête); }
+    void PeintSelonLaRègle(int lignesEnTête);
 
     // --- The box
     const std::string& TexteBoîte() const { return texte_; }

@@ -1,5 +1,8 @@
 #include "catalogues/FenetresEditeurs.h"
 
+#include "shared/VariablesCommunes.h"
+#include "socle/FichierCouleur.h"
+
 #include <algorithm>
 #include <string>
 
@@ -24,4 +27,19 @@ void DimensionsÉditeur(Grille& grille, int depuis)
 void SignaleÉchec(Dialogues& dialogues, const std::string& message)
 {
     dialogues.MsgBox(message, BoutonsMessage::OK, IcôneMessage::Critique, std::string(TitreÉchecsÉditeurs));
+}
+
+void ChargementÉditeur(ÉditionGrille& édition, const std::filesystem::path& dossierSuite,
+                       VariablesCommunes* variables)
+{
+    édition.CouleurMarque = LitFichierCouleur(dossierSuite);
+    édition.CouleurActive = CouleurSystèmeFenêtre;
+    if (variables != nullptr) {
+        variables->CouleurInactive = édition.CouleurMarque;
+        variables->CouleurActive = édition.CouleurActive;
+    }
+    Grille& g = édition.grille();
+    g.SetFixedRows(0);
+    g.SetFixedCols(1);
+    g.SetTopRow(0);
 }

@@ -5,6 +5,9 @@
 #include "socle/Couleur.h"
 #include "socle/Ports.h"
 
+struct VariablesCommunes;
+
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -36,6 +39,13 @@ bool AbandonAccepté(ÉditionGrille& édition, Dialogues& dialogues, std::string
 // Row heights and column widths of an editor's grid: every row 315 twips, column 0 2400, the
 // others 1500 (from column `depuis`).
 void DimensionsÉditeur(Grille& grille, int depuis = 1);
+
+// What both catalogue windows do first when they load: the inactive colour from the colour file
+// of the suite folder (the info background when it is missing or unreadable), the active one the
+// window colour, both also into the program's shared state when given; the grid with column 0
+// fixed and no fixed row, its first row in view.
+void ChargementÉditeur(ÉditionGrille& édition, const std::filesystem::path& dossierSuite,
+                       VariablesCommunes* variables);
 
 // A file command's failure, shown (critical icon, "Calorvane.").
 void SignaleÉchec(Dialogues& dialogues, const std::string& message);
