@@ -1,4 +1,5 @@
 #include "catalogues/qt/Bibliotheques.h"
+#include "colourwheel/qt/Frm_CouleurSelection.h"
 #include "mainwindow/LigneCommande.h"
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/DemarrageQt.h"
@@ -10,5 +11,8 @@ int main(int argc, char** argv)
     // Read after Qt has taken its own options out of the command line.
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
     InstalleBibliothèques();
+    Form1::DéfinitChoixCouleur([](Form1& fenêtre, std::function<void()> colorise) {
+        Frm_CouleurSelection::Affiche(fenêtre.Variables(), std::move(colorise), &fenêtre);
+    });
     return ExécuteProgramme<Form1>(application, QString::fromUtf8(TitreHydravex.data(), TitreHydravex.size()));
 }

@@ -278,7 +278,9 @@ template <typename Entier>
 Entier EntierPairDans(double valeur)
 {
     if (std::isnan(valeur)) return 0;
-    const double r = ArrondiPair(valeur, 0);
+    // ArrondiPair(valeur, 0) without its scaling: the programs keep the processor's default
+    // rounding, to nearest with halves to even. Pictures round millions of values this way.
+    const double r = std::nearbyint(valeur);
     if (r <= static_cast<double>(std::numeric_limits<Entier>::min())) return std::numeric_limits<Entier>::min();
     if (r >= static_cast<double>(std::numeric_limits<Entier>::max())) return std::numeric_limits<Entier>::max();
     return static_cast<Entier>(r);

@@ -177,6 +177,12 @@ public:
     // The "Bibliothèques" menu.
     void Mnu_Tubes_Click();
     void Mnu_Robinets_Click();
+    // "Options" › "Choix de couleur": the inactive-colour dialog, modal, then `Colorise`.
+    void Mnu_Couleurs_Click();
+    // The inactive-colour dialog belongs to a folder built after this one: the program's main()
+    // gives how to show it (the window, and what recolours it while the dialog previews).
+    using ChoixCouleur = std::function<void(Form1&, std::function<void()> colorise)>;
+    static void DéfinitChoixCouleur(ChoixCouleur montre) { s_choixCouleur = std::move(montre); }
     // The help of the program (the PDF "HV - Aide générale.pdf" of the folder "Aide").
     void Mnu_AideUtilisation_Click();
 
@@ -267,4 +273,6 @@ private:
     QLabel* m_texteBarreÉtat = nullptr;
     inline static std::string s_ligneCommande;
     inline static RappelsBibliothèques s_bibliothèques;
+    inline static ChoixCouleur s_choixCouleur;
+    bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };
