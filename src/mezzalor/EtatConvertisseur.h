@@ -1,8 +1,10 @@
 #pragma once
-// Mezzalor's window (`Frm_Convertisseur`) without its widgets, as far as the trigonometry tab
-// goes: the state the intersection constructions share, the drawing area `Picture1` with its
-// controls and graphics, the coordinate list `FlexGrid1(2)`, the line under the tabs `Text3` and
-// the button "Suivant", and the handlers of the drawing area's keys and mouse. The window copies
+// Mezzalor's window (`Frm_Convertisseur`) without its widgets: the converter's sheet and lists
+// (`Conversion`, FeuilleConversion.h), the Greek table `FlexGrid1_1` (AlphabetGrec.h; the memento
+// pages are read by PageMemento.h), and on the trigonometry tab the state the intersection
+// constructions share, the drawing area `Picture1` with its controls and graphics, the coordinate
+// list `FlexGrid1(2)`, the line under the tabs `Text3` and the button "Suivant", and the handlers
+// of the drawing area's keys and mouse. The window copies
 // this state onto its widgets after every call and hands every user action to its handler here.
 //
 // The triangle sheets: the 58 boxes `Text2` as texts, with the toolkit's change event reproduced
@@ -15,6 +17,7 @@
 // sheets and their solvers (EtatConvertisseur_Triangles.cpp).
 //
 // Numbers shown take the user's decimal separator (`séparateurs`), read by the window.
+#include "mezzalor/FeuilleConversion.h"
 #include "mezzalor/FeuillesTriangles.h"
 #include "mezzalor/ZoneIntersections.h"
 #include "mezzalor/mod_Geometrie.h"
@@ -62,6 +65,10 @@ public:
     std::string Text3 = "Recherche";
     bool Text3Indication = false;  // a locked hint line without border, else the search box
     bool Command1Visible = false;  // "Suivant"
+
+    // ---- The converter and the Greek table ----
+    FeuilleConversion Conversion;
+    Grille FlexGrid1_1;
 
     // ---- The constructions ----
     // Construction 0: row 1 holds x, y of A then of B in columns 1 to 4, row 2 C then D. The
