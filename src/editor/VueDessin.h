@@ -176,6 +176,11 @@ public:
 
     // Both maxima held within their bounds (BorneMaximum) for this drawing and this view.
     MaximaDéfilement MaximaBornés(const GrilleDessin& dessin, double largeurCellule, double hauteurCellule) const;
+    // A cell just given a piece past the scroll range (a piece tool or a paste there) would fall
+    // outside the saved part of the drawing: the maxima that take it in, nothing when it lies
+    // within them already.
+    std::optional<MaximaDéfilement> MaximaÉlargisPour(CelluleDessin cellule, const GrilleDessin& dessin,
+                                                       double largeurCellule, double hauteurCellule) const;
 
     // A button goes down at (X, Y): the drag starts from the window cell under it.
     void Picture1_MouseDown(double X, double Y, const VariablesCommunes& v);

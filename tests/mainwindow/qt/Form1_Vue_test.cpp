@@ -361,24 +361,26 @@ TEST_F(VueFenêtre, GlisserLaVueÀLaSouris)
     Souris(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, X(7, 0.5), Y(2, 0.5));
 }
 
-TEST_F(VueFenêtre, UnRelâchementHorsDeLaGrilleEstIgnoré)
+TEST_F(VueFenêtre, UnRelâchementHorsDuDessinEstIgnoré)
 {
     fenêtre->HScroll1->setValue(1);
     const int colonne = v().ColonneCurseur;
+    const std::optional<CelluleDessin> montrée = fenêtre->Frame1->Logique().Cellule();
     v().DessinModifié = false;
     panneau = 0;
-    // Two cells left of window column 1 is grid column −1.
-    fenêtre->Picture1_MouseUp(1, 0, -3.0, Y(2, 0.5));
-    EXPECT_EQ(v().ColonneCurseur, colonne);
-    EXPECT_FALSE(v().DessinModifié);
-    EXPECT_EQ(panneau, 0);
-    // One cell left of it is grid column 0, a cell of the grid.
-    fenêtre->Picture1_MouseUp(1, 0, -1.0, Y(2, 0.5));
-    EXPECT_EQ(v().ColonneCurseur, 0);
-    EXPECT_EQ(vue().CelluleCurseur(v()).colonne, 0);
+    // Two cells left of window column 1 is grid column −1; one cell left of it, grid column 0,
+    // which no save writes: neither becomes the cursor.
+    for (const double x : {-3.0, -1.0}) {
+        fenêtre->Picture1_MouseUp(1, 0, x, Y(2, 0.5));
+        EXPECT_EQ(v().ColonneCurseur, colonne) << x;
+        EXPECT_FALSE(v().DessinModifié) << x;
+        EXPECT_EQ(panneau, 0) << x;
+        EXPECT_EQ(fenêtre->Frame1->Logique().Cellule(), montrée) << x;
+    }
+    // Window column 1 is grid column 1, the first of the drawing.
+    fenêtre->Picture1_MouseUp(1, 0, 1.0, Y(2, 0.5));
+    EXPECT_EQ(vue().CelluleCurseur(v()).colonne, 1);
     EXPECT_TRUE(v().DessinModifié);
-    // The panel shows the record of the cell selected.
-    EXPECT_EQ(fenêtre->Frame1->Logique().Cellule(), (CelluleDessin{0, vue().VScroll1.Value + 1}));
 }
 
 TEST_F(VueFenêtre, UnPetitRéseauDessiné)
