@@ -146,6 +146,7 @@ public:
     void OuvrirDossier();
     // Save; the outcome tells the timer and the calculation whether the project is on disk.
     IssueEnregistrement MnuEnregistrer_Click();
+    // Save As: Save under a name asked anew; once written, the title is the new path.
     IssueEnregistrement MnuEnregistrerSous_Click();
     // Opens the project at `chemin` at start, without a dialog.
     void OuvreSuiteDoubleClic(const std::string& chemin);

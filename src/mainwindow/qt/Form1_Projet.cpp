@@ -36,7 +36,13 @@ IssueEnregistrement Form1::MnuEnregistrerSous_Click()
 {
     if (m_enregistrementEnCours) return IssueEnregistrement::Annulé;
     m_variables.CheminFichierProjet.clear();
-    return MnuEnregistrer_Click();
+    const IssueEnregistrement issue = MnuEnregistrer_Click();
+    // The title names the file the autosave now writes, as after Open; a cancel leaves the old
+    // title over a project without a path.
+    if (issue == IssueEnregistrement::Enregistré) {
+        setWindowTitle(QString::fromStdString(m_variables.CheminFichierProjet));
+    }
+    return issue;
 }
 
 bool Form1::AbandonAccepté()

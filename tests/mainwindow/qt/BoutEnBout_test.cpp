@@ -228,6 +228,8 @@ TEST_F(BoutEnBout, UnRéseauTapéSurvitÀLEnregistrementÀLaSauvegardeAutomatiqu
     f->MnuEnregistrerSous->trigger();
     ASSERT_TRUE(fs::exists(fichier));
     EXPECT_EQ(v().CheminFichierProjet, fichier.string());
+    // The title names the file the autosave now writes.
+    EXPECT_EQ(f->windowTitle(), QString::fromStdString(fichier.string()));
     {
         const ProjetLu lu = Relit(fichier);
         AttendRéseau(lu.Dessin, lu.DonnéesCellule);
