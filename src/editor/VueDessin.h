@@ -149,8 +149,8 @@ public:
     double SurfaceFenêtreInitiale = 0;
 
     // A new drawing (start-up without a project, New) waits for its origin piece: the layout
-    // places it once and clears this. Opening a project clears it too, so that the layout keeps
-    // the project's range and positions.
+    // places it once and clears this. Opening a project clears it too, so that no layout puts a
+    // second origin into the project's drawing.
     bool NouveauDessin = false;
 
     // The drag: the window cell under the mouse when a button went down, then the cell reached by

@@ -150,7 +150,8 @@ VueProjet Form1::VueCourante() const
 
 void Form1::AppliqueVue(const VueProjet& vue)
 {
-    // The project's own range and positions: the layout places no origin in it.
+    // The project's own range and positions (until the next layout starts the view again); the
+    // layout places no origin in it.
     m_vue.NouveauDessin = false;
     VScroll1->setMaximum(std::clamp(vue.MaximumVertical, 1, DernierIndiceGrille));
     HScroll1->setMaximum(std::clamp(vue.MaximumHorizontal, 1, DernierIndiceGrille));

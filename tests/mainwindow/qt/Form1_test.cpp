@@ -244,11 +244,20 @@ TEST(Form1, UnProjetSurLaLigneDeCommandeEstOuvertAuDémarrage)
     EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
     EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()) + " : Version : 2025.01");
     AttendExemple(f);
-    // Its own view, and no origin of a new drawing beside its own.
+    // The open moves nothing; the layout that follows it starts the view: the middle of the
+    // range, the cursor on window cell (10, 6), shown in the panel and the status bar. No origin
+    // of a new drawing beside the project's own.
     EXPECT_EQ(f.HScroll1->value(), 88);
-    EXPECT_EQ(f.VScroll1->value(), 84);
+    EXPECT_EQ(f.VScroll1->value(), 88);
     EXPECT_EQ(f.HScroll1->maximum(), 177);
     EXPECT_EQ(f.VScroll1->maximum(), 177);
+    VariablesCommunes& v = f.Variables();
+    EXPECT_EQ(v.ColonneCurseur, 10);
+    EXPECT_EQ(v.LigneCurseur, 6);
+    EXPECT_EQ(v.AncienneColonneCurseur, 10);
+    EXPECT_EQ(v.AncienneLigneCurseur, 6);
+    EXPECT_EQ(f.Frame1->Logique().Cellule(), (CelluleDessin{97, 93}));
+    EXPECT_TRUE(f.TexteStatusBar1().starts_with("X = 97 : Y = 93")) << f.TexteStatusBar1();
     EXPECT_EQ(Origines(f.Variables()), 1);
     EXPECT_EQ(f.Variables().Dessin(97, 93), Pièce::DeuxTubesVerticauxOrigine);
     EXPECT_TRUE(f.Variables().RésultatsEffacés);
