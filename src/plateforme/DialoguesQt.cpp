@@ -1,5 +1,7 @@
 #include "plateforme/DialoguesQt.h"
 
+#include "plateforme/ListeFichiersFrancaise.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -148,6 +150,7 @@ std::optional<std::string> DialoguesQt::DialogueFichier(const DemandeFichier& de
     dialogue.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
     dialogue.setLabelText(QFileDialog::Accept, enregistrement ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
     dialogue.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    ListeFichiersEnFrançais(dialogue);
     if (!demande.dossier.empty()) {
         dialogue.setDirectory(QString::fromStdString(demande.dossier));
     }

@@ -1,7 +1,9 @@
 #include "socle/ChampsFichier.h"
 
 #include "socle/Cp1252.h"
+#include "socle/Nombres.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -55,18 +57,6 @@ Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
     return Résultat::Succès();
 }
 
-std::string TexteRéel(double valeur, int chiffresSignificatifs)
-{
-    if (!std::isfinite(valeur) || valeur == 0) return "0";
-    char tampon[64];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur,
-                                             std::chars_format::general, chiffresSignificatifs);
-    std::string texte(tampon, erreur == std::errc() ? fin : tampon);
-    for (char& c : texte)
-        if (c == 'e') c = 'E';
-    return texte;
-}
-
 void ÉcrivainChamps::Séparateur()
 {
     if (!débutLigne_) octets_ += ',';
@@ -108,7 +98,17 @@ void ÉcrivainChamps::AjouteTexte(std::string_view texte)
 ÉcrivainChamps& ÉcrivainChamps::Réel(double valeur, int chiffresSignificatifs)
 {
     Séparateur();
-    octets_ += TexteRéel(valeur, chiffresSignificatifs);
+    // Files cannot hold a value that is not a number.
+    if (!std::isfinite(valeur)) valeur = 0;
+    // A single-precision value is written with the digits it holds, not those of its binary
+    // value widened to a double (2.2f would read 2.20000004768372).
+    if (chiffresSignificatifs < 15) {
+        char tampon[64];
+        const auto écrit = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::scientific,
+                                         std::max(chiffresSignificatifs, 1) - 1);
+        if (écrit.ec == std::errc()) std::from_chars(tampon, écrit.ptr, valeur);
+    }
+    octets_ += FormatGénéral(valeur);
     return *this;
 }
 

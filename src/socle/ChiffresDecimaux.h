@@ -1,7 +1,8 @@
 #pragma once
 // The significant digits of a decimal number being read, with its decimal exponent, turned into
 // the nearest double with std::from_chars on a plain ASCII copy (from_chars knows no locale).
-// Shared by the two readers of numbers; not for use elsewhere.
+// Shared by the readers of numbers (Nombres, FormatNombres, the calculator's NombresCalcul); not for
+// use elsewhere.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>

@@ -42,3 +42,11 @@ Couleur LitFichierCouleur(const std::filesystem::path& dossierSuite)
     const std::optional<std::int32_t> valeur = champ ? Entier32(*champ) : std::nullopt;
     return valeur ? CouleurDepuisEntier(*valeur) : CouleurSystèmeInfoFond;
 }
+
+Résultat ÉcritFichierCouleur(const std::filesystem::path& dossierSuite, Couleur couleur,
+                             const OpérationsEnregistrement& opérations)
+{
+    const auto existant = TrouveDansDossier(dossierSuite, NomFichierCouleur);
+    const std::filesystem::path chemin = existant ? *existant : dossierSuite / NomFichierCouleur;
+    return EnregistreAtomiquement(chemin, std::to_string(EntierDepuisCouleur(couleur)) + "\r\n", opérations);
+}

@@ -9,6 +9,14 @@
 // The no-break space in UTF-8, as it stands between thousands in a formatted number.
 inline constexpr std::string_view EspaceInsécable = "\xC2\xA0";
 
+// The separators a program shows its numbers with: the suite's own by default; Tessivar and
+// Mezzalor, which leave the user's regional settings alone, take the desktop's (read by the
+// window, never changed).
+struct SéparateursNombres {
+    std::string décimal = ".";
+    std::string milliers = std::string(EspaceInsécable);
+};
+
 // The plain reading of a number ("read as a number"): leading blanks, tabs and line feeds are
 // skipped; blanks inside the number are ignored (the no-break space counts as a blank, so a
 // displayed "1 234.50" reads back as 1234.5); then an optional sign, digits, at most one "."
@@ -32,13 +40,17 @@ double LitNombre(std::string_view texte);
 // "-"; one that rounds to zero shows without it. Characters other than "0", "#", "," and "." before
 // the first and after the last of them are copied as they stand. An empty mask gives the general
 // form (FormatGénéral). A value that is not a finite number shows as "Erreur".
-std::string Format(double valeur, std::string_view masque);
+// The separators are parameters so that a program that leaves the user's regional settings alone
+// can show the desktop's own ("," and a blank under French settings); Hydravex keeps the defaults.
+std::string Format(double valeur, std::string_view masque, std::string_view séparateurDécimal = ".",
+                   std::string_view séparateurMilliers = EspaceInsécable);
 
 // The general form of a number ("written in full" with "." as decimal separator): up to 15
 // significant digits, no trailing zeros, "-" for a negative value, a 0 before the point of a
 // value below 1 ("0.5"); a decimal exponent below -4 or from 15 on takes the exponent form
-// (mantissa, "E", sign, at least two digits: "1E+20", "3E-05").
-std::string FormatGénéral(double valeur);
+// (mantissa, "E", sign, at least two digits: "1E+20", "3E-05"). The decimal separator is a
+// parameter for the programs that show the user's own.
+std::string FormatGénéral(double valeur, std::string_view séparateurDécimal = ".");
 
 // The language-neutral form of a number: as FormatGénéral, but with one blank in place of the
 // sign of a value that is not negative and no digit before the point of a value below 1 in

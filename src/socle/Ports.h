@@ -197,7 +197,8 @@ struct RéponseHttp {
     bool réussi() const { return erreur.empty() && !annulé && statut == 200; }
 };
 
-// Called as bytes arrive: received so far, expected total (-1 when unknown); false cancels.
+// Called as bytes arrive, and at short intervals while none come: received so far, expected total
+// (-1 when unknown); false cancels at once.
 using ProgressionTéléchargement = std::function<bool(std::int64_t reçus, std::int64_t total)>;
 
 class ClientHttp {

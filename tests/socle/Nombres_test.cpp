@@ -158,6 +158,37 @@ TEST(FormatGénéral, QuinzeChiffresEtFormeExponentielle)
     for (const auto& c : cas) EXPECT_EQ(FormatGénéral(c.valeur), c.attendu) << c.valeur;
 }
 
+TEST(Format, SéparateursDuBureau)
+{
+    // The desktop's separators under French settings: "," and a blank (Qt gives a narrow
+    // no-break space, several bytes in UTF-8).
+    struct Cas {
+        double valeur;
+        const char* masque;
+        std::string_view décimal, milliers;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {1234.5, "###,##0.000", ",", " ", "1 234,500"},
+        {1.449, "#0.00", ",", " ", "1,45"},
+        {1234567.891, "###,##0.00", ",", "\u202F", "1\u202F234\u202F567,89"},
+        {-0.5, "0.0", ",", " ", "-0,5"},
+        {1234, "###,###", ",", " ", "1 234"},
+        {0.2, "", ",", " ", "0,2"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Format(c.valeur, c.masque, c.décimal, c.milliers), c.attendu) << c.valeur << " avec \"" << c.masque << '"';
+}
+
+TEST(FormatGénéral, SéparateurDécimalDuBureau)
+{
+    const CasFormat cas[] = {
+        {0.2, "", "0,2"}, {1.45, "", "1,45"}, {1500, "", "1500"}, {-2.5e100, "", "-2,5E+100"},
+        {1.5e-7, "", "1,5E-07"}, {0.0001, "", "0,0001"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(FormatGénéral(c.valeur, ","), c.attendu) << c.valeur;
+}
+
 TEST(FormatInvariant, BlancPourLeSigneEtPasDeZéroAvantLePoint)
 {
     const CasFormat cas[] = {

@@ -168,6 +168,12 @@ public:
 
     // Starts Scaldorn, which captures and prints an area of the screen.
     void Imprimer_Click();
+    // "Options" › "Choix de couleur": the inactive-colour dialog, modal, then `Colorise`.
+    void Mnu_Couleurs_Click();
+    // The inactive-colour dialog belongs to a folder built after this one: the program's main()
+    // gives how to show it (the window, and what recolours it while the dialog previews).
+    using ChoixCouleur = std::function<void(Form1&, std::function<void()> colorise)>;
+    static void DéfinitChoixCouleur(ChoixCouleur montre) { s_choixCouleur = std::move(montre); }
     // The help of the program (the PDF "HV - Aide générale.pdf" of the folder "Aide").
     void Mnu_AideUtilisation_Click();
 
@@ -259,4 +265,6 @@ private:
     Minuterie m_minuterie;
     QLabel* m_texteBarreÉtat = nullptr;
     inline static std::string s_ligneCommande;
+    inline static ChoixCouleur s_choixCouleur;
+    bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };

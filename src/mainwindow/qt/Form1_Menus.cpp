@@ -1,12 +1,14 @@
 // The menu bar of the main window, the commands that start other programs, the topmost state of
 // windows and the close of the window.
 #include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/PanneauWidget.h"
 #include "plateforme/PremierPlan.h"
 #include "socle/DossierSuite.h"
 
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <functional>
 
@@ -53,7 +55,7 @@ void Form1::CréeMenus()
     MnuCalcul = menu("Calculs");
     MnuCalculs = article(MnuCalcul, "Canalisations");
 
-    Mnu_Couleurs = article(menu("Options"), "Choix de couleur");
+    Mnu_Couleurs = article(menu("Options"), "Choix de couleur", [this] { Mnu_Couleurs_Click(); });
 
     QMenu* bibliothèques = menu("Bibliothèques");
     Mnu_Robinets = article(bibliothèques, "Radiateurs/Robinets/Réglages");
@@ -66,6 +68,23 @@ void Form1::Imprimer_Click()
 {
     // Nothing waits for Scaldorn, and a failure to start it is not reported.
     (void)m_ports.programmes.LanceProgramme("Scaldorn");
+}
+
+void Form1::Mnu_Couleurs_Click()
+{
+    if (s_choixCouleur) {
+        // While the dialog previews, every move of the pointer changes the colour: the panel and
+        // the drawing follow once the pending events are through, not at each move.
+        s_choixCouleur(*this, [this] {
+            if (m_coloriseEnAttente) return;
+            m_coloriseEnAttente = true;
+            QTimer::singleShot(0, this, [this] {
+                m_coloriseEnAttente = false;
+                Frame1->Colorise();
+            });
+        });
+    }
+    Frame1->Colorise();
 }
 
 void Form1::Mnu_AideUtilisation_Click()

@@ -11,3 +11,8 @@ TEST(Lanceur_Form1, LeProgrammeFinitQuandLaFenêtreSeFerme)
 {
     VérifieProgrammeFiniÀLaFermeture<Lanceur_Form1>("Calorvane Menu");
 }
+
+TEST(Lanceur_Form1, LesNombresÉcritsParLaBibliothèqueCGardentLePointSousUneLocaleFrançaise)
+{
+    VérifieNombresDeLaBibliothèqueCAvecLePoint<Lanceur_Form1>("Calorvane Menu");
+}

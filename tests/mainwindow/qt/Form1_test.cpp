@@ -112,6 +112,35 @@ TEST(Form1, LeProgrammeFinitQuandLaFenêtreSeFerme)
     VérifieProgrammeFiniÀLaFermeture<Form1>("Hydravex");
 }
 
+TEST(Form1, LesNombresÉcritsParLaBibliothèqueCGardentLePointSousUneLocaleFrançaise)
+{
+    VérifieNombresDeLaBibliothèqueCAvecLePoint<Form1>("Hydravex");
+}
+
+// A settings file whose every update key is malformed: Hydravex starts, its update check asks
+// nothing and fetches no installer, even from a server that would offer a later release.
+TEST(Form1, DesRéglagesMalFormésNEmpêchentPasLeDémarrage)
+{
+    DémarrageForm1 d;
+    d.faux.réglages = RéglagesEnMémoire("ServeurMiseAJour = serveur sans schéma/Tarif\n"
+                                        "ClePubliqueMiseAJour = \x01\x02 pas une clé\n"
+                                        "id71 = 01/01/2025\n"
+                                        "SiteFabricant = :::\n");
+    RéponseHttp liste;
+    liste.statut = 200;
+    const std::string corps = "HY\xC2\xA3x\xC2\xA3" "01/04/2030\r\n";
+    liste.corps.assign(corps.begin(), corps.end());
+    d.faux.http.réponses.push_back(liste);
+    Form1& f = d.FenêtreMontrée();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+    // The list was asked for at the address as written, which no client sends.
+    ASSERT_EQ(d.faux.http.requêtes.size(), 1u);
+    EXPECT_EQ(d.faux.http.requêtes[0].adresse, "serveur sans schéma/Tarif/Tarif/Tarif.txt");
+    EXPECT_TRUE(d.faux.http.téléchargements.empty());
+    EXPECT_TRUE(d.faux.programmes.documentsOuverts.empty());
+}
+
 TEST(Form1, LeDémarrageLitLaCouleurLesListesEtLanceLaMinuterie)
 {
     DémarrageForm1 d;

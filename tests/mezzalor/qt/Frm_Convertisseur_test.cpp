@@ -10,3 +10,8 @@ TEST(Frm_Convertisseur, LeProgrammeFinitQuandLaFenêtreSeFerme)
 {
     VérifieProgrammeFiniÀLaFermeture<Frm_Convertisseur>("Mezzalor");
 }
+
+TEST(Frm_Convertisseur, LesNombresÉcritsParLaBibliothèqueCGardentLePointSousUneLocaleFrançaise)
+{
+    VérifieNombresDeLaBibliothèqueCAvecLePoint<Frm_Convertisseur>("Mezzalor");
+}

@@ -10,3 +10,8 @@ TEST(Frm_Imprimante_0, LeProgrammeFinitQuandLaFenêtreSeFerme)
 {
     VérifieProgrammeFiniÀLaFermeture<Frm_Imprimante_0>("Scaldorn");
 }
+
+TEST(Frm_Imprimante_0, LesNombresÉcritsParLaBibliothèqueCGardentLePointSousUneLocaleFrançaise)
+{
+    VérifieNombresDeLaBibliothèqueCAvecLePoint<Frm_Imprimante_0>("Scaldorn");
+}
