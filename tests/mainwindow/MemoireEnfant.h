@@ -50,7 +50,14 @@ inline IssueEnfant DansUnEnfant(std::size_t marge, const std::function<std::stri
         std::ofstream("/proc/self/clear_refs") << "5";
         rusage avant{};
         ::getrusage(RUSAGE_SELF, &avant);
-        const std::string message = lecture();
+        // Whatever escapes the reading ends the child at once: the test program's own handlers
+        // must not go on running tests in it.
+        std::string message;
+        try {
+            message = lecture();
+        } catch (...) {
+            ::_exit(3);
+        }
         rusage après{};
         ::getrusage(RUSAGE_SELF, &après);
         const std::string sortie = std::to_string((après.ru_maxrss - avant.ru_maxrss) * 1024) + "\n" + message;
