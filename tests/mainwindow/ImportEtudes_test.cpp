@@ -303,38 +303,32 @@ TEST(OuvrirFichierPc1, FichierCoupéRefuséListeInchangée)
     AttendsListeInchangée(liste);
 }
 
-TEST(OuvrirFichierSdv, UneGrandeÉtudeSansLocalSeLitEnPeuDeMémoire)
+TEST(OuvrirFichierLocaux, UnGrandFichierDeLocauxVidesSeLitEnPeuDeMémoire)
 {
-    // 24 MB of empty rows: each row that cannot give a room costs nothing to keep.
-    DossierTemporaire d;
-    std::string octets = ÉtudeDeLignesVides(12'000'000);
-    const long taille = static_cast<long>(octets.size());
-    const std::filesystem::path chemin = d.Fichier("Vide.sdv", octets);
-    std::string().swap(octets);
-    const IssueEnfant issue = DansUnEnfant(8 * static_cast<std::size_t>(taille), [&] {
-        ListeLocaux liste = ListeEnPlace();
-        return Issue(OuvrirFichierSdv(liste, chemin), liste);
-    });
-    ASSERT_TRUE(issue.finNormale);
-    EXPECT_EQ(issue.message, "locaux 0");
-    EXPECT_LE(issue.picOctets, 4 * taille);
-}
-
-TEST(OuvrirFichierPc1, UneListeDeLocauxVidesSeLitEnPeuDeMémoire)
-{
-    // 6 MB of records with nothing in them, then one room: only the room is kept.
-    DossierTemporaire d;
-    std::string octets = PertesDeLocauxVides(2'000'000);
-    const long taille = static_cast<long>(octets.size());
-    const std::filesystem::path chemin = d.Fichier("Vide.Pc1", octets);
-    std::string().swap(octets);
-    const IssueEnfant issue = DansUnEnfant(8 * static_cast<std::size_t>(taille), [&] {
-        ListeLocaux liste = ListeEnPlace();
-        return Issue(OuvrirFichierPc1(liste, chemin), liste);
-    });
-    ASSERT_TRUE(issue.finNormale);
-    EXPECT_EQ(issue.message, "locaux 1");
-    EXPECT_LE(issue.picOctets, 4 * taille);
+    // A study of 24 MB of empty rows, each of which cannot give a room; a room heat-loss file of
+    // 6 MB of records with nothing in them, then one room. Neither keeps what gives no room: the
+    // peak stays within a few times the file's size.
+    const struct {
+        const char* nom;
+        std::string octets;
+        Résultat (*ouvre)(ListeLocaux&, const std::filesystem::path&);
+        const char* attendu;
+    } cas[] = {
+        {"Vide.sdv", ÉtudeDeLignesVides(12'000'000), &OuvrirFichierSdv, "locaux 0"},
+        {"Vide.Pc1", PertesDeLocauxVides(2'000'000), &OuvrirFichierPc1, "locaux 1"},
+    };
+    for (const auto& c : cas) {
+        DossierTemporaire d;
+        const long taille = static_cast<long>(c.octets.size());
+        const std::filesystem::path chemin = d.Fichier(c.nom, c.octets);
+        const IssueEnfant issue = DansUnEnfant(8 * static_cast<std::size_t>(taille), [&] {
+            ListeLocaux liste = ListeEnPlace();
+            return Issue(c.ouvre(liste, chemin), liste);
+        });
+        ASSERT_TRUE(issue.finNormale) << c.nom;
+        EXPECT_EQ(issue.message, c.attendu) << c.nom;
+        EXPECT_LE(issue.picOctets, 4 * taille) << c.nom;
+    }
 }
 
 TEST(OuvrirFichierLocaux, FauteDeMémoireLeFichierEstRefuséEtLeProgrammeContinue)
