@@ -1,7 +1,7 @@
 #include "launcher/NavigateurEtudes.h"
 
-#include "socle/ComparaisonNoms.h"
 #include "socle/DossierSuite.h"
+#include "socle/LettresAccentuees.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace {
 constexpr std::array<std::string_view, NombreOptionsFiltre> LégendesOptions = {
     "Ventrabel ", "Pomerast", "Hydravex", "Radiateurs", "Planchers chauffants", "Tous"};
 
-// "*" and "?" over the bytes of two comparison keys; "?" takes one whole UTF-8 character.
+// "*" and "?" over two texts in small letters; "?" takes one whole UTF-8 character.
 bool CorrespondClé(std::string_view nom, std::string_view motif)
 {
     std::size_t n = 0;
@@ -90,13 +90,13 @@ std::optional<std::string> MotifOption(int option)
 
 bool CorrespondMotif(std::string_view nom, std::string_view motifs)
 {
-    const std::string cléNom = CléNom(nom);
+    const std::string cléNom = MinusculesLatines(nom);
     std::size_t début = 0;
     while (début <= motifs.size()) {
         std::size_t fin = motifs.find(';', début);
         if (fin == std::string_view::npos) fin = motifs.size();
         const std::string_view motif = motifs.substr(début, fin - début);
-        if (!motif.empty() && CorrespondClé(cléNom, CléNom(motif))) return true;
+        if (!motif.empty() && CorrespondClé(cléNom, MinusculesLatines(motif))) return true;
         début = fin + 1;
     }
     return false;
