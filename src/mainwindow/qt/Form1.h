@@ -46,6 +46,14 @@ public:
     // The program's command line (everything after its name, as one text), given by main()
     // before the window is first used.
     static void DéfinitLigneCommande(std::string texte);
+
+    // The catalogue editors, a later folder than this window's: main() gives the way to show
+    // them before the window is made. An editor without one keeps its menu item disabled.
+    struct RappelsBibliothèques {
+        std::function<void()> Tubes;     // "Bibliothèques" › "Tubes": the pipe-series editor, modal
+        std::function<void()> Robinets;  // "Radiateurs/Robinets/Réglages": the catalogue editor
+    };
+    static void DéfinitBibliothèques(RappelsBibliothèques rappels);
     ~Form1() override;
 
     // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
@@ -166,6 +174,9 @@ public:
 
     // Starts Scaldorn, which captures and prints an area of the screen.
     void Imprimer_Click();
+    // The "Bibliothèques" menu.
+    void Mnu_Tubes_Click();
+    void Mnu_Robinets_Click();
     // "Options" › "Choix de couleur": the inactive-colour dialog, modal, then `Colorise`.
     void Mnu_Couleurs_Click();
     // The inactive-colour dialog belongs to a folder built after this one: the program's main()
@@ -261,6 +272,7 @@ private:
     Minuterie m_minuterie;
     QLabel* m_texteBarreÉtat = nullptr;
     inline static std::string s_ligneCommande;
+    inline static RappelsBibliothèques s_bibliothèques;
     inline static ChoixCouleur s_choixCouleur;
     bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };
