@@ -20,7 +20,7 @@ inline constexpr std::string_view FiltreOuvertureProjet = "Hydravex (*.hvx)| *.h
 
 // The settings of the calculation window as it first shows them (supply temperature, drop in the
 // emitters, maximum pressure loss per metre, maximum velocity).
-inline const RéglagesCalcul RéglagesCalculDéfaut{"60", "15", "7", "0.7"};
+inline const RéglagesCalcul RéglagesCalculDéfaut{};
 
 enum class IssueEnregistrement { Enregistré, Annulé, Échoué };
 

@@ -201,7 +201,7 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
     if (!lecture.Nombre(vue.Largeur, Incomplet, "Picture1.Width")) return false;
     if (!lecture.Nombre(vue.Hauteur, Incomplet, "Picture1.Height")) return false;
     if (!LitCellules(lecture, projet)) return false;
-    for (std::string& réglage : projet.Réglages) {
+    for (std::string& réglage : projet.Réglages.Textes) {
         if (!lecture.Champ(réglage, Incomplet, "réglage")) return false;
         réglage = DollarsEnGuillemets(std::move(réglage));
     }
@@ -234,7 +234,7 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
         }
     }
     écrivain.Entier(0).Entier(0).Texte(FinCellules1).Texte(FinCellules2).FinLigne();
-    for (const std::string& réglage : réglages) {
+    for (const std::string& réglage : réglages.Textes) {
         ÉcritTexte(écrivain, réglage);
         écrivain.FinLigne();
     }
@@ -341,7 +341,7 @@ std::string ContenuComparé(const VariablesCommunes& variables, const VueProjet&
             ajouteTexte(enregistrement ? std::string_view(enregistrement->Texte()) : EnregistrementVierge);
         }
     }
-    for (const std::string& réglage : réglages) ajouteTexte(réglage);
+    for (const std::string& réglage : réglages.Textes) ajouteTexte(réglage);
     return contenu;
 }
 

@@ -6,6 +6,7 @@
 #include "shared/DonneesCellule.h"
 #include "shared/Dessin.h"
 #include "shared/FichiersTables.h"
+#include "shared/ReglagesCalcul.h"
 #include "socle/Couleur.h"
 
 #include <array>
@@ -27,6 +28,16 @@ struct VariablesCommunes {
     bool RésultatsEffacés = false;   // the computed fields of the drawing have been cleared
     bool DépartAugmenté = false;     // the radiator sizing asks for a supply temperature 5 °C higher
     bool DessinModifié = false;      // the next timer tick repaints the drawing and autosaves
+
+    // --- The calculation settings (the settings window's controls) ---
+    RéglagesCalcul Réglages;
+    // The settings of the last complete calculation, against which Calculer tells a change: the
+    // four texts, the fluid's index in its list and the "Maximale" velocity mode. Empty, 0 and
+    // false until the first complete run, unless a project was opened (its texts and the fluid
+    // the open selects).
+    TextesRéglages ParamètresPrécédents{};
+    int FluidePrécédent = 0;
+    bool OptionVitessePrécédente = false;
 
     // Path of the open project file; "" until the project is first saved.
     std::string CheminFichierProjet;
