@@ -93,14 +93,17 @@ bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
     if (!ChampValide(champ)) {
         return false;
     }
-    // A "§" would end the value early and shift every later field of the record.
+    // A "§" would end the value early and shift every later field of the record. Its two bytes
+    // are left out wherever they meet, also when leaving out one "§" brings the bytes around it
+    // together (in a text that is not well-formed UTF-8, "\xC2§\xA7"), so none is ever stored.
     std::string sansSéparateur;
     if (valeur.find(SéparateurChamps) != std::string_view::npos) {
-        for (std::size_t i = 0; i < valeur.size();) {
-            if (valeur.substr(i, SéparateurChamps.size()) == SéparateurChamps) {
-                i += SéparateurChamps.size();
+        sansSéparateur.reserve(valeur.size());
+        for (const char c : valeur) {
+            if (c == SéparateurChamps[1] && !sansSéparateur.empty() && sansSéparateur.back() == SéparateurChamps[0]) {
+                sansSéparateur.pop_back();
             } else {
-                sansSéparateur += valeur[i++];
+                sansSéparateur += c;
             }
         }
         valeur = sansSéparateur;

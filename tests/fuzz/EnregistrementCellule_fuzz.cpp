@@ -7,6 +7,9 @@
 #include "shared/ChampsCellule.h"
 #include "shared/DonneesCellule.h"
 #include "socle/Nombres.h"
+#include "socle/Utf8.h"
+
+#include <optional>
 
 namespace {
 
@@ -20,8 +23,11 @@ std::string Réécrit(const EnregistrementCellule& e)
     return texte + std::string(SéparateurChamps);
 }
 
-std::string SansSéparateur(std::string_view valeur)
+// What a field holds after it was given `valeur`: a well-formed text without its "§"; any other
+// text is only checked to leave no "§" (VérifieChangement), nothing when it is not known here.
+std::optional<std::string> SansSéparateur(std::string_view valeur)
 {
+    if (!EstUtf8Valide(valeur)) return std::nullopt;
     std::string propre;
     for (std::size_t i = 0; i < valeur.size();) {
         if (valeur.compare(i, SéparateurChamps.size(), SéparateurChamps) == 0) {
@@ -43,14 +49,16 @@ void VérifieValeurs(const EnregistrementCellule& e)
 
 // After a change, the record still reads, every other field unchanged.
 void VérifieChangement(const EnregistrementCellule& avant, const EnregistrementCellule& après, int champ,
-                       const std::string& attendu)
+                       const std::optional<std::string>& attendu)
 {
     EnregistrementCellule relu;
     PROPRIETE(EnregistrementCellule::DepuisTexte(après.Texte(), relu).réussi,
               "l'enregistrement ne se relit plus après le champ " + std::to_string(champ));
     PROPRIETE(relu == après, "l'enregistrement relu diffère");
+    VérifieValeurs(relu);
     for (int n = PremierChamp; n <= DernierChamp; ++n) {
-        const std::string_view voulu = n == champ ? std::string_view(attendu) : avant.Valeur(n);
+        if (n == champ && !attendu) continue;
+        const std::string_view voulu = n == champ ? std::string_view(*attendu) : avant.Valeur(n);
         PROPRIETE(relu.Valeur(n) == voulu, "le champ " + std::to_string(n) + " vaut " + Aperçu(relu.Valeur(n)) +
                                                " au lieu de " + Aperçu(voulu));
     }
@@ -82,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     VérifieChangement(enregistrement, modifié, valide ? champ : -1, SansSéparateur(valeur));
     EnregistrementCellule effacé = modifié;
     effacé.ChangeValeur(champ, " ");
-    VérifieChangement(modifié, effacé, valide ? champ : -1, " ");
+    VérifieChangement(modifié, effacé, valide ? champ : -1, std::string(" "));
 
     // The same through the grid's accessors, on a cell placed by the input (possibly outside).
     const int colonne = texte.empty() ? 0 : static_cast<unsigned char>(texte.back()) * 4 - 10;
@@ -100,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         PROPRIETE(grille.PossèdeEnregistrement(colonne, ligne) == avaitEnregistrement, "EcritChamp hors limites");
     } else {
         PROPRIETE(écrit != nullptr, "EcritChamp ne crée pas l'enregistrement");
-        PROPRIETE(LitChamp(grille, colonne, ligne, champ) == SansSéparateur(valeur), "LitChamp ne relit pas la valeur");
+        PROPRIETE(LitChamp(grille, colonne, ligne, champ) == écrit->Valeur(champ), "LitChamp ne relit pas la valeur");
         VérifieChangement(avaitEnregistrement ? enregistrement : vierge, *écrit, champ, SansSéparateur(valeur));
         EffaceChamp(grille, colonne, ligne, champ);
         PROPRIETE(LitChamp(grille, colonne, ligne, champ) == " ", "EffaceChamp ne laisse pas un blanc");

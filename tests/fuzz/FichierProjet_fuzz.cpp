@@ -37,7 +37,10 @@ bool ProcheEnSimplePrécision(double a, double b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
 {
     const std::string_view octets = OctetsEntrée(données, taille);
-    ProjetLu lu;
+    // The grids are large: the projects of every input are kept from one input to the next.
+    static ProjetLu lu;
+    static ProjetLu rouvert;
+    static VariablesCommunes variables;
     const Résultat ouvert = LitOctetsProjet(octets, Nom, lu);
     if (!ouvert) {
         const std::string début = std::string("Le fichier ") + Nom + " n'est pas un projet Hydravex lisible : ";
@@ -46,12 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     }
     const RéglagesCalcul réglages = lu.Réglages;
     const VueProjet vueLue = lu.Vue;
-    static VariablesCommunes variables;  // one for every input: the grids are large
     AdopteProjet(variables, std::move(lu), Nom);
     const VueProjet vue = VueDeLaFenêtre(vueLue, variables.Dessin);
     const std::string enregistré = OctetsFichierProjet(variables, vue, réglages);
 
-    ProjetLu rouvert;
     const Résultat rouverture = LitOctetsProjet(enregistré, Nom, rouvert);
     PROPRIETE(rouverture.réussi, "le projet enregistré ne se rouvre pas : " + rouverture.message);
     PROPRIETE(rouvert.Dessin == variables.Dessin, "les pièces rouvertes diffèrent");

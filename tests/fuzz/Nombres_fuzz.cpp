@@ -43,7 +43,7 @@ std::string FormeAcceptée(std::string_view t)
         for (; i < s.size() && EstChiffre(s[i]); ++i, ++chiffres) forme += s[i];
     }
     if (chiffres == 0) return {};
-    if (i < s.size() && std::strchr("EeDd", s[i]) != nullptr) {
+    if (i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos) {
         std::size_t j = i + 1;
         std::string exposant = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exposant += s[j++];

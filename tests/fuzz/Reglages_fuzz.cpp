@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         lus.emplace_back(clé, *valeur);
     }
 
-    std::string réécrit;
+    // A first line of comment: a key that begins with the bytes of a byte-order mark stays a key.
+    std::string réécrit = "# Calorvane\r\n";
     for (const auto& [clé, valeur] : lus) réécrit += clé + " = " + valeur + "\r\n";
     RéglagesEnMémoire relus(réécrit);
     for (const auto& [clé, valeur] : lus)

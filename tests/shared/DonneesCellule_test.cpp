@@ -100,6 +100,12 @@ TEST(EcritChamp, LaLivreEstGardéeLeParagrapheRetiré)
     EXPECT_EQ(LitChamp(d, 8, 2, DzétaTube(3)), "0;0;0;0");
     EnregistrementCellule relu;
     EXPECT_TRUE(EnregistrementCellule::DepuisTexte(d.Texte(8, 2), relu).réussi);
+
+    // Bytes that are not UTF-8 around a "§" make one again once it is left out: it goes too.
+    EcritChamp(d, 8, 2, NomLocal, "a\xC2\xC2" "§" "\xA7\xA7" "b");
+    EXPECT_EQ(LitChamp(d, 8, 2, NomLocal), "ab");
+    EXPECT_TRUE(EnregistrementCellule::DepuisTexte(d.Texte(8, 2), relu).réussi);
+    EXPECT_EQ(relu.Valeur(DzétaTube(3)), "0;0;0;0");
 }
 
 TEST(EffaceChamp, LaisseUnSeulBlanc)
