@@ -66,13 +66,7 @@ void LitLignes(std::string_view octets)
 
 // What a text field reads back as: the writer's Windows-1252 ("?" for what it lacks) read again,
 // a double quote written as an apostrophe.
-std::string TexteAttendu(std::string_view texte)
-{
-    std::string attendu = Utf8DepuisCp1252(Cp1252DepuisUtf8(texte));
-    for (char& c : attendu)
-        if (c == '"') c = '\'';
-    return attendu;
-}
+std::string TexteAttendu(std::string_view texte) { return AvecApostrophes(Utf8DepuisCp1252(Cp1252DepuisUtf8(texte))); }
 
 struct Élément {
     enum class Genre { Texte, Entier, Réel, FinLigne } genre;

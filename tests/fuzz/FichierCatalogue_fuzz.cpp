@@ -15,7 +15,6 @@
 #include "socle/Utf8.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -151,17 +150,6 @@ void Vues(const std::vector<std::string>& champs)
     attendu(vus, "raccords");
 }
 
-void ÉcritFichier(const fs::path& chemin, std::string_view octets)
-{
-    std::ofstream(chemin, std::ios::binary | std::ios::trunc).write(octets.data(), static_cast<std::streamsize>(octets.size()));
-}
-
-std::string ContenuDe(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
 // Through the files: the scrambled file read under another spelling of its name, the editor's
 // scrambling of a plain file, the editor's save, and the radiator sheet's grid.
 void Fichiers(const std::string& nom, std::string_view enClair, const std::vector<std::string>& champs)
@@ -188,7 +176,7 @@ void Fichiers(const std::string& nom, std::string_view enClair, const std::vecto
 
     ÉcritFichier(fichier, enClair);
     PROPRIETE(CodageFichierCatalogue(fichier).réussi, "CodageFichierCatalogue échoue");
-    PROPRIETE(ContenuDe(fichier) == brouillé, "CodageFichierCatalogue ne brouille pas comme la lecture");
+    PROPRIETE(ContenuFichier(fichier) == brouillé, "CodageFichierCatalogue ne brouille pas comme la lecture");
 
     PROPRIETE(EnregistreFichierCatalogue(fichier, champs).réussi, "EnregistreFichierCatalogue échoue");
     PROPRIETE(LitFichierCatalogue(fichier, lus).réussi && lus == champs, "l'enregistrement de l'éditeur ne se relit pas");

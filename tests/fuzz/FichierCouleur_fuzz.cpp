@@ -6,8 +6,6 @@
 #include "socle/ChampsFichier.h"
 #include "socle/FichierCouleur.h"
 
-#include <fstream>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -15,8 +13,7 @@ namespace {
 Couleur Lit(const fs::path& dossier, std::string_view contenu)
 {
     // Another case than the name the programs ask for: the file is found without regard to case.
-    std::ofstream(dossier / "COULEUR.txt", std::ios::binary | std::ios::trunc)
-        .write(contenu.data(), static_cast<std::streamsize>(contenu.size()));
+    ÉcritFichier(dossier / "COULEUR.txt", contenu);
     return LitFichierCouleur(dossier);
 }
 

@@ -13,7 +13,6 @@
 #include "socle/Nombres.h"
 
 #include <cmath>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -34,17 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         PROPRIETE(LitFluide(é.Octets(), "Eau.txt", relues).réussi, "le fluide réécrit ne se relit pas");
         PROPRIETE(relues.size() == lignes.size(), "le fluide réécrit n'a plus ses lignes");
         for (std::size_t i = 0; i < lignes.size(); ++i) {
-            std::string attendue = lignes[i];
-            for (char& c : attendue)
-                if (c == '"') c = '\'';
-            PROPRIETE(relues[i] == attendue, "la ligne " + Aperçu(lignes[i]) + " relue " + Aperçu(relues[i]));
+            PROPRIETE(relues[i] == AvecApostrophes(lignes[i]), "la ligne " + Aperçu(lignes[i]) + " relue " + Aperçu(relues[i]));
         }
     }
 
     const fs::path suite = DossierDuProcessus() / "suite";
     fs::create_directories(suite / "Fluides");
-    std::ofstream(suite / "Fluides" / "Eau.txt", std::ios::binary | std::ios::trunc)
-        .write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    ÉcritFichier(suite / "Fluides" / "Eau.txt", octets);
     static VariablesCommunes variables;  // one for every input: the grids are large
     variables.TableFluide[5] = "ancienne";
     const Résultat chargé = ChargementFluide(variables, suite, "Eau");

@@ -3,11 +3,15 @@
 // bytes; it checks properties of what the reader gives (round trips, agreement with an independent
 // reading), not only that it returns. A property that does not hold is named on stderr and ends
 // the process with abort(), so that libFuzzer keeps the input and the replay of `make test` fails.
+#include "socle/Resultat.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +88,34 @@ inline const std::filesystem::path& DossierDuProcessus()
     }();
     (void)nettoyage;
     return dossier;
+}
+
+// Writes a whole file (replacing it) and reads one back; an unreadable file reads empty.
+inline void ÉcritFichier(const std::filesystem::path& chemin, std::string_view octets)
+{
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc).write(octets.data(), static_cast<std::streamsize>(octets.size()));
+}
+inline std::string ContenuFichier(const std::filesystem::path& chemin)
+{
+    std::ifstream fichier(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+}
+
+// What a text reads back as once the field writer wrote it: a double quote, which would cut the
+// field, is written as an apostrophe (ÉcrivainChamps::Texte).
+inline std::string AvecApostrophes(std::string texte)
+{
+    for (char& c : texte)
+        if (c == '"') c = '\'';
+    return texte;
+}
+
+// A refused file: the reader's one message, and nothing read.
+template <typename Lus>
+void VérifieRefus(const Résultat& résultat, const std::string& message, const Lus& lus)
+{
+    PROPRIETE(résultat.message == message, "message « " + résultat.message + " » au lieu de « " + message + " »");
+    PROPRIETE(lus.empty(), "un fichier refusé donne pourtant " + std::to_string(lus.size()) + " éléments");
 }
 
 // A short printable form of bytes for the messages.

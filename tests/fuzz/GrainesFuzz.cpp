@@ -16,7 +16,6 @@
 #include "socle/ChampsFichier.h"
 
 #include <cstring>
-#include <fstream>
 #include <iostream>
 
 namespace fs = std::filesystem;
@@ -29,8 +28,7 @@ void Graine(const std::string& cible, const std::string& nom, std::string_view o
 {
     const fs::path dossier = Sortie / cible;
     fs::create_directories(dossier);
-    std::ofstream(dossier / nom, std::ios::binary | std::ios::trunc)
-        .write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    ÉcritFichier(dossier / nom, octets);
 }
 
 std::string Contenu(const fs::path& chemin)

@@ -8,6 +8,7 @@
 #include "socle/ChampsFichier.h"
 #include "socle/Nombres.h"
 
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -17,12 +18,11 @@ namespace {
 std::optional<long long> Compte(std::string_view texte)
 {
     texte = SansBlancs(texte);
-    if (texte.empty() || texte.size() > 15) return std::nullopt;
     long long n = 0;
-    for (const char c : texte) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
+    const char* fin = texte.data() + texte.size();
+    const auto lu = std::from_chars(texte.data(), fin, n);
+    if (texte.empty() || texte.size() > 15 || texte.front() == '-' || lu.ec != std::errc() || lu.ptr != fin)
+        return std::nullopt;
     return n;
 }
 

@@ -12,8 +12,6 @@
 #include "mainwindow/Mod_MiseAJour.h"
 #include "socle/PortsFactices.h"
 
-#include <fstream>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,12 +38,6 @@ int Statut(std::string_view texte)
     for (std::size_t i = 0; i < texte.size() && i < 3 && texte[i] >= '0' && texte[i] <= '9'; ++i)
         statut = statut * 10 + (texte[i] - '0');
     return texte.empty() ? 200 : statut;
-}
-
-std::string Contenu(const fs::path& chemin)
-{
-    std::ifstream f(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -95,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         PROPRIETE(questionPosée, "un installateur ouvert sans question");
         PROPRIETE(signature == vraie, "un installateur ouvert avec la signature " +
                                           Aperçu(std::string(signature.begin(), signature.end())));
-        PROPRIETE(Contenu(ouverts.front()) == installateur, "l'installateur ouvert n'est pas celui téléchargé");
+        PROPRIETE(ContenuFichier(ouverts.front()) == installateur, "l'installateur ouvert n'est pas celui téléchargé");
     } else if (questionPosée && signature == vraie) {
         PROPRIETE(false, "un installateur signé n'est pas ouvert");
     }

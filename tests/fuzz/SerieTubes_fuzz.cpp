@@ -14,7 +14,6 @@
 #include "socle/ChampsFichier.h"
 #include "socle/Nombres.h"
 
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -53,21 +52,13 @@ std::string Réécrite(const SérieTubes& série)
     return é.Octets();
 }
 
-std::string SansGuillemets(std::string texte)
-{
-    for (char& c : texte)
-        if (c == '"') c = '\'';
-    return texte;
-}
-
 // Through the suite folder: the tables of the calculation, the look-up by designation, the panel's
 // size lists, the automatic sizing.
 void Chargement(std::string_view octets, const Résultat& lu, const SérieTubes& série)
 {
     const fs::path suite = DossierDuProcessus() / "suite";
     fs::create_directories(suite / "Tubes");
-    std::ofstream(suite / "Tubes" / (std::string(NomSérie) + ".txt"), std::ios::binary | std::ios::trunc)
-        .write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    ÉcritFichier(suite / "Tubes" / (std::string(NomSérie) + ".txt"), octets);
 
     static VariablesCommunes variables;  // one for every input: the grids are large
     variables.ErreurCalcul = false;
@@ -146,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         PROPRIETE(relue.EnTête == série.EnTête, "l'en-tête réécrit ne se relit pas");
         PROPRIETE(relue.Lignes.size() == série.Lignes.size(), "la série réécrite n'a plus ses tailles");
         for (std::size_t i = 0; i < série.Lignes.size(); ++i)
-            PROPRIETE(relue.Lignes[i] == SansGuillemets(série.Lignes[i]), "la taille " + Aperçu(série.Lignes[i]) +
+            PROPRIETE(relue.Lignes[i] == AvecApostrophes(série.Lignes[i]), "la taille " + Aperçu(série.Lignes[i]) +
                                                                              " relue " + Aperçu(relue.Lignes[i]));
     }
     Chargement(octets, lu, série);
