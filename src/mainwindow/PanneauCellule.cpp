@@ -4,6 +4,7 @@
 #include "mainwindow/ApercuPiece.h"
 #include "mainwindow/EffacementResultats.h"
 #include "shared/DonneesCellule.h"
+#include "shared/FichiersTables.h"
 #include "socle/ChampsFichier.h"
 #include "socle/Cp1252.h"
 #include "socle/DossierSuite.h"
@@ -132,18 +133,13 @@ Résultat DésignationsSérie(const std::filesystem::path& dossierSuite, const s
     if (Résultat r = LitFichier(*fichier, octets); !r) {
         return r;
     }
-    LecteurChamps lecteur(octets, nomFichier);
-    for (int entête = 0; entête < 4; ++entête) {
-        if (!lecteur.Champ()) {
-            return Résultat::Succès();
-        }
+    // The sizes the calculation reads of the file, no more and no fewer.
+    SérieTubes série;
+    if (Résultat r = LitSérieTubes(octets, fichier->string(), série); !r) {
+        return r;
     }
-    while (auto ligne = lecteur.Champ()) {
-        désignations.push_back(ligne->substr(0, ligne->find('\t')));
-    }
-    // Blank lines after the last size are not sizes.
-    while (!désignations.empty() && désignations.back().empty()) {
-        désignations.pop_back();
+    for (const std::string& ligne : série.Lignes) {
+        désignations.emplace_back(ChampTube(ligne, ChampDésignationTube));
     }
     return Résultat::Succès();
 }

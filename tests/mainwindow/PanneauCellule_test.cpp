@@ -258,6 +258,30 @@ TEST_F(Panneau, UneSérieIntrouvableLaisseLesTaillesÀLeurSeulPremierÉlément)
     EXPECT_EQ(d, TaillesAcierNoir);
 }
 
+TEST_F(Panneau, LesTaillesListéesSontCellesQueLeCalculLit)
+{
+    // 101 sizes: the calculation reads the first 100, so the panel offers no other.
+    std::vector<std::string> tailles;
+    for (int i = 1; i <= 101; ++i) tailles.push_back("DN " + std::to_string(i));
+    suite.Série("Longue", tailles);
+    std::vector<std::string> d;
+    ASSERT_TRUE(DésignationsSérie(suite.dossier, "Longue", d));
+    EXPECT_EQ(d, std::vector<std::string>(tailles.begin(), tailles.begin() + 100));
+
+    // A last size without designation is still a size; only blank lines are not.
+    std::ofstream(suite.dossier / "Tubes" / "Courte.txt", std::ios::binary)
+        << "\"0.02\"\r\n\"0.045\"\r\n\"0.1\"\r\n\"50\"\r\n\"DN 10\t\"\r\n\"\t1/2\t\"\r\n\r\n\r\n";
+    ASSERT_TRUE(DésignationsSérie(suite.dossier, "Courte", d));
+    EXPECT_EQ(d, (std::vector<std::string>{"DN 10", ""}));
+
+    // A file cut short in its header has no size the calculation could use, and says so.
+    std::ofstream(suite.dossier / "Tubes" / "Coupée.txt", std::ios::binary) << "\"0.02\"\r\n\"0.045\"\r\n";
+    const Résultat r = DésignationsSérie(suite.dossier, "Coupée", d);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, "Fichier incomplet : " + (suite.dossier / "Tubes" / "Coupée.txt").string());
+    EXPECT_TRUE(d.empty());
+}
+
 TEST_F(Panneau, RadiateurPuisTuyauÀLaSouris)
 {
     PosePièce(*vc, Ici, Pièce::RadiateurGauche);
