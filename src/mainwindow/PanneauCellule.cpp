@@ -301,6 +301,11 @@ void PanneauCellule::EcrisLesEnregistrements(CelluleDessin c)
     if (enregistrement) {
         vc_.ChargementEnCours = true;
         PasseListes(c, "");
+        // The origin has no tube of its own: its field 37 holds the supply temperature of the
+        // last calculation, not a size.
+        if (pièce == Pièce::DeuxTubesVerticauxOrigine) {
+            for (int k = 1; k <= 4; ++k) état.Combo1[static_cast<std::size_t>(ComboTaille(k))].Sélectionne(0);
+        }
         if (EstRadiateur(pièce)) {
             for (int i = 0; i < NombreCombo2; ++i) {
                 ÉtatListe& liste = état.Combo2[static_cast<std::size_t>(i)];

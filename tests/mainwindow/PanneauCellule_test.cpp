@@ -233,9 +233,11 @@ TEST_F(Panneau, LOrigineGardeLesTaillesAuRafraîchissementRapide)
     EXPECT_EQ(Taille(1).éléments, AvecPremier("?", TaillesAcierNoir)) << "rien n'est relu";
     EXPECT_EQ(Taille(1).sélection, 0);
     EXPECT_EQ(Liste(ComboSérie).sélection, 1);
+    // After a calculation the origin's field 37 holds the supply temperature: no size shows.
+    Écrit(*vc, Ici, TempératureDépartOrigine, "60");
     p.EcrisLesEnregistrements(Ici);
     EXPECT_EQ(Taille(1).éléments, AvecPremier("", TaillesCuivre));
-    EXPECT_EQ(Taille(1).TexteSélectionné(), "18x1");
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Taille(k).sélection, 0) << k;
 }
 
 TEST_F(Panneau, UneSérieIntrouvableLaisseLesTaillesÀLeurSeulPremierÉlément)
