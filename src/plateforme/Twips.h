@@ -1,6 +1,7 @@
 #pragma once
 // The windows' design sizes are given in twips; on screen a window is laid out at 15 twips a
 // pixel (96 pixels an inch), so its fixed size is the same whatever the desktop's scaling.
+#include <QRect>
 #include <QSize>
 
 constexpr int TwipsParPixel = 15;
@@ -14,4 +15,11 @@ constexpr int PixelsDepuisTwips(int twips)
 constexpr QSize TailleDepuisTwips(int largeurTwips, int hauteurTwips)
 {
     return {largeurTwips / TwipsParPixel, hauteurTwips / TwipsParPixel};
+}
+
+// A control's place and size given in twips, relative to its container.
+constexpr QRect RectangleDepuisTwips(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips)
+{
+    return {gaucheTwips / TwipsParPixel, hautTwips / TwipsParPixel, largeurTwips / TwipsParPixel,
+            hauteurTwips / TwipsParPixel};
 }

@@ -170,6 +170,11 @@ public:
     // Paper sizes are the suite's paper numbers (9 A4, 8 A3, 11 A5, ...); 0 when unknown.
     virtual int PapierCourant() = 0;
     virtual bool ChoisitPapier(int numéroPapier) = 0;        // false: refused, paper unchanged
+    // The ISO size A0 to A6 (`numéroA` 0 to 6), which the paper numbers lack for A0 and A1;
+    // false: refused or not an A size, paper unchanged.
+    virtual bool ChoisitFormatIsoA(int numéroA) = 0;
+    // The paper numbers of A0 to A6, 0 where there is none.
+    static constexpr int NumérosPapierIsoA[7] = {0, 0, 66, 8, 9, 11, 70};
     virtual void ChoisitOrientation(OrientationPapier orientation) = 0;
     // The printer-setup dialog; false when cancelled.
     virtual bool DialogueImpression() = 0;
