@@ -6,6 +6,12 @@
 
 constexpr int TwipsParPixel = 15;
 
+// A length in twips as whole pixels, to the nearest.
+constexpr int PixelsDepuisTwips(int twips)
+{
+    return (2 * twips + (twips >= 0 ? TwipsParPixel : -TwipsParPixel)) / (2 * TwipsParPixel);
+}
+
 constexpr QSize TailleDepuisTwips(int largeurTwips, int hauteurTwips)
 {
     return {largeurTwips / TwipsParPixel, hauteurTwips / TwipsParPixel};
