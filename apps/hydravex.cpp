@@ -1,3 +1,4 @@
+#include "catalogues/qt/Bibliotheques.h"
 #include "colourwheel/qt/Frm_CouleurSelection.h"
 #include "mainwindow/LigneCommande.h"
 #include "mainwindow/qt/Form1.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // Read after Qt has taken its own options out of the command line.
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
+    InstalleBibliothèques();
     Form1::DéfinitChoixCouleur([](Form1& fenêtre, std::function<void()> colorise) {
         Frm_CouleurSelection::Affiche(fenêtre.Variables(), std::move(colorise), &fenêtre);
     });

@@ -56,6 +56,8 @@ bool ConstruitGrilleTarif(Grille& g, const SourceTarif& source)
     g.SetFixedCols(0);
     g.SetCols(2);
     g.SetRows(lignes);
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
     g.SetColWidth(1, LargeurColonneValeursTarif);
     g.SetTextMatrix(0, 0, "Nb Elé.");
     g.SetTextMatrix(0, 1, source.ligne == LigneDisponibilité ? "Disponibilité" : "Prix HT");

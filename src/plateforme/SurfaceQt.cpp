@@ -69,6 +69,7 @@ QString SurfaceQt::FamilleInstallée(const std::string& nom)
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
+        {"Calibri", "Carlito"},
     };
     QString famille = demandée.trimmed();
     for (const Équivalent& e : équivalents) {

@@ -65,8 +65,14 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Starting programs, opening documents and links
 
-// Outcome of opening a document or a link with its associated program.
-enum class RésultatOuverture { Ouvert, FichierIntrouvable, AdresseRefusée, Échec };
+// Outcome of opening a document or a link with its associated program. Échec: no program took it
+// (none associated with its type, or the one associated failed to start).
+enum class RésultatOuverture { Ouvert, FichierIntrouvable, FichierIllisible, AdresseRefusée, Échec };
+
+// The return code the classic shell's document opening gave for the same outcome, which the
+// suite's messages number their failures by: above 32 for success, 2 file not found, 5 access
+// denied (an existing file that cannot be read, or a refused address), 31 no association.
+int CodeRetourShell(RésultatOuverture résultat);
 
 class Programmes {
 public:

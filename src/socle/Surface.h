@@ -206,6 +206,10 @@ public:
     // top-right, bottom-right, bottom-left of the unturned text.
     std::vector<PointSurface> CoinsCadre(const TexteIncliné& texte) const;
 
+    // Paints one primitive recorded by another surface of the same device size (a drawing kept
+    // as a list by the Qt-free code, painted by the window at each repaint).
+    void Rejoue(const Tracé& tracé) { Dessine(tracé); }
+
 protected:
     // Paints (or records) one primitive, already converted to pixels.
     virtual void Dessine(const Tracé& tracé) = 0;

@@ -62,6 +62,9 @@ TEST(GrilleTarif, LesTitresSelonLaLigneDuCatalogue)
         EXPECT_EQ(g.Style(0, 1).fond, CouleurMarqueTarif);
         EXPECT_EQ(g.ColWidth(1), 2000);
         EXPECT_EQ(g.FixedRows(), 0);
+        // The titles and the counts are in view from the start.
+        EXPECT_EQ(g.TopRow(), 0);
+        EXPECT_EQ(g.LeftCol(), 0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -58,8 +59,12 @@ void Form1::CréeMenus()
     Mnu_Couleurs = article(menu("Options"), "Choix de couleur", [this] { Mnu_Couleurs_Click(); });
 
     QMenu* bibliothèques = menu("Bibliothèques");
-    Mnu_Robinets = article(bibliothèques, "Radiateurs/Robinets/Réglages");
-    Mnu_Tubes = article(bibliothèques, "Tubes");
+    Mnu_Robinets = article(bibliothèques, "Radiateurs/Robinets/Réglages",
+                           s_bibliothèques.Robinets ? std::function<void()>([this] { Mnu_Robinets_Click(); })
+                                                    : std::function<void()>());
+    Mnu_Tubes = article(bibliothèques, "Tubes",
+                        s_bibliothèques.Tubes ? std::function<void()>([this] { Mnu_Tubes_Click(); })
+                                              : std::function<void()>());
 
     Mnu_AideUtilisation = article(menu("Aide"), "Aide à l'utilisation", [this] { Mnu_AideUtilisation_Click(); });
 }
@@ -68,6 +73,18 @@ void Form1::Imprimer_Click()
 {
     // Nothing waits for Scaldorn, and a failure to start it is not reported.
     (void)m_ports.programmes.LanceProgramme("Scaldorn");
+}
+
+void Form1::DéfinitBibliothèques(RappelsBibliothèques rappels) { s_bibliothèques = std::move(rappels); }
+
+void Form1::Mnu_Tubes_Click()
+{
+    if (s_bibliothèques.Tubes) s_bibliothèques.Tubes();
+}
+
+void Form1::Mnu_Robinets_Click()
+{
+    if (s_bibliothèques.Robinets) s_bibliothèques.Robinets();
 }
 
 void Form1::Mnu_Couleurs_Click()
