@@ -9,3 +9,9 @@ constexpr QSize TailleDepuisTwips(int largeurTwips, int hauteurTwips)
 {
     return {largeurTwips / TwipsParPixel, hauteurTwips / TwipsParPixel};
 }
+
+// A position or length in twips as whole pixels, to the nearest.
+constexpr int PixelsDepuisTwips(int twips)
+{
+    return twips >= 0 ? (twips + TwipsParPixel / 2) / TwipsParPixel : -((-twips + TwipsParPixel / 2) / TwipsParPixel);
+}

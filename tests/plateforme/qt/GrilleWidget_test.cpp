@@ -314,6 +314,24 @@ TEST_F(GrilleAffichée, RedrawSuspenduPuisRepris)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Montré(1, 1).toString() == QString("L20C1"); }));
 }
 
+TEST_F(GrilleAffichée, UneGrilleRemplacéeSeMontreEtResteObservée)
+{
+    // A window's Qt-free state fills its own grid, which the window copies into the widget: a
+    // copy of the same shape shows its texts, and later writes in the widget's copy show too.
+    g().SetRows(4);
+    g().SetCols(3);
+    widget.Actualiser();
+    Grille état = g();
+    état.SetTextMatrix(2, 1, "copié");
+    état.SetRow(2);
+    widget.RemplaceGrille(état);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Montré(2, 1).toString() == QString("copié"); }));
+    EXPECT_EQ(g().Row(), 2);
+    g().SetTextMatrix(3, 2, "écrit");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Montré(3, 2).toString() == QString("écrit"); }));
+    EXPECT_EQ(état.TextMatrix(3, 2), "");
+}
+
 TEST_F(GrilleAffichée, GrandeGrilleAffichéeSansFiger)
 {
     // The results sheet at its largest: 25 000 rows of 60 columns, 2 fixed rows and columns,
