@@ -523,16 +523,30 @@ void GrilleWidget::Impl::AppliquerApparence()
 void GrilleWidget::Impl::AppliquerBarres()
 {
     synchronise = true;
+    // Whether each bar is needed, judged from the room the cells have without the bars: judged
+    // from the view's present size, a bar shown while the widget was still small would take the
+    // room that keeps the other one shown, and both would stay.
+    const int libreL = q.width() - 2 * vue->frameWidth();
+    const int libreH = q.height() - 2 * vue->frameWidth();
+    int largeurCellules = 0;
+    for (int c = 0; c < grille.Cols(); ++c) largeurCellules += PxColonne(c);
+    int hauteurCellules = 0;
+    for (int r = 0; r < grille.Rows(); ++r) hauteurCellules += PxLigne(r);
+    bool besoinV = hauteurCellules > libreH;
+    bool besoinH = largeurCellules > libreL;
+    if (besoinV && !besoinH) besoinH = largeurCellules > libreL - barreV->sizeHint().width();
+    if (besoinH && !besoinV) besoinV = hauteurCellules > libreH - barreH->sizeHint().height();
+
     const int hautMax = std::max(HautMaximal(), grille.FixedRows());
     barreV->setRange(grille.FixedRows(), hautMax);
     barreV->setPageStep(std::max(1, static_cast<int>(modèle->lignes.size()) - grille.FixedRows() - 1));
     barreV->setValue(grille.TopRow());
-    barreV->setVisible(hautMax > grille.FixedRows());
+    barreV->setVisible(besoinV);
     const int gaucheMax = std::max(GaucheMaximale(), grille.FixedCols());
     barreH->setRange(grille.FixedCols(), gaucheMax);
     barreH->setPageStep(std::max(1, static_cast<int>(modèle->colonnes.size()) - grille.FixedCols() - 1));
     barreH->setValue(grille.LeftCol());
-    barreH->setVisible(gaucheMax > grille.FixedCols());
+    barreH->setVisible(besoinH);
     // The view never scrolls itself: its rows are already the ones to show.
     vue->verticalScrollBar()->setValue(0);
     vue->horizontalScrollBar()->setValue(0);

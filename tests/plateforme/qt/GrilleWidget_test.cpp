@@ -332,6 +332,34 @@ TEST_F(GrilleAffichée, UneGrilleRemplacéeSeMontreEtResteObservée)
     EXPECT_EQ(état.TextMatrix(3, 2), "");
 }
 
+TEST(GrilleWidget, LesBarresDisparaissentQuandLaGrilleTientDansSaTaille)
+{
+    // Filled while it is still small, then given the size of its cells and a border: both bars
+    // were shown at first, and neither may keep the other one.
+    GrilleWidget widget;
+    widget.resize(60, 40);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    Grille& g = widget.grille();
+    g.SetRows(20);
+    g.SetCols(2);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
+    for (int r = 0; r < 20; ++r) g.SetRowHeight(r, 300);
+    g.SetColWidth(0, 1500);
+    g.SetColWidth(1, 750);
+    widget.Actualiser();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget.barreVerticale()->isVisible(); }));
+    const auto px = [&](int twips) { return qRound(twips * widget.vue()->logicalDpiX() / 1440.0); };
+    const int cadre = 2 * widget.vue()->frameWidth();
+    widget.resize(px(1500) + px(750) + cadre, 20 * px(300) + cadre);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !widget.barreVerticale()->isVisible() && !widget.barreHorizontale()->isVisible(); }));
+    EXPECT_EQ(g.TopRow(), 0);
+}
+
 TEST_F(GrilleAffichée, GrandeGrilleAffichéeSansFiger)
 {
     // The results sheet at its largest: 25 000 rows of 60 columns, 2 fixed rows and columns,
