@@ -11,16 +11,12 @@ constexpr QSize TailleDepuisTwips(int largeurTwips, int hauteurTwips)
     return {largeurTwips / TwipsParPixel, hauteurTwips / TwipsParPixel};
 }
 
-// A position or length in twips as whole pixels, to the nearest.
-constexpr int PixelsDepuisTwips(int twips)
-{
-    const int demi = TwipsParPixel / 2;
-    return twips >= 0 ? (twips + demi) / TwipsParPixel : -((demi - twips) / TwipsParPixel);
-}
+// A position or length in twips as whole pixels, the fraction dropped as the sizes above.
+constexpr int PixelsDepuisTwips(int twips) { return twips / TwipsParPixel; }
 
-// A rectangle given in twips (left, top, width, height), in whole pixels.
-inline QRect RectangleDepuisTwips(int gauche, int haut, int largeur, int hauteur)
+// A control's place and size given in twips, relative to its container.
+constexpr QRect RectangleDepuisTwips(int gaucheTwips, int hautTwips, int largeurTwips, int hauteurTwips)
 {
-    return {PixelsDepuisTwips(gauche), PixelsDepuisTwips(haut), PixelsDepuisTwips(largeur),
-            PixelsDepuisTwips(hauteur)};
+    return {gaucheTwips / TwipsParPixel, hautTwips / TwipsParPixel, largeurTwips / TwipsParPixel,
+            hauteurTwips / TwipsParPixel};
 }

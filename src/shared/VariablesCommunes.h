@@ -39,6 +39,12 @@ struct VariablesCommunes {
     int FluidePrécédent = 0;
     bool OptionVitessePrécédente = false;
 
+    // --- The radiator sheet (its window and the catalogue browser read them) ---
+    bool FeuilleRadiateursChargée = false;  // the sheet was built from the cells since the last pass
+    bool ErreurFeuilleRadiateurs = false;   // the last building or sizing of the sheet failed
+    bool RecalculColonne = false;           // an edited cell was confirmed: sizings write fields 53 and 54
+    bool CalculRadiateursFait = false;      // the radiators were sized from the browser or the sheet
+
     // Path of the open project file; "" until the project is first saved.
     std::string CheminFichierProjet;
 

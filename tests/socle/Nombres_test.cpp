@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 const std::string NBSP = "\xC2\xA0";
@@ -61,6 +63,17 @@ TEST(LitNombre, NombreHorsDesDoublesLuZéroEtJamaisInfini)
         EXPECT_EQ(v, c.attendu) << c.texte;
         EXPECT_FALSE(std::signbit(v)) << c.texte;
     }
+}
+
+TEST(EntierÉcrit, ChiffresSeulsAvecSigneEtBlancsAutour)
+{
+    const std::pair<std::string, std::optional<std::int64_t>> cas[] = {
+        {"12", 12},   {" -7\t", -7}, {"+3", 3},           {"0", 0},
+        {"", {}},     {"-", {}},      {"1.5", {}},         {"12a", {}},
+        {"1 2", {}},  {"--1", {}},    {"0x10", {}},        {"32768", 32768},
+        {"999999999999999999", 999999999999999999}, {"1000000000000000000", {}},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(EntierÉcrit(texte), attendu) << texte;
 }
 
 TEST(LitNombre, ArrondiCorrectJusquAuDernierChiffre)
