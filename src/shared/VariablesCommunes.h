@@ -29,6 +29,17 @@ struct VariablesCommunes {
     bool DépartAugmenté = false;     // the radiator sizing asks for a supply temperature 5 °C higher
     bool DessinModifié = false;      // the next timer tick repaints the drawing and autosaves
 
+    // --- The radiator sheet (the catalogue browser, built without the sheet's folder, shares them) ---
+    // The sheet has been built from the drawing since it was last reset (0 or 1): the pass resets
+    // it before rebuilding the sheet, a build completed sets it.
+    int FeuilleRadiateursChargée = 0;
+    bool ErreurFeuilleRadiateurs = false;  // the sheet's check or a radiator's sizing failed
+    bool RecalculColonne = false;          // an edited cell of the sheet was confirmed
+    int CalculRadiateursFait = 0;          // 1 once a radiator was sized from the browser's choice
+    // The room temperature box of the heating curve's parameters ("0" until the sheet is built):
+    // the building of the sheet raises it to the highest room temperature of its radiators.
+    std::string TempératureAmbianteCourbe = "0";
+
     // --- The calculation settings (the settings window's controls) ---
     RéglagesCalcul Réglages;
     // The settings of the last complete calculation, against which Calculer tells a change: the
