@@ -5,6 +5,7 @@
 #include "mainwindow/EffacementResultats.h"
 #include "shared/DonneesCellule.h"
 #include "socle/ChampsFichier.h"
+#include "socle/Cp1252.h"
 #include "socle/DossierSuite.h"
 #include "socle/Nombres.h"
 
@@ -64,8 +65,14 @@ void Active(Contrôle& c, bool actif, const VariablesCommunes& vc)
 
 bool ContientCaractèreRefusé(std::string_view texte)
 {
-    return texte.find("§") != std::string_view::npos || texte.find("£") != std::string_view::npos ||
-           texte.find('"') != std::string_view::npos;
+    if (texte.find("§") != std::string_view::npos || texte.find("£") != std::string_view::npos ||
+        texte.find('"') != std::string_view::npos || texte.find("$$$") != std::string_view::npos) {
+        return true;
+    }
+    // A character the project file cannot hold would come back from it as "?".
+    std::size_t remplacements = 0;
+    (void)Cp1252DepuisUtf8(texte, &remplacements);
+    return remplacements != 0;
 }
 
 ChampsActifs ChampsActifsPièce(Pièce pièce)

@@ -52,7 +52,9 @@ inline constexpr std::array<std::string_view, 3> ÉlémentsAspect = {"Faible", "
 inline constexpr std::string_view MatièreRefusée = "Acier galvanisé";
 
 // The refusal of a text that the record cannot hold: "§" separates its fields, "£" the parts of the
-// chosen radiator, and a double quote would end a text of the project file.
+// chosen radiator, and a double quote would end a text of the project file. The same refusal
+// keeps out what the file would not give back as typed: "$$$", which it reads as a double quote,
+// and any character that Windows-1252, the file's code page, lacks (or text that is not UTF-8).
 inline constexpr std::string_view MessageCaractèresRefusés =
     "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.";
 inline constexpr std::string_view TitreCaractèresRefusés = " Calorvane.";

@@ -14,6 +14,13 @@ constexpr bool DansLaGrille(int colonne, int ligne)
     return colonne >= 0 && colonne <= DernierIndiceGrille && ligne >= 0 && ligne <= DernierIndiceGrille;
 }
 
+// The part of the grids the drawing uses and the project file keeps: columns and rows 1 to 1000.
+// Row and column 0 only stand beside the first cells (their neighbours); nothing is placed there.
+constexpr bool DansLaZoneDessin(int colonne, int ligne)
+{
+    return colonne >= 1 && colonne <= DernierIndiceGrille && ligne >= 1 && ligne <= DernierIndiceGrille;
+}
+
 // Position of a cell in the flat storage of both grids (column first); only for cells in the grid.
 constexpr std::size_t IndexCellule(int colonne, int ligne)
 {

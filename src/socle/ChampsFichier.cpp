@@ -34,6 +34,11 @@ Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
         if (errno == ENOENT || errno == ENOTDIR) return Résultat::Échec("Fichier introuvable : " + nom, nom);
         return Résultat::Échec("Lecture impossible : " + nom, nom);
     }
+    // Closed on every way out, also when the memory runs out for a large file.
+    struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+    } fermeture{fd};
     struct stat état {};
     bool bon = ::fstat(fd, &état) == 0 && !S_ISDIR(état.st_mode);
     if (bon && S_ISREG(état.st_mode)) octets.reserve(static_cast<std::size_t>(état.st_size));
@@ -45,7 +50,6 @@ Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
         if (lu <= 0) break;
         octets.append(tampon, static_cast<std::size_t>(lu));
     }
-    ::close(fd);
     if (!bon) {
         octets.clear();
         return Résultat::Échec("Lecture impossible : " + nom, nom);

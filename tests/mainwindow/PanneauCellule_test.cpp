@@ -586,7 +586,10 @@ TEST_F(Panneau, LesCaractèresRéservésSontRefusésDansChaqueChamp)
     p.EcrisLesEnregistrements(Ici);
     const GrilleDonnéesCellule avant = vc->DonnéesCellule;
     p.RécapRobinetsOuvert = true;  // the refusal does not depend on the overviews
-    for (const char* texte : {"Séjour §2", "£", "Chambre \"bleue\""}) {
+    // Beside the record's own marks: what the project file (Windows-1252) cannot hold, which
+    // would come back as "?", and "$$$", which the file reads back as a double quote.
+    for (const char* texte : {"Séjour §2", "£", "Chambre \"bleue\"", "§£\"", "R = 12 Ω", "Étage → 2", "ŝ", "x\xC2y",
+                              "Prix $$$", "$$$$"}) {
         for (const int i : {NomLocal, TempératureLocal, LongueurTube(1), DzétaTube(1)}) {
             const SuiteÉdition s = p.Text1_Change(i, texte);
             ASSERT_TRUE(s.message.has_value()) << texte << " " << i;
@@ -596,7 +599,9 @@ TEST_F(Panneau, LesCaractèresRéservésSontRefusésDansChaqueChamp)
         }
     }
     EXPECT_TRUE(vc->DonnéesCellule == avant);
-    EXPECT_FALSE(p.Text1_Change(NomLocal, "Séjour 2 – 25 m²").message.has_value());
+    for (const char* accepté : {"Séjour 2 – 25 m²", "Œil-de-bœuf €", "Prix $$ $"}) {
+        EXPECT_FALSE(p.Text1_Change(NomLocal, accepté).message.has_value()) << accepté;
+    }
 }
 
 TEST_F(Panneau, TaperUneSaisieEffaceLesRésultatsDeToutLeDessin)

@@ -70,9 +70,10 @@ public:
     PanneauWidget* Frame1 = nullptr;
     QWidget* Picture2 = nullptr;  // the panel's enlarged piece
 
-    // The window layout: places the controls, clears the drawing to its grid and, for a new
-    // drawing (Vue().NouveauDessin), sets the scroll range, centres the view, puts the cursor on
-    // window cell (10, 6) and places the origin piece there. Marks the drawing modified.
+    // The window layout: places the controls and clears the drawing to its grid; then, while no
+    // loading is under way (not during a zoom or an open), it sets the scroll range, centres the
+    // view, puts the cursor on window cell (10, 6) and clicks it, and for a new drawing
+    // (Vue().NouveauDessin) places the origin piece there. Marks the drawing modified.
     void Form_Resize();
     // Repaints every visible cell; the cursor gets its fill when the vertical scroll value has not
     // changed since the last such redraw. Clears DessinModifié.
@@ -154,6 +155,7 @@ public:
     void OuvrirDossier();
     // Save; the outcome tells the timer and the calculation whether the project is on disk.
     IssueEnregistrement MnuEnregistrer_Click();
+    // Save As: Save under a name asked anew; once written, the title is the new path.
     IssueEnregistrement MnuEnregistrerSous_Click();
     // Opens the project at `chemin` at start, without a dialog.
     void OuvreSuiteDoubleClic(const std::string& chemin);
@@ -210,7 +212,9 @@ private:
     explicit Form1(const Ports& ports);
     void Form_Load();
     void CréeVue();
-    void InitialiseNouveauDessin(double premièreColonneAuDelà, double premièreLigneAuDelà);
+    // The view as the layout starts it: the scroll range and its middle, the cursor on window cell
+    // (10, 6) and a click there; a new drawing also gets its origin under the cursor.
+    void InitialiseVue(double premièreColonneAuDelà, double premièreLigneAuDelà);
     void Zoome(bool (*change)(VariablesCommunes&));
     // The scroll handlers' common steps, after a change to `valeur`: the redraw given, then the
     // cursor, the status bar and the panel.

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <fstream>
+#include <iterator>
+
 
 namespace fs = std::filesystem;
 
@@ -270,11 +273,20 @@ TEST(Form1, UnProjetSurLaLigneDeCommandeEstOuvertAuDémarrage)
     EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
     EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()) + " : Version : 2025.01");
     AttendExemple(f);
-    // Its own view, and no origin of a new drawing beside its own.
+    // The open moves nothing; the layout that follows it starts the view: the middle of the
+    // range, the cursor on window cell (10, 6), shown in the panel and the status bar. No origin
+    // of a new drawing beside the project's own.
     EXPECT_EQ(f.HScroll1->value(), 88);
-    EXPECT_EQ(f.VScroll1->value(), 84);
+    EXPECT_EQ(f.VScroll1->value(), 88);
     EXPECT_EQ(f.HScroll1->maximum(), 177);
     EXPECT_EQ(f.VScroll1->maximum(), 177);
+    VariablesCommunes& v = f.Variables();
+    EXPECT_EQ(v.ColonneCurseur, 10);
+    EXPECT_EQ(v.LigneCurseur, 6);
+    EXPECT_EQ(v.AncienneColonneCurseur, 10);
+    EXPECT_EQ(v.AncienneLigneCurseur, 6);
+    EXPECT_EQ(f.Frame1->Logique().Cellule(), (CelluleDessin{97, 93}));
+    EXPECT_TRUE(f.TexteStatusBar1().starts_with("X = 97 : Y = 93")) << f.TexteStatusBar1();
     EXPECT_EQ(Origines(f.Variables()), 1);
     EXPECT_EQ(f.Variables().Dessin(97, 93), Pièce::DeuxTubesVerticauxOrigine);
     EXPECT_TRUE(f.Variables().RésultatsEffacés);
@@ -544,6 +556,53 @@ TEST(Form1, CollerPorteLesChoixDuDialogueDansLaCelluleDuCurseur)
     EXPECT_EQ(LitChamp(v.DonnéesCellule, cible.colonne, cible.ligne, NomLocal), "Bureau");
     EXPECT_EQ(f.Frame1->Text1[NomLocal]->text(), "Bureau");
     EXPECT_TRUE(f.ProjetModifié());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+}
+
+TEST(Form1, OuvrirUnProjetNÉcritRienDansSonFichier)
+{
+    // The shipped example holds blanks where an open's clearing of results writes codes: opened,
+    // laid out, clicked, scrolled and ticked, its file stays byte for byte as it was.
+    DémarrageForm1 d;
+    const fs::path copie = d.suite.Chemin() / "Exemple.hvx";
+    fs::copy_file(Exemple, copie);
+    const auto octets = [&] {
+        std::ifstream f(copie, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string avant = octets();
+    const auto manipule = [&](Form1& f) {
+        f.Timer1->stop();
+        f.Timer1_Timer();
+        f.Picture1_MouseUp(1, 0, 3.0, 3.0);
+        f.HScroll1->setValue(f.HScroll1->value() + 2);
+        f.resize(f.width() + 40, f.height());
+        QTest::qWait(20);
+        f.Timer1_Timer();
+        f.Timer1_Timer();
+        EXPECT_FALSE(f.ProjetModifié());
+        EXPECT_EQ(octets(), avant);
+    };
+    {
+        // From the command line.
+        Form1::DéfinitLigneCommande(copie.string());
+        Form1& f = d.FenêtreMontrée();
+        ASSERT_EQ(f.Variables().CheminFichierProjet, copie.string());
+        manipule(f);
+        Form1::détruitInstance();
+        Form1::DéfinitLigneCommande({});
+    }
+    // From the Open dialog; then a change is saved by the next tick.
+    Form1& f = d.FenêtreMontrée();
+    d.faux.dialogues.réponsesOuverture = {copie.string()};
+    f.MnuOuvrir->trigger();
+    ASSERT_EQ(f.Variables().CheminFichierProjet, copie.string());
+    manipule(f);
+    EcritChamp(f.Variables().DonnéesCellule, 94, 88, NomLocal, "Chaufferie");
+    f.Picture1_MouseUp(1, 0, 5.0, 3.0);
+    f.Timer1_Timer();
+    EXPECT_NE(octets(), avant);
+    EXPECT_NE(octets().find("Chaufferie"), std::string::npos);
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
 
