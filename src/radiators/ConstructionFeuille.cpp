@@ -161,9 +161,9 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
             for (const int d : {DécalageRadiateur, DécalageType, DécalageModèle}) {
                 f.SetRow(L + d);
                 f.SetCol(C);
-                f.SetCellBackColor(v.FeuilleRadiateursChargée == 0 ? v.CouleurActive : v.CouleurInactive);
+                f.SetCellBackColor(!v.FeuilleRadiateursChargée ? v.CouleurActive : v.CouleurInactive);
             }
-            if (v.FeuilleRadiateursChargée == 0) {
+            if (!v.FeuilleRadiateursChargée) {
                 écrit(DécalageEquilibrage, "");
                 écrit(DécalageKV, "");
             } else {
@@ -195,7 +195,7 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
     boîte.DébutSélection = 0;
     boîte.LongueurSélection = tiret == std::string::npos ? 0 : tiret;
     boîte.Visible = false;
-    v.FeuilleRadiateursChargée = 1;
+    v.FeuilleRadiateursChargée = true;
     fenêtres.AideEnBasDePage(0);
     fenêtres.FeuillePremierPlan(true);
 }

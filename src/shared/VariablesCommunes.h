@@ -29,17 +29,6 @@ struct VariablesCommunes {
     bool DépartAugmenté = false;     // the radiator sizing asks for a supply temperature 5 °C higher
     bool DessinModifié = false;      // the next timer tick repaints the drawing and autosaves
 
-    // --- The radiator sheet (the catalogue browser, built without the sheet's folder, shares them) ---
-    // The sheet has been built from the drawing since it was last reset (0 or 1): the pass resets
-    // it before rebuilding the sheet, a build completed sets it.
-    int FeuilleRadiateursChargée = 0;
-    bool ErreurFeuilleRadiateurs = false;  // the sheet's check or a radiator's sizing failed
-    bool RecalculColonne = false;          // an edited cell of the sheet was confirmed
-    int CalculRadiateursFait = 0;          // 1 once a radiator was sized from the browser's choice
-    // The room temperature box of the heating curve's parameters ("0" until the sheet is built):
-    // the building of the sheet raises it to the highest room temperature of its radiators.
-    std::string TempératureAmbianteCourbe = "0";
-
     // --- The calculation settings (the settings window's controls) ---
     RéglagesCalcul Réglages;
     // The settings of the last complete calculation, against which Calculer tells a change: the
@@ -49,6 +38,12 @@ struct VariablesCommunes {
     TextesRéglages ParamètresPrécédents{};
     int FluidePrécédent = 0;
     bool OptionVitessePrécédente = false;
+
+    // --- The radiator sheet (its window and the catalogue browser read them) ---
+    bool FeuilleRadiateursChargée = false;  // the sheet was built from the cells since the last pass
+    bool ErreurFeuilleRadiateurs = false;   // the last building or sizing of the sheet failed
+    bool RecalculColonne = false;           // an edited cell was confirmed: sizings write fields 53 and 54
+    bool CalculRadiateursFait = false;      // the radiators were sized from the browser or the sheet
 
     // Path of the open project file; "" until the project is first saved.
     std::string CheminFichierProjet;
@@ -65,6 +60,10 @@ struct VariablesCommunes {
     int AncienneColonneCurseur = 0;  // where the cursor was last painted, 0 before the first painting
     int AncienneLigneCurseur = 0;
     std::string TexteBarreÉtat;      // status-bar text of the cursor cell
+
+    // The room temperature box of the heating curve's parameters ("0" until the radiator sheet is
+    // built): the building of the sheet raises it to the highest room temperature of its radiators.
+    std::string TempératureAmbianteCourbe = "0";
 
     // --- Colours ---
     Couleur CouleurInactive = CouleurSystèmeInfoFond;  // non-editable cells and fields (colour file)

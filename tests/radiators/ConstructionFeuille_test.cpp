@@ -134,7 +134,7 @@ TEST_F(Construction, UneColonneParRadiateurAvecFiche)
 
     EXPECT_EQ(v().TempératureAmbianteCourbe, "22") << "la pièce la plus chaude";
     EXPECT_TRUE(v().ErreurFeuilleRadiateurs) << "des colonnes incomplètes";
-    EXPECT_EQ(v().FeuilleRadiateursChargée, 1);
+    EXPECT_TRUE(v().FeuilleRadiateursChargée);
     EXPECT_TRUE(banc.Messages().empty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(Construction, FeuilleDéjàChargéeMontreLEquilibrage)
     Radiateur(7, 10, Pièce::RadiateurBas, "Chambre", "20", "1500", "60", "Orbelle £ Essai £ 23 - 600");
     EcritChamp(v().DonnéesCellule, 5, 10, PressionÉquilibrage, "123.4");
     EcritChamp(v().DonnéesCellule, 5, 10, KVÉquilibrage, "KVS");
-    v().FeuilleRadiateursChargée = 1;
+    v().FeuilleRadiateursChargée = true;
     ConstruitFeuilleRadiateurs(banc.r);
     EXPECT_EQ(Cellule(0, DécalageEquilibrage), "123.4");
     EXPECT_EQ(Cellule(0, DécalageKV), "KVS");
@@ -206,7 +206,7 @@ TEST_F(Construction, UnSecondRadiateurTropPetitArrêteLaConstruction)
     EXPECT_TRUE(v().ErreurFeuilleRadiateurs);
     EXPECT_FALSE(banc.b.fenêtres.feuilleVisible);
     EXPECT_EQ(Cellule(2, DécalageRepère), "") << "la suite du dessin n'est pas lue";
-    EXPECT_EQ(v().FeuilleRadiateursChargée, 0);
+    EXPECT_FALSE(v().FeuilleRadiateursChargée);
     EXPECT_TRUE(banc.f().Redraw());
 }
 
@@ -214,7 +214,7 @@ TEST_F(Construction, SansRadiateurUneFeuilleVide)
 {
     ConstruitFeuilleRadiateurs(banc.r);
     EXPECT_EQ(banc.f().Rows(), 1);
-    EXPECT_EQ(v().FeuilleRadiateursChargée, 1);
+    EXPECT_TRUE(v().FeuilleRadiateursChargée);
     EXPECT_FALSE(v().ErreurFeuilleRadiateurs);
     EXPECT_TRUE(banc.b.fenêtres.AAppelé("AidePrépare60"));
 }
