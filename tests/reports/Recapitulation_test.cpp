@@ -307,7 +307,7 @@ TEST(Récapitulation, TuyauxOuvertureEtBoîtes)
     EXPECT_EQ(b.Champ(1, 2, ConductivitéIsolant), "0,04");  // as typed
     EXPECT_EQ(b.Champ(4, 4, ConductivitéIsolant), "0,04");
     EXPECT_EQ(b.Texte(2, 4), "0,04");
-    EXPECT_EQ(b.Champ(2, 2, ConductivitéIsolant), " ");  // marked, not selected
+    EXPECT_EQ(b.Champ(2, 2, ConductivitéIsolant), "0.035");  // marked by the drawing click (the zone then), not selected
     EXPECT_EQ(b.Champ(1, 1, ConductivitéIsolant), "0.035");
     // A refused character: the message, nothing written.
     b.r->ChangeTexte(2, "0§1");
