@@ -34,9 +34,9 @@ constexpr std::array<Éditable, 5> ÉditablesTuyaux = {{
     {6, 3, 0, AspectTube, false, ComboAspect},
 }};
 
-const Éditable* TrouveÉditable(GenreRécap g, int colonne)
+const Éditable* TrouveÉditable(Récapitulation g, int colonne)
 {
-    if (g == GenreRécap::Robinets) {
+    if (g == Récapitulation::Robinets) {
         for (const Éditable& e : ÉditablesRobinets)
             if (e.colonne == colonne) return &e;
     } else {
@@ -100,49 +100,49 @@ std::optional<CelluleDessin> LitRepèreFeuille(std::string_view repère)
                          static_cast<int>(LitNombre(repère.substr(std::min(repère.size(), barre + 2))))};
 }
 
-std::string_view TitreRécapitulation(GenreRécap genre)
+std::string_view TitreRécapitulation(Récapitulation genre)
 {
-    return genre == GenreRécap::Robinets ? "Vue d'ensemble des saisises \"Radiateurs\"."
+    return genre == Récapitulation::Robinets ? "Vue d'ensemble des saisises \"Radiateurs\"."
                                          : "Vue d'ensemble des saisies \"Tuyauteries\".";
 }
 
-std::string_view TitreCadreRécapitulation(GenreRécap genre)
+std::string_view TitreCadreRécapitulation(Récapitulation genre)
 {
-    return genre == GenreRécap::Robinets ? "Sélection :" : "Sélection : ";
+    return genre == Récapitulation::Robinets ? "Sélection :" : "Sélection : ";
 }
 
-std::vector<std::string_view> ÉtiquettesZone(GenreRécap genre)
+std::vector<std::string_view> ÉtiquettesZone(Récapitulation genre)
 {
-    if (genre == GenreRécap::Robinets) return {"Marque et Type de robinet :", "Marque et Type de réglage :"};
+    if (genre == Récapitulation::Robinets) return {"Marque et Type de robinet :", "Marque et Type de réglage :"};
     return {"Tuyau :", "Position :", "Lambda", "Epais", "Rugosité"};
 }
 
-Récapitulation::Récapitulation(GenreRécap genre, VariablesCommunes& v, PanneauCellule& panneau, ActionsRécap actions)
+ÉtatRécapitulation::ÉtatRécapitulation(Récapitulation genre, VariablesCommunes& v, PanneauCellule& panneau, ActionsRécap actions)
     : genre_(genre), v_(v), panneau_(panneau), actions_(std::move(actions))
 {
 }
 
-bool& Récapitulation::Ouvert()
+bool& ÉtatRécapitulation::Ouvert()
 {
-    return genre_ == GenreRécap::Robinets ? panneau_.RécapRobinetsOuvert : panneau_.RécapTuyauxOuvert;
+    return genre_ == Récapitulation::Robinets ? panneau_.RécapRobinetsOuvert : panneau_.RécapTuyauxOuvert;
 }
 
-int Récapitulation::PremièreColonneÉditable() const { return genre_ == GenreRécap::Robinets ? 4 : 2; }
-int Récapitulation::DernièreColonneÉditable() const { return genre_ == GenreRécap::Robinets ? 5 : 6; }
+int ÉtatRécapitulation::PremièreColonneÉditable() const { return genre_ == Récapitulation::Robinets ? 4 : 2; }
+int ÉtatRécapitulation::DernièreColonneÉditable() const { return genre_ == Récapitulation::Robinets ? 5 : 6; }
 
-bool Récapitulation::EstLigne(int ligne) const
+bool ÉtatRécapitulation::EstLigne(int ligne) const
 {
     return ligne >= 1 && ligne < grille.Rows() && !Blanc(grille.TexteVue(ligne, 0));
 }
 
-bool Récapitulation::Marquée(int ligne, int colonne) const
+bool ÉtatRécapitulation::Marquée(int ligne, int colonne) const
 {
     return ligne >= 0 && ligne < static_cast<int>(marques_.size()) && colonne >= 0 &&
            colonne < static_cast<int>(marques_[static_cast<std::size_t>(ligne)].size()) &&
            marques_[static_cast<std::size_t>(ligne)][static_cast<std::size_t>(colonne)];
 }
 
-void Récapitulation::Marque(int ligne, int colonne, bool marque)
+void ÉtatRécapitulation::Marque(int ligne, int colonne, bool marque)
 {
     if (ligne < 0 || ligne >= grille.Rows() || colonne < 0 || colonne >= grille.Cols()) return;
     marques_.resize(static_cast<std::size_t>(grille.Rows()));
@@ -158,7 +158,7 @@ void Récapitulation::Marque(int ligne, int colonne, bool marque)
     grille.SetCol(c);
 }
 
-double Récapitulation::Mesure(const std::string& texte)
+double ÉtatRécapitulation::Mesure(const std::string& texte)
 {
     const auto it = mesures_.find(texte);
     if (it != mesures_.end()) return it->second;
@@ -167,20 +167,20 @@ double Récapitulation::Mesure(const std::string& texte)
     return w;
 }
 
-bool Récapitulation::ÉcritChamp(CelluleDessin c, int champ, std::string_view valeur)
+bool ÉtatRécapitulation::ÉcritChamp(CelluleDessin c, int champ, std::string_view valeur)
 {
     const bool changé = EcritChamp(v_.DonnéesCellule, c.colonne, c.ligne, champ, valeur);
     if (changé && actions_.EnregistrementModifié) actions_.EnregistrementModifié();
     return changé;
 }
 
-ÉtatListe& Récapitulation::ListeDeColonne(int colonne)
+ÉtatListe& ÉtatRécapitulation::ListeDeColonne(int colonne)
 {
     const Éditable* e = TrouveÉditable(genre_, colonne);
     return e->liste == 2 ? Combo2 : e->liste == 3 ? Combo3 : Combo1;
 }
 
-std::string Récapitulation::ValeurZone(int colonne)
+std::string ÉtatRécapitulation::ValeurZone(int colonne)
 {
     const Éditable* e = TrouveÉditable(genre_, colonne);
     if (e->boîte == 1) return Text1;
@@ -188,7 +188,7 @@ std::string Récapitulation::ValeurZone(int colonne)
     return ListeDeColonne(colonne).TexteSélectionné();
 }
 
-void Récapitulation::RenvoieAuPanneau(int colonne)
+void ÉtatRécapitulation::RenvoieAuPanneau(int colonne)
 {
     const Éditable* e = TrouveÉditable(genre_, colonne);
     ÉtatPanneau& p = panneau_.état;
@@ -201,7 +201,7 @@ void Récapitulation::RenvoieAuPanneau(int colonne)
     }
 }
 
-void Récapitulation::AppliqueColonne(int ligne, int colonne)
+void ÉtatRécapitulation::AppliqueColonne(int ligne, int colonne)
 {
     const Éditable* e = TrouveÉditable(genre_, colonne);
     const std::optional<CelluleDessin> c = LitRéférence(grille.TexteVue(ligne, 0));
@@ -215,14 +215,14 @@ void Récapitulation::AppliqueColonne(int ligne, int colonne)
     }
 }
 
-void Récapitulation::ListeLigne(int numéro, CelluleDessin c)
+void ÉtatRécapitulation::ListeLigne(int numéro, CelluleDessin c)
 {
     const auto champ = [&](int n) { return LitChamp(v_.DonnéesCellule, c.colonne, c.ligne, n); };
     const ÉtatPanneau& p = panneau_.état;
     std::vector<std::string> textes;
     textes.push_back(RéférenceCellule(c.colonne, c.ligne));
     textes.push_back(champ(NomLocal));
-    if (genre_ == GenreRécap::Robinets) {
+    if (genre_ == Récapitulation::Robinets) {
         textes.push_back(champ(TempératureLocal));
         textes.push_back(champ(DéperditionsLocal));
         textes.push_back(TexteÉlément(p.Combo2[0], champ(RobinetChoisi)));
@@ -237,22 +237,22 @@ void Récapitulation::ListeLigne(int numéro, CelluleDessin c)
     static constexpr std::array<std::string_view, 3> fixes = {" Isolation ", " Epaisseur ", " Rugosité "};
     for (std::size_t col = 0; col < textes.size(); ++col) {
         grille.SetTextMatrix(numéro, static_cast<int>(col), textes[col]);
-        const bool fixe = genre_ == GenreRécap::Tuyaux && col >= 4;
+        const bool fixe = genre_ == Récapitulation::Tuyaux && col >= 4;
         double w = Mesure(fixe ? std::string(fixes[col - 4]) : textes[col]);
         if (col == 3) w += 150;
         double& retenue = largeursRetenues_[col];
         // The pipe series' column follows each new width until it reaches 600 twips, then only grows.
-        if (w > retenue || (genre_ == GenreRécap::Tuyaux && col == 2 && retenue < 600)) retenue = w;
+        if (w > retenue || (genre_ == Récapitulation::Tuyaux && col == 2 && retenue < 600)) retenue = w;
     }
 }
 
-void Récapitulation::Initialisation(int colonnesMax, int lignesMax)
+void ÉtatRécapitulation::Initialisation(int colonnesMax, int lignesMax)
 {
     panneau_.ChargementCatalogue = true;
     Ouvert() = true;
     grille.SetRedraw(false);
 
-    const int colonnes = genre_ == GenreRécap::Robinets ? 6 : 7;
+    const int colonnes = genre_ == Récapitulation::Robinets ? 6 : 7;
     grille = Grille();
     grille.SetRedraw(false);
     grille.SetRows(5);
@@ -263,7 +263,7 @@ void Récapitulation::Initialisation(int colonnesMax, int lignesMax)
     grille.SetBackColor(v_.CouleurInactive);
     grille.SetMergeCells(FusionRestreinteLignes);
     const std::vector<std::string_view> titres =
-        genre_ == GenreRécap::Robinets
+        genre_ == Récapitulation::Robinets
             ? std::vector<std::string_view>{"Cellule", "Local", "Ta", "Déperd", "Robinet", "Réglage"}
             : std::vector<std::string_view>{"Cellule", "Local", "Tuyau", "Position", "Isolation\r\nLambda",
                                             "Isolation\r\nEpaisseur", "Rugosité"};
@@ -282,7 +282,7 @@ void Récapitulation::Initialisation(int colonnesMax, int lignesMax)
     std::vector<CelluleDessin> cellules;
     for (const CelluleDessin& c : v_.DonnéesCellule.CellulesEnregistrées()) {
         if (c.colonne < 1 || c.ligne < 1 || c.colonne > colonnesMax || c.ligne > lignesMax) continue;
-        if (genre_ == GenreRécap::Robinets && !EstRadiateur(v_.Dessin(c.colonne, c.ligne))) continue;
+        if (genre_ == Récapitulation::Robinets && !EstRadiateur(v_.Dessin(c.colonne, c.ligne))) continue;
         cellules.push_back(c);
     }
     std::stable_sort(cellules.begin(), cellules.end(),
@@ -300,7 +300,7 @@ void Récapitulation::Initialisation(int colonnesMax, int lignesMax)
         grille.SetColWidth(c, retenue + 200);
         somme += retenue;
     }
-    LargeurGrille = somme + (genre_ == GenreRécap::Robinets ? 1500 : 1700);
+    LargeurGrille = somme + (genre_ == Récapitulation::Robinets ? 1500 : 1700);
     LargeurFenêtre = LargeurGrille + 130;
     LargeurCadre = LargeurGrille;
     grille.SetRedraw(true);
@@ -313,7 +313,7 @@ void Récapitulation::Initialisation(int colonnesMax, int lignesMax)
         zone.actif = true;
     };
     std::vector<int> largeurs;
-    if (genre_ == GenreRécap::Robinets) {
+    if (genre_ == Récapitulation::Robinets) {
         copie(Combo1, p.Combo2[0]);
         copie(Combo2, p.Combo2[1]);
         largeurs = {1800, 1800};
@@ -345,7 +345,7 @@ void Récapitulation::Initialisation(int colonnesMax, int lignesMax)
         }
     }
     // The boxes show the current cell's insulation (the last line's when it has no line).
-    if (genre_ == GenreRécap::Tuyaux) {
+    if (genre_ == Récapitulation::Tuyaux) {
         const int source = ligneCourante > 0 ? ligneCourante : numéro;
         if (source > 0) {
             Text1 = grille.TextMatrix(source, 4);
@@ -371,7 +371,7 @@ void Récapitulation::Initialisation(int colonnesMax, int lignesMax)
     panneau_.ChargementCatalogue = false;
 }
 
-bool Récapitulation::ChercheLigne()
+bool ÉtatRécapitulation::ChercheLigne()
 {
     const CelluleDessin courante = actions_.CelluleCourante ? actions_.CelluleCourante() : CelluleDessin{};
     const std::string référence = RéférenceCellule(courante.colonne, courante.ligne);
@@ -387,7 +387,7 @@ bool Récapitulation::ChercheLigne()
     return false;
 }
 
-void Récapitulation::SélectionLigne1()
+void ÉtatRécapitulation::SélectionLigne1()
 {
     // A cell without a line: the line current before and its record are left alone.
     if (!ChercheLigne()) return;
@@ -398,7 +398,7 @@ void Récapitulation::SélectionLigne1()
     grille.SetRedraw(true);
 }
 
-void Récapitulation::Combo_Click(int liste, int index)
+void ÉtatRécapitulation::Combo_Click(int liste, int index)
 {
     ÉtatListe& zone = liste == 1 ? Combo1 : liste == 2 ? Combo2 : Combo3;
     zone.Sélectionne(index);
@@ -419,7 +419,7 @@ void Récapitulation::Combo_Click(int liste, int index)
         }
         const std::string texte = zone.TexteSélectionné();
         grille.SetTextMatrix(r, colonne, texte);
-        if (genre_ == GenreRécap::Robinets) {
+        if (genre_ == Récapitulation::Robinets) {
             // A longer name widens its column, the grid and the window by as much.
             const int largeur = static_cast<int>(std::lround(Mesure(texte)));
             if (largeur > grille.ColWidth(colonne)) {
@@ -433,13 +433,13 @@ void Récapitulation::Combo_Click(int liste, int index)
         v_.ErreurCalcul = false;
     }
     grille.SetRedraw(true);
-    if (genre_ == GenreRécap::Robinets && actions_.PanneauModifié) actions_.PanneauModifié();
+    if (genre_ == Récapitulation::Robinets && actions_.PanneauModifié) actions_.PanneauModifié();
     if (actions_.EffacementDébit) actions_.EffacementDébit();
 }
 
-void Récapitulation::ChangeTexte(int boîte, std::string texte) { (boîte == 1 ? Text1 : Text2) = std::move(texte); }
+void ÉtatRécapitulation::ChangeTexte(int boîte, std::string texte) { (boîte == 1 ? Text1 : Text2) = std::move(texte); }
 
-std::optional<std::string> Récapitulation::Texte_Entrée(int boîte)
+std::optional<std::string> ÉtatRécapitulation::Texte_Entrée(int boîte)
 {
     const std::string& texte = boîte == 1 ? Text1 : Text2;
     // A "§" would split the record, a "£" the chosen radiator, a double quote the project file.
@@ -462,7 +462,7 @@ std::optional<std::string> Récapitulation::Texte_Entrée(int boîte)
     return std::nullopt;
 }
 
-void Récapitulation::MouseUp(double x, double y)
+void ÉtatRécapitulation::MouseUp(double x, double y)
 {
     if (!(y < 550)) return;
     const auto gaucheDe = [&](int colonne) {
@@ -485,7 +485,7 @@ void Récapitulation::MouseUp(double x, double y)
     if (x > gaucheDe(dernière) && x < gaucheDe(dernière) + grille.ColWidth(dernière)) ColonneTitreCliquée = dernière;
 }
 
-void Récapitulation::Click(int ligne)
+void ÉtatRécapitulation::Click(int ligne)
 {
     if (ClicIgnoré) {
         ClicIgnoré = false;
@@ -533,7 +533,7 @@ void Récapitulation::Click(int ligne)
     if (!panneau_.ChargementCatalogue && actions_.EffacementDébit) actions_.EffacementDébit();
 }
 
-void Récapitulation::BasculeLigne(int ligne)
+void ÉtatRécapitulation::BasculeLigne(int ligne)
 {
     if (ligne < 1 || ligne >= grille.Rows()) return;
     ligneCourante_ = ligne;
@@ -557,9 +557,9 @@ void Récapitulation::BasculeLigne(int ligne)
     if (actions_.PanneauModifié) actions_.PanneauModifié();
 }
 
-void Récapitulation::Fermeture(Grille* feuille)
+void ÉtatRécapitulation::Fermeture(Grille* feuille)
 {
-    if (genre_ == GenreRécap::Robinets) {
+    if (genre_ == Récapitulation::Robinets) {
         Ouvert() = false;
         if (feuille) {
             feuille->SetRedraw(false);
@@ -594,13 +594,13 @@ void Récapitulation::Fermeture(Grille* feuille)
     if (actions_.PanneauModifié) actions_.PanneauModifié();
 }
 
-std::string Récapitulation::TexteAide() const
+std::string ÉtatRécapitulation::TexteAide() const
 {
     std::string t;
     for (std::size_t i = 0; i < AideRobinets.size(); ++i) {
         if (i > 0) t += "\r\n";
-        if (genre_ == GenreRécap::Tuyaux && i == 1) t += AideTuyaux2;
-        else if (genre_ == GenreRécap::Tuyaux && i == 3) t += AideTuyaux4;
+        if (genre_ == Récapitulation::Tuyaux && i == 1) t += AideTuyaux2;
+        else if (genre_ == Récapitulation::Tuyaux && i == 3) t += AideTuyaux4;
         else t += AideRobinets[i];
     }
     return t;

@@ -5,6 +5,7 @@
 // lines and columns, and writes the selection zone's choices into the marked lines and into the
 // records of the cells they stand for. The main window's panel (`PanneauCellule`) lends its lists
 // and is disabled while an overview is open; what needs the windows goes through `ActionsRécap`.
+#include "editor/FenetreEdition.h"
 #include "mainwindow/PanneauCellule.h"
 #include "shared/CelluleDessin.h"
 #include "socle/Grille.h"
@@ -16,7 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-enum class GenreRécap { Robinets, Tuyaux };
 
 // The back colour of a marked cell.
 inline constexpr Couleur CouleurMarque = 0xFFFFC0;
@@ -51,11 +51,11 @@ struct PlaceZone {
     int largeur = 0;
 };
 
-class Récapitulation {
+class ÉtatRécapitulation {
 public:
-    Récapitulation(GenreRécap genre, VariablesCommunes& v, PanneauCellule& panneau, ActionsRécap actions);
+    ÉtatRécapitulation(Récapitulation genre, VariablesCommunes& v, PanneauCellule& panneau, ActionsRécap actions);
 
-    GenreRécap Genre() const { return genre_; }
+    Récapitulation Genre() const { return genre_; }
 
     // --- What the window shows ---
     Grille grille;
@@ -124,7 +124,7 @@ private:
     PanneauCellule& Panneau() { return panneau_; }
     bool& Ouvert();
 
-    GenreRécap genre_;
+    Récapitulation genre_;
     VariablesCommunes& v_;
     PanneauCellule& panneau_;
     ActionsRécap actions_;
@@ -135,6 +135,6 @@ private:
 };
 
 // The two windows' captions, the frame's caption and the zone's labels.
-std::string_view TitreRécapitulation(GenreRécap genre);
-std::string_view TitreCadreRécapitulation(GenreRécap genre);
-std::vector<std::string_view> ÉtiquettesZone(GenreRécap genre);
+std::string_view TitreRécapitulation(Récapitulation genre);
+std::string_view TitreCadreRécapitulation(Récapitulation genre);
+std::vector<std::string_view> ÉtiquettesZone(Récapitulation genre);

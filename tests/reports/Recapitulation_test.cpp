@@ -20,9 +20,9 @@ struct Banc {
     std::optional<CelluleDessin> précédente;
     int effacements = 0;
     int modifications = 0;
-    std::unique_ptr<Récapitulation> r;
+    std::unique_ptr<ÉtatRécapitulation> r;
 
-    explicit Banc(GenreRécap genre)
+    explicit Banc(Récapitulation genre)
     {
         panneau.DéfinitRobinets({"Therma-V10", "Therma-V15", "Régla-R2", "Soudal-K", "SansTiret"});
         panneau.DéfinitRaccords({"Raccor-A", "Raccor-B", "Raccor-C", "Omega-Long nom de raccord", "Raccor-E"});
@@ -44,7 +44,7 @@ struct Banc {
         a.EffacementDébit = [this] { ++effacements; };
         a.EnregistrementModifié = [this] { ++modifications; };
         a.MesureTexte = [](const std::string& t) { return 100.0 * static_cast<double>(t.size()); };
-        r = std::make_unique<Récapitulation>(genre, v, panneau, a);
+        r = std::make_unique<ÉtatRécapitulation>(genre, v, panneau, a);
     }
 
     void Radiateur(int x, int y, const char* local, const char* robinet = "00", const char* raccord = "00")
@@ -101,7 +101,7 @@ TEST(Récapitulation, RéférencesDesCellules)
 
 TEST(Récapitulation, ConstructionRadiateurs)
 {
-    Banc b(GenreRécap::Robinets);
+    Banc b(Récapitulation::Robinets);
     b.Radiateur(5, 3, "Cuisine", "03", "09");  // a fitting code past the list
     b.Radiateur(2, 9, "Séjour", "01", "02");
     b.Radiateur(7, 1, "Bain");
@@ -138,7 +138,7 @@ TEST(Récapitulation, ConstructionRadiateurs)
     EXPECT_EQ(b.effacements, 0);
 
     // A fourth radiator: six rows.
-    Banc quatre(GenreRécap::Robinets);
+    Banc quatre(Récapitulation::Robinets);
     for (int i = 1; i <= 4; ++i) quatre.Radiateur(i, 2, "L");
     quatre.Construit();
     EXPECT_EQ(quatre.r->grille.Rows(), 6);
@@ -146,15 +146,15 @@ TEST(Récapitulation, ConstructionRadiateurs)
 
 TEST(Récapitulation, DessinVide)
 {
-    for (GenreRécap g : {GenreRécap::Robinets, GenreRécap::Tuyaux}) {
+    for (Récapitulation g : {Récapitulation::Robinets, Récapitulation::Tuyaux}) {
         Banc b(g);
         b.Construit();
         EXPECT_EQ(b.r->grille.Rows(), 5);
         for (int c = 0; c < b.r->grille.Cols(); ++c) EXPECT_EQ(b.r->grille.ColWidth(c), 200);
-        EXPECT_EQ(b.r->LargeurGrille, g == GenreRécap::Robinets ? 1500 : 1700);
+        EXPECT_EQ(b.r->LargeurGrille, g == Récapitulation::Robinets ? 1500 : 1700);
         EXPECT_EQ(b.r->LargeurFenêtre, b.r->LargeurGrille + 130);
         EXPECT_EQ(b.r->LigneCourante(), 0);
-        if (g == GenreRécap::Tuyaux) {
+        if (g == Récapitulation::Tuyaux) {
             EXPECT_EQ(b.r->PlacesZone.back().largeur, 1200);  // never less
         }
         // A drawing click: nothing to select, nothing written.
@@ -165,7 +165,7 @@ TEST(Récapitulation, DessinVide)
 
 TEST(Récapitulation, ListeSurLignesSélectionnées)
 {
-    Banc b(GenreRécap::Robinets);
+    Banc b(Récapitulation::Robinets);
     for (int i = 1; i <= 6; ++i) b.Radiateur(i, 4, "Local", "00", "01");
     b.courante = {20, 20};  // no line
     b.Construit();
@@ -188,7 +188,7 @@ TEST(Récapitulation, ListeSurLignesSélectionnées)
     EXPECT_FALSE(b.v.ErreurCalcul);
 
     // No line marked in the valve column: nothing written, the results cleared all the same.
-    Banc rien(GenreRécap::Robinets);
+    Banc rien(Récapitulation::Robinets);
     rien.Radiateur(1, 1, "A", "00");
     rien.courante = {9, 9};
     rien.Construit();
@@ -199,7 +199,7 @@ TEST(Récapitulation, ListeSurLignesSélectionnées)
 
 TEST(Récapitulation, ColonnesEtClicsDeTitre)
 {
-    Banc b(GenreRécap::Robinets);
+    Banc b(Récapitulation::Robinets);
     for (int i = 1; i <= 3; ++i) b.Radiateur(i, 4, "Local", "00", "00");
     b.courante = {2, 4};
     b.Construit();
@@ -249,7 +249,7 @@ TEST(Récapitulation, ColonnesEtClicsDeTitre)
 
 TEST(Récapitulation, LigneCliquéeDeuxFois)
 {
-    Banc b(GenreRécap::Robinets);
+    Banc b(Récapitulation::Robinets);
     b.Radiateur(1, 1, "A", "00", "00");
     b.Radiateur(2, 1, "B", "00", "00");
     b.courante = {9, 9};
@@ -268,7 +268,7 @@ TEST(Récapitulation, LigneCliquéeDeuxFois)
 
 TEST(Récapitulation, TuyauxOuvertureEtBoîtes)
 {
-    Banc b(GenreRécap::Tuyaux);
+    Banc b(Récapitulation::Tuyaux);
     b.Tuyau(1, 1, "00", "0.035", "0.009");
     b.Tuyau(1, 2, "02", "0.04", "0.013");
     b.Tuyau(3, 3, "07", " ", " ");  // a series code past the list
@@ -321,7 +321,7 @@ TEST(Récapitulation, TuyauxOuvertureEtBoîtes)
 
 TEST(Récapitulation, FermetureRadiateursEtFeuille)
 {
-    Banc b(GenreRécap::Robinets);
+    Banc b(Récapitulation::Robinets);
     b.Radiateur(2, 9, "A", "00", "03");
     b.Radiateur(3, 9, "B", "04", "07");  // an item without "-", a fitting past the list
     b.Radiateur(4, 9, "C", "01", "01");
@@ -368,7 +368,7 @@ TEST(Récapitulation, FermetureRadiateursEtFeuille)
 
 TEST(Récapitulation, TextesAide)
 {
-    Banc r(GenreRécap::Robinets), t(GenreRécap::Tuyaux);
+    Banc r(Récapitulation::Robinets), t(Récapitulation::Tuyaux);
     const std::string a = r.r->TexteAide(), b = t.r->TexteAide();
     EXPECT_EQ(std::count(a.begin(), a.end(), '\n'), 6);
     EXPECT_EQ(a.substr(0, 20), "La ligne sélectionn");
@@ -376,6 +376,6 @@ TEST(Récapitulation, TextesAide)
     EXPECT_NE(b.find("dans les listes déroulantes et les fenêtres au dessous"), std::string::npos);
     EXPECT_NE(b.find("listes déroulantes ou les fenêtres de la zone"), std::string::npos);
     EXPECT_EQ(a.substr(a.size() - 20), b.substr(b.size() - 20));
-    EXPECT_EQ(TitreRécapitulation(GenreRécap::Robinets), "Vue d'ensemble des saisises \"Radiateurs\".");
-    EXPECT_EQ(TitreCadreRécapitulation(GenreRécap::Tuyaux), "Sélection : ");
+    EXPECT_EQ(TitreRécapitulation(Récapitulation::Robinets), "Vue d'ensemble des saisises \"Radiateurs\".");
+    EXPECT_EQ(TitreCadreRécapitulation(Récapitulation::Tuyaux), "Sélection : ");
 }
