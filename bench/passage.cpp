@@ -1,6 +1,7 @@
 // The tracing of a generated building of 1 000 radiators, the paths phase of the pass and the
-// branch points among them (which must stay a small share of the phase).
+// branch points among them (which must stay a small share of the phase), and the supply phases.
 #include "calculation/CheminsRadiateurs.h"
+#include "calculation/PassageReseaux.h"
 #include "calculation/ReglagesInter.h"
 #include "calculation/TraceRadiateurs.h"
 #include "reseaux/BancCalcul.h"
@@ -50,6 +51,21 @@ void BM_CheminsMilleRadiateurs(benchmark::State& state)
     state.counters["points"] = static_cast<double>(b->état->PointsCommuns.size());
 }
 BENCHMARK(BM_CheminsMilleRadiateurs)->Unit(benchmark::kMillisecond);
+
+// Phases 1 to 3 after the tracing, as a first run after a change of the settings runs them.
+void BM_PhasesDépartsMilleRadiateurs(benchmark::State& state)
+{
+    auto b = Bâtiment(state, false);
+    std::int64_t lignes = 0;
+    for (auto _ : state) {
+        b->v().CalculPossible = b->v().SaisiesValides = b->v().RésultatsEffacés = true;
+        LectureRadiateurs(b->contexte);
+        LectureRéseauxRadiateurs(b->contexte);
+        lignes = b->état->FeuilleRésultats.Rows();
+    }
+    state.counters["lignes"] = static_cast<double>(lignes);
+}
+BENCHMARK(BM_PhasesDépartsMilleRadiateurs)->Unit(benchmark::kMillisecond);
 
 void BM_RéglagesInterMilleRadiateurs(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the programs need.
+# Installs every Debian package the build, the tests and the programs need; with the argument
+# "fuzz", also clang and its runtimes (libFuzzer, the sanitizers), which only `make fuzz` needs.
 # Does nothing when they are all present.
 set -euo pipefail
 
@@ -13,6 +14,10 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
   locales
 )
+
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -36,6 +36,9 @@ public:
     virtual void ActiveBoutonFeuille(int index, bool actif) = 0;
     // The help line under the sheet for its current cell: 1 while a sizing works, 0 at its end.
     virtual void AideEnBasDePage(int mode) = 0;
+    // Keeps the sheet window above the others (true), or releases it before a message must come
+    // in front of it (false).
+    virtual void FeuillePremierPlan(bool dessus) = 0;
 
     // ---- Progress ----
     // Shows the display ready for boxes: the picture 255 twips high and `largeur` twips wide in

@@ -1,6 +1,8 @@
 #include "calculation/PassageReseaux.h"
 
 #include "calculation/CheminsRadiateurs.h"
+#include "calculation/DepartsChaleur.h"
+#include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
 #include "calculation/TraceRadiateurs.h"
 
@@ -69,7 +71,13 @@ void FinHydraulique(ContexteCalcul& c)
 
 }  // namespace
 
-PhasesPassage PhasesCalcul() { return {}; }
+PhasesPassage PhasesCalcul()
+{
+    PhasesPassage phases;
+    phases.DépartsChaleur = PhaseDépartsChaleur;
+    phases.DépartsSections = PhaseDépartsSections;
+    return phases;
+}
 
 void LectureRéseauxRadiateurs(ContexteCalcul& c, const PhasesPassage& phases)
 {

@@ -70,6 +70,7 @@ QString SurfaceQt::FamilleInstallée(const std::string& nom)
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
         {"Calibri", "Carlito"},
+        {"MS Sans Serif", "Liberation Sans"},
     };
     QString famille = demandée.trimmed();
     for (const Équivalent& e : équivalents) {

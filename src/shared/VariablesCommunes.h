@@ -61,6 +61,10 @@ struct VariablesCommunes {
     int AncienneLigneCurseur = 0;
     std::string TexteBarreÉtat;      // status-bar text of the cursor cell
 
+    // The room temperature box of the heating curve's parameters ("0" until the radiator sheet is
+    // built): the building of the sheet raises it to the highest room temperature of its radiators.
+    std::string TempératureAmbianteCourbe = "0";
+
     // --- Colours ---
     Couleur CouleurInactive = CouleurSystèmeInfoFond;  // non-editable cells and fields (colour file)
     Couleur CouleurActive = CouleurSystèmeFenêtre;     // editable fields

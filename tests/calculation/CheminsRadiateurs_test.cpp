@@ -21,7 +21,7 @@ struct Chemins : ::testing::Test {
         b.v().CalculPossible = true;
         LectureRadiateurs(b.contexte);
         ASSERT_TRUE(b.v().CalculPossible);
-        LectureRéseauxRadiateurs(b.contexte);
+        LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
     }
     const std::string& Chemin(int k) { return b.état->CheminsRadiateurs.at(static_cast<std::size_t>(k)); }
 };
@@ -151,7 +151,7 @@ TEST(RéglagesInter, AuDelàDeLaColonne100LesMêmesPointsEnPlusLong)
         ASSERT_TRUE(b.ChargeFluide());
         b.v().CalculPossible = true;
         LectureRadiateurs(b.contexte);
-        LectureRéseauxRadiateurs(b.contexte);
+        LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
         ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
         points[i] = b.état->PointsCommuns;
     }

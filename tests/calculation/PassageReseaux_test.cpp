@@ -1,5 +1,6 @@
 #include "calculation/PassageReseaux.h"
 
+#include "calculation/FeuilleResultats.h"
 #include "calculation/TraceRadiateurs.h"
 #include "reseaux/BancCalcul.h"
 
@@ -36,7 +37,7 @@ TEST_F(Passage, SoixanteRadiateursFeuilleVisibleLeBandeauEtSesPas)
     Génère(60);
     b.fenêtres.feuilleVisible = true;
     b.v().RésultatsEffacés = false;
-    LectureRéseauxRadiateurs(b.contexte);
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
     EXPECT_TRUE(b.fenêtres.AAppelé("BandeauPrépare9060"));
     EXPECT_EQ(b.fenêtres.Compte("BandeauEfface"), 1) << "effacé au 50e pas";
     EXPECT_EQ(b.fenêtres.Feuille().légende, "Lecture du réseau : 60");
@@ -57,7 +58,7 @@ TEST_F(Passage, FeuilleMasquéeRienNePasseEtLaFeuilleSeMontreSaufAprèsUnEffacem
         b.fenêtres.feuilleVisible = false;
         b.v().RésultatsEffacés = effacés;
         b.fenêtres.construitFeuille = [this] { EXPECT_FALSE(b.fenêtres.feuilleVisible) << "construite masquée"; };
-        LectureRéseauxRadiateurs(b.contexte);
+        LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
         EXPECT_EQ(b.ports.événements.appels, effacés ? 0 : 5) << "les pas ne passent que feuille montrée";
         EXPECT_TRUE(b.fenêtres.AAppelé("BandeauPrépare810"));
         EXPECT_EQ(b.fenêtres.AAppelé("MontreFeuille"), true);
@@ -70,7 +71,7 @@ TEST_F(Passage, AprèsUnEffacementLaFeuilleEstReconstruiteEtLePassageSArrête)
     Génère(5);
     b.v().RésultatsEffacés = true;
     b.v().CalculPossible = false;
-    LectureRéseauxRadiateurs(b.contexte);
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
     EXPECT_EQ(b.fenêtres.enregistrements, 1);
     EXPECT_LT(Position("EnregistreProjet"), Position("ConstruitFeuille"));
     EXPECT_LT(Position("CacheFeuille"), Position("ConstruitFeuille"));
@@ -89,7 +90,7 @@ TEST_F(Passage, UneReconstructionÉchouéeGardeLaFeuilleMasquée)
     b.v().RésultatsEffacés = true;
     b.v().CalculPossible = false;
     b.fenêtres.construitFeuille = [this] { b.v().ErreurFeuilleRadiateurs = true; };
-    LectureRéseauxRadiateurs(b.contexte);
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
     EXPECT_FALSE(b.fenêtres.feuilleVisible);
     EXPECT_TRUE(b.fenêtres.AAppelé("AideCache"));
     EXPECT_TRUE(b.v().RésultatsEffacés);
@@ -101,7 +102,7 @@ TEST_F(Passage, SansEffacementLePassageVaJusquÀLaFin)
     Génère(5);
     b.v().RésultatsEffacés = false;
     b.état->FeuilleRésultats.SetRedraw(false);
-    LectureRéseauxRadiateurs(b.contexte);
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
     EXPECT_FALSE(b.fenêtres.AAppelé("ConstruitFeuille"));
     for (int bouton = 23; bouton <= 29; ++bouton) EXPECT_TRUE(b.fenêtre.boutons[static_cast<std::size_t>(bouton)]) << bouton;
     EXPECT_LT(Position("BoutonFeuille5=oui"), Position("BoutonFeuille2=oui"));
@@ -116,9 +117,9 @@ TEST_F(Passage, LePassageNEstPasReprisPendantQuIlTourne)
     int reprises = 0;
     b.ports.événements.pendant = [&] {
         ++reprises;
-        LectureRéseauxRadiateurs(b.contexte);
+        LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
     };
-    LectureRéseauxRadiateurs(b.contexte);
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
     EXPECT_EQ(reprises, 3) << "une reprise par pas, chacune refusée";
     EXPECT_EQ(b.fenêtres.enregistrements, 1);
     EXPECT_FALSE(b.état->PassageEnCours);
@@ -136,6 +137,16 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
     EXPECT_FALSE(b.v().RésultatsEffacés);
     EXPECT_EQ(b.v().ParamètresPrécédents, r.Réglages.Textes);
     EXPECT_TRUE(b.fenêtres.feuilleVisible);
+    // Every section row of the supply has its temperatures, in and out.
+    const Grille& f = b.état->FeuilleRésultats;
+    int sections = 0;
+    for (int l = 2; l < f.Rows(); ++l) {
+        if (!EstLigneSection(f.TexteVue(l, 1)) || f.TexteVue(l, 4).empty()) continue;
+        ++sections;
+        EXPECT_FALSE(f.TexteVue(l, 10).empty()) << l;
+        EXPECT_FALSE(f.TexteVue(l, 11).empty()) << l;
+    }
+    EXPECT_GT(sections, 20);
 
     b.fenêtres.journal.clear();
     Calculer(b.contexte, PasseCalculComplète());

@@ -19,6 +19,8 @@ public:
     int enregistrements = 0;
     std::function<void()> enregistre = [] {};
     std::function<void()> construitFeuille = [] {};
+    std::function<void(int)> aide = [](int) {};
+    bool feuilleDessus = false;
 
     struct Progression {
         bool visible = false;
@@ -66,7 +68,16 @@ public:
         journal.push_back("BoutonFeuille" + std::to_string(index) + (actif ? "=oui" : "=non"));
         boutonsFeuille[static_cast<std::size_t>(index)] = actif;
     }
-    void AideEnBasDePage(int mode) override { journal.push_back("Aide" + std::to_string(mode)); }
+    void AideEnBasDePage(int mode) override
+    {
+        journal.push_back("Aide" + std::to_string(mode));
+        aide(mode);
+    }
+    void FeuillePremierPlan(bool dessus) override
+    {
+        journal.push_back(dessus ? "FeuilleDessus" : "FeuilleLibérée");
+        feuilleDessus = dessus;
+    }
 
     void ProgressionPrépare(AfficheurProgression a, double largeur) override
     {

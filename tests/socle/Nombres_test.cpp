@@ -83,6 +83,10 @@ TEST(LitNombre, ArrondiCorrectJusquAuDernierChiffre)
     EXPECT_EQ(LitNombre("9007199254740993"), 9007199254740992.0);
     EXPECT_EQ(LitNombre("9007199254740993." + std::string(900, '0') + "1"), 9007199254740994.0);
     EXPECT_EQ(LitNombre("0." + std::string(1000, '0') + "5e1000"), 0.5);
+    // A mantissa longer than any exponent of a double, brought back by its exponent: only the two
+    // together give the value.
+    EXPECT_EQ(LitNombre("1" + std::string(200000, '0') + "e-200000"), 1.0);
+    EXPECT_EQ(LitNombre("0." + std::string(200000, '0') + "25E200001"), 2.5);
     EXPECT_EQ(LitNombre("2.675"), 2.675);
     EXPECT_EQ(LitNombre("123456789012345678901234567890"), 123456789012345678901234567890.0);
 

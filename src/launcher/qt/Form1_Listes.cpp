@@ -16,7 +16,7 @@
 
 namespace {
 
-int P(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(TwipsParPixel))); }
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
 
 constexpr const char* LégendeRecherche =
     "Recherche (flèches du clavier, vers le haut ou vers le bas pour rechercher dans la liste) :";
@@ -88,6 +88,7 @@ void Lanceur_Form1::PlaceÉditeur(int i)
     const QPoint coin = grille->mapTo(éditeur->parentWidget(), cellule.topLeft());
     éditeur->setGeometry(QRect(coin, cellule.size()).adjusted(1, 1, -1, -1));
     éditeur->setText(QString::fromStdString(g.Text()));
+    éditeur->setCursorPosition(0);  // the beginning of a long text in view, as the cell shows it
     éditeur->show();
     éditeur->raise();
 }

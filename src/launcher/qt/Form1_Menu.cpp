@@ -15,7 +15,7 @@
 
 namespace {
 
-int P(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(TwipsParPixel))); }
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
 
 const QColor FondMenu(0xFF, 0xE0, 0xC0);  // &H00C0E0FF
 constexpr int LargeurImage = 2040;

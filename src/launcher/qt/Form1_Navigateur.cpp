@@ -18,7 +18,7 @@
 
 namespace {
 
-int P(int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(TwipsParPixel))); }
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
 
 // The mounted volumes the drive list offers: "/" first, then by their place.
 std::vector<QStorageInfo> Volumes()

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 QFont PoliceFenêtre(double points, bool gras = false)
@@ -97,9 +99,12 @@ Frm_Imprimante_2::Frm_Imprimante_2(const Ports& ports)
     for (int i = 0; i < 2; ++i) {
         Check1[i] = new CaseOptions(QString::fromUtf8(cases[i]), Frame2);
         Check1[i]->setFont(PoliceFenêtre(8.25));
-        // The caption stands left of the box.
+        // The caption stands left of the box; the box keeps its place at the right and the caption
+        // takes the room it needs leftwards, the desktop's font being wider than the design's.
         Check1[i]->setLayoutDirection(Qt::RightToLeft);
-        Check1[i]->setGeometry(placesCases[i]);
+        const QRect place = placesCases[i];
+        const int largeur = std::max(place.width(), Check1[i]->sizeHint().width());
+        Check1[i]->setGeometry(std::max(2, place.right() + 1 - largeur), place.y(), largeur, place.height());
     }
     Txt_Chemin = new QLineEdit(Frame2);
     Txt_Chemin->setFont(PoliceFenêtre(8.25));

@@ -51,6 +51,7 @@ protected:
         Frm_Imprimante_1::détruitInstance();
         Frm_Imprimante_2::détruitInstance();
         installation_.reset();
+        installation_réelle_.reset();
         if (ancienne_) ::setenv("CALORVANE_SUITE", ancienne_->c_str(), 1);
         else ::unsetenv("CALORVANE_SUITE");
         EXPECT_TRUE(faux.Erreurs().empty());
@@ -105,6 +106,8 @@ protected:
     PortsFactices faux;
     int largeurÉcran = 0;
     int hauteurÉcran = 0;
+    // Ports of the test's own choosing, installed for the whole test.
+    std::optional<InstallationPorts> installation_réelle_;
 
 private:
     std::optional<std::string> ancienne_;

@@ -1,6 +1,7 @@
 // A capture printed for real through Qt's printer, to a PDF file: the page is read back with
 // QtPdf and rendered, and the picture found on it. The rendered page is kept as
-// captures/ScaldornImpression.png beside the test program (ctest -R ImpressionPdf to make it again).
+// captures/ScaldornImpression.pdf and .png beside the test program (ctest -R ImpressionPdf makes
+// them again).
 #include "BancScaldorn.h"
 
 #include "plateforme/ImprimanteQt.h"
@@ -9,7 +10,7 @@
 #include <QDir>
 #include <QPdfDocument>
 #include <QPainter>
-#include <QTemporaryDir>
+#include <QFile>
 
 using ImpressionPdf = BancScaldorn;
 
@@ -35,8 +36,10 @@ TEST_F(ImpressionPdf, UnePageDansLOrientationDeLaZoneImageCentréeAvecUnCentimè
         for (int x = 0; x < largeurÉcran; ++x)
             écran.pixels.push_back((x / 20 + y / 20) % 2 ? 0xFF1F4E9Au : 0xFFE0A030u);
     faux.captureÉcran.contenu = écran;
-    QTemporaryDir dossier;
-    const QString pdf = dossier.filePath("capture.pdf");
+    const QDir captures(QCoreApplication::applicationDirPath() + QStringLiteral("/captures"));
+    QDir().mkpath(captures.path());
+    const QString pdf = captures.filePath(QStringLiteral("ScaldornImpression.pdf"));
+    QFile::remove(pdf);
     ImprimanteQt imprimante(pdf);
     Ports ports = faux.ports();
     Ports avecPdf{ports.dialogues, ports.programmes, ports.pressePapiers, imprimante, ports.captureÉcran,
@@ -64,9 +67,7 @@ TEST_F(ImpressionPdf, UnePageDansLOrientationDeLaZoneImageCentréeAvecUnCentimè
     QImage page((points * pixelsParMm * 25.4 / 72).toSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter(&page).drawImage(0, 0, document.render(0, page.size()));
-    const QString chemin = QCoreApplication::applicationDirPath() + QStringLiteral("/captures/ScaldornImpression.png");
-    QDir().mkpath(QFileInfo(chemin).path());
-    page.save(chemin);
+    page.save(captures.filePath(QStringLiteral("ScaldornImpression.png")));
 
     const QRect encre = Encre(page);
     ASSERT_TRUE(encre.isValid());
