@@ -1,6 +1,7 @@
 #include "browser/CatalogueBrowserModel.h"
 
 #include "browser/DocumentsAide.h"
+#include "radiators/FeuilleRadiateurs.h"
 #include "shared/FichierCatalogue.h"
 #include "socle/ComparaisonNoms.h"
 #include "socle/DossierSuite.h"
@@ -14,14 +15,6 @@ namespace {
 constexpr const char* TexteVoirTarif = "Voir tarif";
 constexpr const char* AideOuverture = "Sélection d'un radiateur dans les catalogues.";
 constexpr const char* AideSérie = "Sélection d'un modèle de radiateur.";
-
-// The text with every blank removed, as the sheet's cells are tested for content.
-std::string SansAucunBlancCellule(std::string texte)
-{
-    std::erase(texte, ' ');
-    for (std::size_t i; (i = texte.find("\xC2\xA0")) != std::string::npos;) texte.erase(i, 2);
-    return texte;
-}
 
 // The brand of a catalogue file's name: the text before its first "-"; nothing without one.
 std::optional<std::string> MarqueDuNom(std::string_view nom)
@@ -52,7 +45,7 @@ int Position(const std::vector<std::string>& liste, std::string_view texte)
 int PositionChoisie(const std::vector<std::string>& liste, const std::string& cellule, int mémorisée)
 {
     if (liste.empty()) return -1;
-    if (!SansAucunBlancCellule(cellule).empty()) {
+    if (!CelluleVide(cellule)) {
         if (const int p = Position(liste, cellule); p >= 0) return p;
     }
     return std::clamp(mémorisée, 0, static_cast<int>(liste.size()) - 1);
@@ -199,7 +192,7 @@ void CatalogueBrowserModel::Form_Load()
         ChoisitCombo1(0);
         // The model the sheet names: the text after its count and " - " once sized, else the name.
         const std::string modèle = cellule(2);
-        if (!SansAucunBlancCellule(modèle).empty()) {
+        if (!CelluleVide(modèle)) {
             int p = -1;
             if (const std::size_t tiret = modèle.find('-'); tiret != std::string::npos && tiret + 2 <= modèle.size())
                 p = Position(Combo1, modèle.substr(tiret + 2));
@@ -275,7 +268,7 @@ namespace {
 // Sets a scroll bar's properties in order, its value kept within its range; a new value runs
 // `change`.
 template <class Changement>
-void Règle(BarreDéfilement& barre, std::optional<int> min, std::optional<int> max, std::optional<int> valeur,
+void Règle(DéfilementCatalogue& barre, std::optional<int> min, std::optional<int> max, std::optional<int> valeur,
            Changement change)
 {
     const int avant = barre.Value;

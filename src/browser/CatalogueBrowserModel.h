@@ -32,7 +32,7 @@ struct MémoireCatalogue {
 };
 
 // A scroll bar: Min may exceed Max (no model at all).
-struct BarreDéfilement {
+struct DéfilementCatalogue {
     int Min = 0;
     int Max = 32767;
     int Value = 0;
@@ -78,7 +78,7 @@ public:
     int Combo1Index = -1, Combo2Index = -1, Combo3Index = -1;
     std::array<std::string, 19> Text1;
     std::array<std::string, 2> Text2;
-    BarreDéfilement VScroll1, VScroll2;
+    DéfilementCatalogue VScroll1, VScroll2;
     bool Frame3Visible = true;
     bool Picture1Visible = false;
     bool Command7Visible = true;

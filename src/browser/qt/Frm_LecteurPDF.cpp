@@ -42,7 +42,7 @@ Frm_LecteurPDF::Frm_LecteurPDF(const Ports&) : QWidget(nullptr, DrapeauxLecteur)
 
 void Frm_LecteurPDF::ChargeFichier(const std::filesystem::path& dossier, const std::string& fichier)
 {
-    if (s_propriétaire != nullptr && parentWidget() != s_propriétaire) {
+    if (s_propriétaire && parentWidget() != s_propriétaire) {
         const bool visible = isVisible();
         setParent(s_propriétaire, DrapeauxLecteur | (windowFlags() & Qt::WindowStaysOnTopHint));
         if (visible) show();
