@@ -25,6 +25,9 @@ public:
     // that shows a technical sheet): the viewer stays above it, takes input while it is modal,
     // and has no task-bar entry of its own. Taken at the next call of ChargeFichier.
     static void DéfinitPropriétaire(QWidget* propriétaire);
+    // An owner going away (the catalogue browser unloaded) hands an open viewer over to `suivant`
+    // (none: a window of its own), so that the sheet shown stays on screen.
+    static void QuittePropriétaire(QWidget* quittant, QWidget* suivant);
 
     // Shows the file `fichier` of the folder `dossier` (a folder of the suite, its name found
     // without regard to case, as the file's).

@@ -61,6 +61,12 @@ Frm_RadiateurFichierAcces::Frm_RadiateurFichierAcces(FeuilleCatalogue& feuille, 
     Panneau->SurAnnuler = [this] { Command6_Click(); };
 }
 
+Frm_RadiateurFichierAcces::~Frm_RadiateurFichierAcces()
+{
+    // A technical sheet opened from here stays open after the pick.
+    Frm_LecteurPDF::QuittePropriétaire(this, parentWidget());
+}
+
 Frm_RadiateurFichierAcces& Frm_RadiateurFichierAcces::Charge(FeuilleCatalogue& feuille, Couleur inactive, QWidget* parent)
 {
     // A window left open without modality goes first: one browser at a time.

@@ -54,6 +54,8 @@ public:
     // width and a single fixed border).
     double LargeurTwips() const;
 
+    ~Frm_RadiateurFichierAcces() override;
+
     CatalogueBrowserModel& Modèle() { return m_modèle; }
     PanneauCatalogue* Panneau = nullptr;
 

@@ -104,6 +104,8 @@ PanneauCatalogue::PanneauCatalogue(CatalogueBrowserModel& modèle, Options optio
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setToolTip(QStringLiteral("Clique sur l'image pour la fermer."));
     Picture1->setFrameShape(QFrame::StyledPanel);
+    // Shown, it hides the labels under it.
+    Picture1->setAutoFillBackground(true);
     Picture1->installEventFilter(this);
     Picture1->hide();
     VScroll1 = new QScrollBar(Qt::Vertical, Frame1);

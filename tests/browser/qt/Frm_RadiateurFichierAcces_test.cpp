@@ -7,8 +7,12 @@
 #include "browser/qt/Frm_LecteurPDF.h"
 #include "browser/qt/Frm_RadiateurFichierAcces.h"
 #include "browser/qt/PanneauCatalogue.h"
+#include "plateforme/GrilleWidget.h"
+#include "radiators/FeuilleRadiateurs.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QPainter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +158,14 @@ TEST(Frm_RadiateurFichierAcces, LImageEtLeCahierTechniqueDeLaSérie)
     EXPECT_EQ(lecteur.Document()->status(), QPdfDocument::Status::Ready);
     EXPECT_EQ(lecteur.parentWidget(), f);
     EXPECT_TRUE(b.suite.faux.dialogues.messages.empty());
+
+    // The browser unloaded, the sheet stays on screen in a window of its own.
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr);
+    ASSERT_TRUE(Frm_LecteurPDF::existe());
+    EXPECT_EQ(Frm_LecteurPDF::instance().parentWidget(), nullptr);
+    EXPECT_TRUE(Frm_LecteurPDF::instance().isVisible());
 }
 
 TEST(Frm_RadiateurFichierAcces, UnBlancDansUneTailleOuvreLaSélectionDontLeChoixFermeLesDeux)
@@ -217,4 +229,44 @@ TEST(Frm_RadiateurFichierAcces, EntréeDansUneTailleEtClicDroitSurUneBoîteNeFon
     QTest::mouseClick(p->Text1[9], Qt::RightButton);
     EXPECT_EQ(p->Text1[9]->text(), texte);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST(Frm_RadiateurFichierAcces, CaptureÀCôtéDeLaFeuilleAvecLaPhoto)
+{
+    // The browser beside a radiator sheet laid out as Hydravex lays it, the photograph shown:
+    // saved as captures/NavigateurCatalogue.png beside the test program.
+    Banc b;
+    FeuilleConstruction(b.feuille.grille, 3, Inactive, RGB(255, 255, 255));
+    b.feuille.Radiateur(6, 4, "1 450", "20", "Ardental", "Acier Tubulaire", "");
+    b.feuille.grille.SetTextMatrix(1, 4, "Séjour");
+    b.feuille.grille.SetTextMatrix(1, 3, "Cuisine");
+    b.feuille.grille.SetTextMatrix(1, 5, "Chambre 1");
+    GrilleWidget feuille;
+    feuille.RemplaceGrille(b.feuille.grille);
+    feuille.resize(640, 600);
+    feuille.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feuille));
+    feuille.Actualiser();
+    b.feuille.place = {6000, 600, 640.0 * 15};
+
+    Frm_RadiateurFichierAcces::OuvreSansModalité(b.feuille, Inactive);
+    Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    f->Panneau->Command7->click();
+    ASSERT_TRUE(f->Panneau->Picture1->isVisible());
+    ASSERT_FALSE(f->Panneau->Picture1->pixmap().isNull());
+
+    const QPixmap imageFeuille = feuille.grab();
+    const QPixmap imageNavigateur = f->grab();
+    QImage écran(1280, 720, QImage::Format_RGB32);
+    écran.fill(QColor(58, 110, 165));
+    QPainter p(&écran);
+    p.drawPixmap(f->pos() + QPoint(0, 0), imageNavigateur);
+    p.drawPixmap(QPoint(400, 40), imageFeuille);
+    p.end();
+    const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(écran.save(dossier + QStringLiteral("/NavigateurCatalogue.png")));
+    // The browser sits left of the sheet with the 70-twip gap.
+    EXPECT_LT(f->frameGeometry().right(), 400);
 }
