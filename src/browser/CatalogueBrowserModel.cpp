@@ -109,7 +109,8 @@ void CatalogueBrowserModel::ListeMarques()
     Combo2.clear();
     Combo2Index = -1;
     for (const std::string& nom : File1) {
-        const std::optional<std::string> marque = MarqueDuNom(nom);
+        std::optional<std::string> marque = MarqueDuNom(nom);
+        if (!marque && options_.MarqueSansTiret) marque = fs::path(nom).stem().string();
         if (!marque) continue;
         const bool connue = std::any_of(Combo2.begin(), Combo2.end(), [&](const std::string& m) { return MêmeNom(m, *marque); });
         if (!connue) Combo2.push_back(*marque);

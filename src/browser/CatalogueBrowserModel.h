@@ -66,6 +66,9 @@ public:
         bool VScroll1Actif = false;
         // Run at the end of a model choice (Tessivar: the calculation of the current choice).
         std::function<void()> AprèsChoixModèle;
+        // Tessivar lists a file name without "-" as a brand of its own (the whole name, no
+        // type); Hydravex's browser ignores it.
+        bool MarqueSansTiret = false;
         // The folders of the photographs and of the technical sheets.
         std::string DossierCahiers = "Cahiers Techniques";
     };
