@@ -228,7 +228,8 @@ void CatalogueBrowserModel::LitSérie()
         const std::string t = tampon_.Champ(k);
         const int n = static_cast<int>(k);
         if (n >= 2 && n <= 18) Text1[k] = (n == 15 || n == 16) ? TextePrix(t) : t;
-        if (n >= 6 && (n - 6) % ChampsParModèleCatalogue == 0) Combo1.push_back(t);
+        const bool entier = k + ChampsParModèleCatalogue <= champs || !options_.ModèlesEntiers;
+        if (n >= 6 && (n - 6) % ChampsParModèleCatalogue == 0 && entier) Combo1.push_back(t);
     }
 }
 

@@ -69,6 +69,9 @@ public:
         // Tessivar lists a file name without "-" as a brand of its own (the whole name, no
         // type); Hydravex's browser ignores it.
         bool MarqueSansTiret = false;
+        // Tessivar's calculations find a model only in a whole block of fields: a catalogue cut
+        // short in its last model does not list that model.
+        bool ModèlesEntiers = false;
         // The folders of the photographs and of the technical sheets.
         std::string DossierCahiers = "Cahiers Techniques";
     };

@@ -16,6 +16,7 @@ PanneauTessivar::PanneauTessivar(std::filesystem::path dossierSuite, ÉtatTessiv
           CatalogueBrowserModel::Options options;
           options.VScroll1Actif = true;
           options.MarqueSansTiret = true;
+          options.ModèlesEntiers = true;
           options.DossierCahiers = DossierCahiersTessivar;
           options.AprèsChoixModèle = [this] { CalculChoixCourant(); };
           return options;

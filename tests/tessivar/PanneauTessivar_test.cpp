@@ -123,3 +123,18 @@ TEST(PanneauTessivar, MoinsDeDeuxMarquesOuAucunCatalogue)
         EXPECT_TRUE(b.faux.dialogues.messages.empty());
     }
 }
+
+TEST(PanneauTessivar, UnCatalogueCoupéDansSonDernierModèleNeLeProposePas)
+{
+    Banc b;
+    std::vector<std::string> champs = Catalogue("Solo", "Plan", "P1");
+    const std::vector<std::string> coupé = {"P2", "0.9", "0.1", "150"};
+    champs.insert(champs.end(), coupé.begin(), coupé.end());
+    b.Fichier("Solo-Plan.rad", champs);
+    PanneauTessivar p(b.suite.Chemin(), b.état);
+    p.Form_Load();
+    EXPECT_EQ(p.Modèle().Combo1, std::vector<std::string>{"P1"});
+    EXPECT_EQ(b.état.TextRadiateur.substr(b.état.TextRadiateur.find(" - ")), " - P1");
+    // The scroll bar cannot reach it either.
+    EXPECT_EQ(p.Modèle().VScroll2.Max, 1);
+}

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cstdint>
+
 QPixmap FondZoneCalcul(QSize taille, QRect mur, QRect radiateur)
 {
     QPixmap image(taille);
@@ -18,10 +21,16 @@ QPixmap FondZoneCalcul(QSize taille, QRect mur, QRect radiateur)
     p.fillRect(QRect(0, 0, mur.left(), taille.height()), ciel);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
-    for (int i = 0; i < 24; ++i) {
-        const int x = (i * 37) % std::max(mur.left() - 6, 1);
-        const int y = (i * 53) % std::max(taille.height() / 2, 1) + 12;
-        p.drawEllipse(QPointF(x + 3, y), 1.6, 1.6);
+    // Snowflakes scattered the same way at every run.
+    std::uint32_t graine = 12345;
+    const auto suivant = [&graine](int borne) {
+        graine = graine * 1664525u + 1013904223u;
+        return static_cast<int>((graine >> 8) % static_cast<std::uint32_t>(std::max(borne, 1)));
+    };
+    for (int i = 0; i < 40; ++i) {
+        const int x = suivant(mur.left() - 6) + 3;
+        const int y = suivant(taille.height() * 3 / 4) + 8;
+        p.drawEllipse(QPointF(x, y), 1.4 + suivant(3) * 0.4, 1.4 + suivant(3) * 0.4);
     }
 
     // Inside: a warm room.
