@@ -69,6 +69,7 @@ std::string MessageRadiateurTropPetit(std::string_view local, double départ)
 
 IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int ligne)
 {
+    if (r.fenêtre.RécapitulationEnCours) return IssueColonne::Interrompue;
     VariablesCommunes& v = r.v();
     Grille& f = r.Feuille();
     const RedessinSuspendu redessin(f);

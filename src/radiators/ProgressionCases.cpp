@@ -17,7 +17,8 @@ int ProgressionCases::Pas(const std::string& légende)
         position_ = 0;
         cases_ = 0;
     }
-    événements_.DoEvents();
+    if (sansSaisie_) événements_.DoEventsSansSaisie();
+    else événements_.DoEvents();
     if (!légende.empty()) fenêtres_.ProgressionLégende(afficheur_, légende + Format(compteur_, "##0"));
     fenêtres_.ProgressionCase(afficheur_, position_ + 10, 10, position_ + 110, 2010);
     position_ += 150;

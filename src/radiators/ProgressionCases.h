@@ -10,8 +10,10 @@
 
 class ProgressionCases {
 public:
-    ProgressionCases(FenêtresCalcul& fenêtres, BoucleÉvénements& événements, AfficheurProgression afficheur)
-        : fenêtres_(fenêtres), événements_(événements), afficheur_(afficheur)
+    // `sansSaisie`: the steps let the windows repaint but no action of the user through.
+    ProgressionCases(FenêtresCalcul& fenêtres, BoucleÉvénements& événements, AfficheurProgression afficheur,
+                     bool sansSaisie = false)
+        : fenêtres_(fenêtres), événements_(événements), afficheur_(afficheur), sansSaisie_(sansSaisie)
     {
     }
 
@@ -27,6 +29,7 @@ private:
     FenêtresCalcul& fenêtres_;
     BoucleÉvénements& événements_;
     AfficheurProgression afficheur_;
+    bool sansSaisie_;
     int compteur_ = 0;
     int cases_ = 0;
     double position_ = 0;
