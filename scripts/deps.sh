@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the programs need.
+# Installs every Debian package the build, the tests and the programs need; with the argument
+# "fuzz", also clang and its runtimes (libFuzzer, the sanitizers), which only `make fuzz` needs.
 # Does nothing when they are all present.
 set -euo pipefail
 
@@ -7,12 +8,16 @@ packages=(
   cmake ninja-build g++ make pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-pdf-dev qt6-multimedia-dev qt6-translations-l10n
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libxlsxwriter-dev libssl-dev
   xvfb xauth
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
   locales
 )
+
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,20 @@ void VérifieOuvertureEtFermeture(const QString& titre)
     EXPECT_TRUE(faux.dialogues.messages.empty());
 }
 
+// Runs `ferme` once the program's start window exists and shows (a window may hide for a moment
+// as it starts, as Scaldorn's does to grab the screen beneath it), polling every 50 ms.
+template <class Fenêtre>
+void FermeQuandVisible(QTimer& sondage, const std::function<void()>& ferme)
+{
+    QObject::connect(&sondage, &QTimer::timeout, [&sondage, ferme] {
+        if (Fenêtre::existe() && Fenêtre::instance().isVisible()) {
+            sondage.stop();
+            ferme();
+        }
+    });
+    sondage.start(50);
+}
+
 // The program runs as its main() runs it and ends, with code 0, when its window is closed, even
 // while another window of the program is open.
 template <class Fenêtre>
@@ -42,11 +57,10 @@ void VérifieProgrammeFiniÀLaFermeture(const QString& titreProgramme)
     QWidget autreFenêtre;
     autreFenêtre.show();
     bool ferméeParLeTest = false;
-    QTimer::singleShot(50, [&] {
-        ferméeParLeTest = Fenêtre::existe() && Fenêtre::instance().isVisible();
-        if (ferméeParLeTest) {
-            Fenêtre::instance().close();
-        }
+    QTimer sondage;
+    FermeQuandVisible<Fenêtre>(sondage, [&] {
+        ferméeParLeTest = true;
+        Fenêtre::instance().close();
     });
     // Should the close not end the program, the test fails instead of hanging.
     QTimer garde;
@@ -97,9 +111,10 @@ void VérifieNombresDeLaBibliothèqueCAvecLePoint(const QString& titreProgramme)
             // What the QApplication of this process left: the user's French numbers.
             const std::string avant = NombresDeLaBibliothèqueC();
             std::string pendant;
-            QTimer::singleShot(50, [&] {
+            QTimer sondage;
+            FermeQuandVisible<Fenêtre>(sondage, [&] {
                 pendant = NombresDeLaBibliothèqueC();
-                if (Fenêtre::existe()) Fenêtre::instance().close();
+                Fenêtre::instance().close();
             });
             QTimer garde;
             garde.setSingleShot(true);

@@ -10,11 +10,15 @@
 #include <vector>
 
 struct ÉtatCalcul {
+    // The radiators counted by the tracing (LectureRadiateurs), the bound of the paths.
+    int NombreRadiateurs = 0;
     // The path of each radiator traced, element k (1 to NuméroRéseau) for the k-th: the cells from
     // the origin back to the radiator, each its column, "§", its row, "§". Element 0 is not used.
     std::vector<std::string> CheminsRadiateurs;
     // The number of radiators traced by the pass.
     int NuméroRéseau = 0;
+    // The branch points of the last run, as written to "TestRéseaux1.txt".
+    std::vector<std::string> PointsCommuns;
     // The results-sheet row of the last radiator balanced.
     int LigneRadiateurFeuille = 0;
 
@@ -30,4 +34,6 @@ struct ÉtatCalcul {
     // A Calculer is running: it is never entered again before it ends (events are let through
     // in the middle of it).
     bool CalculEnCours = false;
+    // The network pass is running: it is never entered again before it ends.
+    bool PassageEnCours = false;
 };

@@ -16,6 +16,14 @@ double DébitNominalRadiateur(const GrilleDonnéesCellule& données, int colonne
     return EntierPair(pertes * 0.859 / LitRéglage(réglages.Chute()));
 }
 
+std::string TexteDébitNominal(const GrilleDonnéesCellule& données, int colonne, int ligne,
+                              const RéglagesCalcul& réglages)
+{
+    const std::string réel = LitChamp(données, colonne, ligne, DébitRéelRadiateur);
+    if (LitNombre(réel) != 0) return réel;
+    return FormatGénéral(DébitNominalRadiateur(données, colonne, ligne, réglages));
+}
+
 int TubeRadiateur(Pièce pièce)
 {
     switch (pièce) {

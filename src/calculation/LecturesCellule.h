@@ -19,6 +19,11 @@ class GrilleDonnéesCellule;
 double DébitNominalRadiateur(const GrilleDonnéesCellule& données, int colonne, int ligne,
                              const RéglagesCalcul& réglages);
 
+// The same as the text the tracing hands on: field 53 as stored (so "1 653" with its no-break
+// space) when it reads other than 0, else the computed flow in plain digits.
+std::string TexteDébitNominal(const GrilleDonnéesCellule& données, int colonne, int ligne,
+                              const RéglagesCalcul& réglages);
+
 // The tube of a radiator piece, toward its neighbour: 1 "RadiateurBas", 2 "RadiateurGauche",
 // 3 "RadiateurHaut", 4 "RadiateurDroit"; 0 for any other piece.
 int TubeRadiateur(Pièce pièce);

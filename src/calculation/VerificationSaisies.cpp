@@ -1,14 +1,11 @@
 #include "calculation/VerificationSaisies.h"
 
-#include "calculation/Effacement.h"
+#include "calculation/ArretsCalcul.h"
 #include "calculation/LecturesCellule.h"
-#include "editor/EditionSouris.h"
 #include "shared/ChampsCellule.h"
-#include "socle/FormatNombres.h"
 #include "socle/Nombres.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -41,20 +38,6 @@ bool ChoixValable(const std::vector<std::string>& liste, std::string_view champ)
 {
     const std::optional<std::string> élément = ÉlémentChoisi(liste, champ);
     return élément && !std::all_of(élément->begin(), élément->end(), [](char c) { return c == ' '; });
-}
-
-// The cell is shown in the drawing's window: its column and row lie among the whole cells shown.
-bool EnVue(const BarreDéfilement& barre, int indice, double zone, double cellule)
-{
-    const int vues = zone > 0 && cellule > 0 ? static_cast<int>(std::floor(zone / cellule)) : 0;
-    return indice >= barre.Value && indice < barre.Value + vues;
-}
-
-// The scroll value that shows `indice` about the middle of the window.
-int ValeurCentrée(const BarreDéfilement& barre, int indice, double zone, double cellule)
-{
-    const int vues = zone > 0 && cellule > 0 ? std::max(1, static_cast<int>(std::floor(zone / cellule))) : 1;
-    return barre.Borne(indice - (vues - 1) / 2);
 }
 
 }  // namespace
@@ -90,30 +73,4 @@ std::optional<std::string_view> MotifRejetSaisies(const VariablesCommunes& v, in
 void VérificationSaisies(ContexteCalcul& c, int x, int y)
 {
     if (const auto motif = MotifRejetSaisies(c.v(), x, y, c.robinets, c.raccords)) SignaleCelluleFautive(c, x, y, *motif);
-}
-
-void SignaleCelluleFautive(ContexteCalcul& c, int x, int y, std::string_view raison)
-{
-    const std::string message = "Erreur de saisie constatée sur cette cellule, C" + Format(x, "###") + "; L" +
-                                Format(y, "###") + "\r\n" + std::string(raison);
-    VariablesCommunes& v = c.v();
-    VueDessin& vue = c.vue();
-    if (!EnVue(vue.HScroll1, x, vue.LargeurZone, v.LargeurCellule))
-        c.fenêtre.RègleHScroll1(ValeurCentrée(vue.HScroll1, x, vue.LargeurZone, v.LargeurCellule));
-    if (!EnVue(vue.VScroll1, y, vue.HauteurZone, v.HauteurCellule))
-        c.fenêtre.RègleVScroll1(ValeurCentrée(vue.VScroll1, y, vue.HauteurZone, v.HauteurCellule));
-    SélectionneCellule(c.fenêtre, x, y);
-    c.fenêtres.MontreFeuilleRadiateurs(false);
-    c.dialogues.MsgBox(message, BoutonsMessage::OK, IcôneMessage::Critique, std::string(TitreErreurSaisie));
-    v.SaisiesValides = false;
-}
-
-void ArrêtSurCellule(ContexteCalcul& c, int x, int y, const Résultat& échec)
-{
-    SignaleCelluleFautive(c, x, y, échec.message.empty() ? MotifDiamètres : std::string_view(échec.message));
-    VariablesCommunes& v = c.v();
-    // The clearing would do nothing while a step holds the panel's handlers off.
-    v.ChargementEnCours = false;
-    EffacementDébit(c);
-    v.CalculPossible = false;
 }

@@ -1,16 +1,11 @@
 #pragma once
-// The check of a drawn cell's inputs before a calculation, and the report of a cell the
-// calculation cannot go on with: the cell is brought into view and selected, the radiator sheet
-// hidden, and a critical message names the cell and the reason.
+// The check of a drawn cell's inputs before a calculation.
 #include "calculation/ContexteCalcul.h"
-#include "socle/Resultat.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-inline constexpr std::string_view TitreErreurSaisie = "Calorvane.";
 
 inline constexpr std::string_view MotifTempératureAmbiante = "Erreur dans la saisie de la température ambiante.";
 inline constexpr std::string_view MotifDéperditions = "Erreur dans la saisie des déperditions de chaleur.";
@@ -30,18 +25,6 @@ std::optional<std::string_view> MotifRejetSaisies(const VariablesCommunes& v, in
                                                   const std::vector<std::string>& robinets,
                                                   const std::vector<std::string>& raccords);
 
-// Checks a drawn cell for the Calculer command: a rejected cell is reported (SignaleCelluleFautive)
-// and SaisiesValides set false; an accepted one leaves it as it was.
+// Checks a drawn cell for the Calculer command: a rejected cell is reported (SignaleCelluleFautive,
+// ArretsCalcul.h) and SaisiesValides set false; an accepted one leaves it as it was.
 void VérificationSaisies(ContexteCalcul& c, int x, int y);
-
-// The report of a faulty cell: the message "Erreur de saisie constatée sur cette cellule, C" + x
-// + "; L" + y, a line break and the reason; the cell scrolled into view when it is not, then
-// selected as a click selects it (the panel shows its record); the radiator sheet hidden; the
-// message shown, critical, titled "Calorvane."; SaisiesValides false.
-void SignaleCelluleFautive(ContexteCalcul& c, int x, int y, std::string_view raison);
-
-// A step of the calculation that failed on cell (x, y) stops the calculation there: the cell is
-// reported as a faulty input is, the reason line being the step's own message (the size
-// routines name the series or the file), "Erreur dans la saisie des diamètres" when it has none;
-// then the results are cleared and CalculPossible is false.
-void ArrêtSurCellule(ContexteCalcul& c, int x, int y, const Résultat& échec);

@@ -136,11 +136,11 @@ struct SuiteÉdition {
     std::optional<std::string> message;   // the refusal to show (exclamation icon, OK)
 };
 
-// The designations of a pipe series, in file order: the file `nomSérie` + ".txt" of the folder
-// "Tubes" of the suite folder (found without regard to case), its four header values skipped, then
-// of each further value the text before its first TAB (the whole value when it has none). Fails
-// with the reading's message when the file is missing or unreadable, or when the name is not a
-// single file name.
+// The designations of a pipe series, in file order: of each size the calculation reads in the file
+// `nomSérie` + ".txt" of the folder "Tubes" of the suite folder (found without regard to case; see
+// LitSérieTubes: at most 100, blank lines at the end left out), the text before its first TAB.
+// Fails with the reading's message when the file is missing, unreadable or without its four header
+// values, or when the name is not a single file name.
 Résultat DésignationsSérie(const std::filesystem::path& dossierSuite, const std::string& nomSérie,
                            std::vector<std::string>& désignations);
 

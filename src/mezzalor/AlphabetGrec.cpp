@@ -59,6 +59,11 @@ void ConstruitAlphabetGrec(Grille& g)
     g.SetFixedCols(0);
     g.SetFontName("Calibri");
     g.SetFontSize(12);
+    // From the first cell, each row the height of a line of Calibri 12, so that the 25 rows are
+    // all in view.
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
+    for (int ligne = 0; ligne < g.Rows(); ++ligne) g.SetRowHeight(ligne, 330);
     g.SetRow(0);
     g.SetColWidth(5, 8000);
     static constexpr const char* Entêtes[] = {"Nom", "Majuscule", "Alt +", "Minuscule", "Alt +",

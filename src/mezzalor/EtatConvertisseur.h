@@ -11,7 +11,8 @@
 // (a write from code runs `Text2_Change` at once, which returns while `RemplissageEnCours` is 1),
 // the sheets and figures recorded on surfaces in twips that the window paints, and the labels.
 //
-// Split by concern: the constructions' start, dispatch, drawers and drag
+// Split by concern: the start-up and the tabs (EtatConvertisseur_Onglets.cpp), the constructions'
+// start, dispatch, drawers and drag
 // (EtatConvertisseur_Intersections.cpp), the two segments (EtatConvertisseur_DeuxSegments.cpp),
 // the keys and mouse buttons of the drawing area (EtatConvertisseur_Touches.cpp), the triangle
 // sheets and their solvers (EtatConvertisseur_Triangles.cpp).
@@ -27,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +59,21 @@ constexpr Couleur CouleurOrange = RGB(255, 127, 39);
 class ÉtatConvertisseur {
 public:
     ÉtatConvertisseur();
+
+    // ---- Start-up and tabs ----
+    // The window's load: the converter's sheet, lists and first conversion (the data folder and
+    // the separators set before), the trigonometry tools, tab 0 current. A missing data folder
+    // or unit file leaves the lists empty and the window goes on.
+    void Form_Load();
+    // The line under the tabs as the layout sets it: the converter's hint, locked.
+    void Form_Resize();
+    // Tab `onglet` of `SSTab1` chosen: the line under the tabs, "Suivant", the Greek table rebuilt
+    // (tab 4), the construction redrawn (tab 5). True when the drawing area gets the focus.
+    bool SSTab1_Click(int onglet);
+    // "Suivant" on tab 2 or 3: the next hit in the page's plain text (see RechercheSuivante);
+    // nothing on another tab, for an empty search or when there is no further hit.
+    std::optional<std::size_t> Command1_Click(std::string_view textePlat, std::size_t débutSélection,
+                                              std::size_t longueurSélection, std::size_t curseur) const;
 
     // ---- Tabs and the line under them ----
     int SSTab1 = 0;

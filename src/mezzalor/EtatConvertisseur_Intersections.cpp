@@ -54,6 +54,10 @@ void CentreForme(FormeCercle& forme, float x, float y)
     FlexGrid1_2.SetRows(32);
     FlexGrid1_2.SetFixedRows(0);
     FlexGrid1_2.SetFixedCols(0);
+    FlexGrid1_2.SetTopRow(0);
+    FlexGrid1_2.SetLeftCol(0);
+    // The longest label, "Intersection 1 Cx = ", fits its 1 450-twip column in 7.5 points.
+    FlexGrid1_2.SetFontSize(7.5);
     FlexGrid1_2.SetColWidth(0, 1450);
     FlexGrid1_2.SetColWidth(1, 760);
     for (int ligne = 17; ligne < 32; ++ligne) FlexGrid1_2.SetRowHeight(ligne, 250);

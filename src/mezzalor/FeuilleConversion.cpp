@@ -80,6 +80,13 @@ void FeuilleConversion::ConstructionFeuille()
     g.SetBackColor(CouleurSystèmeInfoFond);
     g.SetMergeCells(FusionLibre);
     for (int ligne : {0, 1, 2, LigneUnité}) g.SetMergeRow(ligne, true);
+    // The headings run over two and three lines in their taller rows.
+    g.SetWordWrap(true);
+    // The sheet's first cell is in view, and every row takes the height the grid gives a line of
+    // Calibri 11.25, so that the 24 rows fill the sheet without a scroll bar.
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
+    for (int ligne = 0; ligne < g.Rows(); ++ligne) g.SetRowHeight(ligne, HauteurLigneCalibri11);
 
     for (int colonne = 0; colonne < 15; ++colonne) {
         if (colonne < 6) g.SetTextMatrix(0, colonne, "Catégorie :");

@@ -23,6 +23,9 @@ constexpr int LigneUnité = 13;
 constexpr int PremièreLignePréfixe = 3;
 constexpr int DernièreLignePréfixe = 23;
 
+// The height of a line of the sheet's font (Calibri 11.25) in the grid, in twips.
+constexpr int HauteurLigneCalibri11 = 315;
+
 // Key codes of the editor.
 constexpr int ToucheEntrée = 13;
 constexpr int ToucheEditeurHaut = 38;

@@ -1,6 +1,17 @@
 #pragma once
 // The texts of the line under Mezzalor's tabs, and the memento pages of the tabs.
+#include <array>
 #include <string_view>
+
+// The captions of the tabs of `SSTab1` and of the trigonometry tab's `SSTab2`.
+inline constexpr std::array<std::string_view, 6> TitresOnglets = {
+    "Convertisseur", "Système International", "Sigles du bâtiment", "Vocabulaire construction", "Alphabet Grec",
+    "Trigonométrie"};
+inline constexpr std::array<std::string_view, 3> TitresSousOnglets = {
+    "Intersections diverses", "Triangles rectangles", "Triangles quelconques"};
+// The construction buttons `Option1(0)` to `Option1(3)`.
+inline constexpr std::array<std::string_view, 4> TitresConstructions = {
+    "Deux segments de droites", "Deux cercles", "Un segment de droite et un cercle", "Tangentes"};
 
 // Tab 0, the converter.
 inline constexpr std::string_view IndicationConvertisseur =

@@ -11,7 +11,13 @@
 
 namespace {
 
-QWidget* Parent() { return QApplication::activeWindow(); }
+// The active window, unless it is minimised: a box owned by a minimised window would stay out of
+// sight with it (the launcher minimises itself before it starts a program that may fail).
+QWidget* Parent()
+{
+    QWidget* fenêtre = QApplication::activeWindow();
+    return fenêtre != nullptr && fenêtre->isMinimized() ? nullptr : fenêtre;
+}
 
 QString TexteBouton(RéponseMessage r)
 {

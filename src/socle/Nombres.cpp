@@ -175,6 +175,24 @@ double LitNombre(std::string_view t)
     return chiffres.Valeur(négatif);
 }
 
+std::optional<std::int64_t> EntierÉcrit(std::string_view t)
+{
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    bool négatif = false;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        négatif = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty() || t.size() > 18) return std::nullopt;
+    std::int64_t valeur = 0;
+    for (const char c : t) {
+        if (!EstChiffre(c)) return std::nullopt;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return négatif ? -valeur : valeur;
+}
+
 std::string Format(double valeur, std::string_view masque, std::string_view séparateurDécimal,
                    std::string_view séparateurMilliers)
 {

@@ -3,6 +3,7 @@
 // separator, a no-break space (U+00A0) groups thousands, and nothing here depends on the C
 // locale, the process locale or the user's regional settings (no strtod, stod or streams).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ struct SéparateursNombres {
 // unnoticed, a 0 is what the input checks already catch as a missing value. Correctly rounded.
 // Never throws.
 double LitNombre(std::string_view texte);
+
+// A whole number written bare, as files hold counts and codes: blanks (space, TAB) around it
+// ignored, an optional "+" or "-", then decimal digits only ("12", "-7", " +3 "). Nothing for any
+// other text ("", "1.5", "12a", "1 2") or a value beyond 18 digits; the caller checks its range.
+std::optional<std::int64_t> EntierÉcrit(std::string_view texte);
 
 // The number formatted with a mask of digit places, as the windows and the records show it:
 // "0" is a digit always shown, "#" a digit shown only when significant; the "0" places from the

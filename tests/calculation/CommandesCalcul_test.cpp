@@ -1,5 +1,6 @@
 #include "calculation/CommandesCalcul.h"
 
+#include "calculation/ArretsCalcul.h"
 #include "calculation/VerificationSaisies.h"
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"

@@ -1,3 +1,4 @@
+#include "calculation/ArretsCalcul.h"
 #include "calculation/VerificationSaisies.h"
 
 #include "reseaux/BancCalcul.h"

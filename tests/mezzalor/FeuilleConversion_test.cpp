@@ -190,7 +190,10 @@ TEST_F(Conversion, Feuille)
     EXPECT_TRUE(g.ColonneMasquée(13));
     EXPECT_EQ(g.RowHeight(0), 340);
     EXPECT_EQ(g.RowHeight(1), 600);
-    EXPECT_EQ(g.RowHeight(2), static_cast<int>(ArrondiPair(g.HauteurLigneDéfaut() * 3.1)));
+    EXPECT_EQ(g.RowHeight(2), 976);  // a line of Calibri 11.25 (315) × 3.1
+    EXPECT_EQ(g.RowHeight(23), 315);
+    EXPECT_EQ(g.TopRow(), 0);
+    EXPECT_EQ(g.LeftCol(), 0);
     EXPECT_TRUE(g.MergeRow(13));
     EXPECT_FALSE(g.MergeRow(12));
     const auto fusions = g.PlagesFusionnées({0, 0, 0, 14});

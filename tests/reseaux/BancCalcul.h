@@ -2,13 +2,16 @@
 // A calculation without windows: the main window's recording fake (FenêtreÉditionFactice, which
 // holds the shared state and the view of a new drawing), the other windows' recording fake, the
 // ports' fakes and the calculation's own state, gathered into the context every step takes, with
-// the lists of the built suite folder.
+// the lists of the built suite folder. The calculation works in a folder of its own whose entries
+// lead to those of the built suite folder, so that what it writes there (the branch-point file)
+// stays with the test.
 #include "calculation/ContexteCalcul.h"
 #include "editor/FenetreEditionFactice.h"
 #include "mainwindow/ListesDemarrage.h"
 #include "reseaux/FenetresCalculFactice.h"
 #include "reseaux/GenerateurReseaux.h"
 #include "reseaux/SchemaTexte.h"
+#include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
 
 #include <algorithm>
@@ -17,7 +20,20 @@
 #include <string_view>
 #include <vector>
 
+// A fresh folder whose entries lead to those of `source` (the files the calculation writes aside).
+inline std::filesystem::path SuiteDeTravail(const DossierTemporaire& dossier, const std::filesystem::path& source)
+{
+    for (const auto& entrée : std::filesystem::directory_iterator(source)) {
+        const std::filesystem::path cible = dossier.Chemin() / entrée.path().filename();
+        if (entrée.path().filename() == "TestRéseaux1.txt") continue;
+        if (entrée.is_directory()) std::filesystem::create_directory_symlink(entrée.path(), cible);
+        else std::filesystem::create_symlink(entrée.path(), cible);
+    }
+    return dossier.Chemin();
+}
+
 struct BancCalcul {
+    DossierTemporaire dossier;
     FenêtreÉditionFactice fenêtre;
     FenêtresCalculFactices fenêtres;
     PortsFactices ports;
@@ -30,7 +46,7 @@ struct BancCalcul {
                    ports.dialogues,
                    ports.événements,
                    *état,
-                   SourcesTables{suite, ListeSériesTubes(suite)},
+                   SourcesTables{SuiteDeTravail(dossier, suite), ListeSériesTubes(suite)},
                    NomsCatalogues(suite, TypeCatalogue::Robinets),
                    NomsCatalogues(suite, TypeCatalogue::Réglages)}
     {
@@ -39,6 +55,9 @@ struct BancCalcul {
     VariablesCommunes& v() { return fenêtre.v; }
     VueDessin& vue() { return fenêtre.vue; }
     const std::vector<MessageAffiché>& Messages() const { return ports.dialogues.messages; }
+
+    // The fluid of the settings loaded, as Calculer's check of the settings loads it.
+    bool ChargeFluide() { return static_cast<bool>(ChargementFluide(v(), contexte.sources.DossierSuite, v().Réglages.Fluide)); }
 
     // A generated network under the settings it returns, the scroll range widened to hold it.
     Résultat Génère(const OptionsRéseau& options, RéseauGénéré& réseau)

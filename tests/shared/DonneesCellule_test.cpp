@@ -104,6 +104,7 @@ TEST(EcritChamp, LaLivreEstGardéeLeParagrapheRetiré)
         {"x\xC2§\xA7y", "xy"},
         {"\xC2\xC2§\xA7\xA7§", ""},
         {"§§§", ""},
+        {"a\xC2\xC2" "§" "\xA7\xA7" "b", "ab"},
         {"a\xC2" "b\xA7", "a\xC2" "b\xA7"},
     };
     for (const auto& c : cas) {

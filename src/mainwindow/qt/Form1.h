@@ -185,8 +185,12 @@ public:
     // gives how to show it (the window, and what recolours it while the dialog previews).
     using ChoixCouleur = std::function<void(Form1&, std::function<void()> colorise)>;
     static void DéfinitChoixCouleur(ChoixCouleur montre) { s_choixCouleur = std::move(montre); }
-    // The help of the program (the PDF "HV - Aide générale.pdf" of the folder "Aide").
+    // The help of the program: the PDF "HV - Aide générale.pdf" of the folder "Aide", shown by
+    // the PDF viewer of a later folder, which main() gives as the way to show a document (a
+    // folder of the suite and a file name in it). Without one the item does nothing.
     void Mnu_AideUtilisation_Click();
+    using LecteurPDF = std::function<void(const std::filesystem::path& dossier, const std::string& fichier)>;
+    static void DéfinitLecteurPDF(LecteurPDF charge) { s_lecteurPDF = std::move(charge); }
 
     // Keeps a window above all others, or releases it.
     static void WindowOnTop(QWidget& fenêtre);
@@ -278,5 +282,6 @@ private:
     inline static std::string s_ligneCommande;
     inline static RappelsBibliothèques s_bibliothèques;
     inline static ChoixCouleur s_choixCouleur;
+    inline static LecteurPDF s_lecteurPDF;
     bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };

@@ -3,7 +3,6 @@
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/PanneauWidget.h"
 #include "plateforme/PremierPlan.h"
-#include "socle/DossierSuite.h"
 
 #include <QCloseEvent>
 #include <QMenu>
@@ -15,8 +14,9 @@
 
 namespace {
 
-// The help the "Aide" menu opens, in the suite folder.
-constexpr std::string_view CheminAide = "Aide/HV - Aide générale.pdf";
+// The help the "Aide" menu shows: its folder in the suite folder and its file.
+constexpr const char* DossierAide = "Aide";
+constexpr const char* FichierAide = "HV - Aide générale.pdf";
 
 }  // namespace
 
@@ -106,10 +106,7 @@ void Form1::Mnu_Couleurs_Click()
 
 void Form1::Mnu_AideUtilisation_Click()
 {
-    // Opened with the desktop's viewer; a missing help file opens nothing, as the viewer window
-    // would show nothing.
-    if (const auto aide = TrouveChemin(m_dossierSuite, CheminAide))
-        (void)m_ports.programmes.OuvreDocument(aide->string());
+    if (s_lecteurPDF) s_lecteurPDF(m_dossierSuite / DossierAide, FichierAide);
 }
 
 void Form1::WindowOnTop(QWidget& fenêtre) { MetAuPremierPlan(fenêtre); }

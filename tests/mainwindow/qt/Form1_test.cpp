@@ -238,12 +238,19 @@ TEST(Form1, ImprimerLanceScaldornEtLAideOuvreSonPdf)
     EXPECT_EQ(d.faux.programmes.lancements[0].nom, "Scaldorn");
     EXPECT_TRUE(d.faux.programmes.lancements[0].arguments.empty());
 
-    // Without the help file nothing opens; with it, the desktop's viewer shows it.
+    // Without a viewer given by the program the item does nothing; with one, the item hands it
+    // the help's folder and file, and nothing else happens.
     f.Mnu_AideUtilisation->trigger();
+    std::vector<std::pair<fs::path, std::string>> chargés;
+    Form1::DéfinitLecteurPDF([&](const fs::path& dossier, const std::string& fichier) {
+        chargés.emplace_back(dossier, fichier);
+    });
+    f.Mnu_AideUtilisation->trigger();
+    Form1::DéfinitLecteurPDF({});
+    ASSERT_EQ(chargés.size(), 1u);
+    EXPECT_EQ(chargés[0].first, fs::path(d.suite.Chemin()) / "Aide");
+    EXPECT_EQ(chargés[0].second, "HV - Aide générale.pdf");
     EXPECT_TRUE(d.faux.programmes.documentsOuverts.empty());
-    const fs::path aide = d.suite.Fichier("aide/HV - Aide générale.pdf", "%PDF-1.4");
-    f.Mnu_AideUtilisation->trigger();
-    EXPECT_EQ(d.faux.programmes.documentsOuverts, std::vector<std::string>{aide.string()});
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
 
