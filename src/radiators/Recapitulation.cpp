@@ -41,8 +41,7 @@ std::string SansBlancsDevant(std::string texte)
 ExécutionRécapitulation::ExécutionRécapitulation(ContexteRadiateurs& contexte)
     : r(contexte),
       g(contexte.Récapitulation()),
-      f(contexte.Feuille()),
-      progression(contexte.fenêtres(), contexte.calcul.événements, AfficheurProgression::Feuille, true)
+      f(contexte.Feuille())
 {
 }
 
@@ -128,7 +127,7 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
     // Collection: every chosen radiator of the sheet, table by table.
     TotauxRécapitulation& t = x.totaux;
     for (int L = 1; L <= f.Rows() - 2; ++L) {
-        x.progression.Pas();
+        x.Pas(false);
         if (f.TexteVue(L, 1) != TitreLigne(DécalageRadiateur)) continue;
         f.SetMergeRow(L, false);
         for (int c = PremièreColonneRadiateur; c < f.Cols(); ++c) {
@@ -153,7 +152,7 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
     // Identical radiators as one line.
     const int dernière = t.radiateurs + 3;
     x.Trie(4, dernière, 1, 3);
-    x.progression.Recommence();
+    x.Recommence();
     x.Compte(4, dernière, nullptr);
     for (int ligne = 4; ligne < g.Rows() && !g.TexteVue(ligne, 1).empty(); ++ligne) {
         g.SetRow(ligne);
@@ -177,7 +176,7 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
     for (int c = 1; c <= 7; ++c) enTête(3, c, colonnes[c - 1]);
 
     // Prices.
-    x.progression.Recommence();
+    x.Recommence();
     int E = dernière + 1;
     for (int ligne = 4; ligne <= dernière; ++ligne) {
         x.Pas();
@@ -196,7 +195,7 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
     g.SetCellFontBold(true);
 
     // The radiator lines of the exchange file.
-    x.progression.Recommence();
+    x.Recommence();
     for (int ligne = 4; ligne < g.Rows() && !g.TexteVue(ligne, 1).empty(); ++ligne) {
         x.Pas();
         std::string désignation = g.TextMatrix(ligne, 1);

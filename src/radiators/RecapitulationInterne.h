@@ -2,8 +2,8 @@
 // One run of the summary, shared by its two files: the radiator phase and the totals
 // (Recapitulation.cpp), the valve and outlet-fitting phases (RecapitulationRobinets.cpp).
 #include "radiators/BoiteAuxLettres.h"
+#include "calculation/Progression.h"
 #include "radiators/ContexteRadiateurs.h"
-#include "radiators/ProgressionCases.h"
 #include "radiators/TarifsRecapitulation.h"
 
 #include <functional>
@@ -13,15 +13,28 @@ struct ExécutionRécapitulation {
     ContexteRadiateurs& r;
     Grille& g;  // the summary
     Grille& f;  // the sheet
-    ProgressionCases progression;
+    CompteursProgression progression;
     TotauxRécapitulation totaux;
     BoîteAuxLettresRadiateurs boîte;
     int courante = 3;  // the summary's row after which lines are appended
 
     explicit ExécutionRécapitulation(ContexteRadiateurs& contexte);
 
-    // A progress step with the caption of the passes that have one.
-    void Pas() { progression.Pas("Lecture des tableaux : "); }
+    // A progress step, with the caption of the passes that have one. The summary's steps let the
+    // windows repaint, not the user act.
+    void Pas(bool légende = true)
+    {
+        PasProgression(r.calcul, progression, légende ? std::optional<std::string>("Lecture des tableaux : ") : std::nullopt,
+                       true, AfficheurProgression::Feuille, true);
+    }
+    // A new pass: the step count and the box position back to 0, the strip cleared; the count
+    // toward the strip's next clearing runs on.
+    void Recommence()
+    {
+        progression.compteur = 0;
+        progression.position = 0;
+        r.fenêtres().ProgressionEfface(AfficheurProgression::Feuille);
+    }
     // The grid holds row `ligne`.
     void AssureLigne(int ligne)
     {

@@ -25,7 +25,7 @@ int Collecte(ExécutionRécapitulation& x, const Organe& o)
     Grille& f = x.f;
     Grille& g = x.g;
     int nombre = 0;
-    x.progression.Recommence();
+    x.Recommence();
     for (int i = 1; i <= f.Rows() - 2; ++i) {
         x.Pas();
         if (f.TexteVue(i, 1) != TitreLigne(o.titre)) continue;
@@ -53,7 +53,7 @@ int FinListe(const Grille& g, int ligne)
 int Termine(ExécutionRécapitulation& x, const Organe& o, int enTête, bool progression)
 {
     Grille& g = x.g;
-    if (progression) x.progression.Recommence();
+    if (progression) x.Recommence();
     const int fin = FinListe(g, enTête + 1);
     for (int ligne = enTête + 1; ligne < fin; ++ligne) {
         if (progression) x.Pas();
@@ -71,7 +71,7 @@ int Termine(ExécutionRécapitulation& x, const Organe& o, int enTête, bool pro
         g.SetCellFontBold(true);
     }
     x.boîte.Ligne(o.ligneFichier);
-    x.progression.Recommence();
+    x.Recommence();
     for (int ligne = enTête + 1; ligne < fin; ++ligne) {
         x.Pas();
         std::string désignation = g.TextMatrix(ligne, 1);
@@ -92,7 +92,7 @@ bool ExécutionRécapitulation::Organes(int E)
     const int robinets = Collecte(*this, Robinets);
     if (robinets == 0) return false;
     Trie(H, H + robinets, 0, g.Cols() - 1);
-    progression.Recommence();
+    Recommence();
     Compte(H, H + robinets, [this](int ligne) { TarifRobinet(r, ligne); });
     const int V = Termine(*this, Robinets, H, true);
 
@@ -102,7 +102,7 @@ bool ExécutionRécapitulation::Organes(int E)
     courante = F;
     const int raccords = Collecte(*this, Raccords);
     Trie(F + 1, F + raccords, 0, g.Cols() - 1);
-    progression.Recommence();
+    Recommence();
     if (raccords > 0) Compte(F + 1, F + raccords, [this](int ligne) { TarifRéglage(r, ligne); });
     const int G = std::max(F, Termine(*this, Raccords, F, false));
 

@@ -24,7 +24,7 @@ struct RécapPrix : ::testing::Test {
                                              {{"15", "14.20"}, {"8", "9.50"}, {"20", "1234.5"}}));
         banc.suite.Catalogue(TypeCatalogue::Réglages, "Valvia", "Té",
                              CatalogueOrgane(TypeCatalogue::Réglages, "Valvia", "Té", {{"15", "6.00"}}));
-        fichier = banc.suite.dossier.Chemin() / "BoîteAuxLettresRadiateurs.txt";
+        fichier = banc.b.contexte.sources.DossierSuite / "BoîteAuxLettresRadiateurs.txt";
     }
     Grille& g() { return banc.r.Récapitulation(); }
     // A radiator column of the sheet as a sizing leaves it.
@@ -222,7 +222,7 @@ TEST_F(RécapPrix, QuatreRadiateursSurVingtDeuxLignes)
 
 TEST_F(RécapPrix, MoinsDeDeuxRadiateursLaisseLeFichier)
 {
-    banc.suite.dossier.Fichier("BoîteAuxLettresRadiateurs.txt", "ancien");
+    banc.b.dossier.Fichier("BoîteAuxLettresRadiateurs.txt", "ancien");
     banc.Feuille(1);
     Radiateur(0, "23 - 600", "76");
     EXPECT_EQ(RécapitulationRadiateurs(banc.r), FinRécapitulation::Minimum);
@@ -238,7 +238,7 @@ TEST_F(RécapPrix, MoinsDeDeuxRadiateursLaisseLeFichier)
 
 TEST_F(RécapPrix, RadiateurAbsentDuCatalogueAbandonne)
 {
-    banc.suite.dossier.Fichier("BoîteAuxLettresRadiateurs.txt", "ancien");
+    banc.b.dossier.Fichier("BoîteAuxLettresRadiateurs.txt", "ancien");
     banc.Feuille(7);
     Radiateur(0, "23 - 600", "76");
     Radiateur(6, "23 - 600", "76", "1500", "Inconnue");
@@ -257,7 +257,7 @@ TEST_F(RécapPrix, RadiateurAbsentDuCatalogueAbandonne)
 
 TEST_F(RécapPrix, FichierImpossibleÀÉcrire)
 {
-    banc.suite.dossier.Fichier("BoîteAuxLettresRadiateurs.txt", "ancien");
+    banc.b.dossier.Fichier("BoîteAuxLettresRadiateurs.txt", "ancien");
     Exemple();
     OpérationsEnregistrement refus = OpérationsEnregistrement::Système();
     refus.créer = [](const char*, int, mode_t) {
