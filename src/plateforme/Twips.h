@@ -7,7 +7,7 @@
 constexpr int TwipsParPixel = 15;
 
 // A length in twips as whole pixels, to the nearest.
-constexpr int PixelsDepuisTwips(int twips)
+constexpr int PixelsArrondisDepuisTwips(int twips)
 {
     return (2 * twips + (twips >= 0 ? TwipsParPixel : -TwipsParPixel)) / (2 * TwipsParPixel);
 }

@@ -147,13 +147,13 @@ void AllerRetour(std::string_view entrée)
         case Élément::Genre::Réel: {
             const std::string champ = suivant("un réel");
             ligneVide = false;
-            PROPRIETE(champ == TexteRéel(é.réel), "le réel " + TexteRéel(é.réel) + " relu " + champ);
+            PROPRIETE(champ == FormatGénéral(é.réel), "le réel " + FormatGénéral(é.réel) + " relu " + champ);
             // Read back to the same text, unless it lies beyond what a double holds (under 2.2E-308
             // or, once rounded to 15 digits, over 1.8E+308): such a number reads 0.
             const double relu = LitNombre(champ);
             const double a = std::fabs(é.réel);
             if (relu == 0 && std::isfinite(é.réel) && (a < DBL_MIN || a > 1.79769313486231e308)) break;
-            PROPRIETE(TexteRéel(relu) == champ, "le réel " + champ + " relu " + TexteRéel(relu));
+            PROPRIETE(FormatGénéral(relu) == champ, "le réel " + champ + " relu " + FormatGénéral(relu));
             if (std::isfinite(é.réel))
                 PROPRIETE(std::fabs(relu - é.réel) <= a * 1e-14, "le réel " + champ + " trop loin");
             break;

@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     }
     PROPRIETE(rouvert.DonnéesCellule.NombreEnregistrements() == cellules, "des enregistrements sans pièce rouverts");
     PROPRIETE(rouvert.NombreRadiateurs == variables.NombreRadiateurs(), "le nombre de radiateurs rouvert");
-    PROPRIETE(rouvert.Réglages == réglages, "les réglages rouverts " + Aperçu(rouvert.Réglages[0] + "|" + rouvert.Réglages[1] + "|" +
-                                                                           rouvert.Réglages[2] + "|" + rouvert.Réglages[3]));
+    PROPRIETE(rouvert.Réglages == réglages, "les réglages rouverts " + Aperçu(rouvert.Réglages.Textes[0] + "|" + rouvert.Réglages.Textes[1] + "|" +
+                                                                           rouvert.Réglages.Textes[2] + "|" + rouvert.Réglages.Textes[3]));
     PROPRIETE(rouvert.Vue.MaximumHorizontal == vue.MaximumHorizontal && rouvert.Vue.MaximumVertical == vue.MaximumVertical &&
                   rouvert.Vue.ValeurHorizontale == vue.ValeurHorizontale && rouvert.Vue.ValeurVerticale == vue.ValeurVerticale,
               "les barres de défilement rouvertes");

@@ -43,11 +43,11 @@ void Champs(const std::string& ligne)
 }
 
 // The series as the pipe-series editor writes it: each value quoted on its line, the header values
-// in full precision.
+// in the general form.
 std::string Réécrite(const SérieTubes& série)
 {
     ÉcrivainChamps é;
-    for (const double valeur : série.EnTête) é.Texte(TexteRéel(valeur, 17)).FinLigne();
+    for (const double valeur : série.EnTête) é.Texte(FormatGénéral(valeur)).FinLigne();
     for (const std::string& ligne : série.Lignes) é.Texte(ligne).FinLigne();
     return é.Octets();
 }
@@ -102,7 +102,7 @@ void Chargement(std::string_view octets, const Résultat& lu, const SérieTubes&
 
     // Water at 70 °C, then the automatic sizing of a few flows in this series.
     variables.TableFluide[71] = "0413097776";
-    const RéglagesCalcul réglages{"70", "15", "0.7", true, "Eau"};
+    const RéglagesCalcul réglages{{"70", "15", "15", "0.7"}, true, "Eau", 0};
     for (const char* débit : {"5", "250", "12000"}) {
         SectionTube section;
         section.Débit = débit;

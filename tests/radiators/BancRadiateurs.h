@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-// The fixture series "Orbelle-Essai": elements 0.08 m long, fixed part 0.04 m, reference 50 K,
+// The fixture series "Orbelle-Essai": elements 0.08 m long, fixed length 0.04 m, reference 50 K,
 // tariff "01/2025"; model "600": H 0.6, e 0.095, 120 W, n 1.32, 0.35 l and 1.30 kg an element,
 // 3 to 30 elements by 1, "1;28.50-" an element and "1;35.00-" fixed, Kv 1.5; model "900": H 0.9,
 // e 0.095, 160 W, n 1.35, 0.50 l, 1.90 kg, 3 to 30 by 1, "1;39.00-" and "1;35.00-", Kv 2.

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int P(int twips) { return PixelsDepuisTwips(twips); }
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
 
 // The window's size as the design gives it: its outer size, caption and borders included.
 constexpr int LargeurFenêtre = 9800;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int P(int twips) { return PixelsDepuisTwips(twips); }
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
 
 constexpr const char* LégendeRecherche =
     "Recherche (flèches du clavier, vers le haut ou vers le bas pour rechercher dans la liste) :";

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int P(int twips) { return PixelsDepuisTwips(twips); }
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
 
 const QColor FondMenu(0xFF, 0xE0, 0xC0);  // &H00C0E0FF
 constexpr int LargeurImage = 2040;

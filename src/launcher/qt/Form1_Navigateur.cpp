@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int P(int twips) { return PixelsDepuisTwips(twips); }
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
 
 // The mounted volumes the drive list offers: "/" first, then by their place.
 std::vector<QStorageInfo> Volumes()
