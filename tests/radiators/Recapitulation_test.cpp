@@ -331,6 +331,7 @@ TEST_F(Tarif, ChaqueListeLueÀPart)
         {"6 - C", "180.00", 0},   // sold sizes with a one-pair fixed part
         {"10 - D", "280.00", 0},  // plain numbers read as one pair
         {"2 - E", "50.00", 0},    // 2 never found inside "12;"
+        {"A", "30.00", 0},        // no " - ": no count, the fixed part alone
     };
     for (const auto& c : cas) {
         const std::size_t avant = banc.Messages().size();
