@@ -10,18 +10,6 @@
 
 namespace {
 
-// The fields of a catalogue; none when the names are refused or the file cannot be read.
-std::vector<std::string> ChampsDuCatalogue(ContexteRadiateurs& r, TypeCatalogue type, std::string_view marque,
-                                           std::string_view modèle)
-{
-    std::vector<std::string> champs;
-    std::filesystem::path chemin;
-    if (!CheminFichierCatalogue(r.calcul.sources.DossierSuite, type, marque, modèle, chemin) ||
-        !LitFichierCatalogue(chemin, champs))
-        champs.clear();
-    return champs;
-}
-
 // The value of one price list for `nombre` elements: a list of one pair gives its value times
 // `multipleUnePaire`, a list of several the value of the pair of that count; the message when the
 // count has no pair.
@@ -102,7 +90,8 @@ bool TarifRadiateur(ContexteRadiateurs& r, int ligne, TotauxRécapitulation& tot
     const ModèleRadiateur* modèle = vue.ModèleDuType(typeModèle);
     double unitaire = 0, poids = 0;
     if (modèle != nullptr) {
-        unitaire = PartDuTarif(r, modèle->PrixÉléments, nombre, nombre) + PartDuTarif(r, modèle->PrixPartieFixe, nombre, 1);
+        const PrixRadiateur prix = PrixDuRadiateur(r, *modèle, nombre);
+        unitaire = prix.éléments + prix.fixe;
         poids = LitNombre(modèle->Poids) * nombre;
     }
     g.SetTextMatrix(ligne, 6, Format(unitaire, "###,##0.00"));
@@ -126,6 +115,22 @@ bool TarifRadiateur(ContexteRadiateurs& r, int ligne, TotauxRécapitulation& tot
     totaux.exposantMini = std::min(totaux.exposantMini, exposant);
     totaux.exposantMaxi = std::max(totaux.exposantMaxi, exposant);
     return true;
+}
+
+std::vector<std::string> ChampsDuCatalogue(ContexteRadiateurs& r, TypeCatalogue type, std::string_view marque,
+                                           std::string_view modèle)
+{
+    std::vector<std::string> champs;
+    std::filesystem::path chemin;
+    if (!CheminFichierCatalogue(r.calcul.sources.DossierSuite, type, marque, modèle, chemin) ||
+        !LitFichierCatalogue(chemin, champs))
+        champs.clear();
+    return champs;
+}
+
+PrixRadiateur PrixDuRadiateur(ContexteRadiateurs& r, const ModèleRadiateur& modèle, double nombre)
+{
+    return {PartDuTarif(r, modèle.PrixÉléments, nombre, nombre), PartDuTarif(r, modèle.PrixPartieFixe, nombre, 1)};
 }
 
 void TarifRobinet(ContexteRadiateurs& r, int ligne) { TarifOrgane(r, ligne, TypeCatalogue::Robinets); }

@@ -4,6 +4,12 @@
 // column of its diameter). Every call reads its catalogue again. Also the removal of a duplicate
 // row while identical items are counted.
 #include "radiators/ContexteRadiateurs.h"
+#include "shared/FichierCatalogue.h"
+#include "shared/VuesCatalogue.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 // The running totals of one summary that the radiator prices feed.
 struct TotauxRécapitulation {
@@ -14,6 +20,21 @@ struct TotauxRécapitulation {
     double exposantMini = 10;
     double exposantMaxi = 0;
 };
+
+// The fields of a catalogue of the suite folder; none when the names are refused or the file
+// cannot be read (a missing catalogue reads as an empty one).
+std::vector<std::string> ChampsDuCatalogue(ContexteRadiateurs& r, TypeCatalogue type, std::string_view marque,
+                                           std::string_view modèle);
+
+// The two parts of the price of a radiator of `nombre` elements of a model, each price list read
+// on its own: one pair gives its price × the count (elements) or its value (fixed part), several
+// the value of the count's pair ("Le radiateur n'existe pas dans le tarif." when it has none,
+// that part 0).
+struct PrixRadiateur {
+    double éléments = 0;
+    double fixe = 0;
+};
+PrixRadiateur PrixDuRadiateur(ContexteRadiateurs& r, const ModèleRadiateur& modèle, double nombre);
 
 // Prices radiator row `ligne` of the summary: brand (column 1), series (2), count and model
 // joined by " - " (3), quantity (5). Writes the unit price (6), the line total (7), the tariff date
