@@ -9,6 +9,7 @@
 #include "shared/ReglagesCalcul.h"
 #include "socle/Nombres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -37,6 +38,10 @@ void Trie(Grille& g, int colonne)
         g.SetColSel(colonne);
         g.Sort(TriGénériqueCroissant);
     }
+    // The current cell back on line 1 alone, so that no range stays selected.
+    g.SetRow(std::min(1, g.Rows() - 1));
+    g.SetRowSel(g.Row());
+    g.SetColSel(g.Col());
     g.SetRedraw(redessin);
 }
 
@@ -78,6 +83,9 @@ public:
                                                       {22, "Volume"}, {23, "Prix"},    {24, "Date"}};
         for (const auto& [c, titre] : titres) g_.SetTextMatrix(0, c, titre);
         for (const int c : {7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}) g_.SetColWidth(c, 0);
+        // The shown columns share the list's width, the date a little wider for its full text.
+        for (const int c : {3, 4, 5, 6, 8, 18, 20, 21, 22, 23}) g_.SetColWidth(c, 950);
+        g_.SetColWidth(ColonneDate, 1150);
 
         // The size filter.
         const double longueur = MaximumSélection(s_.LongueurMaxi), hauteur = MaximumSélection(s_.HauteurMaxi);

@@ -215,7 +215,7 @@ TEST(NombreÉlémentsArrondi, DemisVersLePairPuisFoisLePas)
         double rapport;
         int pas;
         std::optional<int> nombre;
-    } cas[] = {{3.5, 2, 8}, {2.5, 2, 4}, {22.6, 1, 23}, {0.4, 1, 0}, {0.5, 3, 0}, {1.5, 3, 6},
+    } cas[] = {{3.5, 2, 8}, {2.5, 2, 4}, {8.5, 1, 8}, {9.5, 1, 10}, {22.6, 1, 23}, {0.4, 1, 0}, {0.5, 3, 0}, {1.5, 3, 6},
                {40000, 1, std::nullopt}, {20000, 2, std::nullopt}, {3, 0, std::nullopt}};
     for (const auto& c : cas) EXPECT_EQ(NombreÉlémentsArrondi(c.rapport, c.pas), c.nombre) << c.rapport << " " << c.pas;
 }

@@ -189,3 +189,21 @@ TEST_F(Sélection, ListageArrêtéSansMessage)
     EXPECT_EQ(s.Liste.Rows(), 3);
     EXPECT_EQ(banc.v().AppelDepuisSélection, 2);
 }
+
+TEST_F(Sélection, SansTarifParTaillesLOrdreDesNoms)
+{
+    // Plain prices, no "-" in any list: the first order is by name, each plain price being a price
+    // an element.
+    std::vector<std::string> champs = {"Orbelle", "Noms", "0.08", "0.04", "50", "03/2025"};
+    for (const char* type : {"Zeta", "Alpha", "Mu"}) {
+        const auto m = ModèleRadiateurEssai(type, "0.6", "180", "0", "0.5", "12.5", "", "2", "1");
+        champs.insert(champs.end(), m.begin(), m.end());
+    }
+    banc.suite.Catalogue(TypeCatalogue::Radiateurs, "Orbelle", "Noms", champs);
+    s.Série = "Noms";
+    CalculTransformation(banc.r, s);
+    std::vector<std::string> ordre;
+    for (int l = 1; l < s.Liste.Rows(); ++l) ordre.push_back(s.Liste.TextMatrix(l, ColonneModèleSélection));
+    EXPECT_EQ(ordre, (std::vector<std::string>{"", "Alpha", "Mu", "Zeta"}));
+    EXPECT_EQ(s.Liste.TextMatrix(2, ColonnePrixSélection), "100.00");
+}

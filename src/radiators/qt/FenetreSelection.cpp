@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTableView>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ FenetreSelection::FenetreSelection(ContexteRadiateurs& r, std::string marque, st
     // The help text never keeps the focus: it goes on to the list.
     aide_->installEventFilter(this);
     // The list at its designed size, the help text's 700 twips under it.
-    resize(TailleDepuisTwips(10875, 3375 + 745));
+    resize(PixelsArrondisDepuisTwips(10875), PixelsArrondisDepuisTwips(3375 + 45) + HauteurAide());
     CalculTransformation(r_, s_);
     Applique();
 
@@ -55,6 +56,13 @@ FenetreSelection::FenetreSelection(ContexteRadiateurs& r, std::string marque, st
     });
 }
 
+int FenetreSelection::HauteurAide() const
+{
+    const int lignes = aide_->fontMetrics().lineSpacing() * 4 + 2 * static_cast<int>(aide_->document()->documentMargin()) +
+                       2 * aide_->frameWidth() + aide_->fontMetrics().lineSpacing() / 2;
+    return std::max(PixelsArrondisDepuisTwips(700), lignes);
+}
+
 void FenetreSelection::Applique()
 {
     setWindowTitle(QString::fromUtf8(s_.Légende.c_str()));
@@ -65,10 +73,11 @@ void FenetreSelection::Applique()
 void FenetreSelection::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    // The help text keeps its 700 twips at the bottom, the list takes the rest but 45 twips.
-    const int aide = PixelsArrondisDepuisTwips(700);
+    // The help text keeps its 700 twips at the bottom (or room for its three lines, one of them
+    // wrapped, when the font asks for more), the list takes the rest but 45 twips.
+    const int aide = HauteurAide();
     aide_->setGeometry(0, std::max(0, height() - aide), width(), aide);
-    grille_->setGeometry(0, 0, width(), std::max(0, height() - PixelsArrondisDepuisTwips(745)));
+    grille_->setGeometry(0, 0, width(), std::max(0, height() - aide - PixelsArrondisDepuisTwips(45)));
 }
 
 bool FenetreSelection::eventFilter(QObject* objet, QEvent* event)

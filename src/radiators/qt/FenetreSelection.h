@@ -32,6 +32,7 @@ protected:
 
 private:
     void Applique();
+    int HauteurAide() const;
 
     ContexteRadiateurs& r_;
     ÉtatSélection s_;
