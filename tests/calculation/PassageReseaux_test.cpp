@@ -129,7 +129,9 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
 {
     BancCalcul b;
     RéseauGénéré r;
-    ASSERT_TRUE(b.Génère({20, 8}, r));
+    // The radiators' real flows and outlet temperatures, as the radiator sheet writes them back:
+    // the return water starts from them.
+    ASSERT_TRUE(b.Génère({.Radiateurs = 20, .Graine = 8, .DébitsRéels = true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_EQ(b.fenêtres.enregistrements, 1);
