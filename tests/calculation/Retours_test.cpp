@@ -518,3 +518,59 @@ TEST(PasRetour, LesEntréesDuCheminSePrennentParLaFin)
     }
     EXPECT_FALSE(RetireEntrée(m, c));
 }
+
+// ---- Generated buildings ----
+
+TEST(RetoursGénérés, UnBalayageDesDébitsConservésDesTempératuresPlausibles)
+{
+    for (const int radiateurs : {1, 7, 60, 150}) {
+        Réseau n;
+        RéseauGénéré r;
+        ASSERT_TRUE(n.b.Génère({.Radiateurs = radiateurs, .Graine = static_cast<std::uint32_t>(radiateurs), .DébitsRéels = true}, r));
+        n.s.Origine = r.Origine;
+        n.s.Radiateurs = r.Radiateurs;
+        n.Passe();
+        n.FinNormale();
+        EXPECT_EQ(n.balayages, 1) << radiateurs;
+        const VariablesCommunes& v = n.b.v();
+        double somme = 0;
+        for (const CelluleDessin c : r.Radiateurs) somme += n.Nombre(c, DébitRéelRadiateur);
+        EXPECT_NEAR(n.Nombre(r.Origine, DébitRetourTube(1)), somme, 1e-6 * somme) << radiateurs;
+        double ambianteMini = std::numeric_limits<double>::max();
+        std::vector<CelluleDessin> cellules;
+        for (int x = 1; x <= r.DernièreColonne; ++x)
+            for (int y = 1; y <= r.DernièreLigne; ++y)
+                if (v.Dessin(x, y) != Pièce::Aucune && v.Dessin(x, y) != Pièce::DeuxTubesVerticauxOrigine) {
+                    cellules.push_back({x, y});
+                    ambianteMini = std::min(ambianteMini, n.Nombre({x, y}, TempératureLocal));
+                }
+        const double départ = LitRéglage(v.Réglages.TempératureDépart());
+        int jonctions = 0, températures = 0;
+        for (const CelluleDessin c : cellules) {
+            // Every junction mixed: all its tubes carry water, the largest the sum of the others.
+            const std::vector<int> tubes = TubesJonction(v.Dessin(c.colonne, c.ligne));
+            if (!tubes.empty()) {
+                ++jonctions;
+                double total = 0, plusGrand = 0;
+                for (const int k : tubes) {
+                    const double q = n.Nombre(c, DébitRetourTube(k));
+                    EXPECT_GT(q, 0) << RéférenceCellule(c.colonne, c.ligne) << " tube " << k;
+                    total += q;
+                    plusGrand = std::max(plusGrand, q);
+                }
+                EXPECT_NEAR(plusGrand, total - plusGrand, 1e-9 * total) << RéférenceCellule(c.colonne, c.ligne);
+            }
+            for (int k = 1; k <= 4; ++k) {
+                for (const int champ : {TempératureEntréeRetourTube(k), TempératureSortieRetourTube(k)}) {
+                    if (SansBlancs(n.Champ(c, champ)).empty()) continue;
+                    ++températures;
+                    const double t = n.Nombre(c, champ);
+                    EXPECT_GE(t, ambianteMini) << RéférenceCellule(c.colonne, c.ligne) << " champ " << champ;
+                    EXPECT_LE(t, départ) << RéférenceCellule(c.colonne, c.ligne) << " champ " << champ;
+                }
+            }
+        }
+        EXPECT_EQ(jonctions > 0, radiateurs > 1);
+        EXPECT_GE(températures, static_cast<int>(cellules.size()) - radiateurs) << "chaque tube du chemin de retour";
+    }
+}
