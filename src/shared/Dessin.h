@@ -46,6 +46,9 @@ constexpr std::optional<Pièce> PièceDeNuméro(int numéro)
 // The pieces whose name begins with "Radiateur".
 constexpr bool EstRadiateur(Pièce p) { return p >= Pièce::RadiateurGauche && p <= Pièce::RadiateurBas; }
 
+// The pieces with a single pipe run, whose name begins with "Tubes" or "Coudes".
+constexpr bool EstTubeOuCoude(Pièce p) { return p >= Pièce::TubesHorizontaux && p <= Pièce::CoudesVersBasGauche; }
+
 // The names, indexed by piece number; entry 0 is the empty cell.
 inline constexpr std::array<std::string_view, NombrePièces + 1> NomsPièces = {
     "",
