@@ -53,8 +53,8 @@ std::vector<fs::path> Fichiers(const fs::path& dossier)
 
 const std::vector<std::string> Cibles = {"ChampsFichier", "Cp1252", "EnregistrementCellule", "EtudeSdv",
                                          "FichierCatalogue", "FichierCouleur", "FichierProjet", "Fluide",
-                                         "ListeTarif", "MiseAJour", "Nombres", "PertesPc1", "Reglages",
-                                         "SerieTubes"};
+                                         "FormatsPapier", "ListeTarif", "MiseAJour", "Nombres",
+                                         "OptionsImprimante", "PertesPc1", "Reglages", "SerieTubes"};
 
 // What every reader meets sooner or later.
 void MauvaisesEntrées()
@@ -231,6 +231,32 @@ void Divers(const fs::path& source)
 
 }  // namespace
 
+// Scaldorn's paper list and options: the shipped files, and what a hand edit makes of them.
+void Scaldorn(const fs::path& source)
+{
+    Graine("FormatsPapier", "livre-PaperFile.dat", Contenu(source / "data" / "suite" / "PaperFile.dat"));
+    const std::vector<std::pair<std::string, std::string>> papiers = {
+        {"n-zero", "0\r\nA4;9;210;297\r\n"},
+        {"n-32768", "32768\r\nA4;9;210;297\r\n"},
+        {"n-en-lettres", "deux\r\nA4;9;210;297\r\n"},
+        {"moins-de-lignes-que-n", "5\r\nA4;9;210;297\r\nA3;8;297;420\r\nA5;11;148;210\r\n"},
+        {"trois-et-cinq-champs", "4\r\nA4;9;210\r\nA3;8;297;420;x\r\nLetter;1;215.9;279.4\r\n;;;\r\n"},
+        {"virgule-decimale", "1\r\nA3;8;297,5;420\r\n"},
+        {"code-40000", "2\r\nA4;9;210;297\r\nA3;40000;297;420\r\n"},
+        {"lignes-apres-n", "1\r\nA5;11;148;210\r\nA4;code;x;y\r\n"},
+        {"tailles-hors-des-simples", "2\nX;-32768;1e300;-1e-300\nY;+7;1e38;3.4028236e38\n"},
+    };
+    for (const auto& [nom, octets] : papiers) Graine("FormatsPapier", nom, octets);
+
+    Graine("OptionsImprimante", "livre-Imprimante.dat", Contenu(source / "data" / "suite" / "Imprimante.dat"));
+    const std::vector<std::pair<std::string, std::string>> options = {
+        {"trois-lignes", "\"100\"\r\n\"200\"\r\n\"300\"\r\n"},
+        {"case-7", "\"210\"\r\n\"297\"\r\n\"210\"\r\n\"297\"\r\n7\r\n\"2\"\r\n\"Chemin\"\r\n"},
+        {"guillemets-dans-les-textes", "\"2\"1\"0\"\r\n \"297 \r\n\"\r\n\"\"\"\r\n1\r\n0\r\n\"D:\\\\\xC9tudes \"1\"\"\r\n"},
+    };
+    for (const auto& [nom, octets] : options) Graine("OptionsImprimante", nom, octets);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -248,5 +274,6 @@ int main(int argc, char** argv)
     Tables(source);
     Nombres();
     Divers(source);
+    Scaldorn(source);
     return 0;
 }
