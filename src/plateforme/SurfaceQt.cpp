@@ -2,13 +2,42 @@
 
 #include "plateforme/CouleursQt.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QThread>
+
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+// A text in one font at one size, as the caches keep it.
+struct TexteSurfaceQt {
+    QString texte;
+    QFont police;
+    double ascendant = 0;
+    TailleTexte taille;
+    // Its glyphs, laid out on first use in the painter's font: one run of glyphs of one font,
+    // without decoration, drawn glyph by glyph where drawText would draw them. A text holding a
+    // control character (drawText draws it on one line), a text that needs several fonts, or an
+    // underlined one, is drawn by drawText.
+    bool glyphesPossibles = false;
+    bool glyphesPrêts = false;
+    QGlyphRun glyphes;
+    std::vector<quint32> index;
+    std::vector<QPointF> positions;  // from the text's anchor (its top-left corner)
+    std::vector<QRect> encres;       // the pixels each glyph may touch, from the anchor
+};
 
 namespace {
 
@@ -26,19 +55,284 @@ Qt::PenStyle StyleQt(StyleTrait style)
     return Qt::SolidLine;
 }
 
-QPen StyloDe(const Tracé& t)
+QPen NouveauStylo(const QColor& couleur, int largeur, StyleTrait style)
 {
-    QPen stylo(CouleurQt(t.couleur));
+    QPen stylo(couleur);
     stylo.setCosmetic(true);
-    stylo.setWidth(t.largeur);
-    stylo.setStyle(StyleQt(t.style));
+    stylo.setWidth(largeur);
+    stylo.setStyle(StyleQt(style));
     // Wide pipe lines end round, so that the two lines of an elbow join without a notch.
-    stylo.setCapStyle(t.largeur > 1 ? Qt::RoundCap : Qt::SquareCap);
-    stylo.setJoinStyle(t.largeur > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    stylo.setCapStyle(largeur > 1 ? Qt::RoundCap : Qt::SquareCap);
+    stylo.setJoinStyle(largeur > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     return stylo;
 }
 
 const QString FamilleDeSecours = QStringLiteral("DejaVu Sans");
+
+// ---- What the repaints draw again and again, kept from one paint to the next ----
+
+// The pixels a solid, unsmoothed shape covers depend only on its size (its ends, corners or centre
+// are whole device pixels): kept as rectangles relative to its first point (a line), its top-left
+// corner (a box) or its centre (a circle).
+struct CléMotif {
+    GenreTracé genre;
+    int dx;
+    int dy;
+    int largeur;
+    bool rempli;
+    bool operator==(const CléMotif&) const = default;
+};
+
+struct HachageMotif {
+    std::size_t operator()(const CléMotif& c) const
+    {
+        const auto mot = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.dx)) << 32) ^
+                         static_cast<std::uint32_t>(c.dy) ^
+                         (static_cast<std::uint64_t>(c.largeur) << 20) ^
+                         (static_cast<std::uint64_t>(c.genre) << 56) ^ (c.rempli ? 1ull << 63 : 0);
+        return std::hash<std::uint64_t>{}(mot * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+// A text in a font at a size on a device of a resolution: laid out once, measured once.
+struct CléTexte {
+    std::string texte;
+    Police police;
+    int taille;
+    int résolutionX;
+    int résolutionY;
+    bool operator==(const CléTexte&) const = default;
+};
+
+struct HachageTexte {
+    std::size_t operator()(const CléTexte& c) const
+    {
+        std::size_t h = std::hash<std::string>{}(c.texte);
+        const auto mêle = [&h](std::size_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+        mêle(std::hash<std::string>{}(c.police.nom));
+        mêle(std::hash<double>{}(c.police.taille));
+        mêle(static_cast<std::size_t>(c.taille) << 3 | (c.police.gras ? 4u : 0u) | (c.police.italique ? 2u : 0u) |
+             (c.police.souligné ? 1u : 0u));
+        mêle(static_cast<std::size_t>(c.résolutionX) << 16 ^ static_cast<std::size_t>(c.résolutionY));
+        return h;
+    }
+};
+
+struct Caches {
+    std::unordered_map<CléMotif, std::vector<QRect>, HachageMotif> motifs;
+    std::unordered_map<CléTexte, TexteSurfaceQt, HachageTexte> textes;
+    std::unordered_map<std::uint64_t, QPen> stylos;
+    CléTexte clé;  // the key being looked up, its buffers reused
+};
+
+// Bounds beyond which a cache starts over: a redraw needs far fewer, and a long session with many
+// zoom levels and texts must not grow without end.
+constexpr std::size_t MotifsMaxi = 20000;
+constexpr std::size_t TextesMaxi = 50000;
+constexpr std::size_t StylosMaxi = 4096;
+// A shape larger than this (pixels, across or down) is drawn by the painter itself.
+constexpr int CôtéMotifMaxi = 512;
+
+// The caches live as long as the program and are used on the GUI thread only; they are never
+// destroyed, so no font outlives the application's font database at exit.
+Caches& LesCaches()
+{
+    static Caches* caches = new Caches;
+    return *caches;
+}
+
+QPen StyloEnCache(const QColor& couleur, int largeur, StyleTrait style)
+{
+    auto& stylos = LesCaches().stylos;
+    const std::uint64_t clé = static_cast<std::uint64_t>(couleur.rgba()) |
+                              (static_cast<std::uint64_t>(static_cast<std::uint16_t>(largeur)) << 32) |
+                              (static_cast<std::uint64_t>(style) << 48);
+    if (const auto trouvé = stylos.find(clé); trouvé != stylos.end()) {
+        return trouvé->second;
+    }
+    if (stylos.size() >= StylosMaxi) {
+        stylos.clear();
+    }
+    return stylos.emplace(clé, NouveauStylo(couleur, largeur, style)).first->second;
+}
+
+// The pen of a text: its colour alone, as QPainter::setPen(QColor) makes it.
+QPen StyloDeTexte(const QColor& couleur)
+{
+    auto& stylos = LesCaches().stylos;
+    const std::uint64_t clé = static_cast<std::uint64_t>(couleur.rgba()) | (std::uint64_t{1} << 63);
+    if (const auto trouvé = stylos.find(clé); trouvé != stylos.end()) {
+        return trouvé->second;
+    }
+    if (stylos.size() >= StylosMaxi) {
+        stylos.clear();
+    }
+    return stylos.emplace(clé, QPen(couleur)).first->second;
+}
+
+// The rows of set pixels of a mask, merged into rectangles: each run of a row, joined with the
+// same runs of the rows below.
+std::vector<QRect> Rectangles(const QImage& masque, QPoint origine)
+{
+    std::vector<QRect> rectangles;
+    std::vector<std::pair<int, int>> précédents;  // runs [début, fin] of the previous row
+    std::vector<std::size_t> ouverts;             // their rectangles
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < masque.height(); ++y) {
+        runs.clear();
+        const auto* ligne = reinterpret_cast<const QRgb*>(masque.constScanLine(y));
+        for (int x = 0; x < masque.width();) {
+            if ((ligne[x] & 0xFFFFFFu) == 0) {
+                ++x;
+                continue;
+            }
+            const int début = x;
+            while (x < masque.width() && (ligne[x] & 0xFFFFFFu) != 0) {
+                ++x;
+            }
+            runs.emplace_back(début, x - 1);
+        }
+        if (runs == précédents) {
+            for (const std::size_t r : ouverts) {
+                rectangles[r].setBottom(rectangles[r].bottom() + 1);
+            }
+            continue;
+        }
+        ouverts.clear();
+        for (const auto& [début, fin] : runs) {
+            ouverts.push_back(rectangles.size());
+            rectangles.emplace_back(QPoint(début - origine.x(), y - origine.y()),
+                                    QPoint(fin - origine.x(), y - origine.y()));
+        }
+        précédents = runs;
+    }
+    return rectangles;
+}
+
+// What the painter itself covers for a shape of this key, drawn in white on black.
+std::vector<QRect> MotifPeint(const CléMotif& c)
+{
+    const int marge = c.largeur + 2;
+    QPoint origine(marge, marge);
+    QSize taille;
+    switch (c.genre) {
+    case GenreTracé::Trait:
+        origine += QPoint(std::max(0, -c.dx), std::max(0, -c.dy));
+        taille = QSize(std::abs(c.dx) + 2 * marge + 1, std::abs(c.dy) + 2 * marge + 1);
+        break;
+    case GenreTracé::Cercle:
+        origine += QPoint(c.dx, c.dx);
+        taille = QSize(2 * c.dx + 2 * marge + 1, 2 * c.dx + 2 * marge + 1);
+        break;
+    default:
+        taille = QSize(c.dx + 2 * marge + 1, c.dy + 2 * marge + 1);
+        break;
+    }
+    QImage masque(taille, QImage::Format_RGB32);
+    masque.fill(Qt::black);
+    {
+        QPainter p(&masque);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(NouveauStylo(Qt::white, c.largeur, StyleTrait::Plein));
+        p.setBrush(c.rempli ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+        const QPointF o(origine);
+        switch (c.genre) {
+        case GenreTracé::Trait: p.drawLine(o, o + QPointF(c.dx, c.dy)); break;
+        case GenreTracé::Cercle: p.drawEllipse(o, static_cast<double>(c.dx), static_cast<double>(c.dx)); break;
+        default: p.drawRect(QRectF(o, o + QPointF(c.dx, c.dy))); break;
+        }
+    }
+    return Rectangles(masque, origine);
+}
+
+const std::vector<QRect>& MotifEnCache(const CléMotif& clé)
+{
+    auto& motifs = LesCaches().motifs;
+    if (const auto trouvé = motifs.find(clé); trouvé != motifs.end()) {
+        return trouvé->second;
+    }
+    if (motifs.size() >= MotifsMaxi) {
+        motifs.clear();
+    }
+    return motifs.emplace(clé, MotifPeint(clé)).first->second;
+}
+
+bool SansCaractèreDeContrôle(const QString& texte)
+{
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == 0x85 || u == 0x2028 || u == 0x2029) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TexteSurfaceQt MiseEnForme(const CléTexte& clé, QPaintDevice* appareil)
+{
+    TexteSurfaceQt t;
+    t.texte = QString::fromStdString(clé.texte);
+    t.police = SurfaceQt::PoliceQt(clé.police, clé.taille);
+    const QFontMetricsF mesure = appareil ? QFontMetricsF(t.police, appareil) : QFontMetricsF(t.police);
+    t.ascendant = mesure.ascent();
+    t.taille = {mesure.horizontalAdvance(t.texte), mesure.height()};
+    t.glyphesPossibles = SansCaractèreDeContrôle(t.texte) && !clé.police.souligné;
+    return t;
+}
+
+// Lays a text out as the painter would draw it, glyph by glyph.
+void PrépareGlyphes(TexteSurfaceQt& t, const QFont& police, QPaintDevice* appareil)
+{
+    t.glyphesPrêts = true;
+    QTextLayout miseEnPage(t.texte, police, appareil);
+    miseEnPage.setCacheEnabled(true);
+    miseEnPage.beginLayout();
+    miseEnPage.createLine();
+    miseEnPage.endLayout();
+    const QList<QGlyphRun> séries = miseEnPage.glyphRuns();
+    if (séries.size() != 1 ||
+        (séries.front().flags() & (QGlyphRun::Overline | QGlyphRun::Underline | QGlyphRun::StrikeOut)) != 0) {
+        t.glyphesPossibles = false;
+        return;
+    }
+    t.glyphes = séries.front();
+    const QList<quint32> index = t.glyphes.glyphIndexes();
+    const QList<QPointF> positions = t.glyphes.positions();
+    const QRawFont brute = t.glyphes.rawFont();
+    if (index.size() != positions.size()) {
+        t.glyphesPossibles = false;
+        return;
+    }
+    for (qsizetype g = 0; g < index.size(); ++g) {
+        t.index.push_back(index[g]);
+        t.positions.push_back(positions[g]);
+        // The glyph's outline, widened by two pixels on every side for its smoothing and its
+        // placement to the nearest pixel or fraction of one.
+        const QRectF encre = brute.boundingRect(index[g]).translated(positions[g]);
+        t.encres.push_back(QRect(QPoint(static_cast<int>(std::floor(encre.left())) - 2,
+                                        static_cast<int>(std::floor(encre.top())) - 2),
+                                 QPoint(static_cast<int>(std::ceil(encre.right())) + 2,
+                                        static_cast<int>(std::ceil(encre.bottom())) + 2)));
+    }
+}
+
+TexteSurfaceQt& TexteEnCache(const std::string& texte, const Police& police, int taille, QPaintDevice* appareil)
+{
+    Caches& caches = LesCaches();
+    CléTexte& clé = caches.clé;
+    clé.texte = texte;
+    clé.police = police;
+    clé.taille = taille;
+    clé.résolutionX = appareil ? appareil->logicalDpiX() : 0;
+    clé.résolutionY = appareil ? appareil->logicalDpiY() : 0;
+    if (const auto trouvé = caches.textes.find(clé); trouvé != caches.textes.end()) {
+        return trouvé->second;
+    }
+    if (caches.textes.size() >= TextesMaxi) {
+        caches.textes.clear();
+    }
+    return caches.textes.emplace(clé, MiseEnForme(clé, appareil)).first->second;
+}
 
 }  // namespace
 
@@ -54,8 +348,25 @@ SurfaceQt::SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, do
                      double résolutionY)
     : Surface(largeurPixels, hauteurPixels, résolutionX, résolutionY), peintre_(&peintre)
 {
+    Peintre(peintre);
 }
 
+void SurfaceQt::Peintre(QPainter& peintre)
+{
+    peintre_ = &peintre;
+    const QPaintDevice* appareil = peintre.device();
+    const QCoreApplication* application = QCoreApplication::instance();
+    caches_ = appareil != nullptr && application != nullptr && QThread::currentThread() == application->thread();
+    largeurAppareil_ = appareil ? appareil->width() : 0;
+    hauteurAppareil_ = appareil ? appareil->height() : 0;
+    image_ = nullptr;
+    if (appareil != nullptr && appareil->devType() == QInternal::Image) {
+        auto* image = static_cast<QImage*>(const_cast<QPaintDevice*>(appareil));
+        if (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) {
+            image_ = image;
+        }
+    }
+}
 QString SurfaceQt::FamilleInstallée(const std::string& nom)
 {
     // Every text of a redraw asks again; the font database is searched once a name.
@@ -97,33 +408,232 @@ QFont SurfaceQt::PoliceQt(const Police& police, int taillePixels)
 
 TailleTexte SurfaceQt::MesureTexte(const std::string& texte, const Police& police, int taillePixels) const
 {
-    const QFont f = PoliceQt(police, taillePixels);
     QPaintDevice* appareil = peintre_->device();
+    if (caches_) {
+        return TexteEnCache(texte, police, taillePixels, appareil).taille;
+    }
+    const QFont f = PoliceQt(police, taillePixels);
     const QFontMetricsF mesure = appareil ? QFontMetricsF(f, appareil) : QFontMetricsF(f);
     return {mesure.horizontalAdvance(QString::fromStdString(texte)), mesure.height()};
+}
+
+QColor SurfaceQt::CouleurDe(Couleur couleur)
+{
+    if (!EstCouleurSystème(couleur)) {
+        return QColor(RougeDe(couleur), VertDe(couleur), BleuDe(couleur));
+    }
+    const auto index = static_cast<std::size_t>(IndexCouleurSystème(couleur));
+    if (index >= couleursSystème_.size()) {
+        return CouleurQt(couleur);
+    }
+    QColor& connue = couleursSystème_[index];
+    if (!connue.isValid()) {
+        connue = CouleurQt(couleur);
+    }
+    return connue;
+}
+
+// A solid, unsmoothed line, box or circle of one colour, filled as the rectangles of the pixels the
+// painter would cover, when that is sure to be exactly what the painter would paint. False when
+// the painter must draw it itself.
+bool SurfaceQt::PeintParMotif(const Tracé& t, const QColor& couleur)
+{
+    QPainter& p = *peintre_;
+    if (!caches_ || lissage_ || t.style != StyleTrait::Plein || couleur.alpha() != 255 || p.hasClipping() ||
+        p.deviceTransform().type() != QTransform::TxNone || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        p.opacity() != 1.0) {
+        return false;
+    }
+    if (t.remplissage && *t.remplissage != t.couleur) {
+        return false;
+    }
+    const auto entier = [](const PointSurface& pixel) {
+        const QPointF q = PixelEntier(pixel);
+        return std::isfinite(q.x()) && std::isfinite(q.y()) && std::abs(q.x()) < 1e6 && std::abs(q.y()) < 1e6
+                   ? std::optional<QPoint>(QPoint(static_cast<int>(q.x()), static_cast<int>(q.y())))
+                   : std::nullopt;
+    };
+    const std::optional<QPoint> a = entier(t.pixels[0]);
+    if (!a) {
+        return false;
+    }
+    CléMotif clé{t.genre, 0, 0, t.largeur, t.remplissage.has_value()};
+    QPoint ancre = *a;
+    QRect étendue;
+    switch (t.genre) {
+    case GenreTracé::Trait: {
+        const std::optional<QPoint> b = entier(t.pixels[1]);
+        if (!b) {
+            return false;
+        }
+        clé.dx = b->x() - a->x();
+        clé.dy = b->y() - a->y();
+        étendue = QRect(*a, *b).normalized();
+        break;
+    }
+    case GenreTracé::Boîte:
+    case GenreTracé::BoîtePleine: {
+        const std::optional<QPoint> b = entier(t.pixels[1]);
+        if (!b) {
+            return false;
+        }
+        // Both box forms paint the same when filled with their own colour.
+        clé.genre = GenreTracé::Boîte;
+        ancre = QPoint(std::min(a->x(), b->x()), std::min(a->y(), b->y()));
+        clé.dx = std::abs(b->x() - a->x());
+        clé.dy = std::abs(b->y() - a->y());
+        étendue = QRect(ancre, QSize(clé.dx + 1, clé.dy + 1));
+        break;
+    }
+    case GenreTracé::Cercle: {
+        const double rayon = std::round(t.rayonPixels);
+        if (!(rayon >= 0 && rayon <= CôtéMotifMaxi)) {
+            return false;
+        }
+        clé.dx = clé.dy = static_cast<int>(rayon);
+        étendue = QRect(ancre - QPoint(clé.dx, clé.dx), QSize(2 * clé.dx + 1, 2 * clé.dx + 1));
+        break;
+    }
+    default:
+        return false;
+    }
+    const int marge = t.largeur + 2;
+    if (étendue.width() > CôtéMotifMaxi || étendue.height() > CôtéMotifMaxi || t.largeur > 16 ||
+        !QRect(0, 0, largeurAppareil_, hauteurAppareil_).contains(étendue.adjusted(-marge, -marge, marge, marge))) {
+        return false;
+    }
+    const std::vector<QRect>& motif = MotifEnCache(clé);
+    if (image_ != nullptr && image_->isDetached()) {
+        // The painter paints straight into this image's pixels, where an opaque fill sets them to
+        // the colour: set here without the painter's machinery for each small rectangle.
+        const QRgb pixel = couleur.rgba();
+        for (const QRect& r : motif) {
+            const QRect d = r.translated(ancre);
+            for (int y = d.top(); y <= d.bottom(); ++y) {
+                auto* ligne = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constScanLine(y)));
+                std::fill(ligne + d.left(), ligne + d.right() + 1, pixel);
+            }
+        }
+        return true;
+    }
+    for (const QRect& r : motif) {
+        p.fillRect(r.translated(ancre), couleur);
+    }
+    return true;
+}
+
+void SurfaceQt::PeintTexte(const Tracé& t, const QColor& couleur)
+{
+    QPainter& p = *peintre_;
+    QPaintDevice* appareil = p.device();
+    if (!caches_) {
+        const QFont f = PoliceQt(t.police, t.taillePolicePixels);
+        const QFontMetricsF mesure = appareil ? QFontMetricsF(f, appareil) : QFontMetricsF(f);
+        p.save();
+        p.translate(PixelEntier(t.pixels[0]));
+        p.rotate(-t.angle);
+        p.setFont(f);
+        p.setPen(couleur);
+        p.drawText(QPointF(0, mesure.ascent()), QString::fromStdString(t.texte));
+        p.restore();
+        return;
+    }
+    TexteSurfaceQt& mis = TexteEnCache(t.texte, t.police, t.taillePolicePixels, appareil);
+    if (p.font() != mis.police) {
+        p.setFont(mis.police);
+    }
+    p.setPen(StyloDeTexte(couleur));
+    // An upright text on an untransformed painter: its glyphs, laid out once, each where drawText
+    // puts it, leaving out those that fall only where the caller will paint over.
+    if (t.angle == 0 && mis.glyphesPossibles && p.deviceTransform().type() == QTransform::TxNone) {
+        if (!mis.glyphesPrêts) {
+            PrépareGlyphes(mis, p.font(), appareil);
+        }
+        if (mis.glyphesPossibles) {
+            PeintGlyphes(mis, PixelEntier(t.pixels[0]));
+            return;
+        }
+    }
+    p.save();
+    p.translate(PixelEntier(t.pixels[0]));
+    p.rotate(-t.angle);
+    p.drawText(QPointF(0, mis.ascendant), mis.texte);
+    p.restore();
+}
+
+void SurfaceQt::PeintGlyphes(const TexteSurfaceQt& mis, QPointF ancre)
+{
+    const QPoint décalage(static_cast<int>(ancre.x()), static_cast<int>(ancre.y()));
+    const RectanglePixels appareil{0, 0, largeurAppareil_, hauteurAppareil_};
+    const auto inutile = [&](const QRect& r) {
+        const QRect encre = r.translated(décalage);
+        if (!encre.intersects(QRect(0, 0, largeurAppareil_, hauteurAppareil_))) {
+            return true;
+        }
+        for (int n = 0; n < NombreRecouvertes(); ++n) {
+            if (Recouvertes()[n].Contient(encre.left(), encre.top(), encre.right(), encre.bottom())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    (void)appareil;
+    indexGardés_.clear();
+    positionsGardées_.clear();
+    for (std::size_t g = 0; g < mis.index.size(); ++g) {
+        if (!inutile(mis.encres[g])) {
+            indexGardés_.push_back(mis.index[g]);
+            positionsGardées_.push_back(mis.positions[g]);
+        }
+    }
+    if (indexGardés_.empty()) {
+        return;
+    }
+    if (indexGardés_.size() == mis.index.size()) {
+        peintre_->drawGlyphRun(ancre, mis.glyphes);
+        return;
+    }
+    série_.setRawFont(mis.glyphes.rawFont());
+    série_.setFlags(mis.glyphes.flags());
+    série_.setRawData(indexGardés_.data(), positionsGardées_.data(), static_cast<int>(indexGardés_.size()));
+    peintre_->drawGlyphRun(ancre, série_);
 }
 
 void SurfaceQt::Dessine(const Tracé& t)
 {
     QPainter& p = *peintre_;
-    p.setRenderHint(QPainter::Antialiasing, lissage_);
+    if (p.testRenderHint(QPainter::Antialiasing) != lissage_) {
+        p.setRenderHint(QPainter::Antialiasing, lissage_);
+    }
+    const QColor couleur = CouleurDe(t.couleur);
+    const auto stylo = [&] { return caches_ ? StyloEnCache(couleur, t.largeur, t.style) : NouveauStylo(couleur, t.largeur, t.style); };
+    const auto brosse = [&] { return t.remplissage ? QBrush(CouleurDe(*t.remplissage)) : QBrush(Qt::NoBrush); };
     switch (t.genre) {
     case GenreTracé::Effacement:
-        p.fillRect(QRect(0, 0, LargeurPixels(), HauteurPixels()), CouleurQt(t.couleur));
+        p.fillRect(QRect(0, 0, LargeurPixels(), HauteurPixels()), couleur);
         return;
     case GenreTracé::Trait:
-        p.setPen(StyloDe(t));
+        if (PeintParMotif(t, couleur)) {
+            return;
+        }
+        p.setPen(stylo());
         p.drawLine(PixelEntier(t.pixels[0]), PixelEntier(t.pixels[1]));
         return;
     case GenreTracé::Boîte:
     case GenreTracé::BoîtePleine:
-        p.setPen(StyloDe(t));
-        p.setBrush(t.remplissage ? QBrush(CouleurQt(*t.remplissage)) : QBrush(Qt::NoBrush));
+        if (PeintParMotif(t, couleur)) {
+            return;
+        }
+        p.setPen(stylo());
+        p.setBrush(brosse());
         p.drawRect(QRectF(PixelEntier(t.pixels[0]), PixelEntier(t.pixels[1])).normalized());
         return;
     case GenreTracé::Cercle:
-        p.setPen(StyloDe(t));
-        p.setBrush(t.remplissage ? QBrush(CouleurQt(*t.remplissage)) : QBrush(Qt::NoBrush));
+        if (PeintParMotif(t, couleur)) {
+            return;
+        }
+        p.setPen(stylo());
+        p.setBrush(brosse());
         p.drawEllipse(PixelEntier(t.pixels[0]), std::round(t.rayonPixels), std::round(t.rayonPixels));
         return;
     case GenreTracé::Polygone: {
@@ -131,23 +641,13 @@ void SurfaceQt::Dessine(const Tracé& t)
         for (const PointSurface& s : t.pixels) {
             polygone << PixelEntier(s);
         }
-        p.setPen(StyloDe(t));
-        p.setBrush(t.remplissage ? QBrush(CouleurQt(*t.remplissage)) : QBrush(Qt::NoBrush));
+        p.setPen(stylo());
+        p.setBrush(brosse());
         p.drawPolygon(polygone);
         return;
     }
-    case GenreTracé::Texte: {
-        const QFont f = PoliceQt(t.police, t.taillePolicePixels);
-        QPaintDevice* appareil = p.device();
-        const QFontMetricsF mesure = appareil ? QFontMetricsF(f, appareil) : QFontMetricsF(f);
-        p.save();
-        p.translate(PixelEntier(t.pixels[0]));
-        p.rotate(-t.angle);
-        p.setFont(f);
-        p.setPen(CouleurQt(t.couleur));
-        p.drawText(QPointF(0, mesure.ascent()), QString::fromStdString(t.texte));
-        p.restore();
+    case GenreTracé::Texte:
+        PeintTexte(t, couleur);
         return;
-    }
     }
 }

@@ -6,24 +6,40 @@
 // pixels; text keeps the painter's text antialiasing. Text turns with QPainter::rotate and is
 // measured with QFontMetricsF. "Arial", "Times New Roman" and "Courier New" are drawn with their
 // metric-compatible free fonts (Liberation Sans, Serif, Mono), with DejaVu Sans as the fallback.
+//
+// A repaint of the drawing draws the same few shapes and texts thousands of times, so what does
+// not change from one paint to the next is kept (for the program's lifetime, on the GUI thread):
+// the pens, the fonts with their metrics, each text laid out once (QStaticText), and the pixels
+// each solid, unsmoothed line, box or circle covers for its size, which are then filled as
+// rectangles. A shape is drawn from those pixels only where it paints exactly what the painter
+// itself would: no transform, no clipping, plain composition, inside the device. The picture is
+// the same either way.
 #include "socle/Surface.h"
 
+#include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QPointF>
 #include <QString>
 
+#include <array>
+#include <vector>
+
+class QImage;
 class QPainter;
+struct TexteSurfaceQt;
 
 class SurfaceQt final : public Surface {
 public:
     // Paints with a painter that the caller keeps active while the surface draws; the painter's
     // device gives the size in pixels and the logical resolution. The surface sets the painter's
-    // pen, brush and antialiasing as it draws; text leaves the painter's state as it found it.
+    // pen, brush, font and antialiasing as it draws.
     explicit SurfaceQt(QPainter& peintre);
     SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, double résolutionX, double résolutionY);
 
     // Paints with another painter from now on (a new paint event, the next page); the scale,
     // position, colours, pen and font are kept.
-    void Peintre(QPainter& peintre) { peintre_ = &peintre; }
+    void Peintre(QPainter& peintre);
     // Antialiasing of lines, boxes, circles and polygons (off at the start).
     void Lissage(bool actif) { lissage_ = actif; }
 
@@ -37,6 +53,21 @@ protected:
     TailleTexte MesureTexte(const std::string& texte, const Police& police, int taillePixels) const override;
 
 private:
+    QColor CouleurDe(Couleur couleur);
+    bool PeintParMotif(const Tracé& t, const QColor& couleur);
+    void PeintTexte(const Tracé& t, const QColor& couleur);
+    void PeintGlyphes(const TexteSurfaceQt& texte, QPointF ancre);
+
     QPainter* peintre_;
     bool lissage_ = false;
+    bool caches_ = false;      // on the GUI thread, with a device of known size
+    int largeurAppareil_ = 0;  // the painter's device, in device pixels
+    int hauteurAppareil_ = 0;
+    QImage* image_ = nullptr;  // the device, when it is an image of 32-bit pixels
+    // The system colours met during this paint (the palette may change between two paints).
+    std::array<QColor, 64> couleursSystème_{};
+    // The glyphs of a text that are drawn, when some are left out.
+    std::vector<quint32> indexGardés_;
+    std::vector<QPointF> positionsGardées_;
+    QGlyphRun série_;
 };
