@@ -34,6 +34,7 @@ struct TexteSurfaceQt {
     bool glyphesPossibles = false;
     bool glyphesPrêts = false;
     QGlyphRun glyphes;
+    QRawFont policeBrute;
     std::vector<quint32> index;
     std::vector<QPointF> positions;  // from the text's anchor (its top-left corner)
     std::vector<QRect> encres;       // the pixels each glyph may touch, from the anchor
@@ -120,9 +121,13 @@ struct HachageTexte {
 
 struct Caches {
     std::unordered_map<CléMotif, std::vector<QRect>, HachageMotif> motifs;
+    std::array<std::pair<CléMotif, const std::vector<QRect>*>, 256> motifsRécents{};  // by the hash's top byte
     std::unordered_map<CléTexte, TexteSurfaceQt, HachageTexte> textes;
     std::unordered_map<std::uint64_t, QPen> stylos;
     CléTexte clé;  // the key being looked up, its buffers reused
+    // The text found last: a text is drawn, then measured for where the next one starts.
+    CléTexte cléDernierTexte;
+    TexteSurfaceQt* dernierTexte = nullptr;
 };
 
 // Bounds beyond which a cache starts over: a redraw needs far fewer, and a long session with many
@@ -247,14 +252,23 @@ std::vector<QRect> MotifPeint(const CléMotif& c)
 
 const std::vector<QRect>& MotifEnCache(const CléMotif& clé)
 {
-    auto& motifs = LesCaches().motifs;
-    if (const auto trouvé = motifs.find(clé); trouvé != motifs.end()) {
-        return trouvé->second;
+    Caches& caches = LesCaches();
+    // A cell draws the same few shapes over and over: the last ones found, by a slot of their key.
+    auto& récent = caches.motifsRécents[HachageMotif{}(clé) >> 56];
+    if (récent.second != nullptr && récent.first == clé) {
+        return *récent.second;
     }
-    if (motifs.size() >= MotifsMaxi) {
-        motifs.clear();
+    auto& motifs = caches.motifs;
+    auto trouvé = motifs.find(clé);
+    if (trouvé == motifs.end()) {
+        if (motifs.size() >= MotifsMaxi) {
+            motifs.clear();
+            caches.motifsRécents.fill({});
+        }
+        trouvé = motifs.emplace(clé, MotifPeint(clé)).first;
     }
-    return motifs.emplace(clé, MotifPeint(clé)).first->second;
+    récent = {clé, &trouvé->second};
+    return trouvé->second;
 }
 
 bool SansCaractèreDeContrôle(const QString& texte)
@@ -298,7 +312,8 @@ void PrépareGlyphes(TexteSurfaceQt& t, const QFont& police, QPaintDevice* appar
     t.glyphes = séries.front();
     const QList<quint32> index = t.glyphes.glyphIndexes();
     const QList<QPointF> positions = t.glyphes.positions();
-    const QRawFont brute = t.glyphes.rawFont();
+    t.policeBrute = t.glyphes.rawFont();
+    const QRawFont& brute = t.policeBrute;
     if (index.size() != positions.size()) {
         t.glyphesPossibles = false;
         return;
@@ -316,22 +331,31 @@ void PrépareGlyphes(TexteSurfaceQt& t, const QFont& police, QPaintDevice* appar
     }
 }
 
-TexteSurfaceQt& TexteEnCache(const std::string& texte, const Police& police, int taille, QPaintDevice* appareil)
+TexteSurfaceQt& TexteEnCache(const std::string& texte, const Police& police, int taille, QPaintDevice* appareil,
+                             int résolutionX, int résolutionY)
 {
     Caches& caches = LesCaches();
+    const CléTexte& dernière = caches.cléDernierTexte;
+    if (caches.dernierTexte != nullptr && dernière.taille == taille && dernière.résolutionX == résolutionX &&
+        dernière.résolutionY == résolutionY && dernière.texte == texte && dernière.police == police) {
+        return *caches.dernierTexte;
+    }
     CléTexte& clé = caches.clé;
     clé.texte = texte;
     clé.police = police;
     clé.taille = taille;
-    clé.résolutionX = appareil ? appareil->logicalDpiX() : 0;
-    clé.résolutionY = appareil ? appareil->logicalDpiY() : 0;
-    if (const auto trouvé = caches.textes.find(clé); trouvé != caches.textes.end()) {
-        return trouvé->second;
+    clé.résolutionX = résolutionX;
+    clé.résolutionY = résolutionY;
+    auto trouvé = caches.textes.find(clé);
+    if (trouvé == caches.textes.end()) {
+        if (caches.textes.size() >= TextesMaxi) {
+            caches.textes.clear();
+        }
+        trouvé = caches.textes.emplace(clé, MiseEnForme(clé, appareil)).first;
     }
-    if (caches.textes.size() >= TextesMaxi) {
-        caches.textes.clear();
-    }
-    return caches.textes.emplace(clé, MiseEnForme(clé, appareil)).first->second;
+    caches.cléDernierTexte = clé;
+    caches.dernierTexte = &trouvé->second;
+    return trouvé->second;
 }
 
 }  // namespace
@@ -354,16 +378,25 @@ SurfaceQt::SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, do
 void SurfaceQt::Peintre(QPainter& peintre)
 {
     peintre_ = &peintre;
+    taillePoliceActive_ = -1;
     const QPaintDevice* appareil = peintre.device();
     const QCoreApplication* application = QCoreApplication::instance();
     caches_ = appareil != nullptr && application != nullptr && QThread::currentThread() == application->thread();
     largeurAppareil_ = appareil ? appareil->width() : 0;
     hauteurAppareil_ = appareil ? appareil->height() : 0;
-    image_ = nullptr;
+    résolutionAppareilX_ = appareil ? appareil->logicalDpiX() : 0;
+    résolutionAppareilY_ = appareil ? appareil->logicalDpiY() : 0;
+    peintreSimple_ = caches_ && !peintre.hasClipping() && peintre.deviceTransform().type() == QTransform::TxNone &&
+                     peintre.compositionMode() == QPainter::CompositionMode_SourceOver && peintre.opacity() == 1.0;
+    pixels_ = nullptr;
+    pas_ = 0;
     if (appareil != nullptr && appareil->devType() == QInternal::Image) {
         auto* image = static_cast<QImage*>(const_cast<QPaintDevice*>(appareil));
-        if (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) {
-            image_ = image;
+        // The painter paints into the image's own pixels as long as no copy shares them.
+        if ((image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied) &&
+            image->isDetached()) {
+            pixels_ = const_cast<uchar*>(image->constBits());
+            pas_ = image->bytesPerLine();
         }
     }
 }
@@ -410,38 +443,35 @@ TailleTexte SurfaceQt::MesureTexte(const std::string& texte, const Police& polic
 {
     QPaintDevice* appareil = peintre_->device();
     if (caches_) {
-        return TexteEnCache(texte, police, taillePixels, appareil).taille;
+        return TexteEnCache(texte, police, taillePixels, appareil, résolutionAppareilX_, résolutionAppareilY_).taille;
     }
     const QFont f = PoliceQt(police, taillePixels);
     const QFontMetricsF mesure = appareil ? QFontMetricsF(f, appareil) : QFontMetricsF(f);
     return {mesure.horizontalAdvance(QString::fromStdString(texte)), mesure.height()};
 }
 
-QColor SurfaceQt::CouleurDe(Couleur couleur)
+QRgb SurfaceQt::PixelDe(Couleur couleur)
 {
     if (!EstCouleurSystème(couleur)) {
-        return QColor(RougeDe(couleur), VertDe(couleur), BleuDe(couleur));
+        return qRgb(RougeDe(couleur), VertDe(couleur), BleuDe(couleur));
     }
     const auto index = static_cast<std::size_t>(IndexCouleurSystème(couleur));
     if (index >= couleursSystème_.size()) {
-        return CouleurQt(couleur);
+        return CouleurQt(couleur).rgba();
     }
-    QColor& connue = couleursSystème_[index];
-    if (!connue.isValid()) {
-        connue = CouleurQt(couleur);
+    auto& connue = couleursSystème_[index];
+    if (!connue) {
+        connue = CouleurQt(couleur).rgba();
     }
-    return connue;
+    return *connue;
 }
 
 // A solid, unsmoothed line, box or circle of one colour, filled as the rectangles of the pixels the
 // painter would cover, when that is sure to be exactly what the painter would paint. False when
 // the painter must draw it itself.
-bool SurfaceQt::PeintParMotif(const Tracé& t, const QColor& couleur)
+bool SurfaceQt::PeintParMotif(const Tracé& t, QRgb pixel)
 {
-    QPainter& p = *peintre_;
-    if (!caches_ || lissage_ || t.style != StyleTrait::Plein || couleur.alpha() != 255 || p.hasClipping() ||
-        p.deviceTransform().type() != QTransform::TxNone || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        p.opacity() != 1.0) {
+    if (!peintreSimple_ || lissage_ || t.style != StyleTrait::Plein || qAlpha(pixel) != 255) {
         return false;
     }
     if (t.remplissage && *t.remplissage != t.couleur) {
@@ -498,26 +528,55 @@ bool SurfaceQt::PeintParMotif(const Tracé& t, const QColor& couleur)
         return false;
     }
     const int marge = t.largeur + 2;
-    if (étendue.width() > CôtéMotifMaxi || étendue.height() > CôtéMotifMaxi || t.largeur > 16 ||
-        !QRect(0, 0, largeurAppareil_, hauteurAppareil_).contains(étendue.adjusted(-marge, -marge, marge, marge))) {
+    const QRect appareil(0, 0, largeurAppareil_, hauteurAppareil_);
+    if (étendue.width() > CôtéMotifMaxi || étendue.height() > CôtéMotifMaxi || t.largeur > 16) {
+        return false;
+    }
+    // Across the device's edge the painter clips a slanting line or a circle in its own way; a box
+    // or a line along an axis keeps exactly its pixels inside.
+    const bool alignée = clé.genre == GenreTracé::Boîte || (clé.genre == GenreTracé::Trait && (clé.dx == 0 || clé.dy == 0));
+    if (!appareil.contains(étendue.adjusted(-marge, -marge, marge, marge)) && !alignée) {
         return false;
     }
     const std::vector<QRect>& motif = MotifEnCache(clé);
-    if (image_ != nullptr && image_->isDetached()) {
+    if (pixels_ != nullptr) {
         // The painter paints straight into this image's pixels, where an opaque fill sets them to
         // the colour: set here without the painter's machinery for each small rectangle.
-        const QRgb pixel = couleur.rgba();
+        const qsizetype pas = pas_ / static_cast<qsizetype>(sizeof(QRgb));
+        const int ax = ancre.x(), ay = ancre.y();
         for (const QRect& r : motif) {
-            const QRect d = r.translated(ancre);
-            for (int y = d.top(); y <= d.bottom(); ++y) {
-                auto* ligne = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constScanLine(y)));
-                std::fill(ligne + d.left(), ligne + d.right() + 1, pixel);
+            const int x1 = std::max(r.left() + ax, 0), x2 = std::min(r.right() + ax, largeurAppareil_ - 1);
+            const int y1 = std::max(r.top() + ay, 0), y2 = std::min(r.bottom() + ay, hauteurAppareil_ - 1);
+            if (x1 > x2 || y1 > y2) {
+                continue;
+            }
+            QRgb* ligne = reinterpret_cast<QRgb*>(pixels_) + y1 * pas + x1;
+            const int largeur = x2 - x1 + 1;
+            // Pipe lines are one or two pixels wide: written pixel by pixel down their rows.
+            switch (largeur) {
+            case 1:
+                for (int y = y1; y <= y2; ++y, ligne += pas) {
+                    ligne[0] = pixel;
+                }
+                break;
+            case 2:
+                for (int y = y1; y <= y2; ++y, ligne += pas) {
+                    ligne[0] = pixel;
+                    ligne[1] = pixel;
+                }
+                break;
+            default:
+                for (int y = y1; y <= y2; ++y, ligne += pas) {
+                    std::fill_n(ligne, largeur, pixel);
+                }
+                break;
             }
         }
         return true;
     }
+    const QColor couleur = QColor::fromRgba(pixel);
     for (const QRect& r : motif) {
-        p.fillRect(r.translated(ancre), couleur);
+        peintre_->fillRect(r.translated(ancre) & appareil, couleur);
     }
     return true;
 }
@@ -538,11 +597,17 @@ void SurfaceQt::PeintTexte(const Tracé& t, const QColor& couleur)
         p.restore();
         return;
     }
-    TexteSurfaceQt& mis = TexteEnCache(t.texte, t.police, t.taillePolicePixels, appareil);
-    if (p.font() != mis.police) {
+    TexteSurfaceQt& mis = TexteEnCache(t.texte, t.police, t.taillePolicePixels, appareil, résolutionAppareilX_, résolutionAppareilY_);
+    // The painter keeps the font this surface gave it last.
+    if (taillePoliceActive_ != t.taillePolicePixels || !(policeActive_ == t.police)) {
         p.setFont(mis.police);
+        policeActive_ = t.police;
+        taillePoliceActive_ = t.taillePolicePixels;
     }
-    p.setPen(StyloDeTexte(couleur));
+    if (!styloTexte_ || styloTexte_->color() != couleur) {
+        styloTexte_ = StyloDeTexte(couleur);
+    }
+    p.setPen(*styloTexte_);
     // An upright text on an untransformed painter: its glyphs, laid out once, each where drawText
     // puts it, leaving out those that fall only where the caller will paint over.
     if (t.angle == 0 && mis.glyphesPossibles && p.deviceTransform().type() == QTransform::TxNone) {
@@ -563,21 +628,21 @@ void SurfaceQt::PeintTexte(const Tracé& t, const QColor& couleur)
 
 void SurfaceQt::PeintGlyphes(const TexteSurfaceQt& mis, QPointF ancre)
 {
-    const QPoint décalage(static_cast<int>(ancre.x()), static_cast<int>(ancre.y()));
-    const RectanglePixels appareil{0, 0, largeurAppareil_, hauteurAppareil_};
+    const int dx = static_cast<int>(ancre.x()), dy = static_cast<int>(ancre.y());
+    // A glyph is left out when all it may touch lies off the device or where the caller will paint
+    // over.
     const auto inutile = [&](const QRect& r) {
-        const QRect encre = r.translated(décalage);
-        if (!encre.intersects(QRect(0, 0, largeurAppareil_, hauteurAppareil_))) {
+        const int x1 = r.left() + dx, x2 = r.right() + dx, y1 = r.top() + dy, y2 = r.bottom() + dy;
+        if (x2 < 0 || y2 < 0 || x1 >= largeurAppareil_ || y1 >= hauteurAppareil_) {
             return true;
         }
         for (int n = 0; n < NombreRecouvertes(); ++n) {
-            if (Recouvertes()[n].Contient(encre.left(), encre.top(), encre.right(), encre.bottom())) {
+            if (Recouvertes()[n].Contient(x1, y1, x2, y2)) {
                 return true;
             }
         }
         return false;
     };
-    (void)appareil;
     indexGardés_.clear();
     positionsGardées_.clear();
     for (std::size_t g = 0; g < mis.index.size(); ++g) {
@@ -593,7 +658,7 @@ void SurfaceQt::PeintGlyphes(const TexteSurfaceQt& mis, QPointF ancre)
         peintre_->drawGlyphRun(ancre, mis.glyphes);
         return;
     }
-    série_.setRawFont(mis.glyphes.rawFont());
+    série_.setRawFont(mis.policeBrute);
     série_.setFlags(mis.glyphes.flags());
     série_.setRawData(indexGardés_.data(), positionsGardées_.data(), static_cast<int>(indexGardés_.size()));
     peintre_->drawGlyphRun(ancre, série_);
@@ -602,36 +667,40 @@ void SurfaceQt::PeintGlyphes(const TexteSurfaceQt& mis, QPointF ancre)
 void SurfaceQt::Dessine(const Tracé& t)
 {
     QPainter& p = *peintre_;
+    const QRgb pixel = PixelDe(t.couleur);
+    switch (t.genre) {
+    case GenreTracé::Trait:
+    case GenreTracé::Boîte:
+    case GenreTracé::BoîtePleine:
+    case GenreTracé::Cercle:
+        if (PeintParMotif(t, pixel)) {
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     if (p.testRenderHint(QPainter::Antialiasing) != lissage_) {
         p.setRenderHint(QPainter::Antialiasing, lissage_);
     }
-    const QColor couleur = CouleurDe(t.couleur);
+    const QColor couleur = QColor::fromRgba(pixel);
     const auto stylo = [&] { return caches_ ? StyloEnCache(couleur, t.largeur, t.style) : NouveauStylo(couleur, t.largeur, t.style); };
-    const auto brosse = [&] { return t.remplissage ? QBrush(CouleurDe(*t.remplissage)) : QBrush(Qt::NoBrush); };
+    const auto brosse = [&] { return t.remplissage ? QBrush(QColor::fromRgba(PixelDe(*t.remplissage))) : QBrush(Qt::NoBrush); };
     switch (t.genre) {
     case GenreTracé::Effacement:
         p.fillRect(QRect(0, 0, LargeurPixels(), HauteurPixels()), couleur);
         return;
     case GenreTracé::Trait:
-        if (PeintParMotif(t, couleur)) {
-            return;
-        }
         p.setPen(stylo());
         p.drawLine(PixelEntier(t.pixels[0]), PixelEntier(t.pixels[1]));
         return;
     case GenreTracé::Boîte:
     case GenreTracé::BoîtePleine:
-        if (PeintParMotif(t, couleur)) {
-            return;
-        }
         p.setPen(stylo());
         p.setBrush(brosse());
         p.drawRect(QRectF(PixelEntier(t.pixels[0]), PixelEntier(t.pixels[1])).normalized());
         return;
     case GenreTracé::Cercle:
-        if (PeintParMotif(t, couleur)) {
-            return;
-        }
         p.setPen(stylo());
         p.setBrush(brosse());
         p.drawEllipse(PixelEntier(t.pixels[0]), std::round(t.rayonPixels), std::round(t.rayonPixels));

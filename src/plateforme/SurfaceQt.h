@@ -19,13 +19,14 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
-class QImage;
 class QPainter;
 struct TexteSurfaceQt;
 
@@ -33,7 +34,9 @@ class SurfaceQt final : public Surface {
 public:
     // Paints with a painter that the caller keeps active while the surface draws; the painter's
     // device gives the size in pixels and the logical resolution. The surface sets the painter's
-    // pen, brush, font and antialiasing as it draws.
+    // pen, brush, font and antialiasing as it draws; its transform, clipping, composition and
+    // opacity are read when the painter is given: a caller that changes them, or the device
+    // otherwise than through the painter, gives the painter again (Peintre).
     explicit SurfaceQt(QPainter& peintre);
     SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, double résolutionX, double résolutionY);
 
@@ -53,8 +56,8 @@ protected:
     TailleTexte MesureTexte(const std::string& texte, const Police& police, int taillePixels) const override;
 
 private:
-    QColor CouleurDe(Couleur couleur);
-    bool PeintParMotif(const Tracé& t, const QColor& couleur);
+    QRgb PixelDe(Couleur couleur);
+    bool PeintParMotif(const Tracé& t, QRgb pixel);
     void PeintTexte(const Tracé& t, const QColor& couleur);
     void PeintGlyphes(const TexteSurfaceQt& texte, QPointF ancre);
 
@@ -63,9 +66,21 @@ private:
     bool caches_ = false;      // on the GUI thread, with a device of known size
     int largeurAppareil_ = 0;  // the painter's device, in device pixels
     int hauteurAppareil_ = 0;
-    QImage* image_ = nullptr;  // the device, when it is an image of 32-bit pixels
+    int résolutionAppareilX_ = 0;  // its logical resolution, which the texts are laid out for
+    int résolutionAppareilY_ = 0;
+    // No transform, clipping, composition or opacity of the painter's own: what it paints lands on
+    // the device's pixels as given.
+    bool peintreSimple_ = false;
+    // The device's pixels, when it is an image of 32-bit pixels that the painter paints straight
+    // into (what an opaque fill does there is those pixels set).
+    uchar* pixels_ = nullptr;
+    qsizetype pas_ = 0;
+    // The font last given to the painter (none yet: size -1).
+    Police policeActive_;
+    std::optional<QPen> styloTexte_;  // the pen of the last text
+    int taillePoliceActive_ = -1;
     // The system colours met during this paint (the palette may change between two paints).
-    std::array<QColor, 64> couleursSystème_{};
+    std::array<std::optional<QRgb>, 64> couleursSystème_{};
     // The glyphs of a text that are drawn, when some are left out.
     std::vector<quint32> indexGardés_;
     std::vector<QPointF> positionsGardées_;

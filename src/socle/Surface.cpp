@@ -42,7 +42,9 @@ Surface::Surface(int largeurPixels, int hauteurPixels, double résolutionX, doub
     : largeurPixels_(std::max(0, largeurPixels)),
       hauteurPixels_(std::max(0, hauteurPixels)),
       résolutionX_(RésolutionValide(résolutionX)),
-      résolutionY_(RésolutionValide(résolutionY))
+      résolutionY_(RésolutionValide(résolutionY)),
+      centimètreX_(1.0 / (2.54 / résolutionX_)),
+      centimètreY_(1.0 / (2.54 / résolutionY_))
 {
 }
 
@@ -68,6 +70,9 @@ double Surface::UnitéParPixelDuMode(bool horizontal) const
 
 double Surface::PixelsParUnitéX() const
 {
+    if (mode_ == ModeÉchelle::Centimètres) {
+        return centimètreX_;
+    }
     if (mode_ == ModeÉchelle::Utilisateur) {
         return largeurUtilisateur_ == 0 ? 0 : largeurPixels_ / largeurUtilisateur_;
     }
@@ -76,6 +81,9 @@ double Surface::PixelsParUnitéX() const
 
 double Surface::PixelsParUnitéY() const
 {
+    if (mode_ == ModeÉchelle::Centimètres) {
+        return centimètreY_;
+    }
     if (mode_ == ModeÉchelle::Utilisateur) {
         return hauteurUtilisateur_ == 0 ? 0 : hauteurPixels_ / hauteurUtilisateur_;
     }

@@ -259,6 +259,9 @@ private:
     int hauteurPixels_;
     double résolutionX_;
     double résolutionY_;
+    // Pixels per centimetre, the drawings' usual scale, worked out once.
+    double centimètreX_;
+    double centimètreY_;
 
     ModeÉchelle mode_ = ModeÉchelle::Twips;
     double gauche_ = 0;
