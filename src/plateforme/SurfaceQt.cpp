@@ -1,6 +1,7 @@
 #include "plateforme/SurfaceQt.h"
 
 #include "plateforme/CouleursQt.h"
+#include "plateforme/GlyphesQt.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -38,6 +39,14 @@ struct TexteSurfaceQt {
     std::vector<quint32> index;
     std::vector<QPointF> positions;  // from the text's anchor (its top-left corner)
     std::vector<QRect> encres;       // the pixels each glyph may touch, from the anchor
+    // The glyphs as blended straight into an image, for one colour; when the painter must draw one
+    // of them, it draws the whole text.
+    int identifiantPolice = -1;
+    std::vector<QPoint> entiers;  // the whole pixel each glyph's position falls in, from the anchor
+    QRgb couleurMélanges = 0;
+    bool mélangesPrêts = false;
+    bool mélangesPossibles = false;
+    std::vector<const GlypheMélangé*> mélanges;
 };
 
 namespace {
@@ -119,9 +128,45 @@ struct HachageTexte {
     }
 };
 
+}  // namespace
+
+// A solid shape ready to fill: the pixels of its key, at its anchor, in one colour.
+struct FormeSurfaceQt {
+    CléMotif clé;
+    QPoint ancre;
+    QRgb pixel;
+};
+
+// The shapes of a group filled one after the other, as the rows of pixels they leave: a block of
+// the final colours and, row by row, the runs of pixels covered, from the group's first anchor.
+struct ComposéSurfaceQt {
+    struct Segment {
+        int y, x1, x2;
+    };
+    int gauche = 0;
+    int haut = 0;
+    int largeur = 0;
+    std::vector<QRgb> pixels;
+    std::vector<Segment> segments;
+};
+
+namespace {
+
+struct HachageSignature {
+    std::size_t operator()(const std::vector<int>& v) const
+    {
+        std::uint64_t h = 0xCBF29CE484222325ull;
+        for (const int n : v) {
+            h = (h ^ static_cast<std::uint32_t>(n)) * 0x100000001B3ull;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
 struct Caches {
     std::unordered_map<CléMotif, std::vector<QRect>, HachageMotif> motifs;
     std::array<std::pair<CléMotif, const std::vector<QRect>*>, 256> motifsRécents{};  // by the hash's top byte
+    std::unordered_map<std::vector<int>, ComposéSurfaceQt, HachageSignature> composés;
     std::unordered_map<CléTexte, TexteSurfaceQt, HachageTexte> textes;
     std::unordered_map<std::uint64_t, QPen> stylos;
     CléTexte clé;  // the key being looked up, its buffers reused
@@ -135,6 +180,7 @@ struct Caches {
 constexpr std::size_t MotifsMaxi = 20000;
 constexpr std::size_t TextesMaxi = 50000;
 constexpr std::size_t StylosMaxi = 4096;
+constexpr std::size_t ComposésMaxi = 8000;
 // A shape larger than this (pixels, across or down) is drawn by the painter itself.
 constexpr int CôtéMotifMaxi = 512;
 
@@ -318,9 +364,11 @@ void PrépareGlyphes(TexteSurfaceQt& t, const QFont& police, QPaintDevice* appar
         t.glyphesPossibles = false;
         return;
     }
+    t.identifiantPolice = IdentifiantPolice(brute);
     for (qsizetype g = 0; g < index.size(); ++g) {
         t.index.push_back(index[g]);
         t.positions.push_back(positions[g]);
+        t.entiers.emplace_back(static_cast<int>(std::floor(positions[g].x())), static_cast<int>(std::floor(positions[g].y())));
         // The glyph's outline, widened by two pixels on every side for its smoothing and its
         // placement to the nearest pixel or fraction of one.
         const QRectF encre = brute.boundingRect(index[g]).translated(positions[g]);
@@ -368,6 +416,8 @@ SurfaceQt::SurfaceQt(QPainter& peintre)
 {
 }
 
+SurfaceQt::~SurfaceQt() { VideGroupe(); }
+
 SurfaceQt::SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, double résolutionX,
                      double résolutionY)
     : Surface(largeurPixels, hauteurPixels, résolutionX, résolutionY), peintre_(&peintre)
@@ -390,6 +440,7 @@ void SurfaceQt::Peintre(QPainter& peintre)
                      peintre.compositionMode() == QPainter::CompositionMode_SourceOver && peintre.opacity() == 1.0;
     pixels_ = nullptr;
     pas_ = 0;
+    rgb32_ = false;
     if (appareil != nullptr && appareil->devType() == QInternal::Image) {
         auto* image = static_cast<QImage*>(const_cast<QPaintDevice*>(appareil));
         // The painter paints into the image's own pixels as long as no copy shares them.
@@ -397,6 +448,7 @@ void SurfaceQt::Peintre(QPainter& peintre)
             image->isDetached()) {
             pixels_ = const_cast<uchar*>(image->constBits());
             pas_ = image->bytesPerLine();
+            rgb32_ = image->format() == QImage::Format_RGB32;
         }
     }
 }
@@ -469,7 +521,9 @@ QRgb SurfaceQt::PixelDe(Couleur couleur)
 // A solid, unsmoothed line, box or circle of one colour, filled as the rectangles of the pixels the
 // painter would cover, when that is sure to be exactly what the painter would paint. False when
 // the painter must draw it itself.
-bool SurfaceQt::PeintParMotif(const Tracé& t, QRgb pixel)
+// The pixels a solid, unsmoothed line, box or circle of one colour covers, when filling them is
+// sure to paint exactly what the painter would: false when the painter must draw it itself.
+bool SurfaceQt::FormeDe(const Tracé& t, QRgb pixel, FormeSurfaceQt& forme) const
 {
     if (!peintreSimple_ || lissage_ || t.style != StyleTrait::Plein || qAlpha(pixel) != 255) {
         return false;
@@ -477,108 +531,225 @@ bool SurfaceQt::PeintParMotif(const Tracé& t, QRgb pixel)
     if (t.remplissage && *t.remplissage != t.couleur) {
         return false;
     }
-    const auto entier = [](const PointSurface& pixel) {
-        const QPointF q = PixelEntier(pixel);
-        return std::isfinite(q.x()) && std::isfinite(q.y()) && std::abs(q.x()) < 1e6 && std::abs(q.y()) < 1e6
-                   ? std::optional<QPoint>(QPoint(static_cast<int>(q.x()), static_cast<int>(q.y())))
-                   : std::nullopt;
-    };
-    const std::optional<QPoint> a = entier(t.pixels[0]);
-    if (!a) {
-        return false;
-    }
-    CléMotif clé{t.genre, 0, 0, t.largeur, t.remplissage.has_value()};
-    QPoint ancre = *a;
-    QRect étendue;
-    switch (t.genre) {
-    case GenreTracé::Trait: {
-        const std::optional<QPoint> b = entier(t.pixels[1]);
-        if (!b) {
+    const auto entier = [](const PointSurface& p, QPoint& q) {
+        const double x = std::floor(p.x + 0.5), y = std::floor(p.y + 0.5);
+        if (!(std::abs(x) < 1e6 && std::abs(y) < 1e6)) {
             return false;
         }
-        clé.dx = b->x() - a->x();
-        clé.dy = b->y() - a->y();
-        étendue = QRect(*a, *b).normalized();
-        break;
+        q = QPoint(static_cast<int>(x), static_cast<int>(y));
+        return true;
+    };
+    QPoint a, b;
+    if (!entier(t.pixels[0], a)) {
+        return false;
     }
+    CléMotif& clé = forme.clé;
+    clé = {t.genre, 0, 0, t.largeur, t.remplissage.has_value()};
+    forme.ancre = a;
+    forme.pixel = pixel;
+    int gauche = 0, haut = 0, droite = 0, bas = 0;  // the pixels it spans, inclusive
+    switch (t.genre) {
+    case GenreTracé::Trait:
+        if (!entier(t.pixels[1], b)) {
+            return false;
+        }
+        clé.dx = b.x() - a.x();
+        clé.dy = b.y() - a.y();
+        gauche = std::min(a.x(), b.x());
+        droite = std::max(a.x(), b.x());
+        haut = std::min(a.y(), b.y());
+        bas = std::max(a.y(), b.y());
+        break;
     case GenreTracé::Boîte:
-    case GenreTracé::BoîtePleine: {
-        const std::optional<QPoint> b = entier(t.pixels[1]);
-        if (!b) {
+    case GenreTracé::BoîtePleine:
+        if (!entier(t.pixels[1], b)) {
             return false;
         }
         // Both box forms paint the same when filled with their own colour.
         clé.genre = GenreTracé::Boîte;
-        ancre = QPoint(std::min(a->x(), b->x()), std::min(a->y(), b->y()));
-        clé.dx = std::abs(b->x() - a->x());
-        clé.dy = std::abs(b->y() - a->y());
-        étendue = QRect(ancre, QSize(clé.dx + 1, clé.dy + 1));
+        gauche = std::min(a.x(), b.x());
+        droite = std::max(a.x(), b.x());
+        haut = std::min(a.y(), b.y());
+        bas = std::max(a.y(), b.y());
+        forme.ancre = QPoint(gauche, haut);
+        clé.dx = droite - gauche;
+        clé.dy = bas - haut;
         break;
-    }
     case GenreTracé::Cercle: {
         const double rayon = std::round(t.rayonPixels);
         if (!(rayon >= 0 && rayon <= CôtéMotifMaxi)) {
             return false;
         }
         clé.dx = clé.dy = static_cast<int>(rayon);
-        étendue = QRect(ancre - QPoint(clé.dx, clé.dx), QSize(2 * clé.dx + 1, 2 * clé.dx + 1));
+        gauche = a.x() - clé.dx;
+        droite = a.x() + clé.dx;
+        haut = a.y() - clé.dx;
+        bas = a.y() + clé.dx;
         break;
     }
     default:
         return false;
     }
-    const int marge = t.largeur + 2;
-    const QRect appareil(0, 0, largeurAppareil_, hauteurAppareil_);
-    if (étendue.width() > CôtéMotifMaxi || étendue.height() > CôtéMotifMaxi || t.largeur > 16) {
+    if (droite - gauche >= CôtéMotifMaxi || bas - haut >= CôtéMotifMaxi || t.largeur > 16) {
         return false;
     }
     // Across the device's edge the painter clips a slanting line or a circle in its own way; a box
     // or a line along an axis keeps exactly its pixels inside.
+    const int marge = t.largeur + 2;
+    const bool dedans = gauche - marge >= 0 && haut - marge >= 0 && droite + marge < largeurAppareil_ &&
+                        bas + marge < hauteurAppareil_;
     const bool alignée = clé.genre == GenreTracé::Boîte || (clé.genre == GenreTracé::Trait && (clé.dx == 0 || clé.dy == 0));
-    if (!appareil.contains(étendue.adjusted(-marge, -marge, marge, marge)) && !alignée) {
-        return false;
-    }
-    const std::vector<QRect>& motif = MotifEnCache(clé);
-    if (pixels_ != nullptr) {
-        // The painter paints straight into this image's pixels, where an opaque fill sets them to
-        // the colour: set here without the painter's machinery for each small rectangle.
-        const qsizetype pas = pas_ / static_cast<qsizetype>(sizeof(QRgb));
-        const int ax = ancre.x(), ay = ancre.y();
+    return dedans || alignée;
+}
+
+void SurfaceQt::Remplit(const FormeSurfaceQt& forme)
+{
+    const std::vector<QRect>& motif = MotifEnCache(forme.clé);
+    const int ax = forme.ancre.x(), ay = forme.ancre.y();
+    if (pixels_ == nullptr) {
+        const QColor couleur = QColor::fromRgba(forme.pixel);
+        const QRect appareil(0, 0, largeurAppareil_, hauteurAppareil_);
         for (const QRect& r : motif) {
-            const int x1 = std::max(r.left() + ax, 0), x2 = std::min(r.right() + ax, largeurAppareil_ - 1);
-            const int y1 = std::max(r.top() + ay, 0), y2 = std::min(r.bottom() + ay, hauteurAppareil_ - 1);
-            if (x1 > x2 || y1 > y2) {
-                continue;
+            peintre_->fillRect(r.translated(ax, ay) & appareil, couleur);
+        }
+        return;
+    }
+    // The painter paints straight into this image's pixels, where an opaque fill sets them to the
+    // colour: set here without the painter's machinery for each small rectangle.
+    const qsizetype pas = pas_ / static_cast<qsizetype>(sizeof(QRgb));
+    const QRgb pixel = forme.pixel;
+    for (const QRect& r : motif) {
+        const int x1 = std::max(r.left() + ax, 0), x2 = std::min(r.right() + ax, largeurAppareil_ - 1);
+        const int y1 = std::max(r.top() + ay, 0), y2 = std::min(r.bottom() + ay, hauteurAppareil_ - 1);
+        if (x1 > x2 || y1 > y2) {
+            continue;
+        }
+        QRgb* ligne = reinterpret_cast<QRgb*>(pixels_) + y1 * pas + x1;
+        const int largeur = x2 - x1 + 1;
+        // Pipe lines are one or two pixels wide: written pixel by pixel down their rows.
+        switch (largeur) {
+        case 1:
+            for (int y = y1; y <= y2; ++y, ligne += pas) {
+                ligne[0] = pixel;
             }
-            QRgb* ligne = reinterpret_cast<QRgb*>(pixels_) + y1 * pas + x1;
-            const int largeur = x2 - x1 + 1;
-            // Pipe lines are one or two pixels wide: written pixel by pixel down their rows.
-            switch (largeur) {
-            case 1:
-                for (int y = y1; y <= y2; ++y, ligne += pas) {
-                    ligne[0] = pixel;
+            break;
+        case 2:
+            for (int y = y1; y <= y2; ++y, ligne += pas) {
+                ligne[0] = pixel;
+                ligne[1] = pixel;
+            }
+            break;
+        default:
+            for (int y = y1; y <= y2; ++y, ligne += pas) {
+                std::fill_n(ligne, largeur, pixel);
+            }
+            break;
+        }
+    }
+}
+
+void SurfaceQt::RecouvrementDéclaré()
+{
+    VideGroupe();
+    // The cells of a repaint are grouped: the shapes of one cell are painted together from what
+    // the same shapes left the last time (the image's own pixels only).
+    groupement_ = NombreRecouvertes() > 0 && pixels_ != nullptr;
+}
+
+void SurfaceQt::VideGroupe()
+{
+    if (groupe_.empty()) {
+        return;
+    }
+    if (groupe_.size() == 1) {
+        Remplit(groupe_.front());
+        groupe_.clear();
+        return;
+    }
+    // The group's key: each shape, its colour and its place from the first one.
+    const QPoint origine = groupe_.front().ancre;
+    std::vector<int>& clé = signature_;
+    clé.clear();
+    for (const FormeSurfaceQt& f : groupe_) {
+        clé.insert(clé.end(), {static_cast<int>(f.clé.genre), f.clé.dx, f.clé.dy, f.clé.largeur, f.clé.rempli ? 1 : 0,
+                               static_cast<int>(f.pixel), f.ancre.x() - origine.x(), f.ancre.y() - origine.y()});
+    }
+    const ComposéSurfaceQt& composé = ComposéEnCache(origine);
+    groupe_.clear();
+    const qsizetype pas = pas_ / static_cast<qsizetype>(sizeof(QRgb));
+    for (const ComposéSurfaceQt::Segment& segment : composé.segments) {
+        const int y = origine.y() + segment.y;
+        const int x1 = std::max(origine.x() + segment.x1, 0);
+        const int x2 = std::min(origine.x() + segment.x2, largeurAppareil_ - 1);
+        if (y < 0 || y >= hauteurAppareil_ || x1 > x2) {
+            continue;
+        }
+        const QRgb* source = composé.pixels.data() + (segment.y - composé.haut) * composé.largeur +
+                             (x1 - origine.x() - composé.gauche);
+        std::copy_n(source, x2 - x1 + 1, reinterpret_cast<QRgb*>(pixels_) + y * pas + x1);
+    }
+}
+
+const ComposéSurfaceQt& SurfaceQt::ComposéEnCache(QPoint origine)
+{
+    Caches& caches = LesCaches();
+    if (const auto trouvé = caches.composés.find(signature_); trouvé != caches.composés.end()) {
+        return trouvé->second;
+    }
+    if (caches.composés.size() >= ComposésMaxi) {
+        caches.composés.clear();
+    }
+    // The shapes filled one after the other on a block of their own: the last one over each pixel
+    // gives its colour, as on the picture.
+    int gauche = 0, haut = 0, droite = -1, bas = -1;
+    bool premier = true;
+    for (const FormeSurfaceQt& f : groupe_) {
+        for (const QRect& r : MotifEnCache(f.clé)) {
+            const QRect d = r.translated(f.ancre - origine);
+            gauche = premier ? d.left() : std::min(gauche, d.left());
+            haut = premier ? d.top() : std::min(haut, d.top());
+            droite = premier ? d.right() : std::max(droite, d.right());
+            bas = premier ? d.bottom() : std::max(bas, d.bottom());
+            premier = false;
+        }
+    }
+    ComposéSurfaceQt composé;
+    composé.gauche = gauche;
+    composé.haut = haut;
+    composé.largeur = droite - gauche + 1;
+    const int hauteur = bas - haut + 1;
+    if (premier) {
+        composé.largeur = 0;
+    } else {
+        composé.pixels.assign(static_cast<std::size_t>(composé.largeur) * static_cast<std::size_t>(hauteur), 0);
+        std::vector<bool> couvert(composé.pixels.size(), false);
+        for (const FormeSurfaceQt& f : groupe_) {
+            for (const QRect& r : MotifEnCache(f.clé)) {
+                const QRect d = r.translated(f.ancre - origine);
+                for (int y = d.top(); y <= d.bottom(); ++y) {
+                    for (int x = d.left(); x <= d.right(); ++x) {
+                        const auto i = static_cast<std::size_t>((y - haut) * composé.largeur + (x - gauche));
+                        composé.pixels[i] = f.pixel;
+                        couvert[i] = true;
+                    }
                 }
-                break;
-            case 2:
-                for (int y = y1; y <= y2; ++y, ligne += pas) {
-                    ligne[0] = pixel;
-                    ligne[1] = pixel;
-                }
-                break;
-            default:
-                for (int y = y1; y <= y2; ++y, ligne += pas) {
-                    std::fill_n(ligne, largeur, pixel);
-                }
-                break;
             }
         }
-        return true;
+        for (int y = 0; y < hauteur; ++y) {
+            for (int x = 0; x < composé.largeur;) {
+                if (!couvert[static_cast<std::size_t>(y * composé.largeur + x)]) {
+                    ++x;
+                    continue;
+                }
+                const int début = x;
+                while (x < composé.largeur && couvert[static_cast<std::size_t>(y * composé.largeur + x)]) {
+                    ++x;
+                }
+                composé.segments.push_back({y + haut, début + gauche, x - 1 + gauche});
+            }
+        }
     }
-    const QColor couleur = QColor::fromRgba(pixel);
-    for (const QRect& r : motif) {
-        peintre_->fillRect(r.translated(ancre) & appareil, couleur);
-    }
-    return true;
+    return caches.composés.emplace(signature_, std::move(composé)).first->second;
 }
 
 void SurfaceQt::PeintTexte(const Tracé& t, const QColor& couleur)
@@ -615,7 +786,7 @@ void SurfaceQt::PeintTexte(const Tracé& t, const QColor& couleur)
             PrépareGlyphes(mis, p.font(), appareil);
         }
         if (mis.glyphesPossibles) {
-            PeintGlyphes(mis, PixelEntier(t.pixels[0]));
+            PeintGlyphes(mis, PixelEntier(t.pixels[0]), couleur.rgba());
             return;
         }
     }
@@ -626,7 +797,7 @@ void SurfaceQt::PeintTexte(const Tracé& t, const QColor& couleur)
     p.restore();
 }
 
-void SurfaceQt::PeintGlyphes(const TexteSurfaceQt& mis, QPointF ancre)
+void SurfaceQt::PeintGlyphes(TexteSurfaceQt& mis, QPointF ancre, QRgb pixel)
 {
     const int dx = static_cast<int>(ancre.x()), dy = static_cast<int>(ancre.y());
     // A glyph is left out when all it may touch lies off the device or where the caller will paint
@@ -645,14 +816,40 @@ void SurfaceQt::PeintGlyphes(const TexteSurfaceQt& mis, QPointF ancre)
     };
     indexGardés_.clear();
     positionsGardées_.clear();
+    gardés_.assign(mis.index.size(), false);
     for (std::size_t g = 0; g < mis.index.size(); ++g) {
         if (!inutile(mis.encres[g])) {
+            gardés_[g] = true;
             indexGardés_.push_back(mis.index[g]);
             positionsGardées_.push_back(mis.positions[g]);
         }
     }
     if (indexGardés_.empty()) {
         return;
+    }
+    // In a plain image of 32-bit pixels, the glyphs blended as the painter would, when it would.
+    if (rgb32_ && qAlpha(pixel) == 255) {
+        if (!mis.mélangesPrêts || mis.couleurMélanges != pixel) {
+            mis.mélangesPrêts = true;
+            mis.couleurMélanges = pixel;
+            mis.mélanges.clear();
+            mis.mélangesPossibles = true;
+            for (std::size_t g = 0; g < mis.index.size() && mis.mélangesPossibles; ++g) {
+                const GlypheMélangé* glyphe =
+                    GlypheEnCache(mis.policeBrute, mis.identifiantPolice, mis.index[g], mis.positions[g], pixel);
+                mis.mélanges.push_back(glyphe);
+                mis.mélangesPossibles = glyphe != nullptr;
+            }
+        }
+        if (mis.mélangesPossibles) {
+            for (std::size_t g = 0; g < mis.index.size(); ++g) {
+                if (gardés_[g]) {
+                    MélangeGlyphe(pixels_, pas_, largeurAppareil_, hauteurAppareil_, *mis.mélanges[g],
+                                  dx + mis.entiers[g].x(), dy + mis.entiers[g].y(), pixel);
+                }
+            }
+            return;
+        }
     }
     if (indexGardés_.size() == mis.index.size()) {
         peintre_->drawGlyphRun(ancre, mis.glyphes);
@@ -672,14 +869,22 @@ void SurfaceQt::Dessine(const Tracé& t)
     case GenreTracé::Trait:
     case GenreTracé::Boîte:
     case GenreTracé::BoîtePleine:
-    case GenreTracé::Cercle:
-        if (PeintParMotif(t, pixel)) {
+    case GenreTracé::Cercle: {
+        FormeSurfaceQt forme;
+        if (FormeDe(t, pixel, forme)) {
+            if (groupement_) {
+                groupe_.push_back(forme);
+            } else {
+                Remplit(forme);
+            }
             return;
         }
         break;
+    }
     default:
         break;
     }
+    VideGroupe();
     if (p.testRenderHint(QPainter::Antialiasing) != lissage_) {
         p.setRenderHint(QPainter::Antialiasing, lissage_);
     }

@@ -28,6 +28,8 @@
 #include <vector>
 
 class QPainter;
+struct ComposéSurfaceQt;
+struct FormeSurfaceQt;
 struct TexteSurfaceQt;
 
 class SurfaceQt final : public Surface {
@@ -39,6 +41,8 @@ public:
     // otherwise than through the painter, gives the painter again (Peintre).
     explicit SurfaceQt(QPainter& peintre);
     SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, double résolutionX, double résolutionY);
+    // Paints what it still holds back (the shapes of the cell being painted).
+    ~SurfaceQt() override;
 
     // Paints with another painter from now on (a new paint event, the next page); the scale,
     // position, colours, pen and font are kept.
@@ -56,10 +60,15 @@ protected:
     TailleTexte MesureTexte(const std::string& texte, const Police& police, int taillePixels) const override;
 
 private:
+    void RecouvrementDéclaré() override;
+
     QRgb PixelDe(Couleur couleur);
-    bool PeintParMotif(const Tracé& t, QRgb pixel);
+    bool FormeDe(const Tracé& t, QRgb pixel, FormeSurfaceQt& forme) const;
+    void Remplit(const FormeSurfaceQt& forme);
+    void VideGroupe();
+    const ComposéSurfaceQt& ComposéEnCache(QPoint origine);
     void PeintTexte(const Tracé& t, const QColor& couleur);
-    void PeintGlyphes(const TexteSurfaceQt& texte, QPointF ancre);
+    void PeintGlyphes(TexteSurfaceQt& texte, QPointF ancre, QRgb pixel);
 
     QPainter* peintre_;
     bool lissage_ = false;
@@ -75,6 +84,7 @@ private:
     // into (what an opaque fill does there is those pixels set).
     uchar* pixels_ = nullptr;
     qsizetype pas_ = 0;
+    bool rgb32_ = false;  // pixels without alpha
     // The font last given to the painter (none yet: size -1).
     Police policeActive_;
     std::optional<QPen> styloTexte_;  // the pen of the last text
@@ -84,5 +94,11 @@ private:
     // The glyphs of a text that are drawn, when some are left out.
     std::vector<quint32> indexGardés_;
     std::vector<QPointF> positionsGardées_;
+    std::vector<bool> gardés_;
     QGlyphRun série_;
+    // While a repaint declares what it will paint over, the shapes of one cell are held back and
+    // painted together when something else comes (a text, the next cell).
+    bool groupement_ = false;
+    std::vector<FormeSurfaceQt> groupe_;
+    std::vector<int> signature_;
 };

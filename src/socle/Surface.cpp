@@ -232,6 +232,7 @@ void Surface::Recouvrement(std::initializer_list<std::pair<PointSurface, PointSu
         recouvertes_[static_cast<std::size_t>(nombreRecouvertes_++)] = {
             borne(std::min(x1, x2)), borne(std::min(y1, y2)), borne(std::max(x1, x2)), borne(std::max(y1, y2))};
     }
+    RecouvrementDéclaré();
 }
 
 // ---- Drawing ----

@@ -230,6 +230,8 @@ public:
     void Recouvrement(std::initializer_list<std::pair<PointSurface, PointSurface>> boîtes);
 
 protected:
+    // Told after each declaration (the caller goes on to another part of the picture).
+    virtual void RecouvrementDéclaré() {}
     // The boxes declared, as the pixels their filling is sure to cover.
     const RectanglePixels* Recouvertes() const { return recouvertes_.data(); }
     int NombreRecouvertes() const { return nombreRecouvertes_; }
