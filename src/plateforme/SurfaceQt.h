@@ -9,18 +9,21 @@
 //
 // A repaint of the drawing draws the same few shapes and texts thousands of times, so what does
 // not change from one paint to the next is kept (for the program's lifetime, on the GUI thread):
-// the pens, the fonts with their metrics, each text laid out once (QStaticText), and the pixels
-// each solid, unsmoothed line, box or circle covers for its size, which are then filled as
-// rectangles. A shape is drawn from those pixels only where it paints exactly what the painter
-// itself would: no transform, no clipping, plain composition, inside the device. The picture is
-// the same either way.
+// pens, fonts, each text measured and laid out once (TextesQt), the pixels each solid, unsmoothed
+// line, box or circle covers for its size (MotifsQt) and each glyph's blend (GlyphesQt). Where the
+// painter paints straight into an image's pixels, with no transform, clipping, composition or
+// opacity of its own, the surface sets those pixels itself, exactly as the painter would; the
+// shapes of one cell of a repaint are set together, and the glyphs that fall only where the
+// repaint will paint over (Surface::Recouvrement) are left out. The picture is the same as the
+// painter's, pixel for pixel.
+#include "plateforme/MotifsQt.h"
 #include "socle/Surface.h"
 
-#include <QColor>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPen>
 #include <QPointF>
+#include <QRgb>
 #include <QString>
 
 #include <array>
@@ -28,17 +31,16 @@
 #include <vector>
 
 class QPainter;
-struct ComposéSurfaceQt;
-struct FormeSurfaceQt;
-struct TexteSurfaceQt;
+struct TexteMisEnPage;
 
 class SurfaceQt final : public Surface {
 public:
     // Paints with a painter that the caller keeps active while the surface draws; the painter's
     // device gives the size in pixels and the logical resolution. The surface sets the painter's
-    // pen, brush, font and antialiasing as it draws; its transform, clipping, composition and
-    // opacity are read when the painter is given: a caller that changes them, or the device
-    // otherwise than through the painter, gives the painter again (Peintre).
+    // pen, brush, font and antialiasing as it draws; the painter's transform, clipping,
+    // composition and opacity are read when the painter is given: a caller that changes them, or
+    // the device otherwise than through the painter, while the surface draws gives the painter
+    // again (Peintre).
     explicit SurfaceQt(QPainter& peintre);
     SurfaceQt(QPainter& peintre, int largeurPixels, int hauteurPixels, double résolutionX, double résolutionY);
     // Paints what it still holds back (the shapes of the cell being painted).
@@ -58,21 +60,18 @@ public:
 protected:
     void Dessine(const Tracé& tracé) override;
     TailleTexte MesureTexte(const std::string& texte, const Police& police, int taillePixels) const override;
-
-private:
     void RecouvrementDéclaré() override;
 
+private:
     QRgb PixelDe(Couleur couleur);
-    bool FormeDe(const Tracé& t, QRgb pixel, FormeSurfaceQt& forme) const;
-    void Remplit(const FormeSurfaceQt& forme);
-    void VideGroupe();
-    const ComposéSurfaceQt& ComposéEnCache(QPoint origine);
-    void PeintTexte(const Tracé& t, const QColor& couleur);
-    void PeintGlyphes(TexteSurfaceQt& texte, QPointF ancre, QRgb pixel);
+    bool FormeDe(const Tracé& t, QRgb pixel, FormePleine& forme) const;
+    void Remplit(const FormePleine& forme);
+    void PeintTexte(const Tracé& t, QRgb pixel);
+    void PeintGlyphes(TexteMisEnPage& texte, QPointF ancre, QRgb pixel);
 
     QPainter* peintre_;
     bool lissage_ = false;
-    bool caches_ = false;      // on the GUI thread, with a device of known size
+    bool caches_ = false;      // on the GUI thread, with a device
     int largeurAppareil_ = 0;  // the painter's device, in device pixels
     int hauteurAppareil_ = 0;
     int résolutionAppareilX_ = 0;  // its logical resolution, which the texts are laid out for
@@ -81,24 +80,23 @@ private:
     // the device's pixels as given.
     bool peintreSimple_ = false;
     // The device's pixels, when it is an image of 32-bit pixels that the painter paints straight
-    // into (what an opaque fill does there is those pixels set).
-    uchar* pixels_ = nullptr;
-    qsizetype pas_ = 0;
-    bool rgb32_ = false;  // pixels without alpha
-    // The font last given to the painter (none yet: size -1).
-    Police policeActive_;
-    std::optional<QPen> styloTexte_;  // the pen of the last text
-    int taillePoliceActive_ = -1;
+    // into (what an opaque fill does there is those pixels set), and whether they have no alpha.
+    PixelsImage image_;
+    bool rgb32_ = false;
     // The system colours met during this paint (the palette may change between two paints).
     std::array<std::optional<QRgb>, 64> couleursSystème_{};
+    // The font and the text pen last given to the painter (none yet: size -1).
+    Police policeActive_;
+    int taillePoliceActive_ = -1;
+    std::optional<QPen> styloTexte_;
+    QRgb couleurStyloTexte_ = 0;
     // The glyphs of a text that are drawn, when some are left out.
+    std::vector<bool> gardés_;
     std::vector<quint32> indexGardés_;
     std::vector<QPointF> positionsGardées_;
-    std::vector<bool> gardés_;
     QGlyphRun série_;
     // While a repaint declares what it will paint over, the shapes of one cell are held back and
     // painted together when something else comes (a text, the next cell).
     bool groupement_ = false;
-    std::vector<FormeSurfaceQt> groupe_;
-    std::vector<int> signature_;
+    GroupeFormes groupe_;
 };

@@ -222,7 +222,14 @@ void Surface::Recouvrement(std::initializer_list<std::pair<PointSurface, PointSu
         }
         // A filled box covers at least the pixels from its first corner up to, not including, its
         // second, both rounded to the nearest pixel as every primitive is.
-        const auto entier = [](double pixels) { return std::floor(pixels + 0.5); };
+        const auto entier = [](double pixels) {
+            const double v = pixels + 0.5;
+            if (!(v > -1e9 && v < 1e9)) {
+                return v;
+            }
+            const auto tronqué = static_cast<double>(static_cast<long long>(v));
+            return tronqué > v ? tronqué - 1 : tronqué;  // floor, without its slow general form
+        };
         const double x1 = entier(XVersPixels(a.x)), x2 = entier(XVersPixels(b.x));
         const double y1 = entier(YVersPixels(a.y)), y2 = entier(YVersPixels(b.y));
         const auto borne = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
