@@ -145,8 +145,8 @@ std::optional<GlypheMélangé> Mélange(const QRawFont& police, quint32 index, Q
     QImage peint = FondVarié(taille);
     QImage mélangé = peint;
     DessineGlyphe(peint, police, index, fraction, base, couleur);
-    MélangeGlyphe(mélangé.bits(), mélangé.bytesPerLine(), taille.width(), taille.height(), glyphe, base.x(), base.y(),
-                  couleur);
+    MélangeGlyphe(mélangé.bits(), mélangé.bytesPerLine(), {0, 0, taille.width(), taille.height()}, glyphe, base.x(),
+                  base.y(), couleur);
     if (peint != mélangé) {
         return std::nullopt;
     }
@@ -190,12 +190,12 @@ const GlypheMélangé* GlypheEnCache(const QRawFont& police, int identifiant, qu
     return trouvé->second ? &*trouvé->second : nullptr;
 }
 
-void MélangeGlyphe(std::uint8_t* pixels, std::ptrdiff_t pas, int largeur, int hauteur, const GlypheMélangé& glyphe,
+void MélangeGlyphe(std::uint8_t* pixels, std::ptrdiff_t pas, const Découpe& découpe, const GlypheMélangé& glyphe,
                    int x, int y, QRgb couleur)
 {
     const int x0 = x + glyphe.gauche, y0 = y + glyphe.haut;
-    const int x1 = std::max(x0, 0), x2 = std::min(x0 + glyphe.largeur, largeur);
-    const int y1 = std::max(y0, 0), y2 = std::min(y0 + glyphe.hauteur, hauteur);
+    const int x1 = std::max(x0, découpe.gauche), x2 = std::min(x0 + glyphe.largeur, découpe.droite);
+    const int y1 = std::max(y0, découpe.haut), y2 = std::min(y0 + glyphe.hauteur, découpe.bas);
 #if defined(__SSE2__)
     // Four pixels at a time, each channel in 16 bits: the same arithmetic, the same results (a
     // coverage of 0 gives the pixel back, 255 the colour).

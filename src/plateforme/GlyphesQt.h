@@ -34,7 +34,10 @@ int IdentifiantPolice(const QRawFont& police);
 const GlypheMélangé* GlypheEnCache(const QRawFont& police, int identifiant, quint32 index, QPointF position,
                                    QRgb couleur);
 
-// Blends a glyph whose position falls in pixel (x, y) into the pixels (rows `pas` bytes apart) of
-// an image `largeur` × `hauteur`, clipped to it.
-void MélangeGlyphe(std::uint8_t* pixels, std::ptrdiff_t pas, int largeur, int hauteur, const GlypheMélangé& glyphe,
+// Blends the part inside [gauche, droite) × [haut, bas) of a glyph whose position falls in pixel
+// (x, y) into the pixels of an image (rows `pas` bytes apart); the part must lie inside the image.
+struct Découpe {
+    int gauche, haut, droite, bas;
+};
+void MélangeGlyphe(std::uint8_t* pixels, std::ptrdiff_t pas, const Découpe& découpe, const GlypheMélangé& glyphe,
                    int x, int y, QRgb couleur);

@@ -322,8 +322,37 @@ void SurfaceQt::PeintTexte(const Tracé& t, QRgb pixel)
 void SurfaceQt::PeintGlyphes(TexteMisEnPage& mis, QPointF ancre, QRgb pixel)
 {
     const int dx = static_cast<int>(ancre.x()), dy = static_cast<int>(ancre.y());
-    // A glyph is left out when all it may touch lies off the device or where the caller will paint
-    // over.
+    // In a plain image of 32-bit pixels, the glyphs blended as the painter would, when it would,
+    // each only where it shows: on the device, outside what the caller will paint over.
+    if (rgb32_ && qAlpha(pixel) == 255) {
+        if (!mis.mélangesPrêts || mis.couleurMélanges != pixel) {
+            PrépareMélanges(mis, pixel);
+        }
+        if (mis.mélangesPossibles) {
+            for (std::size_t g = 0; g < mis.index.size(); ++g) {
+                const GlypheMélangé& glyphe = *mis.mélanges[g];
+                const int x = dx + mis.entiers[g].x(), y = dy + mis.entiers[g].y();
+                Découpe d{std::max(x + glyphe.gauche, 0), std::max(y + glyphe.haut, 0),
+                          std::min(x + glyphe.gauche + glyphe.largeur, image_.largeur),
+                          std::min(y + glyphe.haut + glyphe.hauteur, image_.hauteur)};
+                // A box painted over cuts the glyph where it covers a whole side of it.
+                for (int n = 0; n < NombreRecouvertes() && d.gauche < d.droite; ++n) {
+                    const RectanglePixels& r = Recouvertes()[n];
+                    if (d.haut >= r.haut && d.bas <= r.bas && d.droite <= r.droite) {
+                        d.droite = std::min(d.droite, std::max(r.gauche, d.gauche));
+                    } else if (d.gauche >= r.gauche && d.droite <= r.droite && d.bas <= r.bas) {
+                        d.bas = std::min(d.bas, std::max(r.haut, d.haut));
+                    }
+                }
+                if (d.gauche < d.droite && d.haut < d.bas) {
+                    MélangeGlyphe(image_.pixels, image_.pas, d, glyphe, x, y, pixel);
+                }
+            }
+            return;
+        }
+    }
+    // Else the painter draws the glyphs, leaving out those that fall only off the device or where
+    // the caller will paint over.
     gardés_.resize(mis.index.size());
     std::size_t nombreGardés = 0;
     for (std::size_t g = 0; g < mis.index.size(); ++g) {
@@ -338,21 +367,6 @@ void SurfaceQt::PeintGlyphes(TexteMisEnPage& mis, QPointF ancre, QRgb pixel)
     }
     if (nombreGardés == 0) {
         return;
-    }
-    // In a plain image of 32-bit pixels, the glyphs blended as the painter would, when it would.
-    if (rgb32_ && qAlpha(pixel) == 255) {
-        if (!mis.mélangesPrêts || mis.couleurMélanges != pixel) {
-            PrépareMélanges(mis, pixel);
-        }
-        if (mis.mélangesPossibles) {
-            for (std::size_t g = 0; g < mis.index.size(); ++g) {
-                if (gardés_[g]) {
-                    MélangeGlyphe(image_.pixels, image_.pas, image_.largeur, image_.hauteur, *mis.mélanges[g],
-                                  dx + mis.entiers[g].x(), dy + mis.entiers[g].y(), pixel);
-                }
-            }
-            return;
-        }
     }
     if (nombreGardés == mis.index.size()) {
         peintre_->drawGlyphRun(ancre, mis.glyphes);

@@ -48,7 +48,7 @@ struct Textes {
     TableTextes textes;
     // A repaint writes the same few texts again and again: the last ones found, by a slot of their
     // hash, and the very last (a text is drawn, then measured for where the next one starts).
-    std::array<std::pair<std::size_t, TableTextes::value_type*>, 512> récents{};
+    std::array<std::pair<std::size_t, TableTextes::value_type*>, 4096> récents{};
     TableTextes::value_type* dernier = nullptr;
 };
 
