@@ -107,22 +107,24 @@ public:
         return false;
     }
 
-    // The next field; at the end of the file, the fault `raisonFin`.
-    bool Champ(std::string& valeur, std::string_view raisonFin, const char* champ)
+    // The next field, read in place (valid as long as the reading); at the end of the file, the
+    // fault `raisonFin`.
+    bool Champ(std::string_view& valeur, std::string_view raisonFin, const char* champ)
     {
         ligne_ = lecteur_.NuméroLigne();
-        std::optional<std::string> lu = lecteur_.Champ();
+        const std::optional<std::string_view> lu = lecteur_.ChampVue();
         if (!lu) return Illisible(std::string(raisonFin), champ, lecteur_.NuméroLigne());
-        valeur = std::move(*lu);
+        valeur = *lu;
         return true;
     }
 
     bool Nombre(double& valeur, std::string_view raisonFin, const char* champ)
     {
-        std::string texte;
+        std::string_view texte;
         if (!Champ(texte, raisonFin, champ)) return false;
         const std::string_view nombre = SansBlancs(texte);
-        if (!EstNombreÉcrit(nombre)) return Illisible("« " + texte + " » n'est pas un nombre", champ, ligne_);
+        if (!EstNombreÉcrit(nombre))
+            return Illisible("« " + ExtraitLisible(texte) + " » n'est pas un nombre", champ, ligne_);
         valeur = LitNombre(nombre);
         return true;
     }
@@ -171,8 +173,8 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
             return lecture.Illisible("la cellule " + RéférenceCellule(colonne, ligne) +
                                          " est hors du dessin, dont les colonnes et les lignes vont de 1 à 1000",
                                      "colonne", ligneFichier);
-        std::string nom;
-        std::string texte;
+        std::string_view nom;
+        std::string_view texte;
         if (!lecture.Champ(nom, SansFinCellules, "pièce")) return false;
         if (!lecture.Champ(texte, SansFinCellules, "enregistrement")) return false;
         // The first line whose column or row is 0 ends the cells; its two texts are not used.
@@ -180,11 +182,16 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
 
         const std::optional<Pièce> pièce = PièceDeNom(nom);
         if (!pièce)
-            return lecture.Illisible("la pièce « " + nom + " » de la cellule " + RéférenceCellule(colonne, ligne) +
-                                         " est inconnue",
+            return lecture.Illisible("la pièce « " + ExtraitLisible(nom) + " » de la cellule " +
+                                         RéférenceCellule(colonne, ligne) + " est inconnue",
                                      "pièce", ligneFichier);
         projet.Dessin.PoseDessin(colonne, ligne, *pièce);
-        const Résultat posé = projet.DonnéesCellule.PoseTexte(colonne, ligne, DollarsEnGuillemets(std::move(texte)));
+        // The record goes into the grid straight from the file's text, unless a quote is to be
+        // put back in it.
+        const Résultat posé =
+            texte.find("$$$") == std::string_view::npos
+                ? projet.DonnéesCellule.PoseTexte(colonne, ligne, texte)
+                : projet.DonnéesCellule.PoseTexte(colonne, ligne, DollarsEnGuillemets(std::string(texte)));
         if (!posé)
             return lecture.Illisible("l'enregistrement de la cellule " + RéférenceCellule(colonne, ligne) +
                                          " est illisible (" + RaisonEnregistrement(posé.message) + ")",
@@ -202,8 +209,9 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
     if (!lecture.Nombre(vue.Hauteur, Incomplet, "Picture1.Height")) return false;
     if (!LitCellules(lecture, projet)) return false;
     for (std::string& réglage : projet.Réglages) {
-        if (!lecture.Champ(réglage, Incomplet, "réglage")) return false;
-        réglage = DollarsEnGuillemets(std::move(réglage));
+        std::string_view texte;
+        if (!lecture.Champ(texte, Incomplet, "réglage")) return false;
+        réglage = DollarsEnGuillemets(std::string(texte));
     }
     if (!lecture.Entier16(vue.ValeurHorizontale, Incomplet, "HScroll1.Value")) return false;
     return lecture.Entier16(vue.ValeurVerticale, Incomplet, "VScroll1.Value");
@@ -216,6 +224,12 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
     const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
     const int dernièreLigne = DernierIndice(vue.MaximumVertical);
     ÉcrivainChamps écrivain;
+    // The file in one buffer: each record, a few bytes shorter in Windows-1252, with its cell.
+    std::size_t taille = 256;
+    for (const std::string& réglage : réglages) taille += réglage.size() + 4;
+    const std::size_t enregistrements = variables.DonnéesCellule.NombreEnregistrements();
+    taille += enregistrements * (EnregistrementVierge.size() + 64);
+    écrivain.Réserve(taille);
     écrivain.Entier(RadiateursDeLaPlage(variables.Dessin, dernièreColonne, dernièreLigne)).FinLigne();
     écrivain.Entier(Entier16(vue.MaximumVertical)).FinLigne();
     écrivain.Entier(Entier16(vue.MaximumHorizontal)).FinLigne();
@@ -240,7 +254,7 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
     }
     écrivain.Entier(Entier16(vue.ValeurHorizontale)).FinLigne();
     écrivain.Entier(Entier16(vue.ValeurVerticale)).FinLigne();
-    return écrivain.Octets();
+    return std::move(écrivain).Octets();
 }
 
 Résultat EnregistreFichierProjet(const std::filesystem::path& chemin, VariablesCommunes& variables,

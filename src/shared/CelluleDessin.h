@@ -14,6 +14,23 @@ constexpr bool DansLaGrille(int colonne, int ligne)
     return colonne >= 0 && colonne <= DernierIndiceGrille && ligne >= 0 && ligne <= DernierIndiceGrille;
 }
 
+// Both grids keep their cells by blocks of 32 × 32, each allocated when a cell of it is first
+// given something: a drawing costs what its cells cost, not the whole grid.
+constexpr int CôtéBlocGrille = 32;
+constexpr int BlocsParCôté = (TailleGrille + CôtéBlocGrille - 1) / CôtéBlocGrille;
+constexpr std::size_t NombreBlocsGrille = static_cast<std::size_t>(BlocsParCôté) * BlocsParCôté;
+constexpr std::size_t CellulesParBloc = static_cast<std::size_t>(CôtéBlocGrille) * CôtéBlocGrille;
+
+// The block of a cell and the cell's place in it; only for cells in the grid.
+constexpr std::size_t BlocCellule(int colonne, int ligne)
+{
+    return static_cast<std::size_t>(colonne / CôtéBlocGrille) * BlocsParCôté + static_cast<std::size_t>(ligne / CôtéBlocGrille);
+}
+constexpr std::size_t PlaceDansBloc(int colonne, int ligne)
+{
+    return static_cast<std::size_t>(colonne % CôtéBlocGrille) * CôtéBlocGrille + static_cast<std::size_t>(ligne % CôtéBlocGrille);
+}
+
 // Position of a cell in the flat storage of both grids (column first); only for cells in the grid.
 constexpr std::size_t IndexCellule(int colonne, int ligne)
 {

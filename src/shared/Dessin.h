@@ -85,8 +85,12 @@ public:
     // The piece of a cell; a cell outside the grid reads as empty.
     Pièce operator()(int colonne, int ligne) const
     {
-        return DansLaGrille(colonne, ligne) ? static_cast<Pièce>(pièces_[IndexCellule(colonne, ligne)])
-                                            : Pièce::Aucune;
+        if (!DansLaGrille(colonne, ligne)) {
+            return Pièce::Aucune;
+        }
+        const std::uint16_t bloc = blocs_[BlocCellule(colonne, ligne)];
+        return bloc == 0 ? Pièce::Aucune
+                         : static_cast<Pièce>(pièces_[(bloc - 1u) * CellulesParBloc + PlaceDansBloc(colonne, ligne)]);
     }
     std::string_view Nom(int colonne, int ligne) const { return NomPièce((*this)(colonne, ligne)); }
 
@@ -103,9 +107,13 @@ public:
     // Memory held by the grid, in bytes.
     std::size_t OctetsOccupés() const { return sizeof(*this) + pièces_.capacity() * sizeof(std::uint8_t); }
 
-    friend bool operator==(const GrilleDessin&, const GrilleDessin&) = default;
+    // The same piece in every cell.
+    friend bool operator==(const GrilleDessin& a, const GrilleDessin& b);
 
 private:
+    // For each block of the grid, 0 while none of its cells ever held a piece, else its place in
+    // pièces_ plus one; pièces_ holds the blocks given, CellulesParBloc bytes each.
+    std::array<std::uint16_t, NombreBlocsGrille> blocs_{};
     std::vector<std::uint8_t> pièces_;
     int nombreRadiateurs_ = 0;
 };
