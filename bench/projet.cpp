@@ -144,6 +144,27 @@ void BM_OuvertureContrePlancher(benchmark::State& state)
 }
 BENCHMARK(BM_OuvertureContrePlancher)->Unit(benchmark::kMillisecond);
 
+// A small project (the origin and a radiator), opened from its bytes into a new drawing and saved
+// again, as a check or a test that opens many files does: what its few cells cost, not the grid.
+void BM_PetitProjetOuvertEtRéécrit(benchmark::State& state)
+{
+    auto v = std::make_unique<VariablesCommunes>();
+    v->Dessin.PoseDessin(97, 93, Pièce::DeuxTubesVerticauxOrigine);
+    v->Dessin.PoseDessin(97, 92, Pièce::RadiateurBas);
+    EcritChamp(v->DonnéesCellule, 97, 92, NomLocal, "Séjour");
+    const std::string octets = OctetsFichierProjet(*v, Vue, Réglages);
+    for (auto _ : state) {
+        auto lu = std::make_unique<ProjetLu>();
+        if (!LitOctetsProjet(octets, "Petit.hvx", *lu)) state.SkipWithError("lecture");
+        auto relu = std::make_unique<VariablesCommunes>();
+        const VueProjet vue = lu->Vue;
+        const RéglagesCalcul réglages = lu->Réglages;
+        AdopteProjet(*relu, std::move(*lu), "Petit.hvx");
+        benchmark::DoNotOptimize(OctetsFichierProjet(*relu, vue, réglages).size());
+    }
+}
+BENCHMARK(BM_PetitProjetOuvertEtRéécrit)->Unit(benchmark::kMicrosecond);
+
 // The question on closing: is there anything unsaved?
 void BM_ModificationsNonEnregistrées(benchmark::State& state)
 {

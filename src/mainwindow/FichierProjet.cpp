@@ -97,6 +97,7 @@ public:
 
     const Résultat& Erreur() const { return erreur_; }
     int Ligne() const { return ligne_; }
+    std::size_t NombreLignes() const { return lecteur_.NombreFinsDeLigne() + 1; }
 
     // Records the fault (the first one only) and returns false.
     bool Illisible(const std::string& raison, std::string champ, int ligne)
@@ -270,13 +271,29 @@ Résultat EnregistreFichierProjet(const std::filesystem::path& chemin, Variables
     return échec;
 }
 
-Résultat LitOctetsProjet(std::string_view octets, const std::string& nomFichier, ProjetLu& projet)
+namespace {
+
+// Reads a file's bytes; `libère`, when given, holds them and is emptied as soon as they are decoded
+// (the records then take their place in memory).
+Résultat LitOctets(std::string_view octets, const std::string& nomFichier, ProjetLu& projet, std::string* libère)
 {
     ProjetLu lu;
     Lecture lecture(octets, nomFichier);
+    // Room for as many records as the file may hold (one a line, each of at least its 101 tags),
+    // so that a large drawing is read without moving them.
+    constexpr std::size_t OctetsParEnregistrementAuMoins = 400;
+    lu.DonnéesCellule.Réserve(std::min(lecture.NombreLignes(), octets.size() / OctetsParEnregistrementAuMoins + 1));
+    if (libère != nullptr) std::string().swap(*libère);
     if (!LitTout(lecture, lu)) return lecture.Erreur();
     projet = std::move(lu);
     return Résultat::Succès();
+}
+
+}  // namespace
+
+Résultat LitOctetsProjet(std::string_view octets, const std::string& nomFichier, ProjetLu& projet)
+{
+    return LitOctets(octets, nomFichier, projet, nullptr);
 }
 
 Résultat LitFichierProjet(const std::filesystem::path& chemin, ProjetLu& projet)
@@ -288,7 +305,7 @@ Résultat LitFichierProjet(const std::filesystem::path& chemin, ProjetLu& projet
         const bool introuvable = lu.message.starts_with("Fichier introuvable");
         return Résultat::Échec("Le fichier " + nom + (introuvable ? " est introuvable." : " ne peut pas être lu."), nom);
     }
-    return LitOctetsProjet(octets, nom, projet);
+    return LitOctets(octets, nom, projet, &octets);
 }
 
 void AdopteProjet(VariablesCommunes& variables, ProjetLu&& projet, std::string chemin)

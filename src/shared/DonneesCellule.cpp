@@ -114,6 +114,12 @@ void GrilleDonnéesCellule::EffaceTout()
     cellules_.clear();
 }
 
+void GrilleDonnéesCellule::Réserve(std::size_t enregistrements)
+{
+    enregistrements_.reserve(enregistrements);
+    cellules_.reserve(enregistrements);
+}
+
 std::size_t GrilleDonnéesCellule::OctetsOccupés() const
 {
     std::size_t octets = sizeof(*this) + emplacements_.capacity() * sizeof(std::uint32_t) +

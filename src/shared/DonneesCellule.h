@@ -46,6 +46,9 @@ public:
     // Removes every record.
     void EffaceTout();
 
+    // Room for this many records in all, so that a large drawing is read without moving them.
+    void Réserve(std::size_t enregistrements);
+
     std::size_t NombreEnregistrements() const { return enregistrements_.size(); }
 
     // Memory held by the grid, in bytes (records included).

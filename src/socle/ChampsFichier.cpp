@@ -3,6 +3,7 @@
 #include "socle/Cp1252.h"
 #include "socle/Utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -154,11 +155,17 @@ LecteurChamps::LecteurChamps(std::string_view octetsCp1252, std::string nomFichi
 {
 }
 
+std::size_t LecteurChamps::NombreFinsDeLigne() const
+{
+    return static_cast<std::size_t>(std::count(texte_.begin(), texte_.end(), '\n'));
+}
+
 void LecteurChamps::CompteLignes(std::size_t début, std::size_t fin)
 {
-    const std::string_view texte = texte_;
-    for (std::size_t i = texte.find_first_of("\r\n", début); i < fin; i = texte.find_first_of("\r\n", i + 1))
-        if (texte[i] == '\n' || i + 1 >= texte.size() || texte[i + 1] != '\n') ++ligne_;
+    for (std::size_t i = début; i < fin; ++i) {
+        const char c = texte_[i];
+        if (c == '\n' || (c == '\r' && (i + 1 >= texte_.size() || texte_[i + 1] != '\n'))) ++ligne_;
+    }
 }
 
 void LecteurChamps::PasseFinLigne()

@@ -94,6 +94,8 @@ public:
 
     // The 1-based line number of what is read next.
     int NuméroLigne() const { return ligne_; }
+    // How many line ends (LF) the whole file holds.
+    std::size_t NombreFinsDeLigne() const;
 
     // A failure with `message`, naming this file and the current line (and `champ` when given).
     Résultat Échec(std::string message, std::string champ = {}) const;
