@@ -1,6 +1,7 @@
 #pragma once
 // Addressing of the drawing's two grids, `Dessin` and `DonnéesCellule`: 1001 × 1001 cells, the
 // column first (growing to the right), then the row (growing downward), both from 0 to 1000.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -14,28 +15,90 @@ constexpr bool DansLaGrille(int colonne, int ligne)
     return colonne >= 0 && colonne <= DernierIndiceGrille && ligne >= 0 && ligne <= DernierIndiceGrille;
 }
 
-// Both grids keep their cells by blocks of 32 × 32, each allocated when a cell of it is first
-// given something: a drawing costs what its cells cost, not the whole grid.
-constexpr int CôtéBlocGrille = 32;
-constexpr int BlocsParCôté = (TailleGrille + CôtéBlocGrille - 1) / CôtéBlocGrille;
-constexpr std::size_t NombreBlocsGrille = static_cast<std::size_t>(BlocsParCôté) * BlocsParCôté;
-constexpr std::size_t CellulesParBloc = static_cast<std::size_t>(CôtéBlocGrille) * CôtéBlocGrille;
-
-// The block of a cell and the cell's place in it; only for cells in the grid.
-constexpr std::size_t BlocCellule(int colonne, int ligne)
-{
-    return static_cast<std::size_t>(colonne / CôtéBlocGrille) * BlocsParCôté + static_cast<std::size_t>(ligne / CôtéBlocGrille);
-}
-constexpr std::size_t PlaceDansBloc(int colonne, int ligne)
-{
-    return static_cast<std::size_t>(colonne % CôtéBlocGrille) * CôtéBlocGrille + static_cast<std::size_t>(ligne % CôtéBlocGrille);
-}
-
 // Position of a cell in the flat storage of both grids (column first); only for cells in the grid.
 constexpr std::size_t IndexCellule(int colonne, int ligne)
 {
     return static_cast<std::size_t>(colonne) * TailleGrille + static_cast<std::size_t>(ligne);
 }
+
+// The cells of one of the grids, kept column by column (each column's rows in a row) only over the
+// range of columns that were ever given something: a drawing costs what its columns cost, not the
+// whole grid, and a walk down the columns or across the rows reads memory in order as in a full
+// grid. The range widens by half its width at a time, so a drawing that grows column by column
+// moves its cells only now and then.
+template <typename T>
+class ColonnesGrille {
+public:
+    // The value of a cell; T{} for a cell outside the range or the grid.
+    T Lit(int colonne, int ligne) const
+    {
+        const auto k = static_cast<unsigned>(colonne - première_);
+        if (k >= static_cast<unsigned>(nombre_) || static_cast<unsigned>(ligne) > DernierIndiceGrille) {
+            return T{};
+        }
+        return cellules_[k * static_cast<std::size_t>(TailleGrille) + static_cast<std::size_t>(ligne)];
+    }
+
+    // The cell to change, its column brought into the range first; only for cells in the grid.
+    T& Écrit(int colonne, int ligne)
+    {
+        if (colonne < première_ || colonne >= première_ + nombre_) {
+            Étend(colonne);
+        }
+        return cellules_[static_cast<std::size_t>(colonne - première_) * TailleGrille + static_cast<std::size_t>(ligne)];
+    }
+
+    // Every cell back to T{}, the range emptied.
+    void Vide()
+    {
+        cellules_.clear();
+        première_ = 0;
+        nombre_ = 0;
+    }
+
+    // Memory held, in bytes.
+    std::size_t Octets() const { return cellules_.capacity() * sizeof(T); }
+
+    // The same value in every cell, whatever the ranges.
+    friend bool operator==(const ColonnesGrille& a, const ColonnesGrille& b)
+    {
+        const int début = std::min(a.première_, b.première_);
+        const int fin = std::max(a.première_ + a.nombre_, b.première_ + b.nombre_);
+        for (int c = début; c < fin; ++c) {
+            for (int l = 0; l <= DernierIndiceGrille; ++l) {
+                if (!(a.Lit(c, l) == b.Lit(c, l))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    void Étend(int colonne)
+    {
+        int début = colonne, fin = colonne + 1;  // the new range, [début, fin)
+        if (nombre_ > 0) {
+            const int marge = std::max(1, nombre_ / 2);
+            début = std::min(première_, colonne < première_ ? colonne - marge + 1 : première_);
+            fin = std::max(première_ + nombre_, colonne >= première_ + nombre_ ? colonne + marge : 0);
+        }
+        début = std::max(début, 0);
+        fin = std::min(fin, TailleGrille);
+        std::vector<T> cellules(static_cast<std::size_t>(fin - début) * TailleGrille, T{});
+        if (nombre_ > 0) {
+            std::copy(cellules_.begin(), cellules_.end(),
+                      cellules.begin() + static_cast<std::ptrdiff_t>(première_ - début) * TailleGrille);
+        }
+        cellules_ = std::move(cellules);
+        première_ = début;
+        nombre_ = fin - début;
+    }
+
+    int première_ = 0;  // the first column kept
+    int nombre_ = 0;    // how many columns are kept
+    std::vector<T> cellules_;
+};
 
 // One cell of the drawing. Edits of the drawing (place, erase, paste, insert, shift) return the
 // cells they changed, so the window redraws just those and marks the project modified.

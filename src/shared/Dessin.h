@@ -83,15 +83,7 @@ public:
     GrilleDessin();
 
     // The piece of a cell; a cell outside the grid reads as empty.
-    Pièce operator()(int colonne, int ligne) const
-    {
-        if (!DansLaGrille(colonne, ligne)) {
-            return Pièce::Aucune;
-        }
-        const std::uint16_t bloc = blocs_[BlocCellule(colonne, ligne)];
-        return bloc == 0 ? Pièce::Aucune
-                         : static_cast<Pièce>(pièces_[(bloc - 1u) * CellulesParBloc + PlaceDansBloc(colonne, ligne)]);
-    }
+    Pièce operator()(int colonne, int ligne) const { return static_cast<Pièce>(pièces_.Lit(colonne, ligne)); }
     std::string_view Nom(int colonne, int ligne) const { return NomPièce((*this)(colonne, ligne)); }
 
     // The one way to change a cell's piece (`Pièce::Aucune` empties it). Keeps the radiator count
@@ -105,15 +97,12 @@ public:
     void EffaceTout();
 
     // Memory held by the grid, in bytes.
-    std::size_t OctetsOccupés() const { return sizeof(*this) + pièces_.capacity() * sizeof(std::uint8_t); }
+    std::size_t OctetsOccupés() const { return sizeof(*this) + pièces_.Octets(); }
 
     // The same piece in every cell.
-    friend bool operator==(const GrilleDessin& a, const GrilleDessin& b);
+    friend bool operator==(const GrilleDessin&, const GrilleDessin&) = default;
 
 private:
-    // For each block of the grid, 0 while none of its cells ever held a piece, else its place in
-    // pièces_ plus one; pièces_ holds the blocks given, CellulesParBloc bytes each.
-    std::array<std::uint16_t, NombreBlocsGrille> blocs_{};
-    std::vector<std::uint8_t> pièces_;
+    ColonnesGrille<std::uint8_t> pièces_;
     int nombreRadiateurs_ = 0;
 };

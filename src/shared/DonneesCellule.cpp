@@ -5,16 +5,6 @@
 
 GrilleDonnéesCellule::GrilleDonnéesCellule() = default;
 
-std::uint32_t& GrilleDonnéesCellule::EmplacementÀÉcrire(int colonne, int ligne)
-{
-    std::uint16_t& bloc = blocs_[BlocCellule(colonne, ligne)];
-    if (bloc == 0) {
-        emplacements_.resize(emplacements_.size() + CellulesParBloc, 0);
-        bloc = static_cast<std::uint16_t>(emplacements_.size() / CellulesParBloc);
-    }
-    return emplacements_[(bloc - 1u) * CellulesParBloc + PlaceDansBloc(colonne, ligne)];
-}
-
 EnregistrementCellule* GrilleDonnéesCellule::Ajoute(int colonne, int ligne, EnregistrementCellule enregistrement)
 {
     enregistrements_.push_back(std::move(enregistrement));
@@ -108,8 +98,7 @@ bool GrilleDonnéesCellule::EffaceEnregistrement(int colonne, int ligne)
 
 void GrilleDonnéesCellule::EffaceTout()
 {
-    blocs_.fill(0);
-    emplacements_.clear();
+    emplacements_.Vide();
     enregistrements_.clear();
     cellules_.clear();
 }
@@ -122,7 +111,7 @@ void GrilleDonnéesCellule::Réserve(std::size_t enregistrements)
 
 std::size_t GrilleDonnéesCellule::OctetsOccupés() const
 {
-    std::size_t octets = sizeof(*this) + emplacements_.capacity() * sizeof(std::uint32_t) +
+    std::size_t octets = sizeof(*this) + emplacements_.Octets() +
                          enregistrements_.capacity() * sizeof(EnregistrementCellule) +
                          cellules_.capacity() * sizeof(std::uint32_t);
     for (const EnregistrementCellule& e : enregistrements_) {

@@ -8,7 +8,6 @@
 #include "shared/EnregistrementCellule.h"
 #include "socle/Resultat.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,16 +58,9 @@ public:
 
 private:
     // 0 when the cell has no record, else the record's position in enregistrements_ plus one.
-    std::uint32_t Emplacement(int colonne, int ligne) const
-    {
-        if (!DansLaGrille(colonne, ligne)) {
-            return 0;
-        }
-        const std::uint16_t bloc = blocs_[BlocCellule(colonne, ligne)];
-        return bloc == 0 ? 0 : emplacements_[(bloc - 1u) * CellulesParBloc + PlaceDansBloc(colonne, ligne)];
-    }
-    // The same, to change, its block given first when it has none; only for cells in the grid.
-    std::uint32_t& EmplacementÀÉcrire(int colonne, int ligne);
+    std::uint32_t Emplacement(int colonne, int ligne) const { return emplacements_.Lit(colonne, ligne); }
+    // The same, to change; only for cells in the grid.
+    std::uint32_t& EmplacementÀÉcrire(int colonne, int ligne) { return emplacements_.Écrit(colonne, ligne); }
     std::uint32_t& EmplacementÀÉcrire(std::uint32_t indexCellule)
     {
         return EmplacementÀÉcrire(static_cast<int>(indexCellule / TailleGrille), static_cast<int>(indexCellule % TailleGrille));
@@ -76,10 +68,7 @@ private:
     // Gives a cell without a record this one.
     EnregistrementCellule* Ajoute(int colonne, int ligne, EnregistrementCellule enregistrement);
 
-    // For each block of the grid, 0 while none of its cells ever had a record, else its place in
-    // emplacements_ plus one; emplacements_ holds the blocks given, CellulesParBloc each.
-    std::array<std::uint16_t, NombreBlocsGrille> blocs_{};
-    std::vector<std::uint32_t> emplacements_;
+    ColonnesGrille<std::uint32_t> emplacements_;
     std::vector<EnregistrementCellule> enregistrements_;  // the records, in no particular order
     std::vector<std::uint32_t> cellules_;               // IndexCellule of each record's cell
 };
