@@ -2,7 +2,9 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	bash scripts/deps.sh
@@ -22,5 +24,10 @@ test: build
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; "$$b"; done
 
+# The fuzz targets, built with clang in build-fuzz/ and run FUZZ_SECONDS each (scripts/fuzz.sh).
+fuzz:
+	bash scripts/deps.sh fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(JOBS) FUZZ_OUT_DIR=$(BUILD_DIR)/fuzz bash scripts/fuzz.sh
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-fuzz

@@ -1,11 +1,20 @@
+#include "browser/qt/AidesHydravex.h"
+#include "catalogues/qt/Bibliotheques.h"
+#include "colourwheel/qt/Frm_CouleurSelection.h"
 #include "mainwindow/LigneCommande.h"
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/DemarrageQt.h"
+#include "shared/TitreProgramme.h"
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     // Read after Qt has taken its own options out of the command line.
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
-    return ExécuteProgramme<Form1>(application, QStringLiteral("Hydravex"));
+    InstalleBibliothèques();
+    InstalleAidesHydravex();
+    Form1::DéfinitChoixCouleur([](Form1& fenêtre, std::function<void()> colorise) {
+        Frm_CouleurSelection::Affiche(fenêtre.Variables(), std::move(colorise), &fenêtre);
+    });
+    return ExécuteProgramme<Form1>(application, QString::fromUtf8(TitreHydravex.data(), TitreHydravex.size()));
 }

@@ -21,7 +21,7 @@ const std::filesystem::path SuiteLivrée = std::filesystem::path(__FILE__).paren
 struct Réseau {
     std::unique_ptr<VariablesCommunes> variables = std::make_unique<VariablesCommunes>();
     SourcesTables sources{SuiteLivrée, ListeSériesTubes(SuiteLivrée)};
-    RéglagesCalcul réglages{"80", "15", "0.8", true, "Eau"};
+    RéglagesCalcul réglages{{"80", "15", "15", "0.8"}, true};
     std::vector<std::string> débits;
 
     explicit Réseau(benchmark::State& state)

@@ -7,13 +7,13 @@
 #include "mainwindow/PanneauCellule.h"
 #include "plateforme/SurfaceQt.h"
 
-#include <QGuiApplication>
+#include "PrincipalQt.h"
+
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -86,13 +86,4 @@ BENCHMARK(BM_FrappeDansLePanneauDenseImage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return ExécuteBancsQt(argc, argv); }

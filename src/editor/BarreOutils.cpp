@@ -90,7 +90,7 @@ CellulesModifiées OutilPièce(FenêtreÉdition& f, int Index)
 
     const std::string code = AnalyseDessinsAutour(v.Dessin, cellule.colonne, cellule.ligne);
     // The origin of the network is placed only by a new drawing, never replaced by a tool.
-    if (!DansLaGrille(cellule.colonne, cellule.ligne) || code == "0000" ||
+    if (!DansLaZoneDessin(cellule.colonne, cellule.ligne) || code == "0000" ||
         actuelle == Pièce::DeuxTubesVerticauxOrigine) {
         return {};
     }
@@ -111,9 +111,8 @@ CellulesModifiées OutilPièce(FenêtreÉdition& f, int Index)
     v.Dessin.PoseDessin(cellule.colonne, cellule.ligne, *pièce);
     f.Peint([&](Surface& s) { PeintCurseur(s, v, vue); });
     f.ActiveCommand2(EstRadiateur(*pièce));
-    // A piece past the scroll range would fall outside the saved part of the drawing.
-    if (cellule.colonne > vue.HScroll1.Max || cellule.ligne > vue.VScroll1.Max) {
-        f.RègleMaxima(vue.MaximaBornés(v.Dessin, v.LargeurCellule, v.HauteurCellule));
+    if (const auto maxima = vue.MaximaÉlargisPour(cellule, v.Dessin, v.LargeurCellule, v.HauteurCellule)) {
+        f.RègleMaxima(*maxima);
     }
 
     f.EcritCellule();

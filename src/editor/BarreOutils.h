@@ -94,8 +94,9 @@ inline constexpr std::array<int, 5> BoutonsActivésParPièce = {2, 4, 5, 6, 10};
 void Command1_Click(FenêtreÉdition& f, int Index);
 
 // A piece tool on the cursor cell: the cursor and the panel are refreshed, then the piece is put
-// there when the cell has a neighbour, does not hold the network's origin and the connection
-// rules accept the piece in it. The cell then gets the piece and the blank record (whatever it
-// held before is lost), the panel shows it, the buttons of BoutonsActivésParPièce are enabled
-// and the focus goes to the room name. Returns the cell when it changed, nothing otherwise.
+// there when the cell lies in the drawing (DansLaZoneDessin), has a neighbour, does not hold the
+// network's origin and the connection rules accept the piece in it. The cell then gets the piece
+// and the blank record (whatever it held before is lost), the panel shows it, the buttons of
+// BoutonsActivésParPièce are enabled and the focus goes to the room name. Returns the cell when
+// it changed, nothing otherwise.
 CellulesModifiées OutilPièce(FenêtreÉdition& f, int Index);

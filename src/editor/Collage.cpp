@@ -36,7 +36,7 @@ void BasculeGroupe(ChoixCollage& choix, const GroupeCollage& groupe)
 CellulesModifiées Coller(VariablesCommunes& vc, const std::optional<CelluleDessin>& copiée, CelluleDessin cible,
                          const ChoixCollage& choix)
 {
-    if (!copiée || !DansLaGrille(copiée->colonne, copiée->ligne) || !DansLaGrille(cible.colonne, cible.ligne)) {
+    if (!copiée || !DansLaGrille(copiée->colonne, copiée->ligne) || !DansLaZoneDessin(cible.colonne, cible.ligne)) {
         return {};
     }
     const CelluleDessin source = *copiée;
@@ -70,4 +70,25 @@ CellulesModifiées Coller(VariablesCommunes& vc, const std::optional<CelluleDess
         return {};
     }
     return {cible};
+}
+
+CellulesModifiées CollerAuCurseur(FenêtreÉdition& f, const std::optional<CelluleDessin>& copiée,
+                                  const ChoixCollage& choix)
+{
+    VariablesCommunes& v = f.Variables();
+    const VueDessin& vue = f.Vue();
+    const CelluleDessin cible = vue.CelluleCurseur(v);
+    CellulesModifiées modifiées = Coller(v, copiée, cible, choix);
+    if (!modifiées.empty()) {
+        if (const auto maxima = vue.MaximaÉlargisPour(cible, v.Dessin, v.LargeurCellule, v.HauteurCellule)) {
+            f.RègleMaxima(*maxima);
+        }
+    }
+    f.EcritCellule();
+    f.DessinPicture2();
+    f.AffichageVertical();
+    if (!modifiées.empty()) {
+        v.DessinModifié = true;
+    }
+    return modifiées;
 }

@@ -3,6 +3,7 @@
 // cell as it stands at the moment of pasting and puts the chosen parts of it — the piece, the
 // room data, the pipe data, the insulation, the lengths of the four tubes — into the cursor cell.
 // The choices are those of the dialog `Frm_Coller`, kept here as plain values between pastes.
+#include "editor/FenetreEdition.h"
 #include "shared/CelluleDessin.h"
 #include "shared/ChampsCellule.h"
 #include "shared/VariablesCommunes.h"
@@ -72,7 +73,8 @@ struct ChoixCollage {
 void BasculeGroupe(ChoixCollage& choix, const GroupeCollage& groupe);
 
 // Pastes into `cible` the parts of the copied cell that `choix` ticks; `copiée` is the cell of
-// the last copy, none before the first copy (the paste then does nothing).
+// the last copy, none before the first copy (the paste then does nothing, as it does into a target
+// outside the drawing, DansLaZoneDessin).
 // - The piece is pasted when "Dessin" is ticked and the copied piece fits its own neighbours
 //   (code not "0000" and accepted by the connection rules); the target's own neighbours play no
 //   part. The origin of the network is never replaced.
@@ -84,3 +86,11 @@ void BasculeGroupe(ChoixCollage& choix, const GroupeCollage& groupe);
 // count follows the pasted piece.
 CellulesModifiées Coller(VariablesCommunes& vc, const std::optional<CelluleDessin>& copiée, CelluleDessin cible,
                          const ChoixCollage& choix);
+
+// `MnuColler_Click` once `Frm_Coller` is closed: the paste into the cursor cell (Coller), then,
+// whatever it changed, the panel shows the cell again (EcritCellule, DessinPicture2) and the
+// visible drawing is redrawn. A piece pasted past the scroll range widens it, so that the save
+// writes it; a paste that changed the cell marks the drawing modified after the redraw (which
+// clears the mark), so that the next tick of the timer saves it.
+CellulesModifiées CollerAuCurseur(FenêtreÉdition& f, const std::optional<CelluleDessin>& copiée,
+                                  const ChoixCollage& choix);

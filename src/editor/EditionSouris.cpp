@@ -31,8 +31,9 @@ void Picture1_MouseUp(FenêtreÉdition& f, int Button, int, double X, double Y)
     f.PointeurParDéfaut();
     const CelluleFenêtre point = CelluleSousLePoint(X, Y, v.LargeurCellule, v.HauteurCellule);
     const CelluleDessin cellule = vue.CelluleGrille(point.colonne, point.ligne);
-    // A release past the grid's edge (after a press inside it) selects nothing.
-    if (!DansLaGrille(cellule.colonne, cellule.ligne)) {
+    // A release outside the drawing (after a press inside it) selects nothing: a cell of row or
+    // column 0, or past the grid's edge, would take pieces that no save writes.
+    if (!DansLaZoneDessin(cellule.colonne, cellule.ligne)) {
         return;
     }
     v.DessinModifié = true;

@@ -12,7 +12,8 @@
 
 // `Picture1_MouseUp(Button, Shift, X, Y)`: Button 1 left, 2 right (any other value acts as a left
 // release on another cell); Shift is not read; X, Y in centimetres from the top-left corner of
-// window cell (1, 1). A release over no cell of the grid (past 0…1000) only resets the pointer.
+// window cell (1, 1). A release over no cell of the drawing (columns and rows 1 to 1000: left of
+// or above the drawing, or past the grid's edge) only resets the pointer.
 void Picture1_MouseUp(FenêtreÉdition& f, int Button, int Shift, double X, double Y);
 
 // Selects the grid cell (colonne, ligne) as a left click in its middle does, so that the window

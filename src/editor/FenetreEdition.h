@@ -72,6 +72,9 @@ public:
     // ---- The project ----
     // The Save command on the project's file, reporting rather than showing a failure.
     virtual Résultat Enregistre() = 0;
+    // Whether the drawing, a record or a setting differs from what the project's file holds as
+    // last saved or opened (an open's own clearing of results not counted).
+    virtual bool ProjetModifié() = 0;
     // A modal window is open, or a command that must not be interrupted is running: the timer
     // leaves its work for a later tick.
     virtual bool Occupée() = 0;

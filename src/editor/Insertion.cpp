@@ -108,7 +108,8 @@ void ConstruitNouvelleLigne(VariablesCommunes& vc, const Axe& axe, int p, Cellul
 
 RésultatInsertion Insère(VariablesCommunes& vc, const Axe& axe, int position, CelluleDessin curseur)
 {
-    if (position < 0 || position > axe.dernierPrincipal) {
+    // Row and column 0 are outside the drawing: a pipe lengthened there would never be saved.
+    if (position < 1 || position > axe.dernierPrincipal) {
         const std::string référence = RéférenceCellule(curseur.colonne, curseur.ligne);
         return {Résultat::Échec("Insertion impossible : la cellule " + référence + " est hors de la zone de dessin.",
                                 {}, 0, référence),

@@ -42,7 +42,7 @@ struct RésultatInsertion {
 // without a record, where a pipe arrives from both sides and none from above or below, and is
 // emptied otherwise. Then HScrollAffiché = VScrollAffiché = 0 (the next redraws repaint every
 // cell), and HScrollDépart moves one column right when HScrollValue ≤ HScrollDépart.
-// Refused when a drawn cell stands in column HScrollMax, or when T lies outside columns 0 to
+// Refused when a drawn cell stands in column HScrollMax, or when T lies outside columns 1 to
 // HScrollMax.
 RésultatInsertion InsérerColonne(VariablesCommunes& vc, CelluleDessin curseur, ÉtatDéfilement& défilement);
 

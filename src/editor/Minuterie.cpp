@@ -45,7 +45,7 @@ void Minuterie::Timer1_Timer(FenêtreÉdition& f, MesuresFenêtre mesures)
     // Cleared before the save: a change made while the save lets events through waits for the
     // next tick instead of being forgotten.
     v.DessinModifié = false;
-    if (!v.CheminFichierProjet.empty()) {
+    if (!v.CheminFichierProjet.empty() && f.ProjetModifié()) {
         const Garde garde(m_enregistrementEnCours);
         f.ÉcritBarreÉtat(std::string(TexteEnregistrementEnCours));
         const Résultat r = f.Enregistre();

@@ -22,8 +22,10 @@ public:
     // `Timer1_Timer`:
     // 1. a product that differs, in single precision, from the one last seen is kept and marks
     //    the drawing modified;
-    // 2. a marked drawing is repainted; when the project has a file, the status bar shows
-    //    "Enregistrement en cours" while it is saved, then the cursor cell's text (general form);
+    // 2. a marked drawing is repainted; when the project has a file and changes that the file
+    //    does not hold yet (so that opening a project, scrolling or resizing writes nothing), the
+    //    status bar shows "Enregistrement en cours" while it is saved, then the cursor cell's text
+    //    (general form);
     //    a save that fails leaves one notice, its message, on the status bar and is tried again
     //    at the next change, not at every tick;
     //    the mark is cleared before the save, so that a change made while it runs is saved by

@@ -156,6 +156,15 @@ MaximaDéfilement VueDessin::MaximaBornés(const GrilleDessin& dessin, double la
             BorneMaximum(VScroll1.Max, d.ligne, LignesVues(hauteurCellule))};
 }
 
+std::optional<MaximaDéfilement> VueDessin::MaximaÉlargisPour(CelluleDessin cellule, const GrilleDessin& dessin,
+                                                              double largeurCellule, double hauteurCellule) const
+{
+    if (cellule.colonne <= HScroll1.Max && cellule.ligne <= VScroll1.Max) {
+        return std::nullopt;
+    }
+    return MaximaBornés(dessin, largeurCellule, hauteurCellule);
+}
+
 void VueDessin::Picture1_MouseDown(double X, double Y, const VariablesCommunes& v)
 {
     const CelluleFenêtre c = CelluleSousLePoint(X, Y, v.LargeurCellule, v.HauteurCellule);

@@ -149,8 +149,8 @@ public:
     double SurfaceFenêtreInitiale = 0;
 
     // A new drawing (start-up without a project, New) waits for its origin piece: the layout
-    // places it once and clears this. Opening a project clears it too, so that the layout keeps
-    // the project's range and positions.
+    // places it once and clears this. Opening a project clears it too, so that no layout puts a
+    // second origin into the project's drawing.
     bool NouveauDessin = false;
 
     // The drag: the window cell under the mouse when a button went down, then the cell reached by
@@ -176,6 +176,11 @@ public:
 
     // Both maxima held within their bounds (BorneMaximum) for this drawing and this view.
     MaximaDéfilement MaximaBornés(const GrilleDessin& dessin, double largeurCellule, double hauteurCellule) const;
+    // A cell just given a piece past the scroll range (a piece tool or a paste there) would fall
+    // outside the saved part of the drawing: the maxima that take it in, nothing when it lies
+    // within them already.
+    std::optional<MaximaDéfilement> MaximaÉlargisPour(CelluleDessin cellule, const GrilleDessin& dessin,
+                                                       double largeurCellule, double hauteurCellule) const;
 
     // A button goes down at (X, Y): the drag starts from the window cell under it.
     void Picture1_MouseDown(double X, double Y, const VariablesCommunes& v);

@@ -1,5 +1,7 @@
 #include "mainwindow/CommandesProjet.h"
 
+#include <new>
+
 namespace {
 
 void MontreErreur(Dialogues& dialogues, const std::string& message)
@@ -55,7 +57,19 @@ ChoixOuverture DemandeOuvertureProjet(Dialogues& dialogues)
 
 bool LitProjetOuSignale(Dialogues& dialogues, const std::filesystem::path& chemin, ProjetLu& projet)
 {
-    const Résultat r = LitFichierProjet(chemin, projet);
+    Résultat r = Résultat::Succès();
+    // A file too large for the memory left is refused like a bad one, and the program goes on
+    // with the drawing it has.
+    try {
+        r = LitFichierProjet(chemin, projet);
+    } catch (const std::bad_alloc&) {
+        r = Résultat::Échec(MessageProjetTropVolumineux(chemin.string()), chemin.string());
+    }
     if (!r) MontreErreur(dialogues, r.message);
     return static_cast<bool>(r);
+}
+
+std::string MessageProjetTropVolumineux(const std::string& chemin)
+{
+    return "Le fichier " + chemin + " est trop volumineux pour la mémoire disponible.";
 }

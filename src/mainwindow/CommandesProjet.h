@@ -20,7 +20,7 @@ inline constexpr std::string_view FiltreOuvertureProjet = "Hydravex (*.hvx)| *.h
 
 // The settings of the calculation window as it first shows them (supply temperature, drop in the
 // emitters, maximum pressure loss per metre, maximum velocity).
-inline const RéglagesCalcul RéglagesCalculDéfaut{"60", "15", "7", "0.7"};
+inline const RéglagesCalcul RéglagesCalculDéfaut{};
 
 enum class IssueEnregistrement { Enregistré, Annulé, Échoué };
 
@@ -55,5 +55,8 @@ struct ChoixOuverture {
 ChoixOuverture DemandeOuvertureProjet(Dialogues& dialogues);
 
 // Reads and checks the project at `chemin` into `projet` (changed only on success). A missing,
-// unreadable or bad file shows its message (critical icon, title "Calorvane.") and gives false.
+// unreadable or bad file shows its message (critical icon, title "Calorvane.") and gives false;
+// so does a file too large for the memory left, with MessageProjetTropVolumineux.
 bool LitProjetOuSignale(Dialogues& dialogues, const std::filesystem::path& chemin, ProjetLu& projet);
+// "Le fichier " + chemin + " est trop volumineux pour la mémoire disponible."
+std::string MessageProjetTropVolumineux(const std::string& chemin);

@@ -33,11 +33,10 @@ CellulesModifiées EffaceRésultatsDessin(VariablesCommunes& v)
     CellulesModifiées cellules;
     if (v.ChargementEnCours) return cellules;
     GrilleDonnéesCellule& d = v.DonnéesCellule;
-    for (int ligne = 0; ligne <= DernierIndiceGrille; ++ligne) {
-        for (int colonne = 0; colonne <= DernierIndiceGrille; ++colonne) {
-            if (v.Dessin(colonne, ligne) == Pièce::Aucune || !d.PossèdeEnregistrement(colonne, ligne)) continue;
-            if (EffaceRésultatsCellule(d, colonne, ligne, true)) cellules.push_back({colonne, ligne});
-        }
+    // Only the cells that have a record can change: they are far fewer than the grid's cells.
+    for (const CelluleDessin& c : d.CellulesEnregistrées()) {
+        if (v.Dessin(c.colonne, c.ligne) == Pièce::Aucune) continue;
+        if (EffaceRésultatsCellule(d, c.colonne, c.ligne, true)) cellules.push_back(c);
     }
     return cellules;
 }

@@ -209,7 +209,7 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
     if (!lecture.Nombre(vue.Largeur, Incomplet, "Picture1.Width")) return false;
     if (!lecture.Nombre(vue.Hauteur, Incomplet, "Picture1.Height")) return false;
     if (!LitCellules(lecture, projet)) return false;
-    for (std::string& réglage : projet.Réglages) {
+    for (std::string& réglage : projet.Réglages.Textes) {
         std::string_view texte;
         if (!lecture.Champ(texte, Incomplet, "réglage")) return false;
         réglage = DollarsEnGuillemets(std::string(texte));
@@ -227,7 +227,7 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
     ÉcrivainChamps écrivain;
     // The file in one buffer: each record, a few bytes shorter in Windows-1252, with its cell.
     std::size_t taille = 256;
-    for (const std::string& réglage : réglages) taille += réglage.size() + 4;
+    for (const std::string& réglage : réglages.Textes) taille += réglage.size() + 4;
     const std::size_t enregistrements = variables.DonnéesCellule.NombreEnregistrements();
     taille += enregistrements * (EnregistrementVierge.size() + 64);
     écrivain.Réserve(taille);
@@ -249,7 +249,7 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
         }
     }
     écrivain.Entier(0).Entier(0).Texte(FinCellules1).Texte(FinCellules2).FinLigne();
-    for (const std::string& réglage : réglages) {
+    for (const std::string& réglage : réglages.Textes) {
         ÉcritTexte(écrivain, réglage);
         écrivain.FinLigne();
     }
@@ -372,7 +372,7 @@ std::string ContenuComparé(const VariablesCommunes& variables, const VueProjet&
             ajouteTexte(enregistrement ? std::string_view(enregistrement->Texte()) : EnregistrementVierge);
         }
     }
-    for (const std::string& réglage : réglages) ajouteTexte(réglage);
+    for (const std::string& réglage : réglages.Textes) ajouteTexte(réglage);
     return contenu;
 }
 

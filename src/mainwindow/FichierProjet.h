@@ -1,8 +1,8 @@
 #pragma once
 // The project file of Hydravex, `FichierProjet` (".hvx"): the drawing (the piece and the record of
 // every drawn cell), the scroll and size state of the drawing window and the four numeric
-// calculation settings, in the suite's sequential text form (Windows-1252, CR LF, quoted texts,
-// bare numbers):
+// calculation settings (the texts of RéglagesCalcul), in the suite's sequential text form
+// (Windows-1252, CR LF, quoted texts, bare numbers):
 //
 //   line 1        the number of radiator cells of the saved range
 //   lines 2, 3    the maxima of VScroll1 and HScroll1
@@ -21,6 +21,7 @@
 // whole file into a ProjetLu first; the caller replaces its drawing only when that succeeded, so a
 // bad file changes nothing (and the next autosave cannot overwrite the user's file with half a
 // drawing).
+#include "shared/ReglagesCalcul.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/EnregistrementAtomique.h"
 #include "socle/Resultat.h"
@@ -53,17 +54,13 @@ struct VueProjet {
     friend bool operator==(const VueProjet&, const VueProjet&) = default;
 };
 
-// Frm_Calculs.Text1(0) to Text1(3) as typed: supply temperature (°C), temperature drop in the
-// emitters (K), maximum pressure loss per metre (daPa/m), maximum velocity (m/s).
-using RéglagesCalcul = std::array<std::string, 4>;
-
 // A project file read and checked whole.
 struct ProjetLu {
     GrilleDessin Dessin;
     GrilleDonnéesCellule DonnéesCellule;
     int NombreRadiateurs = 0;  // line 1 as the file holds it
     VueProjet Vue;
-    RéglagesCalcul Réglages;
+    RéglagesCalcul Réglages;  // the four texts as the file holds them; mode and fluid as new
 };
 
 // --- Save ---

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
 
 namespace {
@@ -17,10 +18,6 @@ constexpr std::uint64_t ColonneMarque = 0;
 constexpr std::uint64_t ColonneNom = 2;
 constexpr std::uint64_t ColonneTempérature = 17;
 constexpr std::uint64_t ColonneDéperditions = 18;
-
-struct LigneÉtude {
-    std::string marque, nom, température, déperditions;
-};
 
 std::string Message(const std::string& nom) { return std::string(MessageFichierIllisible) + nom; }
 
@@ -72,7 +69,7 @@ private:
     std::uint64_t lus_ = 0;
 };
 
-// Cuts a row text of the last table into cells, continuing the running count of cells.
+// A row text with every "$$$" read back as a double quote.
 std::string AvecGuillemets(std::string_view texte)
 {
     std::string résultat;
@@ -88,53 +85,81 @@ std::string AvecGuillemets(std::string_view texte)
     return résultat;
 }
 
-bool DécoupeLigne(std::string_view ligne, std::uint64_t colonnes, std::uint64_t cellulesMax, std::uint64_t& cellule,
-                  std::vector<LigneÉtude>& lignes)
+// The rooms of the last table, built as its cells come, in their running count: only the row
+// being read is kept, and only when its marker can make a room, so a table of many rows costs
+// no more than the rooms it holds. A room row ("TableauLigne1") gives its name and temperature;
+// the first results row ("TableauLigneRésultats") after it, before any other room row, gives its
+// heat loss. A room without such a row keeps an empty heat loss; a results row without a room
+// before it gives nothing.
+class LocauxDeLaTable {
+public:
+    explicit LocauxDeLaTable(std::uint64_t colonnes) : colonnes_(colonnes) {}
+
+    void Cellule(std::uint64_t index, std::string_view valeur)
+    {
+        const std::uint64_t colonne = index % colonnes_;
+        if (colonne == ColonneMarque) {
+            TermineRangée();
+            rangée_.marque = valeur == MarqueLigneLocal       ? Marque::Local
+                             : valeur == MarqueLigneRésultats ? Marque::Résultats
+                                                              : Marque::Aucune;
+            return;
+        }
+        Local& l = rangée_.local;
+        if (rangée_.marque == Marque::Local && colonne == ColonneNom) l.nom = valeur;
+        if (rangée_.marque == Marque::Local && colonne == ColonneTempérature) l.température = valeur;
+        if (rangée_.marque == Marque::Résultats && colonne == ColonneDéperditions) l.déperditions = valeur;
+    }
+
+    std::vector<Local> Fin()
+    {
+        TermineRangée();
+        if (enAttente_) locaux_.push_back(std::move(*enAttente_));
+        enAttente_.reset();
+        return std::move(locaux_);
+    }
+
+private:
+    enum class Marque { Aucune, Local, Résultats };
+    struct Rangée {
+        Marque marque = Marque::Aucune;
+        Local local;
+    };
+
+    void TermineRangée()
+    {
+        if (rangée_.marque == Marque::Local) {
+            // The room before it had no results row of its own.
+            if (enAttente_) locaux_.push_back(std::move(*enAttente_));
+            enAttente_ = Local{std::move(rangée_.local.nom), std::move(rangée_.local.température), {}};
+        } else if (rangée_.marque == Marque::Résultats && enAttente_) {
+            enAttente_->déperditions = std::move(rangée_.local.déperditions);
+            locaux_.push_back(std::move(*enAttente_));
+            enAttente_.reset();
+        }
+        rangée_ = {};
+    }
+
+    std::uint64_t colonnes_;
+    Rangée rangée_;
+    std::optional<Local> enAttente_;  // the last room row, until its results row
+    std::vector<Local> locaux_;
+};
+
+// Cuts a row text of the last table into cells (each ends with a TAB; what follows the last TAB
+// is dropped), continuing the running count of cells. False when the table has no room left.
+bool DécoupeLigne(std::string_view ligne, std::uint64_t cellulesMax, std::uint64_t& cellule, LocauxDeLaTable& locaux)
 {
     const std::string texte = AvecGuillemets(ligne);
+    const std::string_view t = texte;
     std::size_t début = 0;
-    for (std::size_t tab = texte.find('\t'); tab != std::string::npos; tab = texte.find('\t', début)) {
+    for (std::size_t tab = t.find('\t'); tab != std::string_view::npos; tab = t.find('\t', début)) {
         if (cellule >= cellulesMax) return false;
-        LigneÉtude& ligne = lignes[cellule / colonnes];
-        std::string valeur = texte.substr(début, tab - début);
-        switch (cellule % colonnes) {
-        case ColonneMarque: ligne.marque = std::move(valeur); break;
-        case ColonneNom: ligne.nom = std::move(valeur); break;
-        case ColonneTempérature: ligne.température = std::move(valeur); break;
-        case ColonneDéperditions: ligne.déperditions = std::move(valeur); break;
-        default: break;
-        }
+        locaux.Cellule(cellule, t.substr(début, tab - début));
         ++cellule;
         début = tab + 1;
     }
     return true;
-}
-
-// The rooms of the last table, in its order.
-std::vector<Local> LocauxDeLaTable(const std::vector<LigneÉtude>& lignes)
-{
-    // For each row, the first results row at or after it.
-    std::vector<std::size_t> résultatsSuivants(lignes.size() + 1, lignes.size());
-    for (std::size_t r = lignes.size(); r-- > 0;)
-        résultatsSuivants[r] = lignes[r].marque == MarqueLigneRésultats ? r : résultatsSuivants[r + 1];
-
-    std::vector<Local> locaux;
-    for (std::size_t r = 0; r < lignes.size();) {
-        if (lignes[r].marque != MarqueLigneLocal) {
-            ++r;
-            continue;
-        }
-        Local local{lignes[r].nom, lignes[r].température, {}};
-        const std::size_t k = résultatsSuivants[r];
-        if (k < lignes.size()) {
-            local.déperditions = lignes[k].déperditions;
-            r = k + 1;
-        } else {
-            ++r;
-        }
-        locaux.push_back(std::move(local));
-    }
-    return locaux;
 }
 
 std::string NomDuFichier(const std::filesystem::path& chemin) { return chemin.filename().string(); }
@@ -152,7 +177,7 @@ Résultat LitTableauxPertes(std::string_view octets, const std::string& nom, std
     locaux.clear();
     LecteurÉtude l(octets, nom);
     if (TexteInachevé(octets)) return l.Refus("texte inachevé");
-    std::vector<LigneÉtude> lignes;
+    std::optional<LocauxDeLaTable> table;
     for (int t = 0; t < NombreTables; ++t) {
         const std::string où = "table " + std::to_string(t);
         std::uint64_t rangées = 0, colonnes = 0;
@@ -164,41 +189,54 @@ Résultat LitTableauxPertes(std::string_view octets, const std::string& nom, std
         if (!l.Saute(2)) return l.Refus(où);
 
         const bool tableDesLocaux = t == TableDesLocaux;
-        if (tableDesLocaux) lignes.assign(rangées, LigneÉtude{});
+        if (tableDesLocaux) table.emplace(colonnes);
         std::uint64_t cellule = 0;
         for (std::uint64_t r = 0; r < rangées; ++r) {
             auto texte = l.Champ();
             if (!texte) return l.Refus(où);
-            if (tableDesLocaux && !DécoupeLigne(*texte, colonnes, cellules, cellule, lignes))
+            if (tableDesLocaux && !DécoupeLigne(*texte, cellules, cellule, *table))
                 return l.Refus(où + ", ligne " + std::to_string(r));
         }
         if (!l.Saute(colonnes + rangées + 7 + cellules * ChampsFormatCellule)) return l.Refus(où);
     }
-    locaux = LocauxDeLaTable(lignes);
+    locaux = table->Fin();
     return Résultat::Succès();
 }
 
 Résultat LitPertesChaleur(std::string_view octets, const std::string& nom, std::vector<Local>& locaux)
 {
     locaux.clear();
-    // Blank lines after the last record are no record; the last line end is kept so that an
-    // empty last field ("...,") still reads as a field.
+    // Blank lines after the last record are no record; one line end is kept so that an empty last
+    // field ("...,") still reads as a field. Only a file without a line end there is copied.
     std::size_t fin = octets.size();
     while (fin > 0 && (octets[fin - 1] == '\r' || octets[fin - 1] == '\n' || octets[fin - 1] == ' ' ||
                        octets[fin - 1] == '\t'))
         --fin;
-    std::string texte(octets.substr(0, fin));
-    if (!texte.empty()) texte += "\r\n";
+    std::size_t finLigne = fin;
+    if (finLigne < octets.size() && octets[finLigne] == '\r') ++finLigne;
+    if (finLigne < octets.size() && octets[finLigne] == '\n') ++finLigne;
+    std::string copie;
+    std::string_view texte = octets.substr(0, finLigne);
+    if (finLigne == fin && fin > 0) {
+        copie.reserve(fin + 2);
+        copie.append(octets.substr(0, fin)).append("\r\n");
+        texte = copie;
+    }
 
     LecteurChamps lecteur(texte, nom);
     if (TexteInachevé(texte)) return lecteur.Échec(Message(nom), "texte inachevé");
     std::vector<Local> lus;
+    std::size_t enregistrements = 0;
     while (!lecteur.FinDeFichier()) {
         auto nomLocal = lecteur.Champ();
         auto température = lecteur.Champ();
         auto déperditions = lecteur.Champ();
+        ++enregistrements;
         if (!nomLocal || !température || !déperditions)
-            return lecteur.Échec(Message(nom), "local " + std::to_string(lus.size() + 1));
+            return lecteur.Échec(Message(nom), "local " + std::to_string(enregistrements));
+        // A record with nothing in it gives no room (and no row of the list to keep).
+        if (SansBlancs(*nomLocal).empty() && SansBlancs(*température).empty() && SansBlancs(*déperditions).empty())
+            continue;
         lus.push_back(Local{std::move(*nomLocal), std::move(*température), std::move(*déperditions)});
     }
     locaux = std::move(lus);
@@ -211,13 +249,20 @@ template <typename Lecture, typename Remplace>
 Résultat OuvreFichierLocaux(const std::filesystem::path& chemin, Lecture lecture, Remplace remplace)
 {
     const std::string nom = NomDuFichier(chemin);
-    std::string octets;
-    if (!LitFichier(chemin, octets)) return Résultat::Échec(Message(nom), chemin.string());
-    std::vector<Local> locaux;
-    Résultat r = lecture(octets, nom, locaux);
-    if (!r) return r;
-    remplace(std::move(locaux));
-    return r;
+    // A file too large for the memory left is refused like a bad one: the list stays as it was
+    // (the list's replacement changes nothing until it has all it needs) and the program goes on.
+    try {
+        std::string octets;
+        if (!LitFichier(chemin, octets)) return Résultat::Échec(Message(nom), chemin.string());
+        std::vector<Local> locaux;
+        Résultat r = lecture(octets, nom, locaux);
+        if (!r) return r;
+        std::string().swap(octets);
+        remplace(std::move(locaux));
+        return r;
+    } catch (const std::bad_alloc&) {
+        return Résultat::Échec(std::string(MessageMémoireInsuffisante) + nom, chemin.string());
+    }
 }
 
 }  // namespace

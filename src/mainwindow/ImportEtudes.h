@@ -19,6 +19,8 @@
 
 // The message of a refused file, followed by the file's name.
 inline constexpr std::string_view MessageFichierIllisible = "Fichier illisible ou incomplet : ";
+// The message of a file too large for the memory left, followed by the file's name.
+inline constexpr std::string_view MessageMémoireInsuffisante = "Mémoire insuffisante pour lire le fichier : ";
 
 // The filters of the file dialogs: the main window's Open offers projects and heat-loss studies;
 // the room list's "Ouvrir une liste" room heat-loss files.
@@ -37,18 +39,21 @@ inline constexpr std::string_view MarqueLigneRésultats = "TableauLigneRésultat
 // The rooms of a heat-loss study, from the file's bytes (Windows-1252); `nom` names the file in
 // the message. In the last table, a row whose column 0 is "TableauLigne1" is a room (name in
 // column 2, temperature in column 17), and the first row after it whose column 0 is
-// "TableauLigneRésultats" gives its heat loss (column 18); the rows between are not looked at,
-// the row after the results row is. A room with no results row after it is kept, its heat loss
-// empty. "$$$" in a row stands for a double quote.
+// "TableauLigneRésultats", before the next room row, gives its heat loss (column 18). Every room
+// row is a room of its own: one with no results row before the next room (or the end) is kept
+// with an empty heat loss. "$$$" in a row stands for a double quote. Only the rooms are kept in
+// memory, never the table's other rows.
 Résultat LitTableauxPertes(std::string_view octets, const std::string& nom, std::vector<Local>& locaux);
 
 // The rooms of a room heat-loss file: three fields a room (name, temperature, heat loss) up to
-// the end of the file, in file order; blank lines at the end are no record.
+// the end of the file, in file order; blank lines at the end are no record, and a record whose
+// three fields are empty or blank is no room.
 Résultat LitPertesChaleur(std::string_view octets, const std::string& nom, std::vector<Local>& locaux);
 
 // `OuvrirFichierSdv`: reads a study file and, when it is whole, replaces the list with its rooms
 // (in the study's order). On failure the list is unchanged and the result carries the message
-// "Fichier illisible ou incomplet : " + the file's name.
+// "Fichier illisible ou incomplet : " + the file's name, or, when the memory runs out on the way,
+// "Mémoire insuffisante pour lire le fichier : " + the file's name.
 Résultat OuvrirFichierSdv(ListeLocaux& liste, const std::filesystem::path& chemin);
 
 // The reading of "Ouvrir une liste": reads a room heat-loss file and, when it is whole, replaces

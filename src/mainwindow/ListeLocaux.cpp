@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -21,28 +22,94 @@ const std::string& TexteColonne(const LigneLocal& l, int colonne)
     }
 }
 
-// A stable merge sort that only ever asks `avant`: the list's order is not a strict weak order
-// when numbers and texts are mixed ("9" < "10" by value, "10" < "10a" < "9" as texts), which
-// the standard sorts do not allow; a merge sort still ends and keeps equal rows in order.
-template <typename Avant>
-void TriFusion(std::vector<LigneLocal>& lignes, std::size_t début, std::size_t fin, const Avant& avant,
-               std::vector<LigneLocal>& tampon)
+// The sort key of a text: its value when it reads as a number (EstNombreTri), read once rather
+// than at each comparison.
+struct CléTri {
+    std::string_view texte;
+    bool nombre = false;
+    double valeur = 0;
+};
+
+CléTri CléDeTri(std::string_view texte)
 {
-    if (fin - début < 2) return;
-    const std::size_t milieu = début + (fin - début) / 2;
-    TriFusion(lignes, début, milieu, avant, tampon);
-    TriFusion(lignes, milieu, fin, avant, tampon);
-    tampon.clear();
-    std::size_t i = début, j = milieu;
-    while (i < milieu && j < fin) {
-        if (avant(lignes[j], lignes[i]))
-            tampon.push_back(std::move(lignes[j++]));
-        else
-            tampon.push_back(std::move(lignes[i++]));
+    const bool nombre = EstNombreTri(texte);
+    return {texte, nombre, nombre ? TexteEnNombre(texte) : 0.0};
+}
+
+// AvantDansListeLocaux on keys.
+bool Avant(const CléTri& a, const CléTri& b)
+{
+    if (a.nombre && b.nombre) return a.valeur < b.valeur;
+    return a.texte < b.texte;
+}
+
+// The order of the rows sorted by their keys: ordre[k] is the row that goes to place k. A stable
+// merge sort that only ever asks `Avant`: the list's order is not a strict weak order when
+// numbers and texts are mixed ("9" < "10" by value, "10" < "10a" < "9" as texts), which the
+// standard sorts do not allow; a merge sort still ends and keeps equal rows in order. It sorts
+// row numbers, not the rows, so that no second copy of the list is made.
+std::vector<std::uint32_t> OrdreTrié(const std::vector<CléTri>& clés)
+{
+    std::vector<std::uint32_t> ordre(clés.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = static_cast<std::uint32_t>(i);
+    std::vector<std::uint32_t> tampon(ordre.size());
+    for (std::size_t largeur = 1; largeur < ordre.size(); largeur *= 2) {
+        for (std::size_t début = 0; début < ordre.size(); début += 2 * largeur) {
+            const std::size_t milieu = std::min(début + largeur, ordre.size());
+            const std::size_t fin = std::min(début + 2 * largeur, ordre.size());
+            std::size_t i = début, j = milieu, k = début;
+            while (i < milieu && j < fin)
+                tampon[k++] = Avant(clés[ordre[j]], clés[ordre[i]]) ? ordre[j++] : ordre[i++];
+            while (i < milieu) tampon[k++] = ordre[i++];
+            while (j < fin) tampon[k++] = ordre[j++];
+        }
+        ordre.swap(tampon);
     }
-    while (i < milieu) tampon.push_back(std::move(lignes[i++]));
-    while (j < fin) tampon.push_back(std::move(lignes[j++]));
-    std::move(tampon.begin(), tampon.end(), lignes.begin() + static_cast<std::ptrdiff_t>(début));
+    return ordre;
+}
+
+// Puts the rows in the order `ordre` in place, following each cycle of the permutation.
+void Permute(std::vector<LigneLocal>& lignes, std::vector<std::uint32_t>& ordre)
+{
+    for (std::size_t i = 0; i < ordre.size(); ++i) {
+        if (ordre[i] == i) continue;
+        LigneLocal premier = std::move(lignes[i]);
+        std::size_t k = i;
+        while (ordre[k] != i) {
+            const std::size_t de = ordre[k];
+            lignes[k] = std::move(lignes[de]);
+            ordre[k] = static_cast<std::uint32_t>(k);
+            k = de;
+        }
+        lignes[k] = std::move(premier);
+        ordre[k] = static_cast<std::uint32_t>(k);
+    }
+}
+
+// Sorts rows by a column (AvantDansListeLocaux), rows of equal texts in their order.
+void TrieLignes(std::vector<LigneLocal>& lignes, int colonne)
+{
+    std::vector<std::uint32_t> ordre;
+    {
+        std::vector<CléTri> clés;
+        clés.reserve(lignes.size());
+        for (const LigneLocal& l : lignes) clés.push_back(CléDeTri(TexteColonne(l, colonne)));
+        ordre = OrdreTrié(clés);
+    }
+    Permute(lignes, ordre);
+}
+
+// The rows of a list read or imported: the rooms visible and without link, then the empty last
+// row. Built apart, so that the list keeps its rows until they are all there.
+std::vector<LigneLocal> LignesLues(std::vector<Local> locaux, bool triées)
+{
+    std::vector<LigneLocal> lignes;
+    lignes.reserve(locaux.size() + 1);
+    for (Local& l : locaux) lignes.push_back(LigneLocal{std::move(l), {}, false});
+    std::vector<Local>().swap(locaux);
+    if (triées) TrieLignes(lignes, ColonneDéperditions);
+    lignes.emplace_back();
+    return lignes;
 }
 
 }  // namespace
@@ -107,34 +174,17 @@ void ListeLocaux::Efface() { lignes_.assign(1, LigneLocal{}); }
 
 void ListeLocaux::RemplaceParÉtude(std::vector<Local> locaux)
 {
-    lignes_.clear();
-    lignes_.reserve(locaux.size() + 1);
-    for (Local& l : locaux) lignes_.push_back(LigneLocal{std::move(l), {}, false});
-    lignes_.emplace_back();
+    lignes_ = LignesLues(std::move(locaux), false);
     colonneCourante_ = ColonneDéperditions;
 }
 
 void ListeLocaux::RemplaceParListe(std::vector<Local> locaux)
 {
-    lignes_.clear();
-    lignes_.reserve(locaux.size() + 1);
-    for (Local& l : locaux) lignes_.push_back(LigneLocal{std::move(l), {}, false});
-    Trie(ColonneDéperditions);
-    lignes_.emplace_back();
+    lignes_ = LignesLues(std::move(locaux), true);
     colonneCourante_ = ColonneDéperditions;
 }
 
-void ListeLocaux::Trie(int colonne)
-{
-    std::vector<LigneLocal> tampon;
-    tampon.reserve(lignes_.size());
-    TriFusion(
-        lignes_, 0, lignes_.size(),
-        [colonne](const LigneLocal& a, const LigneLocal& b) {
-            return AvantDansListeLocaux(TexteColonne(a, colonne), TexteColonne(b, colonne));
-        },
-        tampon);
-}
+void ListeLocaux::Trie(int colonne) { TrieLignes(lignes_, colonne); }
 
 int ListeLocaux::ChercheLocal(const Local& panneau, const std::string* lien) const
 {

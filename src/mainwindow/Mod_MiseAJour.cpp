@@ -172,18 +172,6 @@ private:
     bool m_ouverte = true;
 };
 
-// The shell's classic error numbers for what the port reports.
-int NuméroErreurOuverture(RésultatOuverture résultat)
-{
-    switch (résultat) {
-    case RésultatOuverture::FichierIntrouvable: return 2;  // file not found
-    case RésultatOuverture::AdresseRefusée: return 5;      // access denied
-    case RésultatOuverture::Échec:
-    case RésultatOuverture::Ouvert: break;
-    }
-    return 31;  // no program associated with the file
-}
-
 void VérifieMiseAJour(const std::string& code, const Ports& ports, AffichageTéléchargement& affichage)
 {
     const ProduitMiseAJour* produit = TrouveProduitMiseAJour(code);
@@ -356,7 +344,7 @@ void LancerInstallateur(const Ports& ports, const std::filesystem::path& chemin)
     }
     const RésultatOuverture résultat = ports.programmes.OuvreDocument(chemin.string());
     if (résultat != RésultatOuverture::Ouvert) {
-        ports.dialogues.MsgBox(std::string(TexteErreurLancement) + std::to_string(NuméroErreurOuverture(résultat)),
+        ports.dialogues.MsgBox(std::string(TexteErreurLancement) + std::to_string(CodeRetourShell(résultat)),
                                BoutonsMessage::OK, IcôneMessage::Critique);
         return;
     }

@@ -4,7 +4,9 @@
 #include "mainwindow/ApercuPiece.h"
 #include "mainwindow/EffacementResultats.h"
 #include "shared/DonneesCellule.h"
+#include "shared/FichiersTables.h"
 #include "socle/ChampsFichier.h"
+#include "socle/Cp1252.h"
 #include "socle/DossierSuite.h"
 #include "socle/Nombres.h"
 
@@ -64,8 +66,14 @@ void Active(Contrôle& c, bool actif, const VariablesCommunes& vc)
 
 bool ContientCaractèreRefusé(std::string_view texte)
 {
-    return texte.find("§") != std::string_view::npos || texte.find("£") != std::string_view::npos ||
-           texte.find('"') != std::string_view::npos;
+    if (texte.find("§") != std::string_view::npos || texte.find("£") != std::string_view::npos ||
+        texte.find('"') != std::string_view::npos || texte.find("$$$") != std::string_view::npos) {
+        return true;
+    }
+    // A character the project file cannot hold would come back from it as "?".
+    std::size_t remplacements = 0;
+    (void)Cp1252DepuisUtf8(texte, &remplacements);
+    return remplacements != 0;
 }
 
 ChampsActifs ChampsActifsPièce(Pièce pièce)
@@ -125,18 +133,13 @@ Résultat DésignationsSérie(const std::filesystem::path& dossierSuite, const s
     if (Résultat r = LitFichier(*fichier, octets); !r) {
         return r;
     }
-    LecteurChamps lecteur(octets, nomFichier);
-    for (int entête = 0; entête < 4; ++entête) {
-        if (!lecteur.Champ()) {
-            return Résultat::Succès();
-        }
+    // The sizes the calculation reads of the file, no more and no fewer.
+    SérieTubes série;
+    if (Résultat r = LitSérieTubes(octets, fichier->string(), série); !r) {
+        return r;
     }
-    while (auto ligne = lecteur.Champ()) {
-        désignations.push_back(ligne->substr(0, ligne->find('\t')));
-    }
-    // Blank lines after the last size are not sizes.
-    while (!désignations.empty() && désignations.back().empty()) {
-        désignations.pop_back();
+    for (const std::string& ligne : série.Lignes) {
+        désignations.emplace_back(ChampTube(ligne, ChampDésignationTube));
     }
     return Résultat::Succès();
 }
@@ -298,6 +301,11 @@ void PanneauCellule::EcrisLesEnregistrements(CelluleDessin c)
     if (enregistrement) {
         vc_.ChargementEnCours = true;
         PasseListes(c, "");
+        // The origin has no tube of its own: its field 37 holds the supply temperature of the
+        // last calculation, not a size.
+        if (pièce == Pièce::DeuxTubesVerticauxOrigine) {
+            for (int k = 1; k <= 4; ++k) état.Combo1[static_cast<std::size_t>(ComboTaille(k))].Sélectionne(0);
+        }
         if (EstRadiateur(pièce)) {
             for (int i = 0; i < NombreCombo2; ++i) {
                 ÉtatListe& liste = état.Combo2[static_cast<std::size_t>(i)];

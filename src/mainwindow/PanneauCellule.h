@@ -52,7 +52,9 @@ inline constexpr std::array<std::string_view, 3> ÉlémentsAspect = {"Faible", "
 inline constexpr std::string_view MatièreRefusée = "Acier galvanisé";
 
 // The refusal of a text that the record cannot hold: "§" separates its fields, "£" the parts of the
-// chosen radiator, and a double quote would end a text of the project file.
+// chosen radiator, and a double quote would end a text of the project file. The same refusal
+// keeps out what the file would not give back as typed: "$$$", which it reads as a double quote,
+// and any character that Windows-1252, the file's code page, lacks (or text that is not UTF-8).
 inline constexpr std::string_view MessageCaractèresRefusés =
     "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.";
 inline constexpr std::string_view TitreCaractèresRefusés = " Calorvane.";
@@ -134,11 +136,11 @@ struct SuiteÉdition {
     std::optional<std::string> message;   // the refusal to show (exclamation icon, OK)
 };
 
-// The designations of a pipe series, in file order: the file `nomSérie` + ".txt" of the folder
-// "Tubes" of the suite folder (found without regard to case), its four header values skipped, then
-// of each further value the text before its first TAB (the whole value when it has none). Fails
-// with the reading's message when the file is missing or unreadable, or when the name is not a
-// single file name.
+// The designations of a pipe series, in file order: of each size the calculation reads in the file
+// `nomSérie` + ".txt" of the folder "Tubes" of the suite folder (found without regard to case; see
+// LitSérieTubes: at most 100, blank lines at the end left out), the text before its first TAB.
+// Fails with the reading's message when the file is missing, unreadable or without its four header
+// values, or when the name is not a single file name.
 Résultat DésignationsSérie(const std::filesystem::path& dossierSuite, const std::string& nomSérie,
                            std::vector<std::string>& désignations);
 

@@ -127,16 +127,29 @@ RéponseHttp ClientHttpQt::Télécharge(const RequêteHttp& requête, const std:
         }
     };
     QObject::connect(réponse, &QNetworkReply::readyRead, &boucle, écrit);
-    QObject::connect(réponse, &QNetworkReply::downloadProgress, &boucle, [&](qint64 reçus, qint64 total) {
+    qint64 reçus = 0;
+    qint64 total = -1;
+    const auto signale = [&] {
         if (progression && !r.annulé && !progression(reçus, total)) {
             r.annulé = true;
             réponse->abort();
         }
+    };
+    QObject::connect(réponse, &QNetworkReply::downloadProgress, &boucle, [&](qint64 n, qint64 attendus) {
+        reçus = n;
+        total = attendus;
+        signale();
     });
+    // The progress is also told while nothing comes, so that a cancel is heard at once even when
+    // the server has gone silent.
+    QTimer pouls;
+    QObject::connect(&pouls, &QTimer::timeout, &boucle, signale);
+    pouls.start(IntervalleProgressionMs);
     QObject::connect(réponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
     if (!réponse->isFinished()) {
         boucle.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    pouls.stop();
     écrit();
     const bool délaiDépassé = réponse->error() == QNetworkReply::OperationCanceledError && !r.annulé &&
                               !écritureÉchouée && !réponse->property("redirectionRefusée").toBool();

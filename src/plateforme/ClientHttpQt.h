@@ -10,6 +10,9 @@ class QNetworkReply;
 
 class ClientHttpQt : public ClientHttp {
 public:
+    // A download tells its progress at least this often, data or not.
+    static constexpr int IntervalleProgressionMs = 100;
+
     RéponseHttp Get(const RequêteHttp& requête) override;
     RéponseHttp Télécharge(const RequêteHttp& requête, const std::string& chemin,
                            const ProgressionTéléchargement& progression) override;

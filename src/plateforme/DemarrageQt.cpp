@@ -1,5 +1,7 @@
 #include "plateforme/DemarrageQt.h"
 
+#include "socle/FormatNombres.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -15,6 +17,12 @@ void InstalleTraductionsQt(QApplication& application)
     } else {
         delete traduction;
     }
+}
+
+void PrépareApplication(QApplication& application)
+{
+    InstalleTraductionsQt(application);
+    ForceSéparateurDécimal();
 }
 
 void TermineÀLaFermeture(QWidget& fenêtre)

@@ -1,5 +1,7 @@
 #include "plateforme/DialoguesQt.h"
 
+#include "plateforme/ListeFichiersFrancaise.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,7 +11,13 @@
 
 namespace {
 
-QWidget* Parent() { return QApplication::activeWindow(); }
+// The active window, unless it is minimised: a box owned by a minimised window would stay out of
+// sight with it (the launcher minimises itself before it starts a program that may fail).
+QWidget* Parent()
+{
+    QWidget* fenêtre = QApplication::activeWindow();
+    return fenêtre != nullptr && fenêtre->isMinimized() ? nullptr : fenêtre;
+}
 
 QString TexteBouton(RéponseMessage r)
 {
@@ -148,6 +156,7 @@ std::optional<std::string> DialoguesQt::DialogueFichier(const DemandeFichier& de
     dialogue.setLabelText(QFileDialog::FileType, QStringLiteral("Type :"));
     dialogue.setLabelText(QFileDialog::Accept, enregistrement ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
     dialogue.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+    ListeFichiersEnFrançais(dialogue);
     if (!demande.dossier.empty()) {
         dialogue.setDirectory(QString::fromStdString(demande.dossier));
     }

@@ -1,6 +1,7 @@
 #include "plateforme/GrilleWidget.h"
 
 #include "plateforme/CouleursQt.h"
+#include "plateforme/SurfaceQt.h"
 
 #include <QAbstractTableModel>
 #include <QGridLayout>
@@ -139,6 +140,7 @@ struct GrilleWidget::Impl {
     bool modifiable = false;
     std::function<bool(int, int)> règle;
     bool prévue = false;       // a refresh is queued
+    bool remplacée = false;    // the whole grid was replaced: every cell to show again
     bool synchronise = false;  // the widget itself is moving the scroll bars
     bool glisse = false;       // the left button selects cells
     bool aprèsDoubleClic = false;
@@ -482,7 +484,7 @@ void GrilleWidget::Impl::Actualiser()
     if (mêmeFenêtre) {
         // Only the cells that changed: a change of data also reloads an open editor from the
         // grid. The current cell and the selection need no more than the repaint below.
-        if (changements.structure) {
+        if (changements.structure || remplacée) {
             modèle->ToutChangé();
         } else if (!changements.cellules.Vide()) {
             modèle->PlageChangée(changements.cellules);
@@ -494,6 +496,7 @@ void GrilleWidget::Impl::Actualiser()
         for (std::size_t i = 0; i < hauteurs.size(); ++i) vue->setRowHeight(static_cast<int>(i), hauteurs[i]);
         for (std::size_t j = 0; j < largeurs.size(); ++j) vue->setColumnWidth(static_cast<int>(j), largeurs[j]);
     }
+    remplacée = false;
     AppliquerFusions();
     AppliquerBarres();
     AppliquerCourante();
@@ -506,7 +509,7 @@ void GrilleWidget::Impl::AppliquerApparence()
     vue->setShowGrid(grille.GridLines() != LignesGrilleAucunes);
     vue->setWordWrap(grille.WordWrap());
     QFont police = q.font();
-    if (!grille.FontName().empty()) police.setFamily(QString::fromStdString(grille.FontName()));
+    if (!grille.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(grille.FontName()));
     police.setPointSizeF(grille.FontSize());
     if (vue->font() != police) vue->setFont(police);
     const QColor vide = CouleurQt(grille.BackColorBkg(), q.palette());
@@ -520,16 +523,30 @@ void GrilleWidget::Impl::AppliquerApparence()
 void GrilleWidget::Impl::AppliquerBarres()
 {
     synchronise = true;
+    // Whether each bar is needed, judged from the room the cells have without the bars: judged
+    // from the view's present size, a bar shown while the widget was still small would take the
+    // room that keeps the other one shown, and both would stay.
+    const int libreL = q.width() - 2 * vue->frameWidth();
+    const int libreH = q.height() - 2 * vue->frameWidth();
+    int largeurCellules = 0;
+    for (int c = 0; c < grille.Cols(); ++c) largeurCellules += PxColonne(c);
+    int hauteurCellules = 0;
+    for (int r = 0; r < grille.Rows(); ++r) hauteurCellules += PxLigne(r);
+    bool besoinV = hauteurCellules > libreH;
+    bool besoinH = largeurCellules > libreL;
+    if (besoinV && !besoinH) besoinH = largeurCellules > libreL - barreV->sizeHint().width();
+    if (besoinH && !besoinV) besoinV = hauteurCellules > libreH - barreH->sizeHint().height();
+
     const int hautMax = std::max(HautMaximal(), grille.FixedRows());
     barreV->setRange(grille.FixedRows(), hautMax);
     barreV->setPageStep(std::max(1, static_cast<int>(modèle->lignes.size()) - grille.FixedRows() - 1));
     barreV->setValue(grille.TopRow());
-    barreV->setVisible(hautMax > grille.FixedRows());
+    barreV->setVisible(besoinV);
     const int gaucheMax = std::max(GaucheMaximale(), grille.FixedCols());
     barreH->setRange(grille.FixedCols(), gaucheMax);
     barreH->setPageStep(std::max(1, static_cast<int>(modèle->colonnes.size()) - grille.FixedCols() - 1));
     barreH->setValue(grille.LeftCol());
-    barreH->setVisible(gaucheMax > grille.FixedCols());
+    barreH->setVisible(besoinH);
     // The view never scrolls itself: its rows are already the ones to show.
     vue->verticalScrollBar()->setValue(0);
     vue->horizontalScrollBar()->setValue(0);
@@ -850,6 +867,14 @@ void GrilleWidget::SetCelluleModifiable(std::function<bool(int, int)> regle)
 }
 
 void GrilleWidget::Actualiser() { d->Actualiser(); }
+
+void GrilleWidget::RemplaceGrille(const Grille& modèle)
+{
+    d->grille = modèle;
+    d->grille.SurChangement([this] { d->PrévoirActualisation(); });
+    d->remplacée = true;
+    d->PrévoirActualisation();
+}
 
 void GrilleWidget::ShowCell(int ligne, int colonne)
 {

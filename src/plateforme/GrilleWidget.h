@@ -41,6 +41,10 @@ public:
     void SetModifiable(bool modifiable);
     void SetCelluleModifiable(std::function<bool(int ligne, int colonne)> regle);
 
+    // The grid becomes a copy of `modèle` (a grid a window's Qt-free state fills), shown on the
+    // next pass of the event loop or at Actualiser; the widget keeps observing its own copy.
+    void RemplaceGrille(const Grille& modèle);
+
     // Shows the pending changes of the grid now.
     void Actualiser();
     // Scrolls so that the cell is in view, as the keys do (ShowCell).

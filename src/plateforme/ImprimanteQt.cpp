@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -78,8 +79,24 @@ bool ImprimanteQt::ChoisitPapier(int numéroPapier)
     if (numéroPapier <= 0 || id == QPageSize::Custom) {
         return false;
     }
+    return ChoisitTaille(id);
+}
+
+bool ImprimanteQt::ChoisitFormatIsoA(int numéroA)
+{
+    static constexpr QPageSize::PageSizeId formats[] = {QPageSize::A0, QPageSize::A1, QPageSize::A2, QPageSize::A3,
+                                                        QPageSize::A4, QPageSize::A5, QPageSize::A6};
+    if (numéroA < 0 || numéroA >= static_cast<int>(std::size(formats))) {
+        return false;
+    }
+    return ChoisitTaille(formats[numéroA]);
+}
+
+bool ImprimanteQt::ChoisitTaille(QPageSize::PageSizeId id)
+{
     const QPageSize papier(id);
     if (!EnPdf()) {
+        // A printer that lists its sizes takes only those; one that lists none is left to judge.
         const QList<QPageSize> possibles = QPrinterInfo(Périphérique()).supportedPageSizes();
         const bool connu = std::any_of(possibles.begin(), possibles.end(),
                                        [&](const QPageSize& p) { return p.id() == id; });

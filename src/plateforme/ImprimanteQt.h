@@ -3,6 +3,7 @@
 // named (tests).
 #include "socle/Ports.h"
 
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -20,6 +21,7 @@ public:
     bool ChoisitImprimante(const std::string& nom) override;
     int PapierCourant() override;
     bool ChoisitPapier(int numéroPapier) override;
+    bool ChoisitFormatIsoA(int numéroA) override;
     void ChoisitOrientation(OrientationPapier orientation) override;
     bool DialogueImpression() override;
     PageImprimable Page() override;
@@ -35,6 +37,8 @@ private:
     // The printer, set up at first use: asking the system for its printers can take a while.
     QPrinter& Périphérique();
     double PointsDepuisTwips(double twips);
+    // The size given to the printer when it knows it; false, size unchanged, otherwise.
+    bool ChoisitTaille(QPageSize::PageSizeId id);
 
     QString m_fichierPdf;
     std::unique_ptr<QPrinter> m_imprimante;

@@ -47,6 +47,9 @@ RésultatOuverture ProgrammesQt::OuvreDocument(const std::string& chemin)
     if (chemin.empty() || !info.exists()) {
         return RésultatOuverture::FichierIntrouvable;
     }
+    if (!info.isReadable()) {
+        return RésultatOuverture::FichierIllisible;
+    }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? RésultatOuverture::Ouvert
                                                                                    : RésultatOuverture::Échec;
 }

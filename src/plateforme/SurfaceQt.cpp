@@ -128,6 +128,8 @@ QString SurfaceQt::FamilleInstallée(const std::string& nom)
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},
         {"Courier New", "Liberation Mono"},
+        {"Calibri", "Carlito"},
+        {"MS Sans Serif", "Liberation Sans"},
     };
     QString famille = demandée.trimmed();
     for (const Équivalent& e : équivalents) {

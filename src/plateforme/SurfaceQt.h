@@ -4,8 +4,9 @@
 // pixels), every position rounded to the nearest device pixel, pens cosmetic and DrawWidth pixels
 // wide. Shapes are not antialiased unless `Lissage` asks for it, so that a line lands on exact
 // pixels; text keeps the painter's text antialiasing. Text turns with QPainter::rotate and is
-// measured with QFontMetricsF. "Arial", "Times New Roman" and "Courier New" are drawn with their
-// metric-compatible free fonts (Liberation Sans, Serif, Mono), with DejaVu Sans as the fallback.
+// measured with QFontMetricsF. "Arial", "Times New Roman", "Courier New" and "Calibri" are drawn
+// with their metric-compatible free fonts (Liberation Sans, Serif, Mono, Carlito), "MS Sans Serif"
+// with Liberation Sans, and DejaVu Sans is the fallback.
 //
 // A repaint of the drawing draws the same few shapes and texts thousands of times, so what does
 // not change from one paint to the next is kept (for the program's lifetime, on the GUI thread):

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int DernierIndiceGrille = 1000;
@@ -13,6 +14,13 @@ constexpr std::size_t NombreCellulesGrille = static_cast<std::size_t>(TailleGril
 constexpr bool DansLaGrille(int colonne, int ligne)
 {
     return colonne >= 0 && colonne <= DernierIndiceGrille && ligne >= 0 && ligne <= DernierIndiceGrille;
+}
+
+// The part of the grids the drawing uses and the project file keeps: columns and rows 1 to 1000.
+// Row and column 0 only stand beside the first cells (their neighbours); nothing is placed there.
+constexpr bool DansLaZoneDessin(int colonne, int ligne)
+{
+    return colonne >= 1 && colonne <= DernierIndiceGrille && ligne >= 1 && ligne <= DernierIndiceGrille;
 }
 
 // Position of a cell in the flat storage of both grids (column first); only for cells in the grid.
@@ -29,6 +37,26 @@ constexpr std::size_t IndexCellule(int colonne, int ligne)
 template <typename T>
 class ColonnesGrille {
 public:
+    ColonnesGrille() = default;
+    ColonnesGrille(const ColonnesGrille&) = default;
+    ColonnesGrille& operator=(const ColonnesGrille&) = default;
+    // What is moved from is left empty, whole.
+    ColonnesGrille(ColonnesGrille&& autre) noexcept
+        : première_(autre.première_), nombre_(autre.nombre_), cellules_(std::move(autre.cellules_))
+    {
+        autre.Vide();
+    }
+    ColonnesGrille& operator=(ColonnesGrille&& autre) noexcept
+    {
+        if (this != &autre) {
+            première_ = autre.première_;
+            nombre_ = autre.nombre_;
+            cellules_ = std::move(autre.cellules_);
+            autre.Vide();
+        }
+        return *this;
+    }
+
     // The value of a cell; T{} for a cell outside the range or the grid.
     T Lit(int colonne, int ligne) const
     {

@@ -109,6 +109,19 @@ void GrilleDonnéesCellule::Réserve(std::size_t enregistrements)
     cellules_.reserve(enregistrements);
 }
 
+std::vector<CelluleDessin> GrilleDonnéesCellule::CellulesEnregistrées() const
+{
+    std::vector<CelluleDessin> cellules;
+    cellules.reserve(cellules_.size());
+    for (const std::uint32_t index : cellules_) {
+        cellules.push_back({static_cast<int>(index / TailleGrille), static_cast<int>(index % TailleGrille)});
+    }
+    std::sort(cellules.begin(), cellules.end(), [](const CelluleDessin& a, const CelluleDessin& b) {
+        return a.ligne != b.ligne ? a.ligne < b.ligne : a.colonne < b.colonne;
+    });
+    return cellules;
+}
+
 std::size_t GrilleDonnéesCellule::OctetsOccupés() const
 {
     std::size_t octets = sizeof(*this) + emplacements_.Octets() +

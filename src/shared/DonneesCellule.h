@@ -50,6 +50,10 @@ public:
 
     std::size_t NombreEnregistrements() const { return enregistrements_.size(); }
 
+    // The cells that have a record, row by row from the top, left to right within a row: what a
+    // pass over the whole grid would meet, without visiting the million cells.
+    std::vector<CelluleDessin> CellulesEnregistrées() const;
+
     // Memory held by the grid, in bytes (records included).
     std::size_t OctetsOccupés() const;
 

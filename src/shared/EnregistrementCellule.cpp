@@ -95,14 +95,16 @@ bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
     if (!ChampValide(champ)) {
         return false;
     }
-    // A "§" would end the value early and shift every later field of the record.
+    // A "§" would end the value early and shift every later field of the record. Its two bytes
+    // may also come together once another "§" between them is gone (in text that is not UTF-8,
+    // "\xC2§\xA7"): each byte kept is checked with the one before it, so none is left.
     std::string sansSéparateur;
     if (valeur.find(SéparateurChamps) != std::string_view::npos) {
-        for (std::size_t i = 0; i < valeur.size();) {
-            if (valeur.substr(i, SéparateurChamps.size()) == SéparateurChamps) {
-                i += SéparateurChamps.size();
-            } else {
-                sansSéparateur += valeur[i++];
+        sansSéparateur.reserve(valeur.size());
+        for (const char octet : valeur) {
+            sansSéparateur += octet;
+            if (sansSéparateur.ends_with(SéparateurChamps)) {
+                sansSéparateur.resize(sansSéparateur.size() - SéparateurChamps.size());
             }
         }
         valeur = sansSéparateur;

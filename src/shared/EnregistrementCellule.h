@@ -43,7 +43,8 @@ public:
     // The value of a field, " " when blank; the empty text for a field number outside 0 to 100.
     std::string_view Valeur(int champ) const;
 
-    // Replaces the value of a field; every "§" of `valeur` is left out. A field number outside
+    // Replaces the value of a field; every "§" of `valeur` is left out, also one whose two bytes
+    // meet once another is left out. A field number outside
     // 0 to 100 changes nothing. Returns true when the record changed.
     bool ChangeValeur(int champ, std::string_view valeur);
 

@@ -20,7 +20,8 @@ std::string_view ChampTube(std::string_view ligne, int k)
     return ligne.substr(début, fin == std::string_view::npos ? std::string_view::npos : fin - début);
 }
 
-Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série)
+Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série,
+                       std::size_t maxiTailles)
 {
     LecteurChamps lecteur(octets, nomFichier);
     SérieTubes lue;
@@ -29,7 +30,7 @@ Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier,
         if (!champ) return lecteur.ÉchecFinDeFichier();
         valeur = LitNombre(*champ);
     }
-    while (static_cast<int>(lue.Lignes.size()) < NombreMaxiTubes) {
+    while (lue.Lignes.size() < maxiTailles) {
         auto champ = lecteur.Champ();
         if (!champ) break;
         lue.Lignes.push_back(std::move(*champ));

@@ -46,14 +46,17 @@ std::string_view ChampTube(std::string_view ligne, int k);
 // A series file as read.
 struct SérieTubes {
     std::array<double, 4> EnTête{};  // roughness minimum, mean, maximum (mm), conductivity
-    std::vector<std::string> Lignes;  // the size lines as they stand (TABs kept), at most 100
+    std::vector<std::string> Lignes;  // the size lines as they stand (TABs kept)
 };
 
 // Reads the bytes of a series file; `nomFichier` names it in the messages. Header values are read
 // as plain numbers. Blank lines at the end of the file (a text editor leaves them) are no sizes;
-// lines after the 100th size are not read. A file without its four header lines fails with
-// "Fichier incomplet : " + nomFichier, and `série` is left unchanged.
-Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série);
+// lines after the `maxiTailles`-th size (the calculation's 100) are not read: the pipe-series
+// editor reads them all, so that a longer file is not cut when it saves it again. A file without
+// its four header lines fails with "Fichier incomplet : " + nomFichier, and `série` is left
+// unchanged.
+Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série,
+                       std::size_t maxiTailles = NombreMaxiTubes);
 
 // Reads the bytes of a fluid file into its data lines (at most 110; the two header fields are
 // skipped). A file without its two header fields fails with "Fichier incomplet : " + nomFichier,

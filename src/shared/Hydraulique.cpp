@@ -25,19 +25,22 @@ struct Fluide {
     double masseVolumique = 0;
 };
 
+// The fluid of the table's line for a temperature; false when the table has no such line or the
+// file did not fill it (a line that holds no fluid either).
+bool LitFluide(const VariablesCommunes& variables, double température, Fluide& fluide)
+{
+    const int n = LigneTableFluide(température);
+    if (n == 0) return false;
+    const std::string_view ligne = variables.TableFluide[static_cast<std::size_t>(n)];
+    const Fluide lu{LitNombre(ligne.substr(0, 4)) / 1000, ligne.size() > 4 ? LitNombre(ligne.substr(4, 6)) / 100 : 0.0};
+    if (!(lu.viscosité > 0 && lu.masseVolumique > 0)) return false;
+    fluide = lu;
+    return true;
+}
+
 Résultat FluideÀLaTempérature(VariablesCommunes& variables, Fluide& fluide)
 {
-    const int n = LigneTableFluide(variables.TempératureDépart);
-    if (n > 0) {
-        const std::string_view ligne = variables.TableFluide[static_cast<std::size_t>(n)];
-        const Fluide lu{LitNombre(ligne.substr(0, 4)) / 1000,
-                        ligne.size() > 4 ? LitNombre(ligne.substr(4, 6)) / 100 : 0.0};
-        // A line that the file did not fill holds no fluid either.
-        if (lu.viscosité > 0 && lu.masseVolumique > 0) {
-            fluide = lu;
-            return Résultat::Succès();
-        }
-    }
+    if (LitFluide(variables, variables.TempératureDépart, fluide)) return Résultat::Succès();
     variables.ErreurCalcul = true;
     return Résultat::Échec("La table du fluide ne donne pas de valeurs pour " +
                            FormatGénéral(variables.TempératureDépart) + " °C.");
@@ -111,7 +114,7 @@ template <class Critère>
 Résultat TailleChoisie(VariablesCommunes& variables, const SourcesTables& sources, const RéglagesCalcul& réglages,
                        SectionTube& section, Critère trouve, const std::string& manquante)
 {
-    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart);
+    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart());
     if (section.Débit == " ") return Résultat::Succès();
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
@@ -130,11 +133,10 @@ Résultat TailleChoisie(VariablesCommunes& variables, const SourcesTables& sourc
 
 }  // namespace
 
-double LitRéglage(std::string_view texte)
+bool FluideÀTempérature(const VariablesCommunes& variables, double température)
 {
-    std::string t(texte);
-    std::replace(t.begin(), t.end(), ',', '.');
-    return LitNombre(t);
+    Fluide fluide;
+    return LitFluide(variables, température, fluide);
 }
 
 int LigneTableFluide(double température)
@@ -192,15 +194,15 @@ Résultat PerteChargeLinéaire(VariablesCommunes& variables, double vitesse, dou
 Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables& sources,
                              const RéglagesCalcul& réglages, SectionTube& section)
 {
-    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart);
+    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart());
     if (QueDesBlancs(section.Débit)) return Résultat::Succès();
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
 
     const double débit = LitNombre(section.Débit);
     const double vitesseMaxi =
-        réglages.VitesseMaximale || débit == 0 ? LitRéglage(réglages.VitesseMaxi) : VitesseMaxiOptimisée(débit);
-    const double perteMaxi = LitRéglage(réglages.PerteChargeMaxi);
+        réglages.VitesseMaximale || débit == 0 ? LitRéglage(réglages.VitesseMaxi()) : VitesseMaxiOptimisée(débit);
+    const double perteMaxi = LitRéglage(réglages.PerteChargeMaxi());
 
     if (Résultat r = ChargementSérieTubes(variables, sources, section.Code); !r) return r;
     const int nombre = variables.NombreTubes;

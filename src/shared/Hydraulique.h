@@ -11,6 +11,7 @@
 // (fluid temperature outside the table, a series that is missing or has no suitable size, an
 // imposed line or a designation not in the series) sets ErreurCalcul and comes back as a failure
 // whose message the caller reports on the cell; the section's outputs then keep their values.
+#include "shared/ReglagesCalcul.h"
 #include "shared/TablesTubes.h"
 #include "socle/Resultat.h"
 
@@ -20,18 +21,6 @@
 
 class GrilleDonnéesCellule;
 struct VariablesCommunes;
-
-// The calculation settings as typed in the settings window, read at each call.
-struct RéglagesCalcul {
-    std::string TempératureDépart;  // supply temperature, °C
-    std::string PerteChargeMaxi;    // maximum pressure loss per metre, daPa/m
-    std::string VitesseMaxi;        // maximum velocity, m/s
-    bool VitesseMaximale = true;    // the "Maximale (m/s) :" mode; false: the "Optimisée :" mode
-    std::string Fluide = "Eau";     // the fluid chosen (a file of "Fluides")
-};
-
-// A setting as typed: "," counts as ".", then the plain number reading (0 when unreadable).
-double LitRéglage(std::string_view texte);
 
 // One pipe section: its inputs and the results of its size.
 struct SectionTube {
@@ -53,6 +42,9 @@ inline constexpr double RugositéParDéfaut = 0.0675;  // mm
 // to even, 102 read as 101; 0 when the table has no such line (at or below -0.5 °C, from
 // 104.5 °C).
 int LigneTableFluide(double température);
+
+// Whether the current fluid table gives the fluid at a temperature.
+bool FluideÀTempérature(const VariablesCommunes& variables, double température);
 
 // The flow regime of a Reynolds number: "Laminaire  " below 2001, "Turbulent  " above 3000,
 // "Transitoire" from 2001 to 3000.

@@ -6,6 +6,7 @@
 #include "shared/DonneesCellule.h"
 #include "shared/Dessin.h"
 #include "shared/FichiersTables.h"
+#include "shared/ReglagesCalcul.h"
 #include "socle/Couleur.h"
 
 #include <array>
@@ -28,6 +29,22 @@ struct VariablesCommunes {
     bool DépartAugmenté = false;     // the radiator sizing asks for a supply temperature 5 °C higher
     bool DessinModifié = false;      // the next timer tick repaints the drawing and autosaves
 
+    // --- The calculation settings (the settings window's controls) ---
+    RéglagesCalcul Réglages;
+    // The settings of the last complete calculation, against which Calculer tells a change: the
+    // four texts, the fluid's index in its list and the "Maximale" velocity mode. Empty, 0 and
+    // false until the first complete run, unless a project was opened (its texts and the fluid
+    // the open selects).
+    TextesRéglages ParamètresPrécédents{};
+    int FluidePrécédent = 0;
+    bool OptionVitessePrécédente = false;
+
+    // --- The radiator sheet (its window and the catalogue browser read them) ---
+    bool FeuilleRadiateursChargée = false;  // the sheet was built from the cells since the last pass
+    bool ErreurFeuilleRadiateurs = false;   // the last building or sizing of the sheet failed
+    bool RecalculColonne = false;           // an edited cell was confirmed: sizings write fields 53 and 54
+    bool CalculRadiateursFait = false;      // the radiators were sized from the browser or the sheet
+
     // Path of the open project file; "" until the project is first saved.
     std::string CheminFichierProjet;
 
@@ -43,6 +60,10 @@ struct VariablesCommunes {
     int AncienneColonneCurseur = 0;  // where the cursor was last painted, 0 before the first painting
     int AncienneLigneCurseur = 0;
     std::string TexteBarreÉtat;      // status-bar text of the cursor cell
+
+    // The room temperature box of the heating curve's parameters ("0" until the radiator sheet is
+    // built): the building of the sheet raises it to the highest room temperature of its radiators.
+    std::string TempératureAmbianteCourbe = "0";
 
     // --- Colours ---
     Couleur CouleurInactive = CouleurSystèmeInfoFond;  // non-editable cells and fields (colour file)

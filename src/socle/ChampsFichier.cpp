@@ -1,6 +1,7 @@
 #include "socle/ChampsFichier.h"
 
 #include "socle/Cp1252.h"
+#include "socle/Nombres.h"
 #include "socle/Utf8.h"
 
 #include <algorithm>
@@ -56,6 +57,11 @@ Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
         if (errno == ENOENT || errno == ENOTDIR) return Résultat::Échec("Fichier introuvable : " + nom, nom);
         return Résultat::Échec("Lecture impossible : " + nom, nom);
     }
+    // Closed on every way out, also when the memory runs out for a large file.
+    struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+    } fermeture{fd};
     struct stat état {};
     bool bon = ::fstat(fd, &état) == 0 && !S_ISDIR(état.st_mode);
     if (bon && S_ISREG(état.st_mode)) octets.reserve(static_cast<std::size_t>(état.st_size));
@@ -67,24 +73,11 @@ Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
         if (lu <= 0) break;
         octets.append(tampon, static_cast<std::size_t>(lu));
     }
-    ::close(fd);
     if (!bon) {
         octets.clear();
         return Résultat::Échec("Lecture impossible : " + nom, nom);
     }
     return Résultat::Succès();
-}
-
-std::string TexteRéel(double valeur, int chiffresSignificatifs)
-{
-    if (!std::isfinite(valeur) || valeur == 0) return "0";
-    char tampon[64];
-    const auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, valeur,
-                                             std::chars_format::general, chiffresSignificatifs);
-    std::string texte(tampon, erreur == std::errc() ? fin : tampon);
-    for (char& c : texte)
-        if (c == 'e') c = 'E';
-    return texte;
 }
 
 void ÉcrivainChamps::Séparateur()
@@ -126,7 +119,17 @@ void ÉcrivainChamps::AjouteTexte(std::string_view texte)
 ÉcrivainChamps& ÉcrivainChamps::Réel(double valeur, int chiffresSignificatifs)
 {
     Séparateur();
-    octets_ += TexteRéel(valeur, chiffresSignificatifs);
+    // Files cannot hold a value that is not a number.
+    if (!std::isfinite(valeur)) valeur = 0;
+    // A single-precision value is written with the digits it holds, not those of its binary
+    // value widened to a double (2.2f would read 2.20000004768372).
+    if (chiffresSignificatifs < 15) {
+        char tampon[64];
+        const auto écrit = std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::scientific,
+                                         std::max(chiffresSignificatifs, 1) - 1);
+        if (écrit.ec == std::errc()) std::from_chars(tampon, écrit.ptr, valeur);
+    }
+    octets_ += FormatGénéral(valeur);
     return *this;
 }
 

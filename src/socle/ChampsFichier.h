@@ -20,12 +20,6 @@
 // "Lecture impossible : " + path when it cannot be read (a folder, no permission, read error).
 Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets);
 
-// A real number as the files hold it: at most `chiffresSignificatifs` significant digits (15 for
-// a double, 7 for a single-precision value), "." as decimal separator, no thousands separator, no
-// trailing zeros, a whole value without a decimal point, an exponent written "E+20" / "E-05" for
-// very large or small values. -0 and non-finite values (which the files cannot hold) give "0".
-std::string TexteRéel(double valeur, int chiffresSignificatifs = 15);
-
 // Builds the bytes of a file in the sequential text form, line by line.
 class ÉcrivainChamps {
 public:
@@ -33,8 +27,11 @@ public:
     // byte sequence that is not UTF-8) is written "?"; a double quote inside the text, which would
     // cut the field short and shift every later field, is written as an apostrophe "'".
     ÉcrivainChamps& Texte(std::string_view texte);
-    // Bare numbers: a whole number, a real number (see TexteRéel), or a number already in its text
-    // form ("12.5"), written as it stands.
+    // Bare numbers: a whole number; a real number in its general form (FormatGénéral: "."
+    // as decimal separator, no trailing zeros, "1E+20" / "1E-05" for very large or small values),
+    // rounded first to `chiffresSignificatifs` significant digits (7 for a single-precision
+    // value), a value that is not a number written "0"; or a number already in its text form
+    // ("12.5"), written as it stands.
     ÉcrivainChamps& Entier(std::int64_t valeur);
     ÉcrivainChamps& Réel(double valeur, int chiffresSignificatifs = 15);
     ÉcrivainChamps& Nombre(std::string_view texteNombre);

@@ -1,7 +1,8 @@
 #pragma once
 // The significant digits of a decimal number being read, with its decimal exponent, turned into
 // the nearest double with std::from_chars on a plain ASCII copy (from_chars knows no locale).
-// Shared by the two readers of numbers; not for use elsewhere.
+// Shared by the readers of numbers (Nombres, FormatNombres, the calculator's NombresCalcul); not for
+// use elsewhere.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -57,8 +58,10 @@ public:
 
     bool Vide() const { return n_ == 0; }
 
-    // An exponent of more digits than this is far beyond the range of doubles.
-    static constexpr std::int64_t ExposantMaximal = 100000;
+    // The written exponent is held below this while it is read, so that it cannot overflow. It must
+    // stay far beyond any count of digits a text can hold: a mantissa of a million digits with
+    // "E-1000000" is a plain number, and only the two together say so.
+    static constexpr std::int64_t ExposantMaximal = 100'000'000'000'000'000;
 
 private:
     static constexpr int Capacité = 800;

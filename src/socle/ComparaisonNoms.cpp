@@ -70,3 +70,23 @@ std::string CléTriListe(std::string_view nom)
 }
 
 bool AvantDansListe(std::string_view a, std::string_view b) { return CléTriListe(a) < CléTriListe(b); }
+
+std::string CléAlphabétique(std::string_view texte)
+{
+    const std::string clé = Clé(texte, false);
+    std::string résultat;
+    résultat.reserve(clé.size() + 4);
+    for (std::size_t i = 0; i < clé.size(); ++i) {
+        // "œ" is C5 93 and "æ" C3 A6 in UTF-8 (their capitals were lowered by the key).
+        if (i + 1 < clé.size() && clé[i] == '\xC5' && clé[i + 1] == '\x93') {
+            résultat += "oe";
+            ++i;
+        } else if (i + 1 < clé.size() && clé[i] == '\xC3' && clé[i + 1] == '\xA6') {
+            résultat += "ae";
+            ++i;
+        } else {
+            résultat += clé[i];
+        }
+    }
+    return résultat;
+}

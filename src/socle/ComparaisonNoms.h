@@ -20,3 +20,9 @@ bool AvantDansListe(std::string_view a, std::string_view b);
 // The sort key behind AvantDansListe, to compute once per name when sorting many:
 // AvantDansListe(a, b) == (CléTriListe(a) < CléTriListe(b)).
 std::string CléTriListe(std::string_view nom);
+
+// The key of an alphabetical order that ignores case and accents, as a list of words is sorted in
+// French: each letter lowered to its base letter ("É" → "e"), the ligatures "œ" and "æ" spelt out
+// "oe" and "ae", the accents dropped; other characters as they are. Texts with equal keys are
+// equal in that order ("abc" and "ABC", "ecole" and "École").
+std::string CléAlphabétique(std::string_view texte);

@@ -13,7 +13,8 @@ namespace {
 
 // A hidden name beside the target that no listing shows and no lookup of the target can match:
 // ".<name>.<random>.tmp".
-int CréeFichierTemporaire(const fs::path& dossier, const std::string& nom, fs::path& chemin)
+int CréeFichierTemporaire(const OpérationsEnregistrement& opérations, const fs::path& dossier, const std::string& nom,
+                          fs::path& chemin)
 {
     static std::mt19937_64 aléa{std::random_device{}()};
     static constexpr char Chiffres[] = "0123456789abcdefghijklmnopqrstuvwxyz";
@@ -24,7 +25,7 @@ int CréeFichierTemporaire(const fs::path& dossier, const std::string& nom, fs::
         std::string temporaire(1, '.');
         temporaire.append(nom, 0, 200).append(1, '.').append(suffixe).append(".tmp");
         chemin = dossier / temporaire;
-        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = opérations.créer(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -55,7 +56,8 @@ int ÉcritTout(const OpérationsEnregistrement& opérations, int fd, std::string
 
 OpérationsEnregistrement OpérationsEnregistrement::Système()
 {
-    return {[](int fd, const void* d, std::size_t n) { return ::write(fd, d, n); },
+    return {[](const char* chemin, int drapeaux, mode_t mode) { return ::open(chemin, drapeaux, mode); },
+            [](int fd, const void* d, std::size_t n) { return ::write(fd, d, n); },
             [](int fd) { return ::fsync(fd); },
             [](const char* a, const char* b) { return ::rename(a, b); }};
 }
@@ -106,7 +108,7 @@ Résultat EnregistreAtomiquement(const fs::path& cibleDonnée, std::string_view 
     }
 
     fs::path temporaire;
-    const int fd = CréeFichierTemporaire(dossier, cible.filename().string(), temporaire);
+    const int fd = CréeFichierTemporaire(opérations, dossier, cible.filename().string(), temporaire);
     if (fd < 0) return Échec(cibleDonnée, errno);
 
     if (existe) ::fchmod(fd, ancien.st_mode & 07777);

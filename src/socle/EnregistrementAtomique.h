@@ -15,11 +15,12 @@
 // The system calls of a save, replaceable so that a test can make one of them fail. Each behaves
 // as its POSIX namesake: -1 with errno set on failure.
 struct OpérationsEnregistrement {
+    std::function<int(const char* chemin, int drapeaux, mode_t mode)> créer;  // open of the temporary file
     std::function<ssize_t(int fd, const void* données, std::size_t taille)> écrire;
     std::function<int(int fd)> synchroniser;  // fsync
     std::function<int(const char* ancien, const char* nouveau)> renommer;
 
-    // write, fsync and rename of the system.
+    // open, write, fsync and rename of the system.
     static OpérationsEnregistrement Système();
 };
 

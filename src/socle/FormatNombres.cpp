@@ -1,4 +1,4 @@
-// The module FormatNombres: the process's numeric locale while the main window is open, and the
+// The module FormatNombres: the process's numeric locale while a program runs, and the
 // reading of a typed number.
 #include "socle/FormatNombres.h"
 

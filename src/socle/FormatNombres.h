@@ -5,18 +5,18 @@
 // between thousands: see Nombres.h), so it never needs to change the user's or the system's
 // regional settings, and never does. What it does protect is its own process: a toolkit may
 // switch the process's numeric locale to the user's one, and C library code in the process
-// (printf, strtod in a library that writes a file) would then write or read "1,5". While the
-// main window is open the process's numeric locale is therefore "C".
+// (printf, strtod in a library that writes a file) would then write or read "1,5". While a
+// program of the suite runs, the process's numeric locale is therefore "C".
 #include <optional>
 #include <string_view>
 
 // Sets the process's numeric locale (LC_NUMERIC) to "C", remembering the one in effect. Called
-// first thing by the main window's start-up. A second call before RestaureSéparateurs keeps the
+// by every program's start once its Qt application exists (DemarrageQt). A second call before RestaureSéparateurs keeps the
 // first one remembered.
 void ForceSéparateurDécimal();
 
 // Puts back the process's numeric locale remembered by ForceSéparateurDécimal; does nothing when
-// nothing was remembered. Called when the main window is asked to close.
+// nothing was remembered. Called when the program's start window has closed.
 void RestaureSéparateurs();
 
 // The number a typed text stands for, 0 when it stands for none: blanks around it are dropped,

@@ -174,13 +174,9 @@ void Grille::SetCols(int n)
     if (n == Cols()) return;
     const auto nouveau = static_cast<std::size_t>(n);
     for (Ligne& l : lignes_) {
-        if (!l.fins.empty()) {
-            if (nouveau < l.fins.size()) {
-                l.fins.resize(nouveau);
-                l.textes.resize(l.fins.empty() ? 0 : l.fins.back());
-            } else {
-                l.fins.resize(nouveau, static_cast<std::uint32_t>(l.textes.size()));
-            }
+        if (nouveau < l.fins.size()) {
+            l.fins.resize(nouveau);
+            l.textes.resize(l.fins.empty() ? 0 : l.fins.back());
             if (l.textes.empty()) l.fins.clear();
         }
         std::erase_if(l.formats, [nouveau](const FormatCellule& f) { return f.colonne >= nouveau; });
@@ -228,8 +224,8 @@ std::string_view Grille::TexteVue(int ligne, int colonne) const
 {
     if (!Dedans(ligne, colonne)) return {};
     const Ligne& l = lignes_[static_cast<std::size_t>(ligne)];
-    if (l.fins.empty()) return {};
     const auto c = static_cast<std::size_t>(colonne);
+    if (c >= l.fins.size()) return {};
     const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
     return std::string_view(l.textes).substr(début, l.fins[c] - début);
 }
@@ -241,11 +237,11 @@ std::string Grille::TextMatrix(int ligne, int colonne) const
 
 void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
 {
-    if (l.fins.empty()) {
-        if (texte.empty()) return;
-        l.fins.assign(colonnes_.size(), 0);
-    }
     const auto c = static_cast<std::size_t>(colonne);
+    if (c >= l.fins.size()) {
+        if (texte.empty()) return;
+        l.fins.resize(c + 1, static_cast<std::uint32_t>(l.textes.size()));
+    }
     const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
     const std::uint32_t ancienneLongueur = l.fins[c] - début;
     l.textes.replace(début, ancienneLongueur, texte);

@@ -243,7 +243,9 @@ private:
     };
     struct Ligne {
         std::string textes;                  // the row's texts end to end
-        std::vector<std::uint32_t> fins;     // end of each cell's text; empty when all are empty
+        // The end of each cell's text, up to the last cell written: the cells after it are empty
+        // (a row of titles in its first columns costs nothing for the sixty columns of a sheet).
+        std::vector<std::uint32_t> fins;
         std::vector<FormatCellule> formats;  // by column, only cells whose look was set
         std::int32_t hauteur = -1;           // twips, -1: default
         bool fusion = false;

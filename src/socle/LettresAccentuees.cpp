@@ -1,5 +1,7 @@
 #include "socle/LettresAccentuees.h"
 
+#include "socle/Utf8.h"
+
 #include <string_view>
 
 namespace {
@@ -71,6 +73,23 @@ char32_t MinusculeLatine(char32_t c)
     const bool impairMajuscule = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
     if ((pairMajuscule && c % 2 == 0) || (impairMajuscule && c % 2 == 1)) return c + 1;
     return c;
+}
+
+std::string MinusculesLatines(std::string_view texte)
+{
+    std::string résultat;
+    résultat.reserve(texte.size());
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const std::size_t début = i;
+        char32_t c = 0;
+        if (LitPointDeCode(texte, i, c)) {
+            AjouteUtf8(résultat, MinusculeLatine(c));
+        } else {
+            résultat.append(texte.substr(début, i - début));
+        }
+    }
+    return résultat;
 }
 
 int ClasseCombinaison(char32_t a)

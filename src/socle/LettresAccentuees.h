@@ -3,6 +3,8 @@
 // Latin Extended-A), with their canonical decomposition into a base letter and one combining
 // accent, and their lower-case form. A small table of our own: enough for file-name comparison and
 // for putting "e" + U+0301 back together as "é" before writing Windows-1252.
+#include <string>
+#include <string_view>
 
 struct LettreDécomposée {
     char32_t base = 0;    // the letter without its accent, or the letter itself
@@ -17,6 +19,9 @@ char32_t ComposeLettre(char32_t base, char32_t accent);
 
 // Lower case of ASCII, Latin-1 and Latin Extended-A letters; other characters are unchanged.
 char32_t MinusculeLatine(char32_t c);
+// A UTF-8 text with every letter so lowered, accents kept ("ÉCOLE" → "école"), for searches that
+// ignore capitals. Bytes that are not valid UTF-8 are kept as they are.
+std::string MinusculesLatines(std::string_view texte);
 
 constexpr bool EstAccentCombinant(char32_t c) { return c >= 0x300 && c <= 0x36F; }
 

@@ -175,9 +175,28 @@ double LitNombre(std::string_view t)
     return chiffres.Valeur(négatif);
 }
 
-std::string Format(double valeur, std::string_view masque)
+std::optional<std::int64_t> EntierÉcrit(std::string_view t)
 {
-    if (masque.empty()) return FormatGénéral(valeur);
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    bool négatif = false;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        négatif = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty() || t.size() > 18) return std::nullopt;
+    std::int64_t valeur = 0;
+    for (const char c : t) {
+        if (!EstChiffre(c)) return std::nullopt;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return négatif ? -valeur : valeur;
+}
+
+std::string Format(double valeur, std::string_view masque, std::string_view séparateurDécimal,
+                   std::string_view séparateurMilliers)
+{
+    if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
     if (!std::isfinite(valeur)) return TexteErreur;
     const Masque m = LitMasque(masque);
     if (!m.chiffres) return std::string(masque);
@@ -200,18 +219,18 @@ std::string Format(double valeur, std::string_view masque)
     if (valeur < 0 && d.n > 0) texte += '-';
     texte += m.avant;
     for (std::size_t k = 0; k < entiers.size(); ++k) {
-        if (m.groupes && k > 0 && (entiers.size() - k) % 3 == 0) texte += EspaceInsécable;
+        if (m.groupes && k > 0 && (entiers.size() - k) % 3 == 0) texte += séparateurMilliers;
         texte += entiers[k];
     }
     if (m.point) {
-        texte += '.';
+        texte += séparateurDécimal;
         texte += décimales;
     }
     texte += m.après;
     return texte;
 }
 
-std::string FormatGénéral(double valeur)
+std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
 {
     if (!std::isfinite(valeur)) return TexteErreur;
     const Décimal d = QuinzeChiffres(valeur);
@@ -222,7 +241,7 @@ std::string FormatGénéral(double valeur)
     if (ordre < -4 || ordre >= 15) {
         texte += d.chiffres[0];
         if (d.n > 1) {
-            texte += '.';
+            texte += séparateurDécimal;
             texte.append(d.chiffres + 1, d.chiffres + d.n);
         }
         texte += 'E';
@@ -233,11 +252,12 @@ std::string FormatGénéral(double valeur)
     } else if (d.exposant > 0) {
         for (int p = 0; p < d.exposant; ++p) texte += ChiffreÀ(d, p);
         if (d.n > d.exposant) {
-            texte += '.';
+            texte += séparateurDécimal;
             texte.append(d.chiffres + d.exposant, d.chiffres + d.n);
         }
     } else {
-        texte += "0.";
+        texte += '0';
+        texte += séparateurDécimal;
         texte.append(static_cast<std::size_t>(-d.exposant), '0');
         texte.append(d.chiffres, d.chiffres + d.n);
     }
@@ -276,7 +296,9 @@ template <typename Entier>
 Entier EntierPairDans(double valeur)
 {
     if (std::isnan(valeur)) return 0;
-    const double r = ArrondiPair(valeur, 0);
+    // ArrondiPair(valeur, 0) without its scaling: the programs keep the processor's default
+    // rounding, to nearest with halves to even. Pictures round millions of values this way.
+    const double r = std::nearbyint(valeur);
     if (r <= static_cast<double>(std::numeric_limits<Entier>::min())) return std::numeric_limits<Entier>::min();
     if (r >= static_cast<double>(std::numeric_limits<Entier>::max())) return std::numeric_limits<Entier>::max();
     return static_cast<Entier>(r);

@@ -3,11 +3,20 @@
 // separator, a no-break space (U+00A0) groups thousands, and nothing here depends on the C
 // locale, the process locale or the user's regional settings (no strtod, stod or streams).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The no-break space in UTF-8, as it stands between thousands in a formatted number.
 inline constexpr std::string_view EspaceInsécable = "\xC2\xA0";
+
+// The separators a program shows its numbers with: the suite's own by default; Tessivar and
+// Mezzalor, which leave the user's regional settings alone, take the desktop's (read by the
+// window, never changed).
+struct SéparateursNombres {
+    std::string décimal = ".";
+    std::string milliers = std::string(EspaceInsécable);
+};
 
 // The plain reading of a number ("read as a number"): leading blanks, tabs and line feeds are
 // skipped; blanks inside the number are ignored (the no-break space counts as a blank, so a
@@ -19,6 +28,11 @@ inline constexpr std::string_view EspaceInsécable = "\xC2\xA0";
 // unnoticed, a 0 is what the input checks already catch as a missing value. Correctly rounded.
 // Never throws.
 double LitNombre(std::string_view texte);
+
+// A whole number written bare, as files hold counts and codes: blanks (space, TAB) around it
+// ignored, an optional "+" or "-", then decimal digits only ("12", "-7", " +3 "). Nothing for any
+// other text ("", "1.5", "12a", "1 2") or a value beyond 18 digits; the caller checks its range.
+std::optional<std::int64_t> EntierÉcrit(std::string_view texte);
 
 // The number formatted with a mask of digit places, as the windows and the records show it:
 // "0" is a digit always shown, "#" a digit shown only when significant; the "0" places from the
@@ -32,13 +46,17 @@ double LitNombre(std::string_view texte);
 // "-"; one that rounds to zero shows without it. Characters other than "0", "#", "," and "." before
 // the first and after the last of them are copied as they stand. An empty mask gives the general
 // form (FormatGénéral). A value that is not a finite number shows as "Erreur".
-std::string Format(double valeur, std::string_view masque);
+// The separators are parameters so that a program that leaves the user's regional settings alone
+// can show the desktop's own ("," and a blank under French settings); Hydravex keeps the defaults.
+std::string Format(double valeur, std::string_view masque, std::string_view séparateurDécimal = ".",
+                   std::string_view séparateurMilliers = EspaceInsécable);
 
 // The general form of a number ("written in full" with "." as decimal separator): up to 15
 // significant digits, no trailing zeros, "-" for a negative value, a 0 before the point of a
 // value below 1 ("0.5"); a decimal exponent below -4 or from 15 on takes the exponent form
-// (mantissa, "E", sign, at least two digits: "1E+20", "3E-05").
-std::string FormatGénéral(double valeur);
+// (mantissa, "E", sign, at least two digits: "1E+20", "3E-05"). The decimal separator is a
+// parameter for the programs that show the user's own.
+std::string FormatGénéral(double valeur, std::string_view séparateurDécimal = ".");
 
 // The language-neutral form of a number: as FormatGénéral, but with one blank in place of the
 // sign of a value that is not negative and no digit before the point of a value below 1 in

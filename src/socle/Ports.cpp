@@ -75,6 +75,18 @@ std::string EnMinusculesAscii(std::string texte)
     return texte;
 }
 
+int CodeRetourShell(RésultatOuverture résultat)
+{
+    switch (résultat) {
+    case RésultatOuverture::Ouvert: return 42;
+    case RésultatOuverture::FichierIntrouvable: return 2;
+    case RésultatOuverture::FichierIllisible:
+    case RésultatOuverture::AdresseRefusée: return 5;
+    case RésultatOuverture::Échec: break;
+    }
+    return 31;
+}
+
 std::vector<RéponseMessage> RéponsesPossibles(BoutonsMessage boutons)
 {
     using R = RéponseMessage;

@@ -65,8 +65,14 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Starting programs, opening documents and links
 
-// Outcome of opening a document or a link with its associated program.
-enum class RésultatOuverture { Ouvert, FichierIntrouvable, AdresseRefusée, Échec };
+// Outcome of opening a document or a link with its associated program. Échec: no program took it
+// (none associated with its type, or the one associated failed to start).
+enum class RésultatOuverture { Ouvert, FichierIntrouvable, FichierIllisible, AdresseRefusée, Échec };
+
+// The return code the classic shell's document opening gave for the same outcome, which the
+// suite's messages number their failures by: above 32 for success, 2 file not found, 5 access
+// denied (an existing file that cannot be read, or a refused address), 31 no association.
+int CodeRetourShell(RésultatOuverture résultat);
 
 class Programmes {
 public:
@@ -164,6 +170,11 @@ public:
     // Paper sizes are the suite's paper numbers (9 A4, 8 A3, 11 A5, ...); 0 when unknown.
     virtual int PapierCourant() = 0;
     virtual bool ChoisitPapier(int numéroPapier) = 0;        // false: refused, paper unchanged
+    // The ISO size A0 to A6 (`numéroA` 0 to 6), which the paper numbers lack for A0 and A1;
+    // false: refused or not an A size, paper unchanged.
+    virtual bool ChoisitFormatIsoA(int numéroA) = 0;
+    // The paper numbers of A0 to A6, 0 where there is none.
+    static constexpr int NumérosPapierIsoA[7] = {0, 0, 66, 8, 9, 11, 70};
     virtual void ChoisitOrientation(OrientationPapier orientation) = 0;
     // The printer-setup dialog; false when cancelled.
     virtual bool DialogueImpression() = 0;
@@ -197,7 +208,8 @@ struct RéponseHttp {
     bool réussi() const { return erreur.empty() && !annulé && statut == 200; }
 };
 
-// Called as bytes arrive: received so far, expected total (-1 when unknown); false cancels.
+// Called as bytes arrive, and at short intervals while none come: received so far, expected total
+// (-1 when unknown); false cancels at once.
 using ProgressionTéléchargement = std::function<bool(std::int64_t reçus, std::int64_t total)>;
 
 class ClientHttp {

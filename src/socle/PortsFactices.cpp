@@ -207,6 +207,17 @@ bool FauxImprimante::ChoisitPapier(int numéroPapier)
         return false;
     }
     papier = numéroPapier;
+    formatIsoA.reset();
+    return true;
+}
+
+bool FauxImprimante::ChoisitFormatIsoA(int numéroA)
+{
+    if (std::find(formatsIsoAcceptés.begin(), formatsIsoAcceptés.end(), numéroA) == formatsIsoAcceptés.end()) {
+        return false;
+    }
+    papier = numéroA >= 0 && numéroA <= 6 ? NumérosPapierIsoA[numéroA] : 0;
+    formatIsoA = numéroA;
     return true;
 }
 

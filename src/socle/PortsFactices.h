@@ -125,7 +125,11 @@ public:
     std::vector<std::string> imprimantes{"Imprimante factice"};
     std::string courante = "Imprimante factice";
     std::vector<int> papiersAcceptés{8, 9, 11};
+    std::vector<int> formatsIsoAcceptés{3, 4, 5};  // A3, A4, A5
     int papier = 9;
+    // The ISO A size last chosen by ChoisitFormatIsoA (its paper number, or 0 for A0 and A1, goes
+    // to `papier`); cleared by ChoisitPapier.
+    std::optional<int> formatIsoA;
     OrientationPapier orientation = OrientationPapier::Portrait;
     PageImprimable page{11338, 16271, 600, 600};  // A4 portrait less 5 mm margins
     std::deque<bool> réponsesDialogue;  // printer-setup dialog: true validated, false cancelled
@@ -138,6 +142,7 @@ public:
     bool ChoisitImprimante(const std::string& nom) override;
     int PapierCourant() override { return papier; }
     bool ChoisitPapier(int numéroPapier) override;
+    bool ChoisitFormatIsoA(int numéroA) override;
     void ChoisitOrientation(OrientationPapier o) override { orientation = o; }
     bool DialogueImpression() override;
     PageImprimable Page() override;

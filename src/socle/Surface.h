@@ -229,6 +229,10 @@ public:
     // without boxes withdraws them. The recording keeps every primitive whatever is declared.
     void Recouvrement(std::initializer_list<std::pair<PointSurface, PointSurface>> boîtes);
 
+    // Paints one primitive recorded by another surface of the same device size (a drawing kept
+    // as a list by the Qt-free code, painted by the window at each repaint).
+    void Rejoue(const Tracé& tracé) { Dessine(tracé); }
+
 protected:
     // Told after each declaration (the caller goes on to another part of the picture).
     virtual void RecouvrementDéclaré() {}

@@ -27,7 +27,11 @@ void SurfaceEnregistrée::MétriqueTexte(double largeurCaractère, double hauteu
     hauteurLigne_ = hauteurLigne;
 }
 
-void SurfaceEnregistrée::Dessine(const Tracé& tracé) { tracés_.push_back(tracé); }
+void SurfaceEnregistrée::Dessine(const Tracé& tracé)
+{
+    if (depuisEffacement_ && tracé.genre == GenreTracé::Effacement) tracés_.clear();
+    tracés_.push_back(tracé);
+}
 
 TailleTexte SurfaceEnregistrée::MesureTexte(const std::string& texte, const Police&, int taillePixels) const
 {

@@ -21,6 +21,10 @@ public:
 
     void MétriqueTexte(double largeurCaractère, double hauteurLigne);
 
+    // For a drawing kept as a list that a window replays: an erase (Cls) then drops what was
+    // drawn before it, so the list holds what the picture shows and nothing more.
+    void DepuisDernierEffacement(bool actif) { depuisEffacement_ = actif; }
+
 protected:
     void Dessine(const Tracé& tracé) override;
     TailleTexte MesureTexte(const std::string& texte, const Police& police, int taillePixels) const override;
@@ -29,4 +33,5 @@ private:
     std::vector<Tracé> tracés_;
     double largeurCaractère_ = 0.5;
     double hauteurLigne_ = 1.15;
+    bool depuisEffacement_ = false;
 };

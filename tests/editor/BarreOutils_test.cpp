@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,40 @@ TEST_F(OutilsPièces, UnePièceAuDelàDuDéfilementÉlargitLaPlage)
     EXPECT_EQ(PièceCible(), Pièce::TubesHorizontaux);
     // The saved range reaches the piece and the neighbour on its right.
     EXPECT_GE(f.vue.HScroll1.Max, 151);
+}
+
+TEST_F(OutilsPièces, UnOutilNePoseQueDansLeDessinJusquAuBordDeLaGrille)
+{
+    // Row and column 0 are never saved: a cursor there (as a release left of the drawing once left
+    // it) gets no piece. The last column and row, 1000, take one, and the range widens to them.
+    const struct {
+        const char* nom;
+        int hValeur, vValeur;
+        int colonneCurseur, ligneCurseur;
+        int outil;
+        const char* code;
+        CelluleDessin cellule;
+        bool posée;
+    } cas[] = {
+        {"colonne 0", 1, 145, 0, 6, 20, "1000", {0, 150}, false},
+        {"ligne 0", 145, 1, 6, 0, 21, "0001", {150, 0}, false},
+        {"colonne 1000", 988, 145, 13, 6, 21, "0001", {1000, 150}, true},
+        {"ligne 1000", 145, 988, 6, 13, 20, "1000", {150, 1000}, true},
+    };
+    for (const auto& c : cas) {
+        f.vue.HScroll1 = {1, 988, c.hValeur};
+        f.vue.VScroll1 = {1, 988, c.vValeur};
+        f.v.ColonneCurseur = c.colonneCurseur;
+        f.v.LigneCurseur = c.ligneCurseur;
+        ASSERT_EQ(f.Curseur(), c.cellule) << c.nom;
+        f.Voisins(c.cellule, c.code);
+        EXPECT_EQ(Outil(c.outil).empty(), !c.posée) << c.nom;
+        EXPECT_EQ(f.v.Dessin(c.cellule.colonne, c.cellule.ligne) != Pièce::Aucune, c.posée) << c.nom;
+        EXPECT_EQ(f.v.DonnéesCellule.PossèdeEnregistrement(c.cellule.colonne, c.cellule.ligne), c.posée) << c.nom;
+        if (c.posée) {
+            EXPECT_EQ(std::max(f.vue.HScroll1.Max, f.vue.VScroll1.Max), 1000) << c.nom;
+        }
+    }
 }
 
 TEST_F(OutilsPièces, LeCurseurPeintSuitLaPièce)

@@ -1,5 +1,7 @@
 #include "editor/Collage.h"
 
+#include "FenetreEditionFactice.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -205,6 +207,82 @@ TEST_F(Collage, LeCollageLitLaCelluleCopiéeTelleQuElleEstAuMomentDeColler)
     EcritChamp(vc->DonnéesCellule, Tuyau.colonne, Tuyau.ligne, NomLocal, "Séjour");
     Coller(*vc, Tuyau, CibleRadiateur, Cases({1}));
     EXPECT_EQ(Lit(CibleRadiateur, NomLocal), "Séjour");
+}
+
+TEST_F(Collage, RienNeSeColleHorsDuDessinToutSeColleJusquAuBordDeLaGrille)
+{
+    ChoixCollage tout;
+    tout.Check1.fill(true);
+    for (const CelluleDessin horsDessin : {CelluleDessin{0, 50}, CelluleDessin{50, 0}, CelluleDessin{1001, 50}}) {
+        EXPECT_TRUE(Coller(*vc, Tuyau, horsDessin, tout).empty());
+        EXPECT_EQ(PièceDe(horsDessin), Pièce::Aucune);
+        EXPECT_FALSE(vc->DonnéesCellule.PossèdeEnregistrement(horsDessin.colonne, horsDessin.ligne));
+    }
+    for (const CelluleDessin bord : {CelluleDessin{1000, 50}, CelluleDessin{50, 1000}, CelluleDessin{1000, 1000}}) {
+        EXPECT_EQ(Coller(*vc, Tuyau, bord, tout), CellulesModifiées{bord});
+        EXPECT_EQ(PièceDe(bord), Pièce::TubesVerticaux);
+        EXPECT_EQ(Lit(bord, NomLocal), Valeur(Tuyau, NomLocal));
+    }
+}
+
+// The paste command on the window, after the dialog: the cursor cell gets the copy, the panel and
+// the drawing show it, the range takes it in and the next tick saves it.
+class CollageAuCurseur : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A vertical pipe above the origin, fitting its own neighbours, is the copied cell.
+        f.v.Dessin.PoseDessin(97, 92, Pièce::TubesVerticaux);
+        EcritChamp(f.v.DonnéesCellule, 97, 92, NomLocal, "Gaine");
+        f.v.DessinModifié = false;
+    }
+    CellulesModifiées Colle(ChoixCollage choix)
+    {
+        f.Oublie();
+        return CollerAuCurseur(f, CelluleDessin{97, 92}, choix);
+    }
+    static ChoixCollage Tout()
+    {
+        ChoixCollage tout;
+        tout.Check1.fill(true);
+        return tout;
+    }
+
+    FenêtreÉditionFactice f;
+};
+
+TEST_F(CollageAuCurseur, UnePièceColléeAuDelàDesMaximaLesÉlargitEtResteMarquéeAprèsLeRedessin)
+{
+    // The view shows cells past the range's end: the cursor on grid (188, 90), the maxima 177.
+    f.vue.HScroll1 = {1, 177, 180};
+    f.v.ColonneCurseur = 9;
+    f.v.LigneCurseur = 3;
+    ASSERT_EQ(f.Curseur(), (CelluleDessin{188, 90}));
+
+    EXPECT_EQ(Colle(Tout()), CellulesModifiées{f.Curseur()});
+    EXPECT_EQ(f.v.Dessin(188, 90), Pièce::TubesVerticaux);
+    EXPECT_GE(f.vue.HScroll1.Max, 188);
+    EXPECT_EQ(f.journal.front(), "Maxima=188,177");
+    // The redraw clears the mark; the paste sets it again after it, for the timer's save.
+    EXPECT_TRUE(f.AAppelé("AffichageVertical"));
+    EXPECT_TRUE(f.v.DessinModifié);
+}
+
+TEST_F(CollageAuCurseur, UnCollageQuiNeChangeRienMontreQuandMêmeLaCelluleEtRedessine)
+{
+    f.vue.HScroll1 = {1, 177, 88};
+    f.v.ColonneCurseur = 5;
+    ASSERT_EQ(f.Curseur(), (CelluleDessin{92, 93}));
+    // The first paste gives the cell its blank record; the second changes nothing.
+    Colle(ChoixCollage{});
+    f.v.DessinModifié = false;
+    EXPECT_TRUE(Colle(ChoixCollage{}).empty());
+    EXPECT_EQ(f.journal, (std::vector<std::string>{"EcritCellule", "DessinPicture2", "AffichageVertical"}));
+    EXPECT_FALSE(f.v.DessinModifié);
+    // Nor does a paste into no cell of the drawing, nor one before any copy.
+    f.Oublie();
+    EXPECT_TRUE(CollerAuCurseur(f, std::nullopt, Tout()).empty());
+    EXPECT_EQ(f.journal, (std::vector<std::string>{"EcritCellule", "DessinPicture2", "AffichageVertical"}));
 }
 
 TEST(BasculeGroupe, LaPremièreCaseDuGroupeDécide)

@@ -159,15 +159,39 @@ TEST_F(Relâchement, LeBoutonDuMilieuSurLaCelluleChoisieLaSélectionneÀNouveau)
     EXPECT_TRUE(f.AAppelé("EcritCellule"));
 }
 
-TEST_F(Relâchement, UnPointHorsDeLaGrilleEstIgnoré)
+TEST_F(Relâchement, UnPointHorsDuDessinEstIgnoré)
 {
-    f.vue.HScroll1.Value = 1;
-    f.v.DessinModifié = false;
-    f.Oublie();
-    Picture1_MouseUp(f, 1, 0, -3.0, 5.0);  // grid column −1
-    EXPECT_EQ(f.journal, (Journal{"PointeurParDéfaut"}));
-    EXPECT_FALSE(f.v.DessinModifié);
-    EXPECT_EQ(f.v.ColonneCurseur, 10);
+    // A press in the drawing, then a release left of it, above it or past the grid's edge: no
+    // cell of row or column 0 (which no save writes) and none past 1000 becomes the cursor.
+    const struct {
+        const char* nom;
+        int hValeur, vValeur;
+        double x, y;
+    } cas[] = {
+        {"colonne 0", 1, 50, -1.0, 5.0},
+        {"ligne 0", 50, 1, 5.0, -0.5},
+        {"colonne -1", 1, 50, -3.0, 5.0},
+        {"colonne 1001", 990, 50, 11 * 2.0 + 1.0, 5.0},
+        {"ligne 1001", 50, 990, 5.0, 11 * 2.0 + 1.0},
+    };
+    for (const auto& c : cas) {
+        f.vue.HScroll1 = {1, 995, c.hValeur};
+        f.vue.VScroll1 = {1, 995, c.vValeur};
+        f.v.DessinModifié = false;
+        f.Oublie();
+        Picture1_MouseUp(f, 1, 0, c.x, c.y);
+        EXPECT_EQ(f.journal, (Journal{"PointeurParDéfaut"})) << c.nom;
+        EXPECT_FALSE(f.v.DessinModifié) << c.nom;
+        EXPECT_EQ(f.v.ColonneCurseur, 10) << c.nom;
+        EXPECT_EQ(f.v.LigneCurseur, 6) << c.nom;
+    }
+    // The first and the last cell of the drawing are selected.
+    f.vue.HScroll1.Value = f.vue.VScroll1.Value = 1;
+    Clic(1, 1, 1);
+    EXPECT_EQ(f.Curseur(), (CelluleDessin{1, 1}));
+    f.vue.HScroll1.Value = f.vue.VScroll1.Value = 990;
+    Clic(1, 11, 11);
+    EXPECT_EQ(f.Curseur(), (CelluleDessin{1000, 1000}));
 }
 
 TEST_F(Relâchement, LeCodeSélectionneLaCelluleVouluÀChaqueZoom)

@@ -55,6 +55,7 @@ public:
     bool récapTuyaux = false;
     bool récapRobinets = false;
     bool occupée = false;
+    bool modifié = true;  // the project holds changes its file does not
     std::function<Résultat()> enregistre = [] { return Résultat::Succès(); };
 
     std::vector<std::string> journal;
@@ -157,6 +158,7 @@ public:
         return enregistre();
     }
     bool Occupée() override { return occupée; }
+    bool ProjetModifié() override { return modifié; }
 
     // Puts around grid cell `c` neighbours that give it the neighbour code `code` (above, right,
     // below, left): "1" a straight pipe running toward the cell, "2" one running across, "0"

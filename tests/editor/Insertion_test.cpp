@@ -180,7 +180,7 @@ TEST_F(Insertion, ChaqueCommandeGardeChaqueCelluleDessinéeEtChaqueEnregistremen
             }
         }
     }
-    for (const auto& [t, r] : {Position{1, 1}, Position{7, 12}, Position{Max, Max}, Position{0, 0}}) {
+    for (const auto& [t, r] : {Position{1, 1}, Position{7, 12}, Position{Max, Max}, Position{Max - 1, 1}}) {
         for (const Commande& commande : Commandes(t, r)) {
             SCOPED_TRACE(std::string(commande.nom) + " en " + RéférenceCellule(t, r));
             const auto avant = std::make_unique<VariablesCommunes>(*vc);
@@ -290,9 +290,16 @@ TEST_F(Insertion, UnCurseurHorsDeLaZoneDeDessinFaitRefuserLInsertion)
 
     const RésultatInsertion colonne = InsérerColonne(*vc, {Max + 2, 3}, défilement);
     const RésultatInsertion ligne = InsérerLigne(*vc, {3, Max + 1}, défilement);
+    // Row and column 0 are outside the drawing too: no pipe may be lengthened there.
+    Pose(1, 3, Pièce::TubesHorizontaux);
+    const RésultatInsertion colonne0 = InsérerColonne(*vc, {0, 3}, défilement);
+    const RésultatInsertion ligne0 = InsérerLigne(*vc, {1, 0}, défilement);
+    Pose(1, 3, Pièce::Aucune);
 
     EXPECT_EQ(colonne.résultat.message, "Insertion impossible : la cellule C22:L3 est hors de la zone de dessin.");
     EXPECT_EQ(ligne.résultat.message, "Insertion impossible : la cellule C3:L21 est hors de la zone de dessin.");
+    EXPECT_EQ(colonne0.résultat.message, "Insertion impossible : la cellule C0:L3 est hors de la zone de dessin.");
+    EXPECT_EQ(ligne0.résultat.message, "Insertion impossible : la cellule C1:L0 est hors de la zone de dessin.");
     EXPECT_EQ(vc->Dessin, avant->Dessin);
     EXPECT_EQ(vc->DonnéesCellule, avant->DonnéesCellule);
     EXPECT_EQ(défilement, Défilement());

@@ -127,6 +127,25 @@ TEST_F(Tic, LEnregistrementNeSeRelancePasPendantQuIlTourne)
     EXPECT_EQ(enregistrements, 2);
 }
 
+TEST_F(Tic, SansChangementÀÉcrireLeFichierNEstPasRéécrit)
+{
+    // A project just opened (its results cleared in memory only), scrolled or resized: the tick
+    // repaints, and the file stays as it is on disk.
+    f.v.CheminFichierProjet = "/tmp/Maison.hvx";
+    f.modifié = false;
+    f.v.DessinModifié = true;
+    Tique();
+    EXPECT_EQ(f.journal, (Journal{"AffichageVertical"}));
+    EXPECT_EQ(enregistrements, 0);
+    EXPECT_FALSE(f.v.DessinModifié);
+    EXPECT_EQ(f.barreÉtat, "X = 97 : Y = 93");
+    // The first change the user makes is saved.
+    f.modifié = true;
+    f.v.DessinModifié = true;
+    Tique();
+    EXPECT_EQ(enregistrements, 1);
+}
+
 TEST_F(Tic, UneFenêtreOccupéeFaitAttendreLeTravail)
 {
     f.v.CheminFichierProjet = "/tmp/Maison.hvx";

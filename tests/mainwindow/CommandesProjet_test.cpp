@@ -1,5 +1,6 @@
 #include "mainwindow/CommandesProjet.h"
 
+#include "mainwindow/MemoireEnfant.h"
 #include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
 
@@ -196,4 +197,25 @@ TEST(CommandesProjet, UnFichierMauvaisEstSignaléEtNeChangeRien)
     EXPECT_FALSE(LitProjetOuSignale(autres, absent, projet));
     AttendMessage(autres, "Le fichier " + absent.string() + " est introuvable.", BoutonsMessage::OK,
                   IcôneMessage::Critique);
+}
+
+TEST(CommandesProjet, UnProjetTropGrandPourLaMémoireEstRefuséEtLeProgrammeContinue)
+{
+    // 24 MB of cell lines, with less memory left than the file takes.
+    DossierTemporaire d;
+    std::string octets = "0\r\n177\r\n177\r\n176.3889\r\n176.3889\r\n";
+    while (octets.size() < 24'000'000) octets += "1,1,\"TubesHorizontaux\",\"\"\r\n";
+    const fs::path chemin = d.Fichier("Immense.hvx", octets);
+    std::string().swap(octets);
+    const IssueEnfant issue = DansUnEnfant(fs::file_size(chemin) / 2, [&] {
+        FauxDialogues dialogues;
+        ProjetLu projet;
+        const bool lu = LitProjetOuSignale(dialogues, chemin, projet);
+        std::string issue = lu ? "lu" : "refusé";
+        for (const auto& m : dialogues.messages) issue += " ; " + m.texte;
+        return issue;
+    });
+    ASSERT_TRUE(issue.finNormale);
+    EXPECT_EQ(issue.message,
+              "refusé ; Le fichier " + chemin.string() + " est trop volumineux pour la mémoire disponible.");
 }

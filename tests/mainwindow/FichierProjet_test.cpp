@@ -465,7 +465,7 @@ TEST(SuiviModifications, LeDessinLesEnregistrementsEtLesRéglagesPasLaVue)
     v.Dessin.PoseDessin(96, 92, Pièce::Aucune);
     EXPECT_FALSE(suivi.Modifié(v, VueNouveauDessin, réglages));
 
-    réglages[0] = "70";
+    réglages.TempératureDépart() = "70";
     EXPECT_TRUE(suivi.Modifié(v, VueNouveauDessin, réglages));
     suivi.MarqueEnregistré(v, VueNouveauDessin, réglages);
     EXPECT_FALSE(suivi.Modifié(v, VueNouveauDessin, réglages));

@@ -1,10 +1,12 @@
 #include "mainwindow/ImportEtudes.h"
 
 #include "mainwindow/EtudesFactices.h"
+#include "mainwindow/MemoireEnfant.h"
 #include "socle/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,34 @@ void AttendsListeInchangée(const ListeLocaux& l)
     const ListeLocaux attendue = ListeEnPlace();
     ASSERT_EQ(l.Rows(), attendue.Rows());
     for (int r = 0; r < l.Rows(); ++r) EXPECT_EQ(l.Ligne(r), attendue.Ligne(r)) << "ligne " << r;
+}
+
+// A study whose last table has `rangées` rows and no column: its row texts and its per-row
+// fields are empty lines, a byte each. No row can hold a room.
+std::string ÉtudeDeLignesVides(std::size_t rangées)
+{
+    ÉcrivainChamps é;
+    for (int t = 0; t < 4; ++t) ÉcritTableÉtude(é, {});
+    std::string octets = é.Octets();
+    octets += std::to_string(rangées) + ",0\n1,0\n";
+    octets.append(2 * rangées, '\n');
+    octets += "\"\"\n0,0,0,0\n1,1\n";
+    return octets;
+}
+
+// A room heat-loss file of `n` records with nothing in them, then one room.
+std::string PertesDeLocauxVides(std::size_t n)
+{
+    std::string octets;
+    octets.reserve(3 * n + 20);
+    for (std::size_t i = 0; i < n; ++i) octets += ",,\n";
+    return octets + "\"Salon\",20,1200\n";
+}
+
+// What a reading in a child process returned: the rooms of the list, or the refusal.
+std::string Issue(const Résultat& r, const ListeLocaux& liste)
+{
+    return r ? "locaux " + std::to_string(liste.NombreLocaux()) : r.message;
 }
 
 }  // namespace
@@ -103,9 +133,13 @@ TEST(LitTableauxPertes, QuelsRangsFontUnLocal)
          {RangéeÉtude("TableauLigne1", "A", "20"), RangéeÉtude("TableauLigneRésultats", "", "", "500"),
           RangéeÉtude("TableauLigne1", "B", "18"), RangéeÉtude("TableauLigneRésultats", "", "", "700")},
          {{"A", "20", "500"}, {"B", "18", "700"}}},
-        {"les rangs entre un local et ses résultats ne sont pas lus",
-         {RangéeÉtude("TableauLigne1", "A", "20"), RangéeÉtude("TableauLigne1", "A bis", "20"),
-          RangéeÉtude("TableauLigneRésultats", "", "", "500")},
+        {"un local sans résultats suivi d'un autre garde des déperditions vides",
+         {RangéeÉtude("TableauLigne1", "Cellier", "12"), RangéeÉtude("TableauLigne2", "Mur", "", "40"),
+          RangéeÉtude("TableauLigne1", "Salon", "20"), RangéeÉtude("TableauLigneRésultats", "", "", "1850")},
+         {{"Cellier", "12", ""}, {"Salon", "20", "1850"}}},
+        {"des résultats sans local avant eux, ou après les premiers d'un local, ne donnent rien",
+         {RangéeÉtude("TableauLigneRésultats", "", "", "99"), RangéeÉtude("TableauLigne1", "A", "20"),
+          RangéeÉtude("TableauLigneRésultats", "", "", "500"), RangéeÉtude("TableauLigneRésultats", "", "", "77")},
          {{"A", "20", "500"}}},
         {"locaux sans résultats à la fin gardés, déperditions vides",
          {RangéeÉtude("TableauLigne1", "A", "20"), RangéeÉtude("TableauLigneRésultats", "", "", "500"),
@@ -243,6 +277,8 @@ TEST(LitPertesChaleur, EnregistrementsEtFinDeFichier)
         {"sans fin de ligne", "\"A\",20,500", true, 1},
         {"champs sur plusieurs lignes", "\"A\",20\r\n500\r\n\"B\"\r\n18,300\n", true, 2},
         {"dernier champ vide", "\"A\",20,\r\n", true, 1},
+        {"enregistrements sans rien", ",,\r\n\"A\",20,500\r\n\"\", , \r\n,,", true, 1},
+        {"un seul champ rempli", ",,500\r\n\"B\",,\r\n", true, 2},
         {"enregistrement coupé", "\"A\",20,500\r\n\"B\",18\r\n", false, 0},
         {"coupé dans un texte", "\"A\",20,500\r\n\"B\",18,\"1 2", false, 0},
         {"un seul champ", "\"A\"", false, 0},
@@ -265,6 +301,55 @@ TEST(OuvrirFichierPc1, FichierCoupéRefuséListeInchangée)
     const Résultat r = OuvrirFichierPc1(liste, d.Fichier("p.Pc1", "\"A\",20,500\r\n\"B\",18\r\n"));
     EXPECT_EQ(r.message, "Fichier illisible ou incomplet : p.Pc1");
     AttendsListeInchangée(liste);
+}
+
+TEST(OuvrirFichierLocaux, UnGrandFichierDeLocauxVidesSeLitEnPeuDeMémoire)
+{
+    // A study of 24 MB of empty rows, each of which cannot give a room; a room heat-loss file of
+    // 6 MB of records with nothing in them, then one room. Neither keeps what gives no room: the
+    // peak stays within a few times the file's size.
+    const struct {
+        const char* nom;
+        std::string octets;
+        Résultat (*ouvre)(ListeLocaux&, const std::filesystem::path&);
+        const char* attendu;
+    } cas[] = {
+        {"Vide.sdv", ÉtudeDeLignesVides(12'000'000), &OuvrirFichierSdv, "locaux 0"},
+        {"Vide.Pc1", PertesDeLocauxVides(2'000'000), &OuvrirFichierPc1, "locaux 1"},
+    };
+    for (const auto& c : cas) {
+        DossierTemporaire d;
+        const long taille = static_cast<long>(c.octets.size());
+        const std::filesystem::path chemin = d.Fichier(c.nom, c.octets);
+        const IssueEnfant issue = DansUnEnfant(8 * static_cast<std::size_t>(taille), [&] {
+            ListeLocaux liste = ListeEnPlace();
+            return Issue(c.ouvre(liste, chemin), liste);
+        });
+        ASSERT_TRUE(issue.finNormale) << c.nom;
+        EXPECT_EQ(issue.message, c.attendu) << c.nom;
+        EXPECT_LE(issue.picOctets, 4 * taille) << c.nom;
+    }
+}
+
+TEST(OuvrirFichierLocaux, FauteDeMémoireLeFichierEstRefuséEtLeProgrammeContinue)
+{
+    // Less memory left than the file takes: the file is refused with its message, the list kept.
+    DossierTemporaire d;
+    const std::filesystem::path étude = d.Fichier("Grande.sdv", ÉtudeDeLignesVides(12'000'000));
+    const std::filesystem::path pertes = d.Fichier("Grande.Pc1", PertesDeLocauxVides(8'000'000));
+    for (const auto& [chemin, ouvre] :
+         {std::pair{étude, &OuvrirFichierSdv}, std::pair{pertes, &OuvrirFichierPc1}}) {
+        const IssueEnfant issue = DansUnEnfant(std::filesystem::file_size(chemin) / 2, [&] {
+            ListeLocaux liste = ListeEnPlace();
+            const Résultat r = ouvre(liste, chemin);
+            const ListeLocaux attendue = ListeEnPlace();
+            bool inchangée = liste.Rows() == attendue.Rows();
+            for (int l = 0; inchangée && l < liste.Rows(); ++l) inchangée = liste.Ligne(l) == attendue.Ligne(l);
+            return r.message + (inchangée ? "" : " (liste changée)");
+        });
+        ASSERT_TRUE(issue.finNormale) << chemin;
+        EXPECT_EQ(issue.message, "Mémoire insuffisante pour lire le fichier : " + chemin.filename().string());
+    }
 }
 
 TEST(EstÉtudeDéperditions, QuatreDerniersCaractèresExacts)

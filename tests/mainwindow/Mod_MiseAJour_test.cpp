@@ -2,11 +2,14 @@
 
 #include "mainwindow/CleDeTest.h"
 #include "mainwindow/TmpdirDeTest.h"
+#include "socle/ChampsFichier.h"
 #include "socle/PortsFactices.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -290,6 +293,78 @@ TEST_F(MiseAJour, UnTéléchargementAnnuléNeSignaleRienEtNeLaisseRien)
     EXPECT_EQ(banc.faux.http.requêtes.size(), 2u);
     EXPECT_TRUE(banc.faux.programmes.documentsOuverts.empty());
     EXPECT_EQ(banc.fenêtre.journal.back(), "Ferme");
+    EXPECT_TRUE(TemporaireVide());
+}
+
+// The shipped settings template documents the update keys with examples in comments: a user who
+// follows it (removes the "# " of an example) gets what the template says.
+TEST_F(MiseAJour, LesExemplesDuModèleDeRéglagesSeLisentCommeIlLeDit)
+{
+    std::string modèle;
+    ASSERT_TRUE(LitFichier(std::filesystem::path(CALORVANE_SOURCE_DIR) / "data/suite/Calorvane.ini", modèle));
+    std::string suivi;
+    std::istringstream lignes(modèle);
+    for (std::string ligne; std::getline(lignes, ligne);) {
+        for (const char* clé : {"ServeurMiseAJour", "ClePubliqueMiseAJour", "id71"}) {
+            if (ligne.rfind(std::string("# ") + clé + " = ", 0) == 0) ligne.erase(0, 2);
+        }
+        suivi += ligne + "\n";
+    }
+    RéglagesEnMémoire réglages(suivi);
+    const std::string serveur = réglages.LitOuDéfaut("ServeurMiseAJour", {});
+    const std::string date = réglages.LitOuDéfaut("id71", {});
+    // The server: https, host and port, nothing after; the date: yy-mm-dd.
+    EXPECT_TRUE(std::regex_match(serveur, std::regex("https://[a-z0-9.-]+:[0-9]+"))) << serveur;
+    std::smatch aammjj;
+    ASSERT_TRUE(std::regex_match(date, aammjj, std::regex("([0-9]{2})-([0-9]{2})-([0-9]{2})"))) << date;
+    EXPECT_EQ(DateEnAAAAMMJJ(date), "20" + aammjj.str(1) + aammjj.str(2) + aammjj.str(3));
+    EXPECT_EQ(réglages.LitOuDéfaut("SiteFabricant", {}).rfind("https://", 0), 0u);
+
+    // The same day published: nothing to offer; a year later: the offer, with the installed date
+    // as written.
+    const std::string jour = aammjj.str(3) + "/" + aammjj.str(2) + "/20";
+    const int année = std::stoi(aammjj.str(1));
+    for (const int publiée : {année, année + 1}) {
+        SCOPED_TRACE(publiée);
+        PortsFactices faux;
+        faux.réglages = réglages;
+        FausseFenêtre fenêtre;
+        const std::string datePubliée = jour + (publiée < 10 ? "0" : "") + std::to_string(publiée);
+        faux.http.réponses.push_back(Réponse(200, "HY\xC2\xA3x\xC2\xA3" + datePubliée + "\r\n"));
+        if (publiée > année) faux.dialogues.réponsesMessages.push_back(RéponseMessage::Non);
+        VérifierMiseAJour("HY", faux.ports(), fenêtre);
+        ASSERT_EQ(faux.http.requêtes.size(), 1u);
+        EXPECT_EQ(faux.http.requêtes[0].adresse, serveur + "/Tarif/Tarif.txt");
+        if (publiée > année) {
+            ASSERT_EQ(faux.dialogues.messages.size(), 1u);
+            EXPECT_EQ(faux.dialogues.messages[0].texte, Question(date, datePubliée));
+        } else {
+            EXPECT_TRUE(faux.dialogues.messages.empty());
+        }
+        EXPECT_TRUE(faux.Erreurs().empty());
+    }
+}
+
+// Every key of the update check set to something that is not what it should be: the check asks
+// nothing, downloads nothing and opens nothing, even when a list publishes a later date.
+TEST_F(MiseAJour, DesRéglagesMalFormésNOffrentRien)
+{
+    const char* const serveurs[] = {"pas une adresse", "ftp://maj.calorvane.example", "https://", "https:///Tarif",
+                                    "http://maj.calorvane.example:8443"};
+    for (const char* serveur : serveurs) {
+        SCOPED_TRACE(serveur);
+        PortsFactices faux;
+        faux.réglages = RéglagesEnMémoire(std::string("ServeurMiseAJour = ") + serveur +
+                                          "\nClePubliqueMiseAJour = -----BEGIN nimporte quoi\nid71 = 1er janvier\n"
+                                          "SiteFabricant = \x01\xFF\n");
+        faux.http.réponses.push_back(Réponse(200, "HY\xC2\xA3x\xC2\xA3" "01/04/2030\r\n"));
+        FausseFenêtre fenêtre;
+        VérifierMiseAJour("HY", faux.ports(), fenêtre);
+        EXPECT_TRUE(faux.dialogues.messages.empty());
+        EXPECT_TRUE(faux.http.téléchargements.empty());
+        EXPECT_TRUE(faux.programmes.documentsOuverts.empty());
+        EXPECT_TRUE(fenêtre.journal.empty());
+    }
     EXPECT_TRUE(TemporaireVide());
 }
 

@@ -233,9 +233,11 @@ TEST_F(Panneau, LOrigineGardeLesTaillesAuRafraîchissementRapide)
     EXPECT_EQ(Taille(1).éléments, AvecPremier("?", TaillesAcierNoir)) << "rien n'est relu";
     EXPECT_EQ(Taille(1).sélection, 0);
     EXPECT_EQ(Liste(ComboSérie).sélection, 1);
+    // After a calculation the origin's field 37 holds the supply temperature: no size shows.
+    Écrit(*vc, Ici, TempératureDépartOrigine, "60");
     p.EcrisLesEnregistrements(Ici);
     EXPECT_EQ(Taille(1).éléments, AvecPremier("", TaillesCuivre));
-    EXPECT_EQ(Taille(1).TexteSélectionné(), "18x1");
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Taille(k).sélection, 0) << k;
 }
 
 TEST_F(Panneau, UneSérieIntrouvableLaisseLesTaillesÀLeurSeulPremierÉlément)
@@ -256,6 +258,30 @@ TEST_F(Panneau, UneSérieIntrouvableLaisseLesTaillesÀLeurSeulPremierÉlément)
     EXPECT_FALSE(DésignationsSérie(suite.dossier, "../Tubes/Acier noir", d)) << "un nom venu des données reste dans son dossier";
     ASSERT_TRUE(DésignationsSérie(suite.dossier, "ACIER NOIR", d));
     EXPECT_EQ(d, TaillesAcierNoir);
+}
+
+TEST_F(Panneau, LesTaillesListéesSontCellesQueLeCalculLit)
+{
+    // 101 sizes: the calculation reads the first 100, so the panel offers no other.
+    std::vector<std::string> tailles;
+    for (int i = 1; i <= 101; ++i) tailles.push_back("DN " + std::to_string(i));
+    suite.Série("Longue", tailles);
+    std::vector<std::string> d;
+    ASSERT_TRUE(DésignationsSérie(suite.dossier, "Longue", d));
+    EXPECT_EQ(d, std::vector<std::string>(tailles.begin(), tailles.begin() + 100));
+
+    // A last size without designation is still a size; only blank lines are not.
+    std::ofstream(suite.dossier / "Tubes" / "Courte.txt", std::ios::binary)
+        << "\"0.02\"\r\n\"0.045\"\r\n\"0.1\"\r\n\"50\"\r\n\"DN 10\t\"\r\n\"\t1/2\t\"\r\n\r\n\r\n";
+    ASSERT_TRUE(DésignationsSérie(suite.dossier, "Courte", d));
+    EXPECT_EQ(d, (std::vector<std::string>{"DN 10", ""}));
+
+    // A file cut short in its header has no size the calculation could use, and says so.
+    std::ofstream(suite.dossier / "Tubes" / "Coupée.txt", std::ios::binary) << "\"0.02\"\r\n\"0.045\"\r\n";
+    const Résultat r = DésignationsSérie(suite.dossier, "Coupée", d);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, "Fichier incomplet : " + (suite.dossier / "Tubes" / "Coupée.txt").string());
+    EXPECT_TRUE(d.empty());
 }
 
 TEST_F(Panneau, RadiateurPuisTuyauÀLaSouris)
@@ -586,7 +612,10 @@ TEST_F(Panneau, LesCaractèresRéservésSontRefusésDansChaqueChamp)
     p.EcrisLesEnregistrements(Ici);
     const GrilleDonnéesCellule avant = vc->DonnéesCellule;
     p.RécapRobinetsOuvert = true;  // the refusal does not depend on the overviews
-    for (const char* texte : {"Séjour §2", "£", "Chambre \"bleue\""}) {
+    // Beside the record's own marks: what the project file (Windows-1252) cannot hold, which
+    // would come back as "?", and "$$$", which the file reads back as a double quote.
+    for (const char* texte : {"Séjour §2", "£", "Chambre \"bleue\"", "§£\"", "R = 12 Ω", "Étage → 2", "ŝ", "x\xC2y",
+                              "Prix $$$", "$$$$"}) {
         for (const int i : {NomLocal, TempératureLocal, LongueurTube(1), DzétaTube(1)}) {
             const SuiteÉdition s = p.Text1_Change(i, texte);
             ASSERT_TRUE(s.message.has_value()) << texte << " " << i;
@@ -596,7 +625,9 @@ TEST_F(Panneau, LesCaractèresRéservésSontRefusésDansChaqueChamp)
         }
     }
     EXPECT_TRUE(vc->DonnéesCellule == avant);
-    EXPECT_FALSE(p.Text1_Change(NomLocal, "Séjour 2 – 25 m²").message.has_value());
+    for (const char* accepté : {"Séjour 2 – 25 m²", "Œil-de-bœuf €", "Prix $$ $"}) {
+        EXPECT_FALSE(p.Text1_Change(NomLocal, accepté).message.has_value()) << accepté;
+    }
 }
 
 TEST_F(Panneau, TaperUneSaisieEffaceLesRésultatsDeToutLeDessin)

@@ -94,12 +94,26 @@ TEST(EcritChamp, LaLivreEstGardéeLeParagrapheRetiré)
     EcritChamp(d, 8, 2, RadiateurChoisi, "Acier £ 600 £ 12");
     EXPECT_EQ(LitChamp(d, 8, 2, RadiateurChoisi), "Acier £ 600 £ 12");
 
-    // A "§" would split the record: it is left out, and every field stays where it was.
-    EcritChamp(d, 8, 2, NomLocal, "§Salle§ de bains §12-x§");
-    EXPECT_EQ(LitChamp(d, 8, 2, NomLocal), "Salle de bains 12-x");
-    EXPECT_EQ(LitChamp(d, 8, 2, DzétaTube(3)), "0;0;0;0");
-    EnregistrementCellule relu;
-    EXPECT_TRUE(EnregistrementCellule::DepuisTexte(d.Texte(8, 2), relu).réussi);
+    // A "§" would split the record: it is left out, and every field stays where it was, also
+    // when its two bytes meet once another one is gone (text that is not UTF-8).
+    const struct {
+        const char* valeur;
+        const char* lue;
+    } cas[] = {
+        {"§Salle§ de bains §12-x§", "Salle de bains 12-x"},
+        {"x\xC2§\xA7y", "xy"},
+        {"\xC2\xC2§\xA7\xA7§", ""},
+        {"§§§", ""},
+        {"a\xC2\xC2" "§" "\xA7\xA7" "b", "ab"},
+        {"a\xC2" "b\xA7", "a\xC2" "b\xA7"},
+    };
+    for (const auto& c : cas) {
+        EcritChamp(d, 8, 2, NomLocal, c.valeur);
+        EXPECT_EQ(LitChamp(d, 8, 2, NomLocal), c.lue) << c.valeur;
+        EXPECT_EQ(LitChamp(d, 8, 2, DzétaTube(3)), "0;0;0;0") << c.valeur;
+        EnregistrementCellule relu;
+        EXPECT_TRUE(EnregistrementCellule::DepuisTexte(d.Texte(8, 2), relu).réussi) << c.valeur;
+    }
 }
 
 TEST(EffaceChamp, LaisseUnSeulBlanc)

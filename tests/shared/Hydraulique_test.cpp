@@ -15,11 +15,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Settings in the "Maximale" mode: supply temperature, maximum loss per metre, maximum velocity.
+RéglagesCalcul Réglages(std::string départ, std::string perteMaxi, std::string vitesseMaxi)
+{
+    RéglagesCalcul r;
+    r.TempératureDépart() = std::move(départ);
+    r.PerteChargeMaxi() = std::move(perteMaxi);
+    r.VitesseMaxi() = std::move(vitesseMaxi);
+    r.VitesseMaximale = true;
+    return r;
+}
+
 // The series "Essai" (code "00"), water of 1 mm²/s and 1000 kg/m³, 500 kg/h.
 struct Essai : ::testing::Test {
     SuiteEssai suite;
     SourcesTables sources;
-    RéglagesCalcul réglages{"70", "20", "0.5", true, "Eau"};
+    RéglagesCalcul réglages = Réglages("70", "20", "0.5");
     SectionTube section;
 
     void SetUp() override
@@ -111,7 +122,7 @@ TEST_F(Essai, LeFluideÀ101Degrés104Virgule4EtAuDelà)
     // Line n holds a viscosity and a density of its own.
     for (int n = 1; n <= 110; ++n) V().TableFluide[static_cast<std::size_t>(n)] = LigneFluide(300 + n, 100000 - 10 * n);
     const auto imposé = [&](const char* température) {
-        réglages.TempératureDépart = température;
+        réglages.TempératureDépart() = température;
         SectionTube s = section;
         s.Ligne = "01";
         V().ErreurCalcul = false;
@@ -128,7 +139,7 @@ TEST_F(Essai, LeFluideÀ101Degrés104Virgule4EtAuDelà)
     EXPECT_FALSE(même(imposé("104"), imposé("103")));
 
     for (const char* horsTable : {"105", "-0.5", "-10"}) {
-        réglages.TempératureDépart = horsTable;
+        réglages.TempératureDépart() = horsTable;
         SectionTube s = Marquée("500", "01");
         V().ErreurCalcul = false;
         const Résultat r = PerteChargeTubeImposé(V(), sources, réglages, s);
@@ -177,7 +188,7 @@ TEST_F(Essai, DimensionnementDepuisUneTailleSousLaPremièreQuiRespecteLaVitesse)
                {"50,96", "05", "E", 20, 0.44, 16.957533003219492},
                {"20", "05", "E", 20, 0.44, 16.957533003219492}};
     for (const auto& c : cas) {
-        réglages.PerteChargeMaxi = c.perteMaxi;
+        réglages.PerteChargeMaxi() = c.perteMaxi;
         SectionTube s = section;
         ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s)) << c.perteMaxi;
         EXPECT_EQ(s.Ligne, c.ligne);
@@ -193,7 +204,7 @@ TEST_F(Essai, DimensionnementDepuisUneTailleSousLaPremièreQuiRespecteLaVitesse)
 
 TEST_F(Essai, NumérosDeLigneSurDeuxChiffres)
 {
-    réglages.PerteChargeMaxi = "1e9";
+    réglages.PerteChargeMaxi() = "1e9";
     // The limit just above the velocity of line n + 1: line n + 1 is the first to meet it, the
     // sizing steps back to line n. A limit above every velocity keeps line 1 (no step back).
     const std::vector<std::string> tailles = TaillesEssai();
@@ -202,12 +213,12 @@ TEST_F(Essai, NumérosDeLigneSurDeuxChiffres)
     };
     const char* attendus[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"};
     for (int n = 1; n <= 11; ++n) {
-        réglages.VitesseMaxi = FormatGénéral(vitesse(n + 1) + 0.001);
+        réglages.VitesseMaxi() = FormatGénéral(vitesse(n + 1) + 0.001);
         SectionTube s = section;
         ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
-        EXPECT_EQ(s.Ligne, attendus[n - 1]) << réglages.VitesseMaxi;
+        EXPECT_EQ(s.Ligne, attendus[n - 1]) << réglages.VitesseMaxi();
     }
-    réglages.VitesseMaxi = "100";
+    réglages.VitesseMaxi() = "100";
     SectionTube s = section;
     ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
     EXPECT_EQ(s.Ligne, "01");
@@ -216,7 +227,7 @@ TEST_F(Essai, NumérosDeLigneSurDeuxChiffres)
 
 TEST_F(Essai, QuandToutesLesTaillesDépassentJmaxLaDernièreAvecSaPropreJ)
 {
-    réglages.PerteChargeMaxi = "0";
+    réglages.PerteChargeMaxi() = "0";
     SectionTube s = section;
     ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
     EXPECT_EQ(s.Ligne, "12");
@@ -232,8 +243,8 @@ TEST_F(Essai, QuandToutesLesTaillesDépassentJmaxLaDernièreAvecSaPropreJ)
 TEST_F(Essai, ModeOptimiséLaLimiteDuDébit)
 {
     réglages.VitesseMaximale = false;
-    réglages.VitesseMaxi = "0.01";  // not read in this mode
-    réglages.PerteChargeMaxi = "1e9";
+    réglages.VitesseMaxi() = "0.01";  // not read in this mode
+    réglages.PerteChargeMaxi() = "1e9";
     // 10 000 kg/h: limit 0.6366 m/s; 80 mm gives 0.55 m/s, 65 mm 0.84 m/s: one size below, line 10.
     SectionTube s = section;
     s.Débit = "10000";
@@ -245,7 +256,7 @@ TEST_F(Essai, ModeOptimiséLaLimiteDuDébit)
     EXPECT_EQ(s.Ligne, "01");
     // A flow read as 0 takes the maximum velocity typed (the limit of the flow has no value at 0).
     s.Débit = "0";
-    réglages.VitesseMaxi = "0,5";
+    réglages.VitesseMaxi() = "0,5";
     ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
     EXPECT_EQ(s.Ligne, "01");
     EXPECT_EQ(s.Vitesse, 0);
@@ -277,7 +288,7 @@ TEST_F(Essai, UneSectionImpossibleArrêteLeCalculEtLaisseLesRésultats)
     for (std::size_t i = 0; i < std::size(cas); ++i) {
         SectionTube s = cas[i].section;
         s.Code = codes[i];
-        réglages.VitesseMaxi = cas[i].vitesseMaxi;
+        réglages.VitesseMaxi() = cas[i].vitesseMaxi;
         V().ErreurCalcul = false;
         const Résultat r = cas[i].calcul(s);
         EXPECT_FALSE(r);
@@ -289,7 +300,7 @@ TEST_F(Essai, UneSectionImpossibleArrêteLeCalculEtLaisseLesRésultats)
 
 TEST_F(Essai, DébitBlancRienNEstCalculé)
 {
-    réglages.TempératureDépart = "65,5";
+    réglages.TempératureDépart() = "65,5";
     for (const char* blanc : {"", " ", "   "}) {
         SectionTube s = Marquée(blanc);
         ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s));
@@ -342,7 +353,7 @@ TEST(RugositéTube, TableDesSériesEtDesAspects)
 
 TEST_F(Essai, ChoixCalculTubeSelonLeModeDuTube)
 {
-    réglages.PerteChargeMaxi = "20";
+    réglages.PerteChargeMaxi() = "20";
     EcritChamp(V().DonnéesCellule, 7, 3, LigneTube(2), "03");
     EcritChamp(V().DonnéesCellule, 7, 3, DiamètreImposé(2), "01");
     SectionTube s = section;
@@ -370,7 +381,7 @@ TEST(PerteChargeTube, EauÀ80DegrésDansUnAcierNoir20x27)
     auto v = std::make_unique<VariablesCommunes>();
     ASSERT_TRUE(ChargementFluide(*v, livrée, "Eau"));
     const SourcesTables sources{livrée, ListeSériesTubes(livrée)};
-    const RéglagesCalcul réglages{"80", "15", "0.5", true, "Eau"};
+    const RéglagesCalcul réglages = Réglages("80", "15", "0.5");
     SectionTube s;
     s.Débit = "500";
     s.Code = "01";

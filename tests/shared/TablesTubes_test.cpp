@@ -335,9 +335,12 @@ TEST(DonnéesLivrées, LesSériesSeChargentEtLeursCodesSuiventLaTableDesRugosit�
 
     std::string noir = "01";
     ASSERT_TRUE(ChargementSérieTubes(*v, sources, noir));
-    const char* acier[] = {"12x17", "15x21", "20x27", "26x34", "33x42", "40x49", "50x60", "66x76", "80x90", "102x114"};
-    ASSERT_EQ(v->NombreTubes, 10);
-    for (int n = 1; n <= 10; ++n) EXPECT_EQ(ChampTube(v->TableTubes[static_cast<std::size_t>(n)], 1), acier[n - 1]);
+    // Up to the 219.1 mm tube, so that the trunk of a large building finds a size.
+    const char* acier[] = {"12x17", "15x21", "20x27", "26x34", "33x42",   "40x49",  "50x60",
+                           "66x76", "80x90", "102x114", "125x140", "150x168", "200x219"};
+    ASSERT_EQ(v->NombreTubes, 13);
+    for (int n = 1; n <= 13; ++n) EXPECT_EQ(ChampTube(v->TableTubes[static_cast<std::size_t>(n)], 1), acier[n - 1]);
+    EXPECT_EQ(ChampTube(v->TableTubes[13], ChampDiamètreExtérieurTube), "219.1");
     std::string cuivre = "02";
     ASSERT_TRUE(ChargementSérieTubes(*v, sources, cuivre));
     EXPECT_EQ(ChampTube(v->TableTubes[1], 1), "10x1");

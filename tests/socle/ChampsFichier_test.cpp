@@ -57,7 +57,7 @@ TEST(ÉcrivainChamps, CaractèresQueLeFichierNePeutPasTenir)
     EXPECT_EQ(TousLesChamps(é.Octets()), (Champs{"Salle 'bleue'", "?", "a?"}));
 }
 
-TEST(ÉcrivainChamps, TexteRéel)
+TEST(ÉcrivainChamps, RéelsSousLaFormeGénérale)
 {
     struct Cas {
         double valeur;
@@ -80,10 +80,12 @@ TEST(ÉcrivainChamps, TexteRéel)
         {0.0001, 15, "0.0001"},
         {static_cast<double>(0.1f), 7, "0.1"},
         {static_cast<double>(1234.567f), 7, "1234.567"},
+        {static_cast<double>(2.2f), 7, "2.2"},
+        {static_cast<double>(3e-7f), 7, "3E-07"},
         {std::numeric_limits<double>::quiet_NaN(), 15, "0"},
         {std::numeric_limits<double>::infinity(), 15, "0"},
     };
-    for (const Cas& c : cas) EXPECT_EQ(TexteRéel(c.valeur, c.chiffres), c.texte) << c.valeur;
+    for (const Cas& c : cas) EXPECT_EQ(ÉcrivainChamps().Réel(c.valeur, c.chiffres).Octets(), c.texte) << c.valeur;
 }
 
 TEST(LecteurChamps, Champs)

@@ -1,4 +1,5 @@
 #include "socle/ComparaisonNoms.h"
+#include "socle/LettresAccentuees.h"
 #include "socle/DossierSuite.h"
 
 #include "socle/DossierTemporaire.h"
@@ -68,6 +69,21 @@ TEST(ComparaisonNoms, OrdreDesListes)
     std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) { return AvantDansListe(a, b); });
     EXPECT_EQ(noms, (std::vector<std::string>{"10.rad", "2.rad", "A.rad", "a.rad", "b.rad", "eau.rad", "Ébène.rad",
                                               "Ecole.rad", "École.rad", "éléments.rad", "Zinc.RAD"}));
+}
+
+TEST(ComparaisonNoms, OrdreAlphabétiqueSansCasseNiAccents)
+{
+    EXPECT_EQ(CléAlphabétique("École"), CléAlphabétique("ecole"));
+    EXPECT_EQ(CléAlphabétique("ABC"), "abc");
+    EXPECT_EQ(CléAlphabétique("Œuvre"), "oeuvre");
+    EXPECT_EQ(CléAlphabétique("Lætitia"), "laetitia");
+    EXPECT_EQ(CléAlphabétique("e\u0301te\u0301"), "ete");
+    EXPECT_LT(CléAlphabétique("dalle"), CléAlphabétique("école"));
+    EXPECT_LT(CléAlphabétique("école"), CléAlphabétique("fenêtre"));
+    EXPECT_LT(CléAlphabétique("odeur"), CléAlphabétique("Œuvre"));
+    // Search without capitals keeps the accents.
+    EXPECT_EQ(MinusculesLatines("ÉCOLE Ÿ 12"), "école ÿ 12");
+    EXPECT_EQ(MinusculesLatines("a\xFF" "B"), "a\xFF" "b");
 }
 
 TEST(DossierSuite, DepuisLaVariableOuLExécutable)

@@ -84,13 +84,13 @@ TEST(EnregistrementAtomique, UnÉchecLaisseLAncienFichierEntierEtDitPourquoi)
     };
     const OpérationsEnregistrement système = OpérationsEnregistrement::Système();
     std::vector<Cas> cas;
-    cas.push_back({"écriture", {écritPuisÉchoue(ENOSPC), système.synchroniser, système.renommer}, "disque plein"});
-    cas.push_back({"écriture nulle", {[](int, const void*, std::size_t) -> ssize_t { return 0; }, système.synchroniser, système.renommer},
+    cas.push_back({"écriture", {système.créer, écritPuisÉchoue(ENOSPC), système.synchroniser, système.renommer}, "disque plein"});
+    cas.push_back({"écriture nulle", {système.créer, [](int, const void*, std::size_t) -> ssize_t { return 0; }, système.synchroniser, système.renommer},
                    "disque plein"});
-    cas.push_back({"écriture", {écritPuisÉchoue(EDQUOT), système.synchroniser, système.renommer}, "quota du disque dépassé"});
-    cas.push_back({"synchronisation", {système.écrire, échoue(EIO), système.renommer}, "erreur d'entrée-sortie"});
-    cas.push_back({"renommage", {système.écrire, système.synchroniser, échoue(EACCES)}, "accès refusé"});
-    cas.push_back({"renommage", {système.écrire, système.synchroniser, échoue(EBUSY)}, "fichier occupé"});
+    cas.push_back({"écriture", {système.créer, écritPuisÉchoue(EDQUOT), système.synchroniser, système.renommer}, "quota du disque dépassé"});
+    cas.push_back({"synchronisation", {système.créer, système.écrire, échoue(EIO), système.renommer}, "erreur d'entrée-sortie"});
+    cas.push_back({"renommage", {système.créer, système.écrire, système.synchroniser, échoue(EACCES)}, "accès refusé"});
+    cas.push_back({"renommage", {système.créer, système.écrire, système.synchroniser, échoue(EBUSY)}, "fichier occupé"});
 
     for (const Cas& c : cas) {
         DossierTemporaire d;
@@ -144,17 +144,40 @@ TEST(EnregistrementAtomique, DossierImpossible)
     EXPECT_EQ(ToutesLesEntrées(d.Chemin()), std::vector<std::string>{"Couleur.txt"});
 }
 
-TEST(EnregistrementAtomique, DossierEnLectureSeule)
+// The temporary file cannot be made beside the target (a read-only folder or medium, no file
+// left to open): the old file stays, nothing is left, and the message says why. Driven through
+// the seam, since root, who runs the tests in CI, writes in a read-only folder all the same.
+TEST(EnregistrementAtomique, FichierTemporaireImpossibleÀCréer)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root écrit dans un dossier en lecture seule";
-    DossierTemporaire d;
-    const fs::path cible = d.Fichier("Lecture seule/Liens_Internet.txt", AncienContenu);
-    fs::permissions(cible.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const Résultat r = EnregistreAtomiquement(cible, "nouveau");
-    fs::permissions(cible.parent_path(), fs::perms::owner_all);
-    EXPECT_FALSE(r);
-    EXPECT_EQ(r.message, "Enregistrement impossible : " + cible.string() + " (accès refusé).");
-    EXPECT_EQ(ContenuFichier(cible), AncienContenu);
+    struct Cas {
+        int numéro;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {EACCES, "accès refusé"},
+        {EROFS, "support en lecture seule"},
+        {EMFILE, "trop de fichiers ouverts"},
+    };
+    for (const Cas& c : cas) {
+        DossierTemporaire d;
+        const fs::path cible = d.Fichier("Lecture seule/Liens_Internet.txt", AncienContenu);
+        OpérationsEnregistrement op = OpérationsEnregistrement::Système();
+        std::vector<std::string> demandés;
+        op.créer = [&](const char* chemin, int, mode_t) {
+            demandés.emplace_back(chemin);
+            errno = c.numéro;
+            return -1;
+        };
+        const Résultat r = EnregistreAtomiquement(cible, "nouveau", op);
+        EXPECT_FALSE(r) << c.raison;
+        EXPECT_EQ(r.message, "Enregistrement impossible : " + cible.string() + " (" + c.raison + ").");
+        EXPECT_EQ(r.fichier, cible.string());
+        // One try, in the target's folder: only a name already taken is tried again.
+        ASSERT_EQ(demandés.size(), 1u) << c.raison;
+        EXPECT_EQ(fs::path(demandés[0]).parent_path(), cible.parent_path());
+        EXPECT_EQ(ContenuFichier(cible), AncienContenu);
+        EXPECT_EQ(ToutesLesEntrées(cible.parent_path()), std::vector<std::string>{"Liens_Internet.txt"});
+    }
 }
 
 // A file marked read-only stays as it is, also for root, whom the rights of the folder and the

@@ -52,6 +52,8 @@ TEST(NombreTapé, ZéroLuSéparéDUnTexteEtAucunBlancAutour)
         {"12" + NBSP, std::nullopt},
     };
     for (const auto& c : cas) EXPECT_EQ(NombreTapé(c.texte), c.attendu) << "texte: \"" << c.texte << '"';
+    // A long mantissa with the exponent that brings it back to a plain number.
+    EXPECT_EQ(NombreTapé("7" + std::string(150000, '0') + "e-150000"), 7.0);
 }
 
 TEST(FormatNombres, LaLocaleNumériqueDuProcessusEstForcéePuisRendue)

@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 const std::string NBSP = "\xC2\xA0";
@@ -63,6 +65,17 @@ TEST(LitNombre, NombreHorsDesDoublesLuZéroEtJamaisInfini)
     }
 }
 
+TEST(EntierÉcrit, ChiffresSeulsAvecSigneEtBlancsAutour)
+{
+    const std::pair<std::string, std::optional<std::int64_t>> cas[] = {
+        {"12", 12},   {" -7\t", -7}, {"+3", 3},           {"0", 0},
+        {"", {}},     {"-", {}},      {"1.5", {}},         {"12a", {}},
+        {"1 2", {}},  {"--1", {}},    {"0x10", {}},        {"32768", 32768},
+        {"999999999999999999", 999999999999999999}, {"1000000000000000000", {}},
+    };
+    for (const auto& [texte, attendu] : cas) EXPECT_EQ(EntierÉcrit(texte), attendu) << texte;
+}
+
 TEST(LitNombre, ArrondiCorrectJusquAuDernierChiffre)
 {
     // 2^53 + 1 lies exactly between two doubles: the tie goes to even, unless a digit far
@@ -70,6 +83,10 @@ TEST(LitNombre, ArrondiCorrectJusquAuDernierChiffre)
     EXPECT_EQ(LitNombre("9007199254740993"), 9007199254740992.0);
     EXPECT_EQ(LitNombre("9007199254740993." + std::string(900, '0') + "1"), 9007199254740994.0);
     EXPECT_EQ(LitNombre("0." + std::string(1000, '0') + "5e1000"), 0.5);
+    // A mantissa longer than any exponent of a double, brought back by its exponent: only the two
+    // together give the value.
+    EXPECT_EQ(LitNombre("1" + std::string(200000, '0') + "e-200000"), 1.0);
+    EXPECT_EQ(LitNombre("0." + std::string(200000, '0') + "25E200001"), 2.5);
     EXPECT_EQ(LitNombre("2.675"), 2.675);
     EXPECT_EQ(LitNombre("123456789012345678901234567890"), 123456789012345678901234567890.0);
 
@@ -156,6 +173,37 @@ TEST(FormatGénéral, QuinzeChiffresEtFormeExponentielle)
         {1.5e-7, "", "1.5E-07"},
     };
     for (const auto& c : cas) EXPECT_EQ(FormatGénéral(c.valeur), c.attendu) << c.valeur;
+}
+
+TEST(Format, SéparateursDuBureau)
+{
+    // The desktop's separators under French settings: "," and a blank (Qt gives a narrow
+    // no-break space, several bytes in UTF-8).
+    struct Cas {
+        double valeur;
+        const char* masque;
+        std::string_view décimal, milliers;
+        std::string attendu;
+    };
+    const Cas cas[] = {
+        {1234.5, "###,##0.000", ",", " ", "1 234,500"},
+        {1.449, "#0.00", ",", " ", "1,45"},
+        {1234567.891, "###,##0.00", ",", "\u202F", "1\u202F234\u202F567,89"},
+        {-0.5, "0.0", ",", " ", "-0,5"},
+        {1234, "###,###", ",", " ", "1 234"},
+        {0.2, "", ",", " ", "0,2"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Format(c.valeur, c.masque, c.décimal, c.milliers), c.attendu) << c.valeur << " avec \"" << c.masque << '"';
+}
+
+TEST(FormatGénéral, SéparateurDécimalDuBureau)
+{
+    const CasFormat cas[] = {
+        {0.2, "", "0,2"}, {1.45, "", "1,45"}, {1500, "", "1500"}, {-2.5e100, "", "-2,5E+100"},
+        {1.5e-7, "", "1,5E-07"}, {0.0001, "", "0,0001"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(FormatGénéral(c.valeur, ","), c.attendu) << c.valeur;
 }
 
 TEST(FormatInvariant, BlancPourLeSigneEtPasDeZéroAvantLePoint)

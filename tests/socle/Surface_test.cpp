@@ -176,6 +176,21 @@ TEST(Surface, ClsEffaceAvecLaCouleurDeFondEtRevientÀLOrigine)
     EXPECT_DOUBLE_EQ(s.CurrentY(), 0);
 }
 
+TEST(SurfaceEnregistrée, DessinCourantSeulementAprèsUnEffacement)
+{
+    SurfaceEnregistrée s;
+    s.Line(0, 0, 100, 100);
+    s.Cls();
+    EXPECT_EQ(s.Tracés().size(), 2u);  // every primitive, by default
+    s.DepuisDernierEffacement(true);
+    s.Line(0, 0, 200, 200);
+    s.Cls();
+    s.Line(0, 0, 300, 300);
+    ASSERT_EQ(s.Tracés().size(), 2u);
+    EXPECT_EQ(s.Tracés()[0].genre, GenreTracé::Effacement);
+    EXPECT_EQ(s.Tracés()[1].points[1].x, 300);
+}
+
 TEST(Surface, HauteurDePoliceEnPixels)
 {
     // Points × resolution / 72, rounded to the nearest pixel, halves to even.

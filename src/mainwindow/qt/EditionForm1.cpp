@@ -136,6 +136,8 @@ Résultat EditionForm1::Enregistre()
     return Résultat::Succès();
 }
 
+bool EditionForm1::ProjetModifié() { return m_f.ProjetModifié(); }
+
 // A modal window (a dialog of a command, a message) or a save under way: the tick waits.
 bool EditionForm1::Occupée() { return QApplication::activeModalWidget() != nullptr || m_f.m_enregistrementEnCours; }
 

@@ -34,6 +34,7 @@ public:
     bool RécapitulationOuverte(Récapitulation r) override;
     void SélectionLigne1(Récapitulation r) override;
     Résultat Enregistre() override;
+    bool ProjetModifié() override;
     bool Occupée() override;
 
 private:

@@ -46,6 +46,14 @@ public:
     // The program's command line (everything after its name, as one text), given by main()
     // before the window is first used.
     static void DéfinitLigneCommande(std::string texte);
+
+    // The catalogue editors, a later folder than this window's: main() gives the way to show
+    // them before the window is made. An editor without one keeps its menu item disabled.
+    struct RappelsBibliothèques {
+        std::function<void()> Tubes;     // "Bibliothèques" › "Tubes": the pipe-series editor, modal
+        std::function<void()> Robinets;  // "Radiateurs/Robinets/Réglages": the catalogue editor
+    };
+    static void DéfinitBibliothèques(RappelsBibliothèques rappels);
     ~Form1() override;
 
     // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
@@ -62,9 +70,10 @@ public:
     PanneauWidget* Frame1 = nullptr;
     QWidget* Picture2 = nullptr;  // the panel's enlarged piece
 
-    // The window layout: places the controls, clears the drawing to its grid and, for a new
-    // drawing (Vue().NouveauDessin), sets the scroll range, centres the view, puts the cursor on
-    // window cell (10, 6) and places the origin piece there. Marks the drawing modified.
+    // The window layout: places the controls and clears the drawing to its grid; then, while no
+    // loading is under way (not during a zoom or an open), it sets the scroll range, centres the
+    // view, puts the cursor on window cell (10, 6) and clicks it, and for a new drawing
+    // (Vue().NouveauDessin) places the origin piece there. Marks the drawing modified.
     void Form_Resize();
     // Repaints every visible cell; the cursor gets its fill when the vertical scroll value has not
     // changed since the last such redraw. Clears DessinModifié.
@@ -146,6 +155,7 @@ public:
     void OuvrirDossier();
     // Save; the outcome tells the timer and the calculation whether the project is on disk.
     IssueEnregistrement MnuEnregistrer_Click();
+    // Save As: Save under a name asked anew; once written, the title is the new path.
     IssueEnregistrement MnuEnregistrerSous_Click();
     // Opens the project at `chemin` at start, without a dialog.
     void OuvreSuiteDoubleClic(const std::string& chemin);
@@ -166,8 +176,21 @@ public:
 
     // Starts Scaldorn, which captures and prints an area of the screen.
     void Imprimer_Click();
-    // The help of the program (the PDF "HV - Aide générale.pdf" of the folder "Aide").
+    // The "Bibliothèques" menu.
+    void Mnu_Tubes_Click();
+    void Mnu_Robinets_Click();
+    // "Options" › "Choix de couleur": the inactive-colour dialog, modal, then `Colorise`.
+    void Mnu_Couleurs_Click();
+    // The inactive-colour dialog belongs to a folder built after this one: the program's main()
+    // gives how to show it (the window, and what recolours it while the dialog previews).
+    using ChoixCouleur = std::function<void(Form1&, std::function<void()> colorise)>;
+    static void DéfinitChoixCouleur(ChoixCouleur montre) { s_choixCouleur = std::move(montre); }
+    // The help of the program: the PDF "HV - Aide générale.pdf" of the folder "Aide", shown by
+    // the PDF viewer of a later folder, which main() gives as the way to show a document (a
+    // folder of the suite and a file name in it). Without one the item does nothing.
     void Mnu_AideUtilisation_Click();
+    using LecteurPDF = std::function<void(const std::filesystem::path& dossier, const std::string& fichier)>;
+    static void DéfinitLecteurPDF(LecteurPDF charge) { s_lecteurPDF = std::move(charge); }
 
     // Keeps a window above all others, or releases it.
     static void WindowOnTop(QWidget& fenêtre);
@@ -193,7 +216,9 @@ private:
     explicit Form1(const Ports& ports);
     void Form_Load();
     void CréeVue();
-    void InitialiseNouveauDessin(double premièreColonneAuDelà, double premièreLigneAuDelà);
+    // The view as the layout starts it: the scroll range and its middle, the cursor on window cell
+    // (10, 6) and a click there; a new drawing also gets its origin under the cursor.
+    void InitialiseVue(double premièreColonneAuDelà, double premièreLigneAuDelà);
     void Zoome(bool (*change)(VariablesCommunes&));
     // The scroll handlers' common steps, after a change to `valeur`: the redraw given, then the
     // cursor, the status bar and the panel.
@@ -255,4 +280,8 @@ private:
     Minuterie m_minuterie;
     QLabel* m_texteBarreÉtat = nullptr;
     inline static std::string s_ligneCommande;
+    inline static RappelsBibliothèques s_bibliothèques;
+    inline static ChoixCouleur s_choixCouleur;
+    inline static LecteurPDF s_lecteurPDF;
+    bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };

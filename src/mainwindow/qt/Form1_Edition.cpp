@@ -5,6 +5,7 @@
 #include "editor/Insertion.h"
 #include "editor/qt/DessinWidget.h"
 #include "editor/qt/Frm_Coller.h"
+#include "mainwindow/qt/EditionForm1.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/PanneauWidget.h"
 
@@ -27,12 +28,7 @@ void Form1::MnuCopier_Click()
 void Form1::MnuColler_Click()
 {
     const ChoixCollage choix = Frm_Coller::instance().Affiche();
-    const CelluleDessin curseur = m_vue.CelluleCurseur(m_variables);
-    if (Coller(m_variables, m_copiée, curseur, choix).empty()) return;
-    m_variables.DessinModifié = true;
-    Frame1->EcritCellule(curseur.colonne, curseur.ligne);
-    Frame1->DessinPicture2();
-    AffichageVertical();
+    CollerAuCurseur(*m_édition, m_copiée, choix);
 }
 
 void Form1::MnuInsérerLigne_Click()

@@ -1,19 +1,22 @@
 // The menu bar of the main window, the commands that start other programs, the topmost state of
 // windows and the close of the window.
 #include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/PanneauWidget.h"
 #include "plateforme/PremierPlan.h"
-#include "socle/DossierSuite.h"
 
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
-// The help the "Aide" menu opens, in the suite folder.
-constexpr std::string_view CheminAide = "Aide/HV - Aide générale.pdf";
+// The help the "Aide" menu shows: its folder in the suite folder and its file.
+constexpr const char* DossierAide = "Aide";
+constexpr const char* FichierAide = "HV - Aide générale.pdf";
 
 }  // namespace
 
@@ -53,11 +56,15 @@ void Form1::CréeMenus()
     MnuCalcul = menu("Calculs");
     MnuCalculs = article(MnuCalcul, "Canalisations");
 
-    Mnu_Couleurs = article(menu("Options"), "Choix de couleur");
+    Mnu_Couleurs = article(menu("Options"), "Choix de couleur", [this] { Mnu_Couleurs_Click(); });
 
     QMenu* bibliothèques = menu("Bibliothèques");
-    Mnu_Robinets = article(bibliothèques, "Radiateurs/Robinets/Réglages");
-    Mnu_Tubes = article(bibliothèques, "Tubes");
+    Mnu_Robinets = article(bibliothèques, "Radiateurs/Robinets/Réglages",
+                           s_bibliothèques.Robinets ? std::function<void()>([this] { Mnu_Robinets_Click(); })
+                                                    : std::function<void()>());
+    Mnu_Tubes = article(bibliothèques, "Tubes",
+                        s_bibliothèques.Tubes ? std::function<void()>([this] { Mnu_Tubes_Click(); })
+                                              : std::function<void()>());
 
     Mnu_AideUtilisation = article(menu("Aide"), "Aide à l'utilisation", [this] { Mnu_AideUtilisation_Click(); });
 }
@@ -68,12 +75,38 @@ void Form1::Imprimer_Click()
     (void)m_ports.programmes.LanceProgramme("Scaldorn");
 }
 
+void Form1::DéfinitBibliothèques(RappelsBibliothèques rappels) { s_bibliothèques = std::move(rappels); }
+
+void Form1::Mnu_Tubes_Click()
+{
+    if (s_bibliothèques.Tubes) s_bibliothèques.Tubes();
+}
+
+void Form1::Mnu_Robinets_Click()
+{
+    if (s_bibliothèques.Robinets) s_bibliothèques.Robinets();
+}
+
+void Form1::Mnu_Couleurs_Click()
+{
+    if (s_choixCouleur) {
+        // While the dialog previews, every move of the pointer changes the colour: the panel and
+        // the drawing follow once the pending events are through, not at each move.
+        s_choixCouleur(*this, [this] {
+            if (m_coloriseEnAttente) return;
+            m_coloriseEnAttente = true;
+            QTimer::singleShot(0, this, [this] {
+                m_coloriseEnAttente = false;
+                Frame1->Colorise();
+            });
+        });
+    }
+    Frame1->Colorise();
+}
+
 void Form1::Mnu_AideUtilisation_Click()
 {
-    // Opened with the desktop's viewer; a missing help file opens nothing, as the viewer window
-    // would show nothing.
-    if (const auto aide = TrouveChemin(m_dossierSuite, CheminAide))
-        (void)m_ports.programmes.OuvreDocument(aide->string());
+    if (s_lecteurPDF) s_lecteurPDF(m_dossierSuite / DossierAide, FichierAide);
 }
 
 void Form1::WindowOnTop(QWidget& fenêtre) { MetAuPremierPlan(fenêtre); }

@@ -36,7 +36,13 @@ IssueEnregistrement Form1::MnuEnregistrerSous_Click()
 {
     if (m_enregistrementEnCours) return IssueEnregistrement::Annulé;
     m_variables.CheminFichierProjet.clear();
-    return MnuEnregistrer_Click();
+    const IssueEnregistrement issue = MnuEnregistrer_Click();
+    // The title names the file the autosave now writes, as after Open; a cancel leaves the old
+    // title over a project without a path.
+    if (issue == IssueEnregistrement::Enregistré) {
+        setWindowTitle(QString::fromStdString(m_variables.CheminFichierProjet));
+    }
+    return issue;
 }
 
 bool Form1::AbandonAccepté()
@@ -144,7 +150,8 @@ VueProjet Form1::VueCourante() const
 
 void Form1::AppliqueVue(const VueProjet& vue)
 {
-    // The project's own range and positions: the layout places no origin in it.
+    // The project's own range and positions (until the next layout starts the view again); the
+    // layout places no origin in it.
     m_vue.NouveauDessin = false;
     VScroll1->setMaximum(std::clamp(vue.MaximumVertical, 1, DernierIndiceGrille));
     HScroll1->setMaximum(std::clamp(vue.MaximumHorizontal, 1, DernierIndiceGrille));

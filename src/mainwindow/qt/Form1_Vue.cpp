@@ -138,8 +138,10 @@ void Form1::Form_Resize()
     m_vue.ColonnesVisibles = m.ColonnesVisibles;
     m_vue.LignesVisibles = m.LignesVisibles;
 
-    if (!v.ChargementEnCours && m_vue.NouveauDessin) {
-        InitialiseNouveauDessin(bords.NX, bords.NY);
+    // Once no loading is under way, every layout starts the view again; only a new drawing gets
+    // its origin.
+    if (!v.ChargementEnCours) {
+        InitialiseVue(bords.NX, bords.NY);
     }
     // The range keeps the view inside the grid and every drawn cell inside the range.
     const MaximaDéfilement maxima = m_vue.MaximaBornés(v.Dessin, v.LargeurCellule, v.HauteurCellule);
@@ -152,7 +154,7 @@ void Form1::Form_Resize()
     v.DessinModifié = true;
 }
 
-void Form1::InitialiseNouveauDessin(double premièreColonneAuDelà, double premièreLigneAuDelà)
+void Form1::InitialiseVue(double premièreColonneAuDelà, double premièreLigneAuDelà)
 {
     VariablesCommunes& v = m_variables;
     const DéfilementDépart départ = CalculeDéfilementDépart(
@@ -168,6 +170,9 @@ void Form1::InitialiseNouveauDessin(double premièreColonneAuDelà, double premi
     m_vue.VScrollDépart = VScroll1->value();
     // A click in the middle of the cursor's cell selects it and paints the cursor there.
     Picture1_MouseUp(1, 1, (v.ColonneCurseur - 0.5) * v.LargeurCellule, (v.LigneCurseur - 0.5) * v.HauteurCellule);
+    if (!m_vue.NouveauDessin) {
+        return;
+    }
     const CelluleDessin origine = m_vue.CelluleCurseur(v);
     v.Dessin.PoseDessin(origine.colonne, origine.ligne, Pièce::DeuxTubesVerticauxOrigine);
     Picture1->Peint([&](Surface& s) {

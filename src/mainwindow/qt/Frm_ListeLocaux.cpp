@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
+#include <new>
 
 namespace {
 
@@ -160,9 +162,22 @@ bool Frm_ListeLocaux::OuvrirFichierSdv(const std::string& chemin)
         ports_.dialogues.MsgBox(r.message, BoutonsMessage::OK, IcôneMessage::Critique);
         return false;
     }
-    LargeursAprèsImport(liste_, [this](std::string_view t, bool gras) { return MesureTwips(t, gras); }, tailles_);
-    AfficheListe();
+    try {
+        LargeursAprèsImport(liste_, [this](std::string_view t, bool gras) { return MesureTwips(t, gras); }, tailles_);
+        AfficheListe();
+    } catch (const std::bad_alloc&) {
+        ListeTropGrande(chemin);
+        return false;
+    }
     return true;
+}
+
+void Frm_ListeLocaux::ListeTropGrande(const std::string& chemin)
+{
+    liste_.Efface();
+    AfficheListe();
+    const std::string nom = std::filesystem::path(chemin).filename().string();
+    ports_.dialogues.MsgBox(std::string(MessageMémoireInsuffisante) + nom, BoutonsMessage::OK, IcôneMessage::Critique);
 }
 
 void Frm_ListeLocaux::AjoutePièce()
@@ -183,7 +198,11 @@ void Frm_ListeLocaux::Command1_Click()
         ports_.dialogues.MsgBox(r.message, BoutonsMessage::OK, IcôneMessage::Critique);
         return;
     }
-    Dimensionnement();
+    try {
+        Dimensionnement();
+    } catch (const std::bad_alloc&) {
+        ListeTropGrande(*chemin);
+    }
 }
 
 void Frm_ListeLocaux::Command2_Click()

@@ -38,8 +38,9 @@ public:
     void Affiche();
     // The Open command with a heat-loss study: reads the study and, when it is whole, replaces the
     // list with its rooms (the window is not shown). A refused file shows "Fichier illisible ou
-    // incomplet : " + its name (critical) and leaves the list as it was. True when imported: the
-    // main window then hides `Text1(31)` and `Label1(31)`.
+    // incomplet : " + its name (critical) and leaves the list as it was; one too large for the
+    // memory left shows "Mémoire insuffisante pour lire le fichier : " + its name. True when
+    // imported: the main window then hides `Text1(31)` and `Label1(31)`.
     bool OuvrirFichierSdv(const std::string& chemin);
     // `AjoutePièce`, from `Text1_LostFocus` of the panel, before the field is written.
     void AjoutePièce();
@@ -69,6 +70,9 @@ private:
     void Dimensionnement();
     // Shows the list in the grid: texts, looks, hidden rows, widths.
     void AfficheListe();
+    // A list read from `chemin` too large for the memory left to show: emptied, and the message
+    // of MessageMémoireInsuffisante shown, rather than the program ending.
+    void ListeTropGrande(const std::string& chemin);
     int MesureTwips(std::string_view texte, bool gras) const;
     int Pixels(int twips) const;
 

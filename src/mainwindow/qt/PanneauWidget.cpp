@@ -1,6 +1,7 @@
 #include "mainwindow/qt/PanneauWidget.h"
 
 #include "mainwindow/ApercuPiece.h"
+#include "mainwindow/qt/ImagesPanneau.h"
 #include "plateforme/CouleursQt.h"
 #include "plateforme/SurfaceQt.h"
 
@@ -292,9 +293,11 @@ void PanneauWidget::CréeContrôles()
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setToolTip(QStringLiteral("Saisie des résistances particulières complémentaires, (Aller +  Retour)."));
     Place(Picture3, 7090, 150, 480, 1155);
+    Picture3->setPixmap(ImageRésistancesParticulières(Picture3->size()));
     Picture4 = new QLabel(this);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Place(Picture4, 14420, 1400, 585, 195);
+    Picture4->setPixmap(ImageTotalChaleur(Picture4->size()));
     PictureAide = new QLabel(this);
     PictureAide->setObjectName(QStringLiteral("PictureAide"));
     Place(PictureAide, 6430, 1620, 1695, 255);

@@ -4,6 +4,7 @@
 // them back.
 #include "editor/BarreOutils.h"
 #include "editor/qt/DessinWidget.h"
+#include "editor/qt/Frm_Coller.h"
 #include "mainwindow/SuitePanneau.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/Frm_ListeLocaux.h"
@@ -22,11 +23,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +40,7 @@ constexpr int BoutonOuvrir = 0;      // "Ouvrir."
 constexpr int BoutonEnregistrer = 2; // "Enregistrer."
 constexpr int BoutonVertical = 20;   // "Vertical."
 constexpr int BoutonPiquage1 = 16;   // "Piquage 1.": a riser tee with its branch to the right
+constexpr int BoutonZoomArrière = 9; // "Zoom arrière."
 
 // What is typed for the radiator and the riser.
 const QString NomSéjour = QStringLiteral("Séjour");
@@ -140,6 +144,22 @@ protected:
         Tape(i, texte);
         QTest::keyClick(Champ(i), Qt::Key_Tab);
     }
+    // Edit > Paste, every box of the dialog ticked, then "Valider".
+    void ColleTout()
+    {
+        Frm_Coller& dialogue = Frm_Coller::instance();
+        QTimer::singleShot(0, &dialogue, [&dialogue] {
+            for (QCheckBox* c : dialogue.Check1) c->setChecked(true);
+            dialogue.Command1->click();
+        });
+        f->MnuColler->trigger();
+    }
+    // The view scrolled with its two bars.
+    void Défile(int colonne, int ligne)
+    {
+        f->HScroll1->setValue(colonne);
+        f->VScroll1->setValue(ligne);
+    }
     // A list of the panel, moved down `pas` entries with the keyboard.
     void Choisit(QComboBox* liste, int pas)
     {
@@ -228,6 +248,8 @@ TEST_F(BoutEnBout, UnRéseauTapéSurvitÀLEnregistrementÀLaSauvegardeAutomatiqu
     f->MnuEnregistrerSous->trigger();
     ASSERT_TRUE(fs::exists(fichier));
     EXPECT_EQ(v().CheminFichierProjet, fichier.string());
+    // The title names the file the autosave now writes.
+    EXPECT_EQ(f->windowTitle(), QString::fromStdString(fichier.string()));
     {
         const ProjetLu lu = Relit(fichier);
         AttendRéseau(lu.Dessin, lu.DonnéesCellule);
@@ -264,6 +286,75 @@ TEST_F(BoutEnBout, UnRéseauTapéSurvitÀLEnregistrementÀLaSauvegardeAutomatiqu
     EXPECT_EQ(Champ(LongueurTube(1))->text(), LongueurColonne);
     EXPECT_EQ(panneau().Combo1[ComboTaille(1)]->currentText().toStdString(), TaillesAcierNoir[1]);
     EXPECT_TRUE(panneau().Check1[0]->isChecked());
+    EXPECT_FALSE(f->ProjetModifié());
+    EXPECT_TRUE(faux.dialogues.messages.empty());
+}
+
+TEST_F(BoutEnBout, AuxBordsDeLaGrilleEtAuDelàDuDéfilementRienNEstPerdu)
+{
+    ASSERT_NO_FATAL_FAILURE(DessineEtTapeLeRéseau());
+    const fs::path fichier = projets.Chemin() / "Bords.hvx";
+    faux.dialogues.réponsesEnregistrement = {fichier.string()};
+    f->MnuEnregistrerSous->trigger();
+    ASSERT_TRUE(fs::exists(fichier));
+    EXPECT_EQ(f->windowTitle(), QString::fromStdString(fichier.string()));
+    // The riser is copied; the cells are made small to see far.
+    Clic(colonne);
+    f->MnuCopier->trigger();
+    for (int k = 0; k < 14; ++k) Bouton(BoutonZoomArrière);
+
+    // The first column and row: a press in the drawing released left of it selects no cell of
+    // column 0, and a piece tool then puts nothing there.
+    Défile(1, 1);
+    DessinWidget& p = *f->Picture1;
+    const QPoint dansLaCellule11(qRound(p.PixelsX(0.5 * v().LargeurCellule)),
+                                 qRound(p.PixelsY(0.5 * v().HauteurCellule)));
+    QTest::mousePress(&p, Qt::LeftButton, {}, dansLaCellule11);
+    QTest::mouseRelease(&p, Qt::LeftButton, {}, QPoint(-3, dansLaCellule11.y()));
+    EXPECT_GE(f->Vue().CelluleCurseur(v()).colonne, 1);
+    Bouton(BoutonVertical);
+    // Cell (1, 1) takes the pasted riser, the cell below it a riser from the toolbar.
+    Clic({1, 1});
+    ColleTout();
+    Clic({1, 2});
+    Bouton(BoutonVertical);
+    EXPECT_EQ(v().Dessin(1, 1), Pièce::TubesVerticaux);
+    EXPECT_EQ(v().Dessin(1, 2), Pièce::TubesVerticaux);
+
+    // Pastes past the scroll range, each at the last cell in view, until the grid's last cell:
+    // each widens the range so that the save writes it.
+    std::vector<CelluleDessin> collées;
+    for (int pas = 0; pas < 100 && (collées.empty() || collées.back() != CelluleDessin{1000, 1000}); ++pas) {
+        Défile(f->HScroll1->maximum(), f->VScroll1->maximum());
+        const VueDessin& vue = f->Vue();
+        const CelluleDessin cible{std::min(1000, f->HScroll1->value() + vue.ColonnesVues(v().LargeurCellule) - 2),
+                                  std::min(1000, f->VScroll1->value() + vue.LignesVues(v().HauteurCellule) - 2)};
+        ASSERT_TRUE(cible.colonne > f->HScroll1->maximum() || cible.ligne > f->VScroll1->maximum() ||
+                    cible == (CelluleDessin{1000, 1000}));
+        Clic(cible);
+        ASSERT_EQ(f->Vue().CelluleCurseur(v()), cible);
+        ColleTout();
+        ASSERT_EQ(v().Dessin(cible.colonne, cible.ligne), Pièce::TubesVerticaux);
+        collées.push_back(cible);
+    }
+    ASSERT_EQ(collées.back(), (CelluleDessin{1000, 1000}));
+    EXPECT_EQ(f->HScroll1->maximum(), 1000);
+    EXPECT_EQ(f->VScroll1->maximum(), 1000);
+
+    // The running timer saves the last paste; the file holds every piece, the edges included.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Relit(fichier).Dessin(1000, 1000) == Pièce::TubesVerticaux; }, 5000));
+    const ProjetLu lu = Relit(fichier);
+    for (const CelluleDessin c : collées) {
+        EXPECT_EQ(lu.Dessin(c.colonne, c.ligne), Pièce::TubesVerticaux) << RéférenceCellule(c.colonne, c.ligne);
+    }
+    EXPECT_EQ(lu.Dessin(1, 1), Pièce::TubesVerticaux);
+    EXPECT_EQ(lu.Dessin(1, 2), Pièce::TubesVerticaux);
+    EXPECT_EQ(LitChamp(lu.DonnéesCellule, 1000, 1000, LongueurTube(1)), LongueurColonne.toStdString());
+    EXPECT_EQ(PiècesPosées(lu.Dessin), PiècesPosées(v().Dessin));
+    for (int k = 0; k <= DernierIndiceGrille; ++k) {
+        EXPECT_EQ(v().Dessin(0, k), Pièce::Aucune);
+        EXPECT_EQ(v().Dessin(k, 0), Pièce::Aucune);
+    }
     EXPECT_FALSE(f->ProjetModifié());
     EXPECT_TRUE(faux.dialogues.messages.empty());
 }

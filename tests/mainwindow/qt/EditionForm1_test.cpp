@@ -221,11 +221,11 @@ TEST_F(ÉditionFenêtre, UnProjetNomméEstEnregistréAuTicQuiSuitLeClic)
     fenêtre->Timer1_Timer();
     EXPECT_FALSE(fs::exists(fichier));  // nothing was marked
 
-    // The toolbar places a pipe without marking the drawing; the click that follows does.
+    // A click marks the drawing, but with nothing changed there is nothing to write.
     Clic(10, 5);
     fenêtre->Timer1_Timer();
-    ASSERT_TRUE(fs::exists(fichier));
-    fs::remove(fichier);
+    EXPECT_FALSE(fs::exists(fichier));
+    // The toolbar places a pipe without marking the drawing; the click that follows does.
     QTest::mouseClick(&Bouton(20), Qt::LeftButton);
     fenêtre->Timer1_Timer();
     EXPECT_FALSE(fs::exists(fichier));
@@ -237,8 +237,10 @@ TEST_F(ÉditionFenêtre, UnProjetNomméEstEnregistréAuTicQuiSuitLeClic)
     EXPECT_FALSE(v().DessinModifié);
     EXPECT_FALSE(fenêtre->ProjetModifié());  // closing now asks nothing
 
-    // The running timer does the same by itself.
+    // The running timer does the same by itself, once there is something new to write.
     fs::remove(fichier);
+    Clic(10, 4);
+    QTest::mouseClick(&Bouton(20), Qt::LeftButton);
     fenêtre->Timer1->start();
     Clic(5, 4);
     EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(fichier); }, 3000));
@@ -250,6 +252,8 @@ TEST_F(ÉditionFenêtre, UnFichierEnLectureSeuleDonneUnAvisSansBoîteNiArrêt)
     const fs::path fichier = d.Fichier("Maison Dupont.hvx", "ancien projet\r\n");
     fs::permissions(fichier, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     v().CheminFichierProjet = fichier.string();
+    Clic(10, 5);
+    QTest::mouseClick(&Bouton(20), Qt::LeftButton);
     Clic(4, 4);
     fenêtre->Timer1_Timer();
     const std::string avis = "Erreur lors de l'enregistrement de " + fichier.string() + ".";
@@ -264,7 +268,7 @@ TEST_F(ÉditionFenêtre, UnFichierEnLectureSeuleDonneUnAvisSansBoîteNiArrêt)
     fs::permissions(fichier, fs::perms::owner_read | fs::perms::owner_write);
     Clic(5, 4);
     fenêtre->Timer1_Timer();
-    EXPECT_NE(Contenu(fichier).find("DeuxTubesVerticauxOrigine"), std::string::npos);
+    EXPECT_NE(Contenu(fichier).find("97,92,\"TubesVerticaux\""), std::string::npos);
     EXPECT_EQ(fenêtre->TexteStatusBar1(), "X = 92 : Y = 91");
 }
 

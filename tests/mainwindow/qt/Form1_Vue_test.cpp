@@ -191,41 +191,50 @@ TEST_F(VueFenêtre, LeDéfilementRepeintDansLAppelQuiChangeLaValeur)
     v().ChargementEnCours = false;
 }
 
-TEST_F(VueFenêtre, UnRedimensionnementNeRemetPasDOrigine)
+TEST_F(VueFenêtre, ChaqueMiseEnPageRepartDuMilieuSansSecondeOrigine)
 {
+    // The view moved and the cursor elsewhere: a resize centres the view again, puts the cursor on
+    // window cell (10, 6) and clicks it, which shows that cell in the panel; the drawing keeps
+    // its one origin.
     fenêtre->HScroll1->setValue(120);
     fenêtre->VScroll1->setValue(40);
-    v().ColonneCurseur = 3;
-    v().LigneCurseur = 2;
+    fenêtre->Picture1_MouseUp(1, 0, X(3, 0.5), Y(2, 0.5));
+    ASSERT_EQ(v().ColonneCurseur, 3);
     fenêtre->resize(900, 650);
     QTest::qWait(20);
     fenêtre->Form_Resize();
     EXPECT_EQ(Origines(), 1);
     EXPECT_EQ(v().Dessin(97, 93), Pièce::DeuxTubesVerticauxOrigine);
-    EXPECT_EQ(fenêtre->HScroll1->value(), 120);
-    EXPECT_EQ(fenêtre->VScroll1->value(), 40);
-    EXPECT_EQ(v().ColonneCurseur, 3);
+    EXPECT_EQ(fenêtre->HScroll1->value(), 88);
+    EXPECT_EQ(fenêtre->VScroll1->value(), 88);
+    EXPECT_EQ(v().ColonneCurseur, 10);
+    EXPECT_EQ(v().LigneCurseur, 6);
+    EXPECT_EQ(v().AncienneColonneCurseur, 10);
+    EXPECT_EQ(fenêtre->Frame1->Logique().Cellule(), (CelluleDessin{97, 93}));
+    EXPECT_TRUE(fenêtre->TexteStatusBar1().starts_with("X = 97 : Y = 93"));
     EXPECT_TRUE(v().DessinModifié);
 
-    // An opened project: its range and positions stay through the layout.
+    // A drawing far right (an opened project): the range takes in its cells, the view its middle.
     v().Dessin.EffaceTout();
     v().Dessin.PoseDessin(300, 20, Pièce::DeuxTubesVerticauxOrigine);
-    fenêtre->VScroll1->setMaximum(250);
-    fenêtre->HScroll1->setMaximum(310);
-    fenêtre->HScroll1->setValue(290);
-    fenêtre->VScroll1->setValue(15);
     fenêtre->resize(1000, 700);
     QTest::qWait(20);
     fenêtre->Form_Resize();
-    EXPECT_EQ(fenêtre->HScroll1->maximum(), 310);
-    EXPECT_EQ(fenêtre->HScroll1->value(), 290);
-    EXPECT_EQ(fenêtre->VScroll1->value(), 15);
+    EXPECT_EQ(fenêtre->HScroll1->maximum(), 300);
+    EXPECT_EQ(fenêtre->HScroll1->value(), 150);
     EXPECT_EQ(Origines(), 1);
 
-    // A range that would leave a drawn cell out is widened to it.
+    // While a load is under way (a zoom, an open), the layout keeps the range and positions; a
+    // range that would leave a drawn cell out is widened to it all the same.
+    v().ChargementEnCours = true;
+    fenêtre->HScroll1->setValue(290);
+    fenêtre->VScroll1->setValue(15);
     fenêtre->HScroll1->setMaximum(150);
     fenêtre->Form_Resize();
     EXPECT_EQ(fenêtre->HScroll1->maximum(), 300);
+    EXPECT_EQ(fenêtre->HScroll1->value(), 150);
+    EXPECT_EQ(fenêtre->VScroll1->value(), 15);
+    v().ChargementEnCours = false;
 
     // New: the next layout centres the view again and places the origin.
     v().Dessin.EffaceTout();
@@ -361,24 +370,26 @@ TEST_F(VueFenêtre, GlisserLaVueÀLaSouris)
     Souris(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, X(7, 0.5), Y(2, 0.5));
 }
 
-TEST_F(VueFenêtre, UnRelâchementHorsDeLaGrilleEstIgnoré)
+TEST_F(VueFenêtre, UnRelâchementHorsDuDessinEstIgnoré)
 {
     fenêtre->HScroll1->setValue(1);
     const int colonne = v().ColonneCurseur;
+    const std::optional<CelluleDessin> montrée = fenêtre->Frame1->Logique().Cellule();
     v().DessinModifié = false;
     panneau = 0;
-    // Two cells left of window column 1 is grid column −1.
-    fenêtre->Picture1_MouseUp(1, 0, -3.0, Y(2, 0.5));
-    EXPECT_EQ(v().ColonneCurseur, colonne);
-    EXPECT_FALSE(v().DessinModifié);
-    EXPECT_EQ(panneau, 0);
-    // One cell left of it is grid column 0, a cell of the grid.
-    fenêtre->Picture1_MouseUp(1, 0, -1.0, Y(2, 0.5));
-    EXPECT_EQ(v().ColonneCurseur, 0);
-    EXPECT_EQ(vue().CelluleCurseur(v()).colonne, 0);
+    // Two cells left of window column 1 is grid column −1; one cell left of it, grid column 0,
+    // which no save writes: neither becomes the cursor.
+    for (const double x : {-3.0, -1.0}) {
+        fenêtre->Picture1_MouseUp(1, 0, x, Y(2, 0.5));
+        EXPECT_EQ(v().ColonneCurseur, colonne) << x;
+        EXPECT_FALSE(v().DessinModifié) << x;
+        EXPECT_EQ(panneau, 0) << x;
+        EXPECT_EQ(fenêtre->Frame1->Logique().Cellule(), montrée) << x;
+    }
+    // Window column 1 is grid column 1, the first of the drawing.
+    fenêtre->Picture1_MouseUp(1, 0, 1.0, Y(2, 0.5));
+    EXPECT_EQ(vue().CelluleCurseur(v()).colonne, 1);
     EXPECT_TRUE(v().DessinModifié);
-    // The panel shows the record of the cell selected.
-    EXPECT_EQ(fenêtre->Frame1->Logique().Cellule(), (CelluleDessin{0, vue().VScroll1.Value + 1}));
 }
 
 TEST_F(VueFenêtre, UnPetitRéseauDessiné)

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <fstream>
+#include <iterator>
+
 
 namespace fs = std::filesystem;
 
@@ -107,6 +110,35 @@ TEST(Form1, SOuvreAvecSonTitreEtSaVersionPuisSeFerme)
 TEST(Form1, LeProgrammeFinitQuandLaFenêtreSeFerme)
 {
     VérifieProgrammeFiniÀLaFermeture<Form1>("Hydravex");
+}
+
+TEST(Form1, LesNombresÉcritsParLaBibliothèqueCGardentLePointSousUneLocaleFrançaise)
+{
+    VérifieNombresDeLaBibliothèqueCAvecLePoint<Form1>("Hydravex");
+}
+
+// A settings file whose every update key is malformed: Hydravex starts, its update check asks
+// nothing and fetches no installer, even from a server that would offer a later release.
+TEST(Form1, DesRéglagesMalFormésNEmpêchentPasLeDémarrage)
+{
+    DémarrageForm1 d;
+    d.faux.réglages = RéglagesEnMémoire("ServeurMiseAJour = serveur sans schéma/Tarif\n"
+                                        "ClePubliqueMiseAJour = \x01\x02 pas une clé\n"
+                                        "id71 = 01/01/2025\n"
+                                        "SiteFabricant = :::\n");
+    RéponseHttp liste;
+    liste.statut = 200;
+    const std::string corps = "HY\xC2\xA3x\xC2\xA3" "01/04/2030\r\n";
+    liste.corps.assign(corps.begin(), corps.end());
+    d.faux.http.réponses.push_back(liste);
+    Form1& f = d.FenêtreMontrée();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+    // The list was asked for at the address as written, which no client sends.
+    ASSERT_EQ(d.faux.http.requêtes.size(), 1u);
+    EXPECT_EQ(d.faux.http.requêtes[0].adresse, "serveur sans schéma/Tarif/Tarif/Tarif.txt");
+    EXPECT_TRUE(d.faux.http.téléchargements.empty());
+    EXPECT_TRUE(d.faux.programmes.documentsOuverts.empty());
 }
 
 TEST(Form1, LeDémarrageLitLaCouleurLesListesEtLanceLaMinuterie)
@@ -206,12 +238,19 @@ TEST(Form1, ImprimerLanceScaldornEtLAideOuvreSonPdf)
     EXPECT_EQ(d.faux.programmes.lancements[0].nom, "Scaldorn");
     EXPECT_TRUE(d.faux.programmes.lancements[0].arguments.empty());
 
-    // Without the help file nothing opens; with it, the desktop's viewer shows it.
+    // Without a viewer given by the program the item does nothing; with one, the item hands it
+    // the help's folder and file, and nothing else happens.
     f.Mnu_AideUtilisation->trigger();
+    std::vector<std::pair<fs::path, std::string>> chargés;
+    Form1::DéfinitLecteurPDF([&](const fs::path& dossier, const std::string& fichier) {
+        chargés.emplace_back(dossier, fichier);
+    });
+    f.Mnu_AideUtilisation->trigger();
+    Form1::DéfinitLecteurPDF({});
+    ASSERT_EQ(chargés.size(), 1u);
+    EXPECT_EQ(chargés[0].first, fs::path(d.suite.Chemin()) / "Aide");
+    EXPECT_EQ(chargés[0].second, "HV - Aide générale.pdf");
     EXPECT_TRUE(d.faux.programmes.documentsOuverts.empty());
-    const fs::path aide = d.suite.Fichier("aide/HV - Aide générale.pdf", "%PDF-1.4");
-    f.Mnu_AideUtilisation->trigger();
-    EXPECT_EQ(d.faux.programmes.documentsOuverts, std::vector<std::string>{aide.string()});
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
 
@@ -241,11 +280,20 @@ TEST(Form1, UnProjetSurLaLigneDeCommandeEstOuvertAuDémarrage)
     EXPECT_EQ(f.Variables().CheminFichierProjet, Exemple.string());
     EXPECT_EQ(f.windowTitle(), QString::fromStdString(Exemple.string()) + " : Version : 2025.01");
     AttendExemple(f);
-    // Its own view, and no origin of a new drawing beside its own.
+    // The open moves nothing; the layout that follows it starts the view: the middle of the
+    // range, the cursor on window cell (10, 6), shown in the panel and the status bar. No origin
+    // of a new drawing beside the project's own.
     EXPECT_EQ(f.HScroll1->value(), 88);
-    EXPECT_EQ(f.VScroll1->value(), 84);
+    EXPECT_EQ(f.VScroll1->value(), 88);
     EXPECT_EQ(f.HScroll1->maximum(), 177);
     EXPECT_EQ(f.VScroll1->maximum(), 177);
+    VariablesCommunes& v = f.Variables();
+    EXPECT_EQ(v.ColonneCurseur, 10);
+    EXPECT_EQ(v.LigneCurseur, 6);
+    EXPECT_EQ(v.AncienneColonneCurseur, 10);
+    EXPECT_EQ(v.AncienneLigneCurseur, 6);
+    EXPECT_EQ(f.Frame1->Logique().Cellule(), (CelluleDessin{97, 93}));
+    EXPECT_TRUE(f.TexteStatusBar1().starts_with("X = 97 : Y = 93")) << f.TexteStatusBar1();
     EXPECT_EQ(Origines(f.Variables()), 1);
     EXPECT_EQ(f.Variables().Dessin(97, 93), Pièce::DeuxTubesVerticauxOrigine);
     EXPECT_TRUE(f.Variables().RésultatsEffacés);
@@ -515,6 +563,53 @@ TEST(Form1, CollerPorteLesChoixDuDialogueDansLaCelluleDuCurseur)
     EXPECT_EQ(LitChamp(v.DonnéesCellule, cible.colonne, cible.ligne, NomLocal), "Bureau");
     EXPECT_EQ(f.Frame1->Text1[NomLocal]->text(), "Bureau");
     EXPECT_TRUE(f.ProjetModifié());
+    EXPECT_TRUE(d.faux.dialogues.messages.empty());
+}
+
+TEST(Form1, OuvrirUnProjetNÉcritRienDansSonFichier)
+{
+    // The shipped example holds blanks where an open's clearing of results writes codes: opened,
+    // laid out, clicked, scrolled and ticked, its file stays byte for byte as it was.
+    DémarrageForm1 d;
+    const fs::path copie = d.suite.Chemin() / "Exemple.hvx";
+    fs::copy_file(Exemple, copie);
+    const auto octets = [&] {
+        std::ifstream f(copie, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    const std::string avant = octets();
+    const auto manipule = [&](Form1& f) {
+        f.Timer1->stop();
+        f.Timer1_Timer();
+        f.Picture1_MouseUp(1, 0, 3.0, 3.0);
+        f.HScroll1->setValue(f.HScroll1->value() + 2);
+        f.resize(f.width() + 40, f.height());
+        QTest::qWait(20);
+        f.Timer1_Timer();
+        f.Timer1_Timer();
+        EXPECT_FALSE(f.ProjetModifié());
+        EXPECT_EQ(octets(), avant);
+    };
+    {
+        // From the command line.
+        Form1::DéfinitLigneCommande(copie.string());
+        Form1& f = d.FenêtreMontrée();
+        ASSERT_EQ(f.Variables().CheminFichierProjet, copie.string());
+        manipule(f);
+        Form1::détruitInstance();
+        Form1::DéfinitLigneCommande({});
+    }
+    // From the Open dialog; then a change is saved by the next tick.
+    Form1& f = d.FenêtreMontrée();
+    d.faux.dialogues.réponsesOuverture = {copie.string()};
+    f.MnuOuvrir->trigger();
+    ASSERT_EQ(f.Variables().CheminFichierProjet, copie.string());
+    manipule(f);
+    EcritChamp(f.Variables().DonnéesCellule, 94, 88, NomLocal, "Chaufferie");
+    f.Picture1_MouseUp(1, 0, 5.0, 3.0);
+    f.Timer1_Timer();
+    EXPECT_NE(octets(), avant);
+    EXPECT_NE(octets().find("Chaufferie"), std::string::npos);
     EXPECT_TRUE(d.faux.dialogues.messages.empty());
 }
 

@@ -13,9 +13,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -35,6 +38,9 @@ public:
     std::string Adresse() const { return "http://127.0.0.1:" + std::to_string(m_serveur.serverPort()); }
 
     std::map<QByteArray, QByteArray> corps;  // by path; any other path is answered 404
+    // Paths whose answer stops halfway, the connection left open, and what to do then.
+    std::set<QByteArray> muets;
+    std::function<void()> quandMuet;
     QList<QByteArray> requêtes;
 
 private:
@@ -48,6 +54,12 @@ private:
         const QByteArray statut = trouvé == corps.end() ? "404 Not Found" : "200 OK";
         const QByteArray contenu = trouvé == corps.end() ? QByteArray("absent") : trouvé->second;
         m_reçus.erase(&s);
+        if (trouvé != corps.end() && muets.count(trouvé->first) > 0) {
+            s.write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                    QByteArray::number(contenu.size()) + "\r\n\r\n" + contenu.left(contenu.size() / 2));
+            if (quandMuet) quandMuet();
+            return;
+        }
         s.write("HTTP/1.1 " + statut + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
                 QByteArray::number(contenu.size()) + "\r\nConnection: close\r\n\r\n" + contenu);
         s.disconnectFromHost();
@@ -186,5 +198,42 @@ TEST_F(MiseAJourLocale, UneSignatureFausseOuUnClicSurAnnulerNeLaissentRien)
     EXPECT_TRUE(faux.programmes.documentsOuverts.empty());
     EXPECT_TRUE(TemporaireVide());
     EXPECT_EQ(FenêtreOuverte(), nullptr);
+    EXPECT_TRUE(faux.Erreurs().empty());
+}
+
+// The server goes silent in the middle of the installer: "Annuler" ends the download at once, not
+// at the 30 s silence limit, and leaves nothing (the half file removed, nothing opened, no message).
+TEST_F(MiseAJourLocale, AnnulerArrêteAussitôtUnServeurDevenuMuet)
+{
+    serveur.muets.insert("/Telechargement/Logiciels/Setup_HY.exe");
+    bool cliqué = false;
+    bool encoreOuverteAprèsLeClic = false;
+    // Looks again well before the silence limit (and well after any sound cancel).
+    QTimer regard;
+    regard.setSingleShot(true);
+    QObject::connect(&regard, &QTimer::timeout, [&] { encoreOuverteAprèsLeClic = FenêtreOuverte() != nullptr; });
+    serveur.quandMuet = [&] {
+        QTimer::singleShot(300, &regard, [&] {
+            if (FrmTelechargement* f = FenêtreOuverte()) {
+                QTest::mouseClick(f->CommandAnnuler, Qt::LeftButton);
+                cliqué = true;
+                regard.start(5000);
+            }
+        });
+    };
+    faux.dialogues.réponsesMessages.push_back(RéponseMessage::Oui);
+    VérifierMiseAJour("HY", ports());
+    if (regard.isActive()) {
+        regard.stop();
+    }
+
+    EXPECT_TRUE(cliqué);
+    EXPECT_FALSE(encoreOuverteAprèsLeClic);
+    EXPECT_EQ(FenêtreOuverte(), nullptr);
+    EXPECT_EQ(faux.dialogues.messages.size(), 1u);  // the question only
+    ASSERT_EQ(serveur.requêtes.size(), 2);
+    EXPECT_TRUE(serveur.requêtes[1].startsWith("GET /Telechargement/Logiciels/Setup_HY.exe "));
+    EXPECT_TRUE(faux.programmes.documentsOuverts.empty());
+    EXPECT_TRUE(TemporaireVide());
     EXPECT_TRUE(faux.Erreurs().empty());
 }

@@ -392,6 +392,42 @@ TEST_F(PanneauQt, CapturesDuPanneau)
     }
 }
 
+// The two fixed pictures are drawn, at their place's size: the singular losses' supply and return
+// pair, and the total's sign and arrow.
+TEST_F(PanneauQt, LesImagesFixesSontDessinées)
+{
+    struct Teintes {
+        int rouges = 0, bleus = 0, sombresÀGauche = 0, sombresÀDroite = 0;
+    };
+    const auto teintes = [](const QPixmap& image) {
+        const QImage i = image.toImage();
+        Teintes t;
+        for (int y = 0; y < i.height(); ++y) {
+            for (int x = 0; x < i.width(); ++x) {
+                const QColor c = i.pixelColor(x, y);
+                if (c.alpha() < 200) continue;
+                t.rouges += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                t.bleus += c.blue() > 180 && c.red() < 90 && c.green() < 90;
+                if (c.lightness() < 90) (x < i.width() / 2 ? t.sombresÀGauche : t.sombresÀDroite) += 1;
+            }
+        }
+        return t;
+    };
+    for (QLabel* image : {f->Picture3, f->Picture4}) {
+        SCOPED_TRACE(image->objectName().toStdString());
+        ASSERT_FALSE(image->pixmap().isNull());
+        EXPECT_EQ(image->pixmap().size(), image->size());
+        EXPECT_TRUE(image->isVisibleTo(f.get()));
+    }
+    const Teintes pertes = teintes(f->Picture3->pixmap());
+    EXPECT_GT(pertes.rouges, 10);
+    EXPECT_GT(pertes.bleus, 10);
+    EXPECT_GT(pertes.sombresÀGauche + pertes.sombresÀDroite, 10);
+    const Teintes total = teintes(f->Picture4->pixmap());
+    EXPECT_GT(total.sombresÀGauche, 5);
+    EXPECT_GT(total.sombresÀDroite, 5);
+}
+
 TEST(Form1Panneau, LePanneauEstEnBasDeLaFenêtreEtSesSaisiesModifientLeDessin)
 {
     PortsFactices faux;

@@ -314,6 +314,52 @@ TEST_F(GrilleAffichée, RedrawSuspenduPuisRepris)
     EXPECT_TRUE(QTest::qWaitFor([&] { return Montré(1, 1).toString() == QString("L20C1"); }));
 }
 
+TEST_F(GrilleAffichée, UneGrilleRemplacéeSeMontreEtResteObservée)
+{
+    // A window's Qt-free state fills its own grid, which the window copies into the widget: a
+    // copy of the same shape shows its texts, and later writes in the widget's copy show too.
+    g().SetRows(4);
+    g().SetCols(3);
+    widget.Actualiser();
+    Grille état = g();
+    état.SetTextMatrix(2, 1, "copié");
+    état.SetRow(2);
+    widget.RemplaceGrille(état);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Montré(2, 1).toString() == QString("copié"); }));
+    EXPECT_EQ(g().Row(), 2);
+    g().SetTextMatrix(3, 2, "écrit");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Montré(3, 2).toString() == QString("écrit"); }));
+    EXPECT_EQ(état.TextMatrix(3, 2), "");
+}
+
+TEST(GrilleWidget, LesBarresDisparaissentQuandLaGrilleTientDansSaTaille)
+{
+    // Filled while it is still small, then given the size of its cells and a border: both bars
+    // were shown at first, and neither may keep the other one.
+    GrilleWidget widget;
+    widget.resize(60, 40);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    Grille& g = widget.grille();
+    g.SetRows(20);
+    g.SetCols(2);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
+    for (int r = 0; r < 20; ++r) g.SetRowHeight(r, 300);
+    g.SetColWidth(0, 1500);
+    g.SetColWidth(1, 750);
+    widget.Actualiser();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget.barreVerticale()->isVisible(); }));
+    const auto px = [&](int twips) { return qRound(twips * widget.vue()->logicalDpiX() / 1440.0); };
+    const int cadre = 2 * widget.vue()->frameWidth();
+    widget.resize(px(1500) + px(750) + cadre, 20 * px(300) + cadre);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !widget.barreVerticale()->isVisible() && !widget.barreHorizontale()->isVisible(); }));
+    EXPECT_EQ(g.TopRow(), 0);
+}
+
 TEST_F(GrilleAffichée, GrandeGrilleAffichéeSansFiger)
 {
     // The results sheet at its largest: 25 000 rows of 60 columns, 2 fixed rows and columns,

@@ -78,6 +78,28 @@ TEST(ImprimanteQt, UnDocumentImprimeUneImageDansUnPdf)
     EXPECT_TRUE(f.read(5) == "%PDF-");
 }
 
+TEST(ImprimanteQt, LesFormatsIsoAParLeurNuméroSansNuméroDePapier)
+{
+    QTemporaryDir dossier;
+    ImprimanteQt imprimante(dossier.filePath("iso.pdf"));
+    imprimante.ChoisitOrientation(OrientationPapier::Portrait);
+    // A0 and A1 have no paper number; the page is their ISO size all the same.
+    struct Cas {
+        int numéroA;
+        double largeurMm;
+    };
+    for (const Cas c : {Cas{0, 841}, Cas{1, 594}, Cas{4, 210}, Cas{6, 105}}) {
+        ASSERT_TRUE(imprimante.ChoisitFormatIsoA(c.numéroA)) << c.numéroA;
+        const PageImprimable page = imprimante.Page();
+        EXPECT_LE(page.largeurTwips, c.largeurMm / 25.4 * 1440 + 1) << c.numéroA;
+        EXPECT_GT(page.largeurTwips, (c.largeurMm - 30) / 25.4 * 1440) << c.numéroA;
+    }
+    EXPECT_EQ(imprimante.PapierCourant(), 70);  // A6
+    EXPECT_FALSE(imprimante.ChoisitFormatIsoA(7));
+    EXPECT_FALSE(imprimante.ChoisitFormatIsoA(-1));
+    EXPECT_EQ(imprimante.PapierCourant(), 70);
+}
+
 TEST(PortsQt, LesRéglagesViennentDuFichierDeLaSuiteTrouvéSansÉgardÀLaCasse)
 {
     QTemporaryDir dossier;

@@ -61,6 +61,8 @@ TEST_F(SuiteTemporaire, UnNomEnExeTrouveLeProgrammeSansExtension)
 TEST_F(SuiteTemporaire, RefuseLesCheminsLesFichiersOrdinairesEtLesAbsents)
 {
     ProgrammesQt programmes(dossier.path());
+    // The radiator catalogues' folder, where the program "Calidrome.exe" is looked for.
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("Calidrome"));
     struct Cas { std::string nom, sousDossier, message; };
     const std::vector<Cas> cas = {
         {"../x", "", "Nom de programme refusé : ../x"},
@@ -70,6 +72,7 @@ TEST_F(SuiteTemporaire, RefuseLesCheminsLesFichiersOrdinairesEtLesAbsents)
         {"mezzalor", "Convertisseur/..", "Nom de programme refusé : mezzalor"},
         {"Notes.txt", "", "Ce fichier n'est pas un programme : " + QDir(dossier.path()).filePath("Notes.txt").toStdString()},
         {"Convertisseur", "", "Ce fichier n'est pas un programme : " + QDir(dossier.path()).filePath("Convertisseur").toStdString()},
+        {"Calidrome.exe", "", "Ce fichier n'est pas un programme : " + QDir(dossier.path()).filePath("Calidrome").toStdString()},
         {"Ventrabel.exe", "", "Programme introuvable : Ventrabel.exe"},
         {"mezzalor", "Absent", "Programme introuvable : mezzalor"},
     };

@@ -232,6 +232,9 @@ TEST(SurfaceQt, ArialEstUnePoliceInstalléeAvecDeVraisCaractères)
     EXPECT_TRUE(QFontDatabase::hasFamily(famille));
     EXPECT_EQ(QFontInfo(SurfaceQt::PoliceQt(Police{}, 11)).family(), famille);
     EXPECT_EQ(SurfaceQt::FamilleInstallée("Police qui n'existe pas"), "DejaVu Sans");
+    // Mezzalor's sheets are in Calibri: Carlito has its metrics (scripts/deps.sh installs it).
+    EXPECT_EQ(SurfaceQt::FamilleInstallée("Calibri"), "Carlito");
+    EXPECT_EQ(QFontInfo(SurfaceQt::PoliceQt(Police{"Calibri", 11}, 15)).family(), "Carlito");
 
     // Missing glyphs would all be drawn as the same empty box: two letters must differ.
     auto lettre = [](const char* texte) {

@@ -10,3 +10,8 @@ TEST(Frm_Tessivar, LeProgrammeFinitQuandLaFenêtreSeFerme)
 {
     VérifieProgrammeFiniÀLaFermeture<Frm_Tessivar>("Tessivar");
 }
+
+TEST(Frm_Tessivar, LesNombresÉcritsParLaBibliothèqueCGardentLePointSousUneLocaleFrançaise)
+{
+    VérifieNombresDeLaBibliothèqueCAvecLePoint<Frm_Tessivar>("Tessivar");
+}

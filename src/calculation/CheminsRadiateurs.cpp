@@ -1,0 +1,155 @@
+#include "calculation/CheminsRadiateurs.h"
+
+#include "calculation/ArretsCalcul.h"
+#include "calculation/ReglagesInter.h"
+#include "shared/ChampsCellule.h"
+#include "socle/Nombres.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::string_view Paragraphe = "§";
+
+// The byte length of the first n characters of a UTF-8 text (all of it when shorter).
+std::size_t OctetsDesCaractères(std::string_view texte, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t caractères = 0; i < texte.size() && caractères < n; ++caractères) {
+        ++i;
+        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+std::size_t NombreCaractères(std::string_view texte)
+{
+    std::size_t n = 0;
+    for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The loop check: the extract (12 characters taken two steps back) found again in the path text
+// beyond its 13th character.
+bool BoucleTrouvée(std::string_view chemin, std::string_view extrait)
+{
+    if (extrait.empty() || NombreCaractères(chemin) < 13) return false;
+    const std::size_t début = OctetsDesCaractères(chemin, 12);
+    const std::size_t trouvé = chemin.find(extrait, début);
+    return trouvé != std::string_view::npos && trouvé > début;
+}
+
+std::string Entrée(CelluleDessin c) { return Format(c.colonne, "00").append(Paragraphe).append(Format(c.ligne, "00")).append(Paragraphe); }
+
+}  // namespace
+
+std::vector<std::string_view> EntréesChemin(std::string_view chemin)
+{
+    std::vector<std::string_view> entrées;
+    std::size_t début = 0;
+    while (début < chemin.size()) {
+        const std::size_t premier = chemin.find(Paragraphe, début);
+        if (premier == std::string_view::npos) break;
+        const std::size_t second = chemin.find(Paragraphe, premier + Paragraphe.size());
+        if (second == std::string_view::npos) break;
+        const std::size_t fin = second + Paragraphe.size();
+        entrées.push_back(chemin.substr(début, fin - début));
+        début = fin;
+    }
+    return entrées;
+}
+
+std::vector<CelluleDessin> CellulesChemin(std::string_view chemin)
+{
+    std::vector<CelluleDessin> cellules;
+    for (const std::string_view e : EntréesChemin(chemin)) {
+        const std::size_t p = e.find(Paragraphe);
+        cellules.push_back({static_cast<int>(LitNombre(e.substr(0, p))), static_cast<int>(LitNombre(e.substr(p + Paragraphe.size())))});
+    }
+    return cellules;
+}
+
+CelluleDessin CelluleSuivanteChemin(Pièce p, int k, CelluleDessin c)
+{
+    using P = Pièce;
+    const auto colonne = [&](int d) { return CelluleDessin{c.colonne + d, c.ligne}; };
+    const auto ligne = [&](int d) { return CelluleDessin{c.colonne, c.ligne + d}; };
+    switch (k) {
+    case 2:
+        if (p == P::CoudesVersBasGauche) return ligne(1);
+        if (p == P::CoudesVersHautGauche) return ligne(-1);
+        if (p == P::TubesHorizontaux) return colonne(-1);
+        return colonne(1);
+    case 3:
+        if (p == P::CoudesVersBasDroit || p == P::CoudesVersHautDroit) return colonne(-1);
+        if (p == P::CoudesVersBasGauche || p == P::CoudesVersHautGauche) return colonne(1);
+        if (p == P::TubesVerticaux) return ligne(-1);
+        return ligne(1);
+    case 4:
+        if (p == P::CoudesVersHautDroit) return ligne(-1);
+        if (p == P::CoudesVersBasDroit) return ligne(1);
+        if (p == P::TubesHorizontaux) return colonne(1);
+        return colonne(-1);
+    default:
+        if (p == P::CoudesVersHautDroit) return colonne(-1);
+        if (p == P::CoudesVersHautGauche) return colonne(1);
+        if (p == P::TubesVerticaux) return ligne(1);
+        return ligne(-1);
+    }
+}
+
+bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
+{
+    VariablesCommunes& v = c.v();
+    const GrilleDonnéesCellule& d = v.DonnéesCellule;
+    ÉtatCalcul& état = c.état;
+    const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
+    const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
+    for (int y = 1; y <= dernièreLigne; ++y) {
+        for (int x = 1; x <= dernièreColonne; ++x) {
+            if (!EstRadiateur(v.Dessin(x, y))) continue;
+            const int n = ++état.NuméroRéseau;
+            if (static_cast<int>(état.CheminsRadiateurs.size()) <= n) état.CheminsRadiateurs.resize(static_cast<std::size_t>(n) + 1);
+            c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Lecture des réseaux :" + std::to_string(n) + " / " +
+                                     std::to_string(état.NombreRadiateurs));
+            if (c.fenêtres.FeuilleRadiateursVisible()) PasProgression(c, é.Progression, "Lecture du réseau : ", false);
+            std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
+            chemin = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            CelluleDessin courante{x, y};
+            for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
+                              v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
+                 ++pas) {
+                // A walk of a tree never passes more cells than are drawn.
+                if ((é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
+                    SignaleIncohérence(c, std::nullopt);
+                    v.CalculPossible = false;
+                    return false;
+                }
+                é.RéseauPrécédent = n;
+                std::array<double, 5> débits{};
+                for (int k = 1; k <= 4; ++k)
+                    débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, courante.colonne, courante.ligne, DébitTube(k)));
+                int maxi = débits[1] > débits[2] ? 1 : 2;
+                for (const int k : {3, 4})
+                    if (débits[static_cast<std::size_t>(k)] > débits[static_cast<std::size_t>(maxi)]) maxi = k;
+                é.DébitMaxi = débits[static_cast<std::size_t>(maxi)];
+                é.DésignationMaxi = LitChamp(d, courante.colonne, courante.ligne, DésignationTube(maxi));
+                é.LongueurMaxi = LitNombre(LitChamp(d, courante.colonne, courante.ligne, LongueurTube(maxi)));
+                int k = 1;
+                while (débits[static_cast<std::size_t>(k)] != é.DébitMaxi) ++k;
+                const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), k, courante);
+                chemin.insert(0, Entrée(suivante));
+                if (++é.CompteurPas == 2) {
+                    é.ExtraitChemin = chemin.substr(0, OctetsDesCaractères(chemin, 12));
+                    é.CompteurPas = 0;
+                }
+                // A step out of the grid is a dead end.
+                if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
+                courante = suivante;
+            }
+        }
+    }
+    RéglagesInter(c);
+    c.fenêtre.AffichageVertical();
+    return true;
+}

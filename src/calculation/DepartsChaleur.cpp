@@ -1,0 +1,175 @@
+#include "calculation/DepartsChaleur.h"
+
+#include "calculation/ArretsCalcul.h"
+#include "calculation/CheminsRadiateurs.h"
+#include "calculation/FeuilleResultats.h"
+#include "editor/Pieces.h"
+#include "shared/ChampsCellule.h"
+#include "shared/PerteChaleurTube.h"
+#include "socle/Nombres.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace {
+
+bool EstTubeOuCoude(Pièce p) { return p >= Pièce::TubesHorizontaux && p <= Pièce::CoudesVersBasGauche; }
+
+// The side of `c` through which a move from `p` enters it: 4 after a move right, 2 left, 1 down,
+// 3 up; none when the two are not neighbours.
+std::optional<int> CôtéEntrée(CelluleDessin p, CelluleDessin c)
+{
+    if (c.ligne == p.ligne && c.colonne == p.colonne + 1) return CôtéGauche;
+    if (c.ligne == p.ligne && c.colonne == p.colonne - 1) return CôtéDroit;
+    if (c.colonne == p.colonne && c.ligne == p.ligne + 1) return CôtéHaut;
+    if (c.colonne == p.colonne && c.ligne == p.ligne - 1) return CôtéBas;
+    return std::nullopt;
+}
+
+bool Incohérence(ContexteCalcul& c)
+{
+    SignaleIncohérence(c, std::nullopt);
+    return false;
+}
+
+struct Tube {
+    double débit = 0, longueur = 0;
+};
+
+// What a cell gave the last time water entered it: the trunk near the origin lies on every path
+// and receives the same water each time, so its runs are computed once and the values the walk
+// hands on are taken again.
+struct Calculée {
+    int tubeEntrée = 0;
+    double températureEntrée = 0;
+    std::array<double, 5> sorties{};
+    std::array<bool, 5> transmis{};  // the sides it handed a temperature to
+};
+
+}  // namespace
+
+std::optional<int> MarqueTracéPièce(Pièce p, int slot)
+{
+    switch (p) {
+    case Pièce::TubesVerticaux: return slot == 1 || slot == 3 ? std::optional<int>(slot) : std::nullopt;
+    case Pièce::TubesHorizontaux: return slot == 2 || slot == 4 ? std::optional<int>(slot) : std::nullopt;
+    case Pièce::CoudesVersHautGauche: return slot == 1 || slot == 2 ? std::optional<int>(1) : std::nullopt;
+    case Pièce::CoudesVersHautDroit: return slot == 1 || slot == 4 ? std::optional<int>(1) : std::nullopt;
+    case Pièce::CoudesVersBasGauche: return slot == 2 || slot == 3 ? std::optional<int>(3) : std::nullopt;
+    case Pièce::CoudesVersBasDroit: return slot == 3 || slot == 4 ? std::optional<int>(3) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
+{
+    VariablesCommunes& v = c.v();
+    GrilleDonnéesCellule& d = v.DonnéesCellule;
+    ÉtatCalcul& état = c.état;
+    // The temperature the next cell receives after a move up, right, down or left (index = side).
+    std::array<double, 5> versCôté{};
+    std::unordered_map<std::size_t, Calculée> calculées;
+    for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
+        c.fenêtre.ÉcritBarreÉtat("Calcul des pertes de chaleur des réseaux de départ :" + FormatInvariant(é.IndiceRéseau) +
+                                 " / " + FormatInvariant(état.NombreRadiateurs));
+        const std::vector<CelluleDessin> cellules =
+            CellulesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(é.IndiceRéseau)]);
+        // The water leaves the origin through its top: the path must do so too.
+        if (cellules.size() < 2 || v.Dessin(cellules[0].colonne, cellules[0].ligne) != Pièce::DeuxTubesVerticauxOrigine ||
+            cellules[1] != CelluleDessin{cellules[0].colonne, cellules[0].ligne - 1})
+            return Incohérence(c);
+        é.TempératureDépartSaisie = LitRéglage(v.Réglages.TempératureDépart());
+        versCôté[CôtéHaut] = é.TempératureDépartSaisie;
+        double températureEntrée = é.TempératureDépartSaisie;
+        for (std::size_t i = 1; i < cellules.size(); ++i) {
+            const CelluleDessin cel = cellules[i];
+            const int x = cel.colonne, y = cel.ligne;
+            const Pièce pièce = v.Dessin(x, y);
+            const std::optional<int> entrée = CôtéEntrée(cellules[i - 1], cel);
+            if (!entrée) return Incohérence(c);
+            int tubeEntrée = *entrée;
+            // The water reaching the cell is what was handed toward it (the move's direction is the
+            // opposite side of the entry).
+            températureEntrée = versCôté[static_cast<std::size_t>(CôtéOpposé(*entrée))];
+            const bool tubeOuCoude = EstTubeOuCoude(pièce);
+            if (tubeOuCoude) tubeEntrée = 1;
+            if (const auto déjà = calculées.find(IndexCellule(x, y));
+                déjà != calculées.end() && déjà->second.tubeEntrée == tubeEntrée &&
+                déjà->second.températureEntrée == températureEntrée) {
+                for (int k = 1; k <= 4; ++k)
+                    if (déjà->second.transmis[static_cast<std::size_t>(k)])
+                        versCôté[static_cast<std::size_t>(k)] = déjà->second.sorties[static_cast<std::size_t>(k)];
+                if (EstRadiateur(pièce)) break;
+                continue;
+            }
+            Calculée calculée{tubeEntrée, températureEntrée, {}, {}};
+            std::array<Tube, 5> tubes{};
+            for (int k = 1; k <= 4; ++k)
+                tubes[static_cast<std::size_t>(k)] = {LitNombre(LitChamp(d, x, y, DébitTube(k))),
+                                                      LitNombre(LitChamp(d, x, y, LongueurTube(k)))};
+            TubeChaleur base;
+            base.Code = LitChamp(d, x, y, CatégorieTube);
+            base.TempératureAmbiante = LitNombre(LitChamp(d, x, y, TempératureLocal));
+            base.Emplacement = LitChamp(d, x, y, EmplacementTube);
+            base.EpaisseurIsolant = LitNombre(LitChamp(d, x, y, EpaisseurIsolant));
+            base.ConductivitéIsolant = LitNombre(LitChamp(d, x, y, ConductivitéIsolant));
+            if (tubeOuCoude) {
+                for (int k = 1; k <= 4; ++k) {
+                    if (tubes[static_cast<std::size_t>(k)].débit > 0) {
+                        tubes[1].débit = tubes[static_cast<std::size_t>(k)].débit;
+                        if (const auto marque = MarqueTracéPièce(pièce, k)) EcritChamp(d, x, y, MarqueTracé, std::to_string(*marque));
+                        break;
+                    }
+                }
+            }
+            // One run: its outlet temperature and its heat loss (a run the routine leaves alone keeps
+            // its inlet temperature and loses nothing).
+            auto calcule = [&](int k, double entre, double& sortie, double& chaleur) {
+                TubeChaleur t = base;
+                t.Débit = tubes[static_cast<std::size_t>(k)].débit;
+                t.Longueur = tubes[static_cast<std::size_t>(k)].longueur;
+                t.TempératureEntrée = entre;
+                t.Ligne = static_cast<int>(LitNombre(LitChamp(d, x, y, LigneTube(k))));
+                sortie = entre;
+                chaleur = 0;
+                const Résultat r = PerteChaleurTube(v, c.sources, t, sortie, chaleur);
+                if (!r) ArrêtSurCellule(c, x, y, r);
+                return static_cast<bool>(r);
+            };
+            std::array<double, 5> sorties{};
+            std::array<std::string, 5> chaleurs{"", " ", " ", " ", " "};
+            double sortieEntrée = 0, chaleurEntrée = 0;
+            if (!calcule(tubeEntrée, températureEntrée, sortieEntrée, chaleurEntrée)) return false;
+            sorties[static_cast<std::size_t>(tubeEntrée)] = sortieEntrée;
+            chaleurs[static_cast<std::size_t>(tubeEntrée)] = Format(chaleurEntrée, "####");
+            if (!tubeOuCoude) {
+                for (int k = 1; k <= 4; ++k) {
+                    const Tube& t = tubes[static_cast<std::size_t>(k)];
+                    if (k == tubeEntrée || t.débit <= 0) continue;
+                    double sortie = sortieEntrée, chaleur = 0;
+                    // A branch of no length keeps the junction's temperature and hands it on.
+                    if (t.longueur * t.débit > 0 && !calcule(k, sortieEntrée, sortie, chaleur)) return false;
+                    sorties[static_cast<std::size_t>(k)] = sortie;
+                    versCôté[static_cast<std::size_t>(k)] = sortie;
+                    calculée.transmis[static_cast<std::size_t>(k)] = true;
+                    chaleurs[static_cast<std::size_t>(k)] = Format(chaleur, "####");
+                }
+                calculée.sorties = sorties;
+            } else {
+                versCôté.fill(sorties[1]);
+                calculée.sorties.fill(sorties[1]);
+                calculée.transmis.fill(true);
+            }
+            calculées[IndexCellule(x, y)] = calculée;
+            for (int k = 1; k <= 4; ++k) {
+                EcritChamp(d, x, y, TempératureSortieTube(k), Format(sorties[static_cast<std::size_t>(k)], "00.0000"));
+                EcritChamp(d, x, y, EmissionTube(k), Format(LitNombre(chaleurs[static_cast<std::size_t>(k)]), "#####0"));
+            }
+            if (EstRadiateur(pièce)) break;
+        }
+    }
+    c.fenêtre.EcritCellule();
+    c.fenêtre.AffichageVertical();
+    ConstruitFeuille(état.FeuilleRésultats, v.CouleurInactive);
+    return true;
+}

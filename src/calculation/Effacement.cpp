@@ -1,0 +1,36 @@
+#include "calculation/Effacement.h"
+
+#include "mainwindow/EffacementResultats.h"
+#include "socle/Grille.h"
+
+void EffacementDébit(ContexteCalcul& c)
+{
+    VariablesCommunes& v = c.v();
+    if (v.ChargementEnCours) return;
+    for (const int bouton : BoutonsRésultats) c.fenêtre.ActiveBouton(bouton, false);
+    EffaceRésultatsDessin(v);
+    c.fenêtre.AffichageVertical();
+    c.fenêtre.EcritCellule();
+}
+
+void EffacementRadiateursCalculs(Grille& f)
+{
+    f.SetRedraw(false);
+    for (int ligne = 1; ligne <= f.Rows() - 1; ++ligne) {
+        if (f.TexteVue(ligne, 1) != "Equilibrage ") continue;
+        for (int colonne = 3; colonne <= f.Cols() - 1; ++colonne) {
+            f.SetTextMatrix(ligne, colonne, "");
+            f.SetTextMatrix(ligne + 1, colonne, "");
+        }
+    }
+    f.SetRedraw(true);
+}
+
+void EffaceLignesRéglagesModifiés(Grille& f)
+{
+    for (int r = 9; r <= f.Rows() - 1; r += 20) {
+        for (const int ligne : {r, r + 1, r + 5, r + 8}) {
+            for (int colonne = 3; colonne <= 7; ++colonne) f.SetTextMatrix(ligne, colonne, "");
+        }
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The two clearings that every change of an input asks of the calculation: the computed fields of
+// the drawing (EffacementDébit) and the balancing rows of the radiator sheet
+// (EffacementRadiateursCalculs), and the rows of the radiator sheet that a change of the
+// calculation settings makes stale.
+#include "calculation/ContexteCalcul.h"
+
+class Grille;
+
+// The toolbar buttons of the results (take-off, results sheet, Tessivar, heating curve, radiator
+// sheet, pump curve) that a clearing disables and a complete calculation enables again.
+inline constexpr int BoutonsRésultats[] = {23, 25, 26, 27, 28, 29};
+
+// Clears the computed results of every drawn cell that has a record (EffaceRésultatsDessin: flows,
+// temperatures, automatic sizes, marks, return results, balancing results; inputs, imposed sizes,
+// the chosen radiator with its flow and return temperature, valve and fitting stay), disables the
+// result buttons, redraws the drawing and shows the cursor cell's record in the panel again.
+// Nothing at all while ChargementEnCours is set.
+void EffacementDébit(ContexteCalcul& c);
+
+// Empties, in the radiator columns (3 to the last), each row of the radiator sheet whose title
+// reads "Equilibrage " and the "KV " row below it. The grid's repaint is off meanwhile and on at
+// the end. A sheet not built yet has no such row.
+void EffacementRadiateursCalculs(Grille& feuilleRadiateurs);
+
+// After a change of the calculation settings: empties, in columns 3 to 7 of every table of the
+// radiator sheet, the rows "To", "T" and both "Diamètre" rows (rows r, r + 1, r + 5 and r + 8 for
+// r = 9, 29, 49 … while r is a row of the sheet).
+void EffaceLignesRéglagesModifiés(Grille& feuilleRadiateurs);

@@ -1,0 +1,34 @@
+#pragma once
+// The values of one run of the network pass that live from one phase to the next.
+#include "calculation/Progression.h"
+
+#include <string>
+
+struct ÉtatPassage {
+    // The radiator of the phase's loop, 1 to NuméroRéseau.
+    int IndiceRéseau = 0;
+    // The walk of the paths: the tube of the current cell with the largest flow, its designation
+    // and length (the supply rows reuse them), the loop check's state.
+    double DébitMaxi = 0;
+    std::string DésignationMaxi;
+    double LongueurMaxi = 0;
+    int RéseauPrécédent = 0;
+    std::string ExtraitChemin;
+    int CompteurPas = 0;
+    // The supply temperature of the settings, read at the start of each path of the supply phases.
+    double TempératureDépartSaisie = 0;
+    // The supply rows: the results-sheet row being written, the flow of the section before (the
+    // radiator's, then each junction's) and the series of the last cell written.
+    int LigneFeuille = 2;
+    double DébitEntrant = 0;
+    std::string CatégorieSection;
+    // The drawn cells met by the scan: no walk of a tree is longer.
+    int CellulesDessinées = 0;
+    CompteursProgression Progression;
+    // The balancing: the largest circuit pressure, the pressure every circuit is balanced
+    // against, and the radiator-sheet cell of the next circuit's values.
+    double PressionCircuitIndex = 0;
+    double PerteCircuitMaximale = 0;
+    int ColonneBilan = 0;
+    int LigneBilan = 0;
+};

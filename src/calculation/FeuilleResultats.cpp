@@ -1,0 +1,177 @@
+#include "calculation/FeuilleResultats.h"
+
+#include "mainwindow/PanneauCellule.h"
+#include "shared/ChampsCellule.h"
+#include "shared/Hydraulique.h"
+#include "shared/VariablesCommunes.h"
+#include "socle/ChampsFichier.h"
+#include "socle/FormatNombres.h"
+#include "socle/Grille.h"
+#include "socle/Nombres.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view Canalisation = "Canalisation";
+constexpr std::string_view Isolation = "Isolation";
+constexpr std::string_view Thermique = "Thermique";
+constexpr std::string_view Aller = "Hydraulique Aller, (Débit théorique)";
+constexpr std::string_view Retour = "Hydraulique Retour, (Débit calculé)";
+constexpr std::string_view AplusR = "A + R";
+constexpr std::string_view Equilibrage = "Equilibrage";
+
+struct Colonne {
+    std::string_view groupe;
+    std::string_view titre;
+    int largeur = 700;      // twips; 0 hides the column
+    double taille = 8;      // points of the title
+};
+
+// Columns 0 to 39; the work columns after them have no titles and are hidden.
+const std::array<Colonne, 40> Colonnes = {{
+    {"", "", 0},
+    {"", "Nom\r\nRepère", 1700},
+    {Canalisation, "Locali-\r\nsation", 800},
+    {Canalisation, "Type", 1000},
+    {Canalisation, "φ", 700, 12},
+    {Canalisation, "L\r\n(m)"},
+    {Canalisation, "Rugo-\r\nsité"},
+    {Isolation, "Condu.\r\n(W/m.K)"},
+    {Isolation, "Epais.\r\n(m)"},
+    {Thermique, "θa\r\n(°C)"},
+    {Thermique, "θo dep\r\n(°C)"},
+    {Thermique, "θ dep.\r\n(°C)"},
+    {Thermique, "θo ret.\r\n(°C)"},
+    {Thermique, "θ ret.\r\n(°C)"},
+    {Thermique, "Q dep.\r\n(W/h)"},
+    {Thermique, "Q ret.\r\n(W/h)"},
+    {Aller, "Débit\r\n(kg/h)"},
+    {Aller, "Vit.\r\n(m/s)"},
+    {Aller, "J/m\r\n(DaPa)"},
+    {Aller, "J x L\r\n(DaPa)"},
+    {Aller, "V²/2g\r\n(DaPa)"},
+    {Aller, "ζ", 700, 10},
+    {Aller, "ζ x\r\nV²/2g"},
+    {Aller, "Rugo-\r\nsité", 0},
+    {Aller, "Σ ΔP\r\n(DaPa)"},
+    {Retour, "Débit\r\n(kg/h)"},
+    {Retour, "Vit.\r\n(m/s)"},
+    {Retour, "J/m\r\n(DaPa)"},
+    {Retour, "J x L\r\n(DaPa)"},
+    {Retour, "V²/2g\r\n(DaPa)"},
+    {Retour, "ζ", 700, 10},
+    {Retour, "ζ x\r\nV²/2g"},
+    {Retour, "Rugo-\r\nsité", 0},
+    {Retour, "Σ ΔP\r\n(DaPa)"},
+    {AplusR, "Σ ΔP\r\n(DaPa)"},
+    {Equilibrage, "Robinet\r\n(DaPa)", 850},
+    {Equilibrage, "Raccord\r\n(DaPa)", 1050},
+    {Equilibrage, "Σ ΔP\r\n(DaPa)"},
+    {Equilibrage, "Equil. ΔP\r\n(DaPa)", 850},
+    {Equilibrage, "KV", 850},
+}};
+
+void TitreCellule(Grille& f, int ligne, int colonne, std::string_view texte, double taille)
+{
+    f.SetRow(ligne);
+    f.SetCol(colonne);
+    f.SetCellAlignment(AlignementCentreCentre);
+    f.SetCellFontBold(true);
+    f.SetTextMatrix(ligne, colonne, texte);
+    f.SetCellFontSize(taille);
+}
+
+double Valeur(const VariablesCommunes& v, int x, int y, int champ) { return LitNombre(LitChamp(v.DonnéesCellule, x, y, champ)); }
+
+template <class Liste>
+std::string_view Entrée(const Liste& liste, double index)
+{
+    const std::int32_t i = EntierPair(index);
+    return i >= 0 && static_cast<std::size_t>(i) < liste.size() ? std::string_view(liste[static_cast<std::size_t>(i)])
+                                                                 : std::string_view();
+}
+
+// A room temperature as the sheet shows it: a number to the nearest degree, any other text as it
+// stands (a blank stays blank).
+std::string TempératureAmbiante(const std::string& champ)
+{
+    const std::optional<double> nombre = NombreTapé(SansBlancs(champ));
+    return nombre ? Format(*nombre, "##0") : champ;
+}
+
+}  // namespace
+
+std::string_view TitreGroupeRésultats(int colonne)
+{
+    return colonne >= 0 && colonne < static_cast<int>(Colonnes.size()) ? Colonnes[static_cast<std::size_t>(colonne)].groupe
+                                                                        : std::string_view();
+}
+
+std::string_view TitreColonneRésultats(int colonne)
+{
+    return colonne >= 0 && colonne < static_cast<int>(Colonnes.size()) ? Colonnes[static_cast<std::size_t>(colonne)].titre
+                                                                        : std::string_view();
+}
+
+void ConstruitFeuille(Grille& f, Couleur couleurInactive)
+{
+    f.SetRedraw(false);
+    f.Clear();
+    f.SetCols(ColonnesFeuilleRésultats);
+    f.SetRows(3);
+    f.SetFixedRows(LignesTitresFeuilleRésultats);
+    f.SetFixedCols(2);
+    f.SetBackColor(couleurInactive);
+    f.SetBackColorFixed(couleurInactive);
+    f.SetRowHeight(1, static_cast<int>(std::lround(2.5 * f.HauteurLigneDéfaut())));
+    for (int colonne = 0; colonne < ColonnesFeuilleRésultats; ++colonne)
+        f.SetColWidth(colonne, colonne < static_cast<int>(Colonnes.size()) ? Colonnes[static_cast<std::size_t>(colonne)].largeur : 0);
+    f.SetMergeCells(FusionLibre);
+    f.SetMergeRow(0, true);
+    for (int colonne = 2; colonne <= 39; ++colonne)
+        TitreCellule(f, 0, colonne, Colonnes[static_cast<std::size_t>(colonne)].groupe, 10);
+    for (int colonne = 1; colonne <= 39; ++colonne)
+        TitreCellule(f, 1, colonne, Colonnes[static_cast<std::size_t>(colonne)].titre, Colonnes[static_cast<std::size_t>(colonne)].taille);
+}
+
+void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<std::string>& séries, int ligneFeuille,
+                     int x, int y, int k)
+{
+    const GrilleDonnéesCellule& d = v.DonnéesCellule;
+    const int l = ligneFeuille;
+    f.SetRows(f.Rows() + 1);
+    f.SetTextMatrix(l, 1, RéférenceCellule(x, y));
+    f.SetTextMatrix(l, 2, Entrée(ÉlémentsEmplacement, Valeur(v, x, y, EmplacementTube)));
+    f.SetTextMatrix(l, 3, Entrée(séries, Valeur(v, x, y, CatégorieTube)));
+    f.SetTextMatrix(l, 4, LitChamp(d, x, y, DésignationTube(k)));
+    f.SetTextMatrix(l, 5, Format(Valeur(v, x, y, LongueurTube(k)), "####0.00"));
+    const std::optional<double> rugosité = RugositéTube(d, x, y);
+    const std::string texteRugosité = rugosité ? Format(*rugosité, "#0.0000") : std::string();
+    f.SetTextMatrix(l, 6, texteRugosité);
+    const double conductivité = Valeur(v, x, y, ConductivitéIsolant);
+    f.SetTextMatrix(l, 7, conductivité > 0 ? FormatGénéral(conductivité) : std::string());
+    f.SetTextMatrix(l, 8, conductivité > 0 ? FormatGénéral(Valeur(v, x, y, EpaisseurIsolant)) : std::string());
+    f.SetTextMatrix(l, 9, TempératureAmbiante(LitChamp(d, x, y, TempératureLocal)));
+    f.SetTextMatrix(l, 11, Format(Valeur(v, x, y, TempératureSortieTube(k)), "##0.000"));
+    f.SetTextMatrix(l, 16, LitChamp(d, x, y, DébitTube(k)));
+    f.SetTextMatrix(l, 23, texteRugosité);
+}
+
+std::optional<CelluleDessin> CelluleDeLaLigne(std::string_view texte)
+{
+    // "C", digits, ":L", digits, and nothing else.
+    auto chiffres = [&](std::size_t début, std::size_t& fin) {
+        fin = début;
+        while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9') ++fin;
+        return fin > début && fin - début <= 9;
+    };
+    if (texte.empty() || texte[0] != 'C') return std::nullopt;
+    std::size_t finColonne = 0, finLigne = 0;
+    if (!chiffres(1, finColonne) || texte.substr(finColonne, 2) != ":L" || !chiffres(finColonne + 2, finLigne) ||
+        finLigne != texte.size())
+        return std::nullopt;
+    return CelluleDessin{static_cast<int>(LitNombre(texte.substr(1, finColonne - 1))),
+                         static_cast<int>(LitNombre(texte.substr(finColonne + 2)))};
+}

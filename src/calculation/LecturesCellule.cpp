@@ -1,0 +1,52 @@
+#include "calculation/LecturesCellule.h"
+
+#include "shared/ChampsCellule.h"
+#include "shared/DonneesCellule.h"
+#include "socle/ChampsFichier.h"
+#include "socle/Nombres.h"
+
+#include <cmath>
+
+double DébitNominalRadiateur(const GrilleDonnéesCellule& données, int colonne, int ligne,
+                             const RéglagesCalcul& réglages)
+{
+    const double réel = LitNombre(LitChamp(données, colonne, ligne, DébitRéelRadiateur));
+    if (réel != 0) return réel;
+    const double pertes = LitNombre(LitChamp(données, colonne, ligne, DéperditionsLocal));
+    return EntierPair(pertes * 0.859 / LitRéglage(réglages.Chute()));
+}
+
+std::string TexteDébitNominal(const GrilleDonnéesCellule& données, int colonne, int ligne,
+                              const RéglagesCalcul& réglages)
+{
+    const std::string réel = LitChamp(données, colonne, ligne, DébitRéelRadiateur);
+    if (LitNombre(réel) != 0) return réel;
+    return FormatGénéral(DébitNominalRadiateur(données, colonne, ligne, réglages));
+}
+
+int TubeRadiateur(Pièce pièce)
+{
+    switch (pièce) {
+    case Pièce::RadiateurBas: return 1;
+    case Pièce::RadiateurGauche: return 2;
+    case Pièce::RadiateurHaut: return 3;
+    case Pièce::RadiateurDroit: return 4;
+    default: return 0;
+    }
+}
+
+std::optional<std::size_t> IndexChoisi(std::string_view champ, std::size_t taille)
+{
+    const std::string_view texte = SansBlancs(champ);
+    if (texte.empty() || texte.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const double index = LitNombre(texte);
+    if (index >= static_cast<double>(taille)) return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+std::optional<std::string> ÉlémentChoisi(const std::vector<std::string>& liste, std::string_view champ)
+{
+    const std::optional<std::size_t> index = IndexChoisi(champ, liste.size());
+    if (!index) return std::nullopt;
+    return liste[*index];
+}

@@ -1,0 +1,111 @@
+#include "calculation/PassageReseaux.h"
+
+#include "calculation/CheminsRadiateurs.h"
+#include "calculation/DepartsChaleur.h"
+#include "calculation/DepartsSections.h"
+#include "calculation/Effacement.h"
+#include "calculation/TraceRadiateurs.h"
+
+namespace {
+
+class GardePassage {
+public:
+    explicit GardePassage(ÉtatCalcul& état) : état_(état) { état_.PassageEnCours = true; }
+    ~GardePassage() { état_.PassageEnCours = false; }
+    GardePassage(const GardePassage&) = delete;
+    GardePassage& operator=(const GardePassage&) = delete;
+
+private:
+    ÉtatCalcul& état_;
+};
+
+bool Lance(const std::function<bool(ContexteCalcul&, ÉtatPassage&)>& phase, ContexteCalcul& c, ÉtatPassage& é)
+{
+    return !phase || phase(c, é);
+}
+
+// The set-up: the paths emptied, the strip of the radiator sheet ready (the sheet shown unless the
+// results were cleared), the drawn cells counted for the bound of the walks.
+void Prépare(ContexteCalcul& c, ÉtatPassage& é)
+{
+    ÉtatCalcul& état = c.état;
+    VariablesCommunes& v = c.v();
+    état.CheminsRadiateurs.assign(static_cast<std::size_t>(état.NombreRadiateurs) + 1, std::string());
+    état.NuméroRéseau = 0;
+    const bool visible = c.fenêtres.FeuilleRadiateursVisible();
+    c.fenêtres.ProgressionPrépare(AfficheurProgression::Feuille, LargeurBandeau(état.NombreRadiateurs));
+    if (!visible && !v.RésultatsEffacés) c.fenêtres.MontreFeuilleRadiateurs(true);
+    const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
+    const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
+    for (int y = 1; y <= dernièreLigne; ++y)
+        for (int x = 1; x <= dernièreColonne; ++x) é.CellulesDessinées += v.Dessin(x, y) != Pièce::Aucune;
+}
+
+// Phase 5's end after a change: the radiator sheet rebuilt from the cells.
+void FinReconstruction(ContexteCalcul& c)
+{
+    VariablesCommunes& v = c.v();
+    c.fenêtres.MontreFeuilleRadiateurs(false);
+    c.fenêtres.ConstruitFeuilleRadiateurs();
+    if (v.ErreurFeuilleRadiateurs) {
+        c.fenêtres.ProgressionCache(AfficheurProgression::Principal);
+        return;
+    }
+    c.fenêtres.MontreFeuilleRadiateurs(true);
+    for (const int bouton : {23, 24, 26, 27, 28, 29}) c.fenêtre.ActiveBouton(bouton, true);
+    c.fenêtre.ActiveBouton(25, false);
+    v.CalculPossible = true;
+    v.RésultatsEffacés = false;
+}
+
+// Phase 10: everything shown again.
+void FinHydraulique(ContexteCalcul& c)
+{
+    c.état.FeuilleRésultats.SetRedraw(true);
+    for (int bouton = 23; bouton <= 29; ++bouton) c.fenêtre.ActiveBouton(bouton, true);
+    c.état.FeuilleRadiateurs.SetRedraw(true);
+    c.fenêtres.ActiveBoutonFeuille(5, true);
+    c.fenêtres.ActiveBoutonFeuille(2, true);
+    c.fenêtres.ProgressionCache(AfficheurProgression::Feuille);
+}
+
+}  // namespace
+
+PhasesPassage PhasesCalcul()
+{
+    PhasesPassage phases;
+    phases.DépartsChaleur = PhaseDépartsChaleur;
+    phases.DépartsSections = PhaseDépartsSections;
+    return phases;
+}
+
+void LectureRéseauxRadiateurs(ContexteCalcul& c, const PhasesPassage& phases)
+{
+    if (c.état.PassageEnCours) return;
+    const GardePassage garde(c.état);
+    VariablesCommunes& v = c.v();
+    ÉtatPassage é;
+    Prépare(c, é);
+
+    if (!PhaseChemins(c, é)) return;
+    if (!Lance(phases.DépartsChaleur, c, é)) return;
+    if (!Lance(phases.DépartsSections, c, é)) return;
+
+    v.FeuilleRadiateursChargée = false;
+    c.fenêtres.EnregistreProjet();
+
+    if (v.RésultatsEffacés) {
+        FinReconstruction(c);
+        return;
+    }
+    if (!Lance(phases.Retours, c, é)) return;
+    if (!Lance(phases.PertesCharge, c, é)) return;
+    if (!Lance(phases.CircuitIndex, c, é)) return;
+    if (!Lance(phases.ÉquilibrageCircuits, c, é)) return;
+    FinHydraulique(c);
+}
+
+PasseCalcul PasseCalculComplète()
+{
+    return {[](ContexteCalcul& c) { LectureRadiateurs(c); }, [](ContexteCalcul& c) { LectureRéseauxRadiateurs(c); }};
+}

@@ -1,0 +1,80 @@
+#include "calculation/ReglagesInter.h"
+
+#include "calculation/CheminsRadiateurs.h"
+#include "socle/ChampsFichier.h"
+#include "socle/EnregistrementAtomique.h"
+
+#include <algorithm>
+#include <climits>
+#include <unordered_set>
+
+namespace {
+
+// The paths as a tree of their entries from the origin: the paths through a node share its
+// entries, so the paths that leave path i at one of its cells are those of the node's other
+// branches, each found once rather than by comparing every pair of paths.
+struct Nœud {
+    std::string_view entrée;
+    std::vector<int> enfants;  // nodes, in the order they were met
+    int premier = INT_MAX;     // the lowest path number through the node
+    int premierFini = INT_MAX; // the lowest path number that ends at the node
+};
+
+}  // namespace
+
+void RéglagesInter(ContexteCalcul& c)
+{
+    ÉtatCalcul& état = c.état;
+    état.PointsCommuns.clear();
+    const int n = std::min(état.NuméroRéseau, static_cast<int>(état.CheminsRadiateurs.size()) - 1);
+
+    std::vector<Nœud> nœuds(1);
+    std::vector<std::vector<int>> parcours(static_cast<std::size_t>(std::max(n, 0)) + 1);
+    for (int k = 1; k <= n; ++k) {
+        std::vector<int>& p = parcours[static_cast<std::size_t>(k)];
+        int nœud = 0;
+        p.push_back(0);
+        for (const std::string_view e : EntréesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(k)])) {
+            int suivant = -1;
+            for (const int enfant : nœuds[static_cast<std::size_t>(nœud)].enfants)
+                if (nœuds[static_cast<std::size_t>(enfant)].entrée == e) suivant = enfant;
+            if (suivant < 0) {
+                suivant = static_cast<int>(nœuds.size());
+                nœuds.push_back({e, {}, k, INT_MAX});
+                nœuds[static_cast<std::size_t>(nœud)].enfants.push_back(suivant);
+            }
+            nœud = suivant;
+            p.push_back(nœud);
+        }
+        nœuds[static_cast<std::size_t>(nœud)].premierFini = std::min(nœuds[static_cast<std::size_t>(nœud)].premierFini, k);
+    }
+
+    std::unordered_set<std::string> trouvés;
+    ÉcrivainChamps fichier;
+    for (int i = 1; i < n; ++i) {
+        const std::vector<int>& p = parcours[static_cast<std::size_t>(i)];
+        // Cell j + 1 of path i (from 1): the paths that share its cells before it part there.
+        for (std::size_t j = 1; j + 1 < p.size(); ++j) {
+            const Nœud& commun = nœuds[static_cast<std::size_t>(p[j])];
+            struct Branche {
+                int premier;
+                std::string point;
+            };
+            std::vector<Branche> branches;
+            for (const int enfant : commun.enfants) {
+                if (enfant == p[j + 1]) continue;
+                const Nœud& autre = nœuds[static_cast<std::size_t>(enfant)];
+                branches.push_back({autre.premier, std::string(commun.entrée).append(autre.entrée)});
+            }
+            if (commun.premierFini != INT_MAX) branches.push_back({commun.premierFini, std::string(commun.entrée)});
+            std::sort(branches.begin(), branches.end(), [](const Branche& a, const Branche& b) { return a.premier < b.premier; });
+            for (Branche& b : branches) {
+                if (!trouvés.insert(b.point).second) continue;
+                fichier.Texte(b.point).FinLigne();
+                état.PointsCommuns.push_back(std::move(b.point));
+            }
+        }
+    }
+    // Nothing reads the file: a folder that refuses it leaves the calculation going.
+    (void)EnregistreAtomiquement(c.sources.DossierSuite / FichierPointsCommuns, fichier.Octets());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The colour models of the colour wheel: HSV on the 0-360 / 0-100 / 0-100 scales, and hue,
+// luminance, saturation on the 0-240 integer scale of the desktop's colour dialog (its published
+// integer algorithm, greys with hue 160). Qt has its own HSL with other scales and roundings, so
+// the wheel keeps these.
+#include "socle/Couleur.h"
+
+#include <functional>
+#include <optional>
+
+// The translation of a colour number into a plain RGB colour: a plain colour is itself, a system
+// colour (high bit set) takes the desktop's current look, and a number that names nothing
+// translatable gives nothing. The Qt side gives the palette's; tests give their own table.
+using TraductionCouleur = std::function<std::optional<Couleur>(Couleur)>;
+
+// The rule every translation follows, given what the desktop makes of a system colour's index
+// (0 to 30): plain colours (high byte 0) pass, a system colour with a known index goes through
+// `système`, any other number (bits between the high bit and the index, an index beyond 30, a
+// palette reference) cannot be translated.
+std::optional<Couleur> TraduitCouleur(Couleur couleur, const std::function<Couleur(int index)>& système);
+
+// RGB to HSV. The colour is translated first (black when it cannot be). V always receives its
+// value; for black H and S keep what they held, for a grey H keeps what it held.
+void RGBToHSV(Couleur couleur, double& H, double& V, double& S, const TraductionCouleur& traduction);
+// HSV to a plain RGB colour, each component rounded halves to even; a hue of 360 or more gives
+// black, a saturation of 0 or less a grey of value V.
+Couleur HSVToRGB(double H, double V, double S);
+
+// Hue, luminance and saturation, 0 to 240 each.
+struct TeinteLuminanceSaturation {
+    int teinte = 0;
+    int luminance = 0;
+    int saturation = 0;
+    bool operator==(const TeinteLuminanceSaturation&) const = default;
+};
+// The low three bytes of `couleur` as red, green, blue (no translation).
+TeinteLuminanceSaturation ColorRGBToHLS(Couleur couleur);
+// Back to RGB; a saturation of 0 gives the grey of the luminance whatever the hue. Values
+// beyond 240 give components held within 0 to 255.
+Couleur ColorHLSToRGB(int teinte, int luminance, int saturation);

@@ -1,0 +1,147 @@
+// The wheel's picture: the angle and distance of each disc pixel turned once into the two wheel
+// parameters (ComputeWheel), then every redraw only converts those kept values with the value the
+// selection parameter is held at (DrawWheel).
+#include "colourwheel/RoueCalculee.h"
+
+#include "socle/Nombres.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979;
+
+struct Axes {
+    double maxAxial = 0;
+    double maxRadial = 0;
+};
+
+// What runs round the wheel and along its radius for a selection parameter.
+std::optional<Axes> AxesDe(const ChampsRoue& c)
+{
+    switch (c.SelectionParameter) {
+        case 0: return Axes{static_cast<double>(c.LMax), static_cast<double>(c.SMax)};
+        case 1: return Axes{static_cast<double>(c.HMax), static_cast<double>(c.SMax)};
+        case 2: return Axes{static_cast<double>(c.HMax), static_cast<double>(c.LMax)};
+        case 3: case 4: case 5: return Axes{255, 255};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// The colour of a disc pixel: the fixed value in the selection parameter's place, the axial and
+// radial values in the other two.
+Couleur RoueCalculee::CouleurBaseOuAffichage(int paramètre, double fixe, double axiale, double radiale,
+                                             bool affichage) const
+{
+    const ChampsRoue& c = roue_.Champs();
+    if (paramètre <= 2) {
+        double h, l, s;
+        switch (paramètre) {
+            case 0: h = fixe, l = axiale, s = radiale; break;
+            case 1: h = axiale, l = fixe, s = radiale; break;
+            default: h = axiale, l = radiale, s = fixe; break;
+        }
+        if (c.ColorSystem == 0) return HSVToRGB(h, l, s);
+        return ColorHLSToRGB(EntierPair16(h), EntierPair16(l), EntierPair16(s));
+    }
+    const auto composante = [affichage](double v) {
+        return affichage ? std::clamp<int>(EntierPair(v), 0, 255) : std::min(EntierPair(v), 255);
+    };
+    const int f = composante(fixe);
+    const int a = composante(axiale);
+    const int r = composante(radiale);
+    switch (paramètre) {
+        case 3: return RGB(f, a, r);
+        case 4: return RGB(a, f, r);
+        default: return RGB(a, r, f);
+    }
+}
+
+void RoueCalculee::ComputeWheel()
+{
+    ChampsRoue& c = roue_.Champs();
+    if (base_.empty()) return;
+    const std::optional<Axes> axes = AxesDe(c);
+    double fixe = 0;
+    switch (c.SelectionParameter) {
+        case 0: fixe = c.HRef; break;
+        case 1: fixe = c.LRef; break;
+        case 2: fixe = c.SRef; break;
+        default: break;  // r, G, B at 0
+    }
+    const int w = largeur_;
+    const int h = hauteur_;
+    for (int b = 0; b < h; ++b) {
+        const int y = h - 1 - b;
+        const float dy = static_cast<float>(c.WheelCenterY - y);
+        for (int col = 0; col < w; ++col) {
+            const std::size_t p = static_cast<std::size_t>(b) * static_cast<std::size_t>(w) + static_cast<std::size_t>(col);
+            std::uint8_t* o = &base_[p * 4];
+            if (!masque_[p]) {
+                std::copy(o, o + 3, &affichage_[p * 4]);
+                continue;
+            }
+            Couleur couleur = CouleurNoire;
+            if (axes) {
+                const float dx = static_cast<float>(col - c.WheelCenterX);
+                float angle;
+                if (dx == 0) {
+                    angle = dy >= 0 ? 90.0f : 270.0f;
+                } else {
+                    const float t = static_cast<float>(std::atan(static_cast<double>(dy) / dx) * (180.0 / Pi));
+                    angle = dx > 0 ? (dy >= 0 ? t : t + 360.0f) : t + 180.0f;
+                }
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const double axiale = static_cast<float>(angle / 360.0f * static_cast<float>(axes->maxAxial));
+                double radiale = c.WheelDiameter > 0 ? std::trunc(2.0 * d / c.WheelDiameter * axes->maxRadial) : 1;
+                radiale = std::max(1.0, std::min(radiale, axes->maxRadial));
+                axiales_[p] = axiale;
+                radiales_[p] = radiale;
+                couleur = CouleurBaseOuAffichage(c.SelectionParameter, fixe, axiale, radiale, false);
+            }
+            o[2] = static_cast<std::uint8_t>(RougeDe(couleur));
+            o[1] = static_cast<std::uint8_t>(VertDe(couleur));
+            o[0] = static_cast<std::uint8_t>(BleuDe(couleur));
+        }
+    }
+    imageValide_ = true;
+}
+
+void RoueCalculee::DrawWheel()
+{
+    const ChampsRoue& c = roue_.Champs();
+    if (base_.empty()) return;
+    if (!imageValide_) ComputeWheel();
+    const int sp = c.SelectionParameter;
+    if (sp >= 0 && sp <= 5) {
+        double fixe;
+        switch (sp) {
+            case 0: fixe = c.H; break;
+            case 1: fixe = c.DrawFixed ? c.LRef : c.L; break;
+            case 2: fixe = c.DrawFixed ? c.SRef : c.s; break;
+            case 3: fixe = c.DrawFixed ? 0 : c.r; break;
+            case 4: fixe = c.DrawFixed ? 0 : c.G; break;
+            default: fixe = c.DrawFixed ? 0 : c.B; break;
+        }
+        const bool hsl = c.ColorSystem != 0;
+        if (hsl && sp <= 2) fixe = EntierPair(fixe);
+        // HSL grey wheel: the hue of greys draws as a black ray, not as the grey it converts to.
+        const bool rayonNoir = hsl && sp == 2 && EntierPair(fixe) == 0;
+        const std::size_t pixels = static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_);
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (!masque_[p]) continue;
+            const Couleur couleur = rayonNoir && EntierPair(axiales_[p]) == 160
+                                        ? CouleurNoire
+                                        : CouleurBaseOuAffichage(sp, fixe, axiales_[p], radiales_[p], true);
+            std::uint8_t* o = &affichage_[p * 4];
+            o[2] = static_cast<std::uint8_t>(RougeDe(couleur));
+            o[1] = static_cast<std::uint8_t>(VertDe(couleur));
+            o[0] = static_cast<std::uint8_t>(BleuDe(couleur));
+        }
+    }
+    SmoothWheelRim();
+    Montre(ImageRoue::Roue);
+}

@@ -1,0 +1,128 @@
+// Pages 2 and 3 of the launcher: the register of studies and the links, their in-cell editors,
+// row buttons and search boxes.
+#include "launcher/qt/Form1.h"
+#include "launcher/qt/ImagesMenu.h"
+#include "launcher/qt/OngletsLanceur.h"
+#include "plateforme/GrilleWidget.h"
+#include "plateforme/Twips.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr int P(int twips) { return PixelsArrondisDepuisTwips(twips); }
+
+constexpr const char* LégendeRecherche =
+    "Recherche (flèches du clavier, vers le haut ou vers le bas pour rechercher dans la liste) :";
+
+QToolButton* BoutonLigne(QWidget* page, int gauche, bool ajout, const QString& bulle)
+{
+    auto* bouton = new QToolButton(page);
+    bouton->setGeometry(P(gauche), 0, P(350), P(350));
+    bouton->setIcon(IconeBoutonLigne(ajout));
+    bouton->setIconSize(QSize(P(350) - 6, P(350) - 6));
+    bouton->setToolTip(bulle);
+    return bouton;
+}
+
+}  // namespace
+
+void Lanceur_Form1::CréeListes()
+{
+    const int pages[2] = {PageRéférences, PageLiens};
+    const int largeurs[2] = {9130, 9135};
+    for (int i = 0; i < 2; ++i) {
+        QWidget* page = SSTab1->page(pages[i]);
+        auto* grille = new GrilleWidget(page);
+        grille->setGeometry(P(120), P(480), P(largeurs[i]), P(4000));
+        MSHFlexGrid1[static_cast<std::size_t>(i)] = grille;
+        connect(grille, &GrilleWidget::Click, this, [this, i] { état_->ClicGrille(i); });
+        connect(grille, &GrilleWidget::KeyDown, this,
+                [this, i](QKeyEvent* e) { état_->ToucheGrille(i, ToucheDepuisQt(e->key())); });
+        connect(grille, &GrilleWidget::Scroll, this, [this] { état_->GrilleDéfilée(); });
+
+        auto* éditeur = new QLineEdit(page);
+        éditeur->setFrame(false);
+        éditeur->hide();
+        éditeur->installEventFilter(this);
+        connect(éditeur, &QLineEdit::textChanged, this,
+                [this](const QString& texte) { état_->ÉditeurModifié(texte.toStdString()); });
+        Text3[static_cast<std::size_t>(i)] = éditeur;
+
+        const int index = i == 0 ? RechercheRéférences : RechercheLiens;
+        auto* cadre = new QGroupBox(QString::fromUtf8(LégendeRecherche), page);
+        cadre->setGeometry(P(120), 0, P(i == 0 ? 7695 : 8700), P(615));
+        auto* boîte = new QLineEdit(QString::fromUtf8(TexteRecherche), cadre);
+        boîte->setGeometry(P(120), P(240), P(i == 0 ? 7455 : 8280), P(315));
+        boîte->setToolTip(QStringLiteral("Entrer le texte à rechercher."));
+        boîte->installEventFilter(this);
+        Frame2[static_cast<std::size_t>(index)] = cadre;
+        Text2[static_cast<std::size_t>(index)] = boîte;
+    }
+    QWidget* registre = SSTab1->page(PageRéférences);
+    Command2[0] = BoutonLigne(registre, 8040, true, QStringLiteral("Insérer une ligne"));
+    Command2[1] = BoutonLigne(registre, 8520, false, QStringLiteral("Supprimer une ligne"));
+    connect(Command2[0], &QToolButton::clicked, this, [this] { état_->InsèreLigneRegistre(); });
+    connect(Command2[1], &QToolButton::clicked, this, [this] { état_->SupprimeLigneRegistre(); });
+    Command3 = BoutonLigne(SSTab1->page(PageLiens), 8760, false, QStringLiteral("Suppression de ligne (depuis la colonne 3)"));
+    Command3->setEnabled(false);
+    connect(Command3, &QToolButton::clicked, this, [this] { état_->SupprimeLigneLiens(); });
+}
+
+void Lanceur_Form1::PlaceÉditeur(int i)
+{
+    GrilleWidget* grille = MSHFlexGrid1[static_cast<std::size_t>(i)];
+    QLineEdit* éditeur = Text3[static_cast<std::size_t>(i)];
+    const Grille& g = grille->grille();
+    // The editor lies on the cell's own rectangle: the toolkit's cells are not placed by the
+    // fixed offsets of the classic control.
+    grille->ShowCell(g.Row(), g.Col());
+    const QRect cellule = grille->RectangleCellule(g.Row(), g.Col());
+    if (cellule.isEmpty()) return;
+    const QPoint coin = grille->mapTo(éditeur->parentWidget(), cellule.topLeft());
+    éditeur->setGeometry(QRect(coin, cellule.size()).adjusted(1, 1, -1, -1));
+    éditeur->setText(QString::fromStdString(g.Text()));
+    éditeur->setCursorPosition(0);  // the beginning of a long text in view, as the cell shows it
+    éditeur->show();
+    éditeur->raise();
+}
+
+bool Lanceur_Form1::ÉvénementÉditeur(int i, QEvent* événement)
+{
+    QLineEdit* éditeur = Text3[static_cast<std::size_t>(i)];
+    if (événement->type() == QEvent::FocusIn) {
+        // After the click that gave the focus has placed the caret.
+        QTimer::singleShot(0, éditeur, &QLineEdit::selectAll);
+        return false;
+    }
+    if (événement->type() != QEvent::KeyPress) return false;
+    const Touche touche = ToucheDepuisQt(static_cast<QKeyEvent*>(événement)->key());
+    if (touche == Touche::Autre) return false;
+    const Grille& g = MSHFlexGrid1[static_cast<std::size_t>(état_->GrilleCourante())]->grille();
+    const int ligne = g.Row();
+    const int colonne = g.Col();
+    état_->ToucheÉditeur(touche);
+    return g.Row() != ligne || g.Col() != colonne;
+}
+
+bool Lanceur_Form1::ToucheRecherche(int index, QEvent* événement)
+{
+    if (événement->type() != QEvent::KeyPress) return false;
+    const auto* touche = static_cast<QKeyEvent*>(événement);
+    // The text before the key's own character.
+    const QString texte = Text2[static_cast<std::size_t>(index)]->text();
+    const Touche t = ToucheDepuisQt(touche->key());
+    if (index == RechercheDossiers) {
+        RechercheFichier(t, texte);
+    } else {
+        état_->ToucheRecherche(t, texte.toStdString());
+    }
+    // Enter is discarded; the arrows only search.
+    return touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter || t == Touche::Haut || t == Touche::Bas;
+}

@@ -1,0 +1,314 @@
+// The module FeuilleConversion: the prefix sheet, its lists and editor, and the conversion.
+#include "mezzalor/FeuilleConversion.h"
+
+#include "socle/ChampsFichier.h"
+#include "socle/FormatNombres.h"
+#include "tessivar/PictureTexte.h"
+
+#include <cmath>
+
+namespace {
+
+struct Préfixe {
+    int ligne;
+    std::string_view nom, symbole, exposant, nombre;
+};
+
+constexpr Préfixe Préfixes[] = {
+    {3, "yotta", "Y", "24", "quadrillon"},
+    {4, "zetta", "Z", "21", "trilliard"},
+    {5, "exa", "E", "18", "trillion"},
+    {6, "péta", "P", "15", "billiard"},
+    {7, "téra", "T", "12", "billion"},
+    {8, "giga", "G", "9", "milliard"},
+    {9, "méga", "M", "6", "million"},
+    {10, "kilo", "k", "3", "mille"},
+    {11, "hecto", "h", "2", "cent"},
+    {12, "déca", "da", "1", "dix"},
+    {14, "déci", "d", "-1", "dixième"},
+    {15, "centi", "c", "-2", "centième"},
+    {16, "milli", "m", "-3", "millième"},
+    {17, "micro", "\xC2\xB5", "-6", "millionième"},  // the micro sign, not the Greek mu
+    {18, "nano", "n", "-9", "milliardième"},
+    {19, "pico", "p", "-12", "billioniène"},
+    {20, "femto", "f", "-15", "billardième"},
+    {21, "atto", "a", "-18", "trillonième"},
+    {22, "zepto", "z", "-21", "trilliadième"},
+    {23, "yocto", "y", "-24", "quadrillionième"},
+};
+
+constexpr int LargeursColonnes[15] = {300, 800, 320, 370, 320, 1600, 2100, 700, 3000, 250, 3000, 2100, 700, 0, 0};
+
+void Cellule(Grille& g, int ligne, int colonne)
+{
+    g.SetRow(ligne);
+    g.SetCol(colonne);
+}
+
+void Style(Grille& g, int ligne, int colonne, int alignement, std::optional<bool> gras = std::nullopt)
+{
+    Cellule(g, ligne, colonne);
+    g.SetCellAlignment(alignement);
+    if (gras) g.SetCellFontBold(*gras);
+}
+
+
+std::string AvecPoint(std::string texte)
+{
+    for (char& c : texte)
+        if (c == ',') c = '.';
+    return texte;
+}
+
+}  // namespace
+
+std::optional<std::string> ListeChoix::Choix() const
+{
+    if (index < 0 || index >= static_cast<int>(articles.size())) return std::nullopt;
+    return articles[static_cast<std::size_t>(index)];
+}
+
+void FeuilleConversion::ConstructionFeuille()
+{
+    Grille& g = FlexGrid1_0;
+    g.SetRows(24);
+    g.SetCols(15);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetFontName("Calibri");
+    g.SetFontSize(11.25);
+    g.SetBackColor(CouleurSystèmeInfoFond);
+    g.SetMergeCells(FusionLibre);
+    for (int ligne : {0, 1, 2, LigneUnité}) g.SetMergeRow(ligne, true);
+    // The headings run over two and three lines in their taller rows.
+    g.SetWordWrap(true);
+    // The sheet's first cell is in view, and every row takes the height the grid gives a line of
+    // Calibri 11.25, so that the 24 rows fill the sheet without a scroll bar.
+    g.SetTopRow(0);
+    g.SetLeftCol(0);
+    for (int ligne = 0; ligne < g.Rows(); ++ligne) g.SetRowHeight(ligne, HauteurLigneCalibri11);
+
+    for (int colonne = 0; colonne < 15; ++colonne) {
+        if (colonne < 6) g.SetTextMatrix(0, colonne, "Catégorie :");
+        Cellule(g, 0, colonne);
+        g.SetCellFontBold(true);
+    }
+    for (int colonne = 6; colonne <= 12; ++colonne) {
+        if (colonne == 9) continue;
+        g.SetTextMatrix(0, colonne, colonne <= 8 ? "Unité à convertir" : "Unité de conversion");
+        Style(g, 0, colonne, AlignementCentreCentre, true);
+    }
+    g.SetRowHeight(0, 340);
+
+    g.SetRowHeight(1, 600);
+    for (int colonne = 0; colonne <= 5; ++colonne)
+        g.SetTextMatrix(1, colonne, "Préfixes,symboles, valeurs du système international d'unités");
+    for (int colonne : {6, 7, 11, 12}) g.SetTextMatrix(1, colonne, "Unités");
+    g.SetTextMatrix(1, 9, "=");
+    for (int colonne : {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12}) Style(g, 1, colonne, AlignementCentreCentre, true);
+
+    g.SetTextMatrix(2, 1, "Préfixe");
+    g.SetTextMatrix(2, 3, "Valeur");
+    g.SetTextMatrix(2, 4, "Valeur");
+    g.SetTextMatrix(2, 5, "Nombre\r\nen\r\nFrançais");
+    g.SetTextMatrix(2, 6, "Nom\r\nusuel");
+    g.SetTextMatrix(2, 11, "Nom\r\nusuel");
+    g.SetTextMatrix(2, 8, "Valeurs correspondantes");
+    g.SetTextMatrix(2, 10, "Valeurs correspondantes");
+    g.SetTextMatrix(2, 9, "=");
+    for (int colonne : {1, 3, 4, 5, 6, 8, 9, 10, 11}) Style(g, 2, colonne, AlignementCentreCentre, false);
+
+    for (const Préfixe& p : Préfixes) {
+        g.SetTextMatrix(p.ligne, 1, p.nom);
+        g.SetTextMatrix(p.ligne, 2, p.symbole);
+        g.SetTextMatrix(p.ligne, 3, "10");
+        g.SetTextMatrix(p.ligne, 4, p.exposant);
+        g.SetTextMatrix(p.ligne, 5, p.nombre);
+        Cellule(g, p.ligne, 4);
+        g.SetCellFontSize(8);
+    }
+    for (int ligne = PremièreLignePréfixe; ligne <= DernièreLignePréfixe; ++ligne) {
+        Style(g, ligne, 2, AlignementCentreCentre);
+        Style(g, ligne, 3, AlignementDroiteBas);
+        Style(g, ligne, 4, AlignementGaucheHaut);
+    }
+    Style(g, LigneUnité, 8, AlignementDroiteCentre);
+    Style(g, LigneUnité, 10, AlignementDroiteCentre);
+
+    for (int colonne = 0; colonne < 15; ++colonne) g.SetColWidth(colonne, LargeursColonnes[colonne]);
+    g.SetRowHeight(2, static_cast<int>(ArrondiPair(g.RowHeight(2) * 3.1)));
+
+    for (int ligne = PremièreLignePréfixe; ligne <= DernièreLignePréfixe; ++ligne) {
+        g.SetTextMatrix(ligne, 9, "=");
+        Style(g, ligne, 9, AlignementCentreCentre);
+    }
+    g.SetRow(0);
+    g.SetCol(0);
+}
+
+void FeuilleConversion::ComboFormatage()
+{
+    Combo1 = {};
+    if (dossierDonnées) Combo1.articles = ListeQuantités(*dossierDonnées);
+    if (!Combo1.articles.empty()) Combo1_Click(0);
+}
+
+void FeuilleConversion::LitUnitésQuantité()
+{
+    const std::optional<std::string> quantité = Combo1.Choix();
+    unités_ = dossierDonnées && quantité ? UnitésDeQuantité(*dossierDonnées, *quantité) : std::vector<Unité>{};
+}
+
+const std::vector<Unité>& FeuilleConversion::Unités() { return unités_; }
+
+void FeuilleConversion::Combo1_Click(int index)
+{
+    Combo1.index = index;
+    Combo2 = {};
+    Combo3 = {};
+    LitUnitésQuantité();
+    for (const Unité& u : unités_) {
+        Combo2.articles.push_back(u.nom);
+        Combo3.articles.push_back(u.nom);
+    }
+    if (Combo2.articles.empty()) return;
+    Combo2_Click(0);
+    Combo3_Click(0);
+}
+
+void FeuilleConversion::Combo2_Click(int index)
+{
+    Combo2.index = index;
+    TableauEcriture();
+    Calcul();
+}
+
+void FeuilleConversion::Combo3_Click(int index)
+{
+    Combo3.index = index;
+    TableauEcriture();
+    Calcul();
+}
+
+void FeuilleConversion::TableauEcriture()
+{
+    Grille& g = FlexGrid1_0;
+    std::string symboleDe, symboleVers;
+    const std::optional<std::string> de = Combo2.Choix();
+    const std::optional<std::string> vers = Combo3.Choix();
+    if (de) {
+        if (const Unité* u = ChercheUnité(Unités(), *de)) {
+            for (int colonne = 0; colonne <= 5; ++colonne)
+                g.SetTextMatrix(LigneUnité, colonne, EstConventionnelle(*u) ? "Unité conventionnelle" : " ");
+            symboleDe = u->symbole;
+        }
+    }
+    if (vers)
+        if (const Unité* u = ChercheUnité(Unités(), *vers)) symboleVers = u->symbole;
+    g.SetTextMatrix(LigneUnité, 6, de.value_or(""));
+    g.SetTextMatrix(LigneUnité, 7, symboleDe);
+    g.SetTextMatrix(LigneUnité, 11, vers.value_or(""));
+    g.SetTextMatrix(LigneUnité, 12, symboleVers);
+    for (int ligne = PremièreLignePréfixe; ligne <= DernièreLignePréfixe; ++ligne) {
+        if (ligne == LigneUnité) continue;
+        const std::string préfixe = g.TextMatrix(ligne, 1);
+        const std::string symbole = g.TextMatrix(ligne, 2);
+        g.SetTextMatrix(ligne, 6, préfixe + g.TextMatrix(LigneUnité, 6));
+        g.SetTextMatrix(ligne, 7, symbole + g.TextMatrix(LigneUnité, 7));
+        g.SetTextMatrix(ligne, 11, préfixe + g.TextMatrix(LigneUnité, 11));
+        g.SetTextMatrix(ligne, 12, symbole + g.TextMatrix(LigneUnité, 12));
+    }
+}
+
+void FeuilleConversion::Calcul()
+{
+    const std::optional<std::string> vers = Combo3.Choix();
+    if (!vers) return;
+    Grille& g = FlexGrid1_0;
+    const auto facteur = [this](const std::optional<std::string>& nom) -> std::optional<double> {
+        if (!nom) return std::nullopt;
+        const Unité* u = ChercheUnité(Unités(), *nom);
+        return u ? std::optional<double>(u->facteur) : std::nullopt;
+    };
+    const std::optional<double> facteurDe = facteur(Combo2.Choix());
+    const double x = LitNombre(AvecPoint(Text1));
+    const int ligne = g.Row();
+    const double u = ligne == LigneUnité ? x : x * std::pow(10.0, LitNombre(g.TextMatrix(ligne, 4)));
+    g.SetTextMatrix(LigneUnité, 8, FormatInvariant(u));
+
+    // Each prefix row reads the unit row back: the from-unit in its invariant form, the to-unit
+    // in the user's form.
+    const double valeurUnité = LitNombre(g.TextMatrix(LigneUnité, 8));
+    for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
+        if (r == LigneUnité) continue;
+        const double e = TexteEnNombre(g.TextMatrix(r, 4));
+        g.SetTextMatrix(r, 8, FormatGénéral(std::pow(10.0, -e) * valeurUnité, séparateurs.décimal));
+    }
+
+    const std::optional<double> facteurVers = facteur(vers);
+    if (const std::optional<double> converti = ConvertitValeur(valeurUnité, facteurDe, facteurVers))
+        g.SetTextMatrix(LigneUnité, 10, FormatGénéral(*converti, séparateurs.décimal));
+
+    // A unit row that holds no number (never written) leaves the prefix rows empty.
+    const std::optional<double> valeurConvertie = NombreTapé(SansBlancs(g.TextMatrix(LigneUnité, 10)));
+    for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
+        if (r == LigneUnité) continue;
+        const double e = TexteEnNombre(g.TextMatrix(r, 4));
+        g.SetTextMatrix(r, 10,
+                        valeurConvertie ? FormatGénéral(std::pow(10.0, -e) * *valeurConvertie, séparateurs.décimal)
+                                        : std::string());
+    }
+}
+
+std::optional<char32_t> FeuilleConversion::Text1_KeyPress(char32_t caractère)
+{
+    if (caractère == 8) return caractère;
+    if (caractère == U',') caractère = U'.';
+    if (caractère == U'-' || caractère == U'.' || (caractère >= U'0' && caractère <= U'9')) return caractère;
+    return std::nullopt;
+}
+
+bool FeuilleConversion::Text1_KeyDown(int code)
+{
+    Grille& g = FlexGrid1_0;
+    const int ligne = g.Row();
+    int nouvelle = ligne;
+    if ((code == ToucheEditeurBas || code == ToucheEntrée) && ligne < DernièreLignePréfixe) nouvelle = ligne + 1;
+    if (code == ToucheEditeurHaut && ligne > PremièreLignePréfixe) nouvelle = ligne - 1;
+    if (nouvelle == ligne) return false;
+    g.SetTextMatrix(ligne, 8, Text1);
+    g.SetRow(nouvelle);
+    Text1 = g.TextMatrix(nouvelle, 8);
+    return true;
+}
+
+void FeuilleConversion::Text1_KeyUp()
+{
+    if (LitNombre(Text1) > 0) Calcul();
+}
+
+void FeuilleConversion::FlexGrid1_EnterCell() { Text1 = FlexGrid1_0.TextMatrix(FlexGrid1_0.Row(), 8); }
+
+const std::vector<ÉtiquetteVerticale>& ÉtiquettesVerticales()
+{
+    static const std::vector<ÉtiquetteVerticale> étiquettes = {
+        {1255, 1510, 250, 850, 5, 800, "Symbole"},
+        {6170, 1510, 250, 850, 5, 800, "Symbole"},
+        {15230, 1510, 250, 850, 5, 800, "Symbole"},
+        {140, 2600, 280, 2800, 15, 1980, "M u l t i p l e"},
+        {140, 6000, 280, 2800, 15, 2400, "S o u s - M u l t i p l e"},
+    };
+    return étiquettes;
+}
+
+void DessineÉtiquetteVerticale(Surface& picture, int index)
+{
+    const ÉtiquetteVerticale& é = ÉtiquettesVerticales().at(static_cast<std::size_t>(index));
+    StylePolice style;
+    style.Taille = 10;
+    style.Angle = 90;
+    style.NomPolice = "Arial";
+    picture.CurrentX(é.x);
+    picture.CurrentY(é.y);
+    ÉcrireTextePicture(picture, std::string(é.texte), style);
+}

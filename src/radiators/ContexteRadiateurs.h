@@ -1,0 +1,42 @@
+#pragma once
+// What the radiator sheet's Qt-free code works with: the calculation's context (the shared state,
+// the windows through FenêtresCalcul, the dialogs, the event loop, the sheet's grids in
+// ÉtatCalcul, the panel's valve and fitting lists) and the sheet window's own state that is no
+// grid: the edit box laid over a cell, the cell under it, the grid in use and the help line.
+#include "calculation/ContexteCalcul.h"
+
+#include <cstddef>
+#include <string>
+
+// The edit box Text1(0) of the sheet window: its text, whether it shows, the cell it lies over
+// and the part of its text selected (what typing replaces).
+struct BoîteÉditionFeuille {
+    std::string Texte;
+    bool Visible = false;
+    int Ligne = 0;
+    int Colonne = 0;
+    std::size_t DébutSélection = 0;
+    std::size_t LongueurSélection = 0;
+};
+
+struct ÉtatFenêtreRadiateurs {
+    int GrilleCourante = 0;  // 0 the sheet, 1 the summary
+    // The cell under the edit box's position, the one given back its editable colour when the
+    // box moves on.
+    int ColonneEdition = 3;
+    int LigneEdition = 6;
+    BoîteÉditionFeuille Text1;
+    std::string TextAide;  // the help line under the sheet
+};
+
+struct ContexteRadiateurs {
+    ContexteCalcul& calcul;
+    ÉtatFenêtreRadiateurs& fenêtre;
+
+    VariablesCommunes& v() { return calcul.v(); }
+    Grille& Feuille() { return calcul.état.FeuilleRadiateurs; }
+    Grille& Récapitulation() { return calcul.état.Récapitulation; }
+    Grille& Catalogue() { return calcul.état.CatalogueRadiateurs; }
+    FenêtresCalcul& fenêtres() { return calcul.fenêtres; }
+    Dialogues& dialogues() { return calcul.dialogues; }
+};

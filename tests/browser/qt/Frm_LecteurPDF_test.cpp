@@ -1,0 +1,146 @@
+// The PDF viewer: one window reloaded by each call, sized from the screen, silent on errors; and
+// the main window's "Aide" menu reaching it as the program installs it.
+#include "SuiteDeTest.h"
+
+#include "browser/qt/AidesHydravex.h"
+#include "browser/qt/Frm_LecteurPDF.h"
+#include "mainwindow/qt/Form1.h"
+#include "socle/DossierTemporaire.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Fermeture {
+    ~Fermeture() { Frm_LecteurPDF::détruitInstance(); }
+};
+
+// A PDF of `pages` pages, each numbered.
+std::string PdfDePages(int pages)
+{
+    QByteArray octets;
+    {
+        QBuffer tampon(&octets);
+        tampon.open(QIODevice::WriteOnly);
+        QPdfWriter écrivain(&tampon);
+        écrivain.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&écrivain);
+        for (int i = 1; i <= pages; ++i) {
+            if (i > 1) écrivain.newPage();
+            p.drawText(100, 100, QStringLiteral("Page %1").arg(i));
+        }
+    }
+    return octets.toStdString();
+}
+
+}  // namespace
+
+TEST(Frm_LecteurPDF, DeuxChargementsGardentUneFenêtreAvecLeSecondDocument)
+{
+    SuiteDeTest suite(SuiteLivrée());
+    Fermeture fermeture;
+    EXPECT_FALSE(Frm_LecteurPDF::existe());
+    Frm_LecteurPDF& lecteur = Frm_LecteurPDF::instance();
+    EXPECT_EQ(lecteur.windowTitle(), QStringLiteral("Form2"));
+
+    lecteur.ChargeFichier(SuiteLivrée() / "Cahiers Techniques" / "", "Ardental-Panneau Horizon.pdf");
+    EXPECT_TRUE(lecteur.isVisible());
+    EXPECT_EQ(lecteur.windowTitle(), QStringLiteral("Ardental-Panneau Horizon.pdf"));
+    EXPECT_EQ(lecteur.Document()->status(), QPdfDocument::Status::Ready);
+    EXPECT_EQ(lecteur.Document()->pageCount(), 2);
+
+    Frm_LecteurPDF::instance().ChargeFichier(SuiteLivrée() / "cahiers techniques", "mirevaux-FONTE classique.pdf");
+    EXPECT_EQ(&Frm_LecteurPDF::instance(), &lecteur);
+    EXPECT_EQ(lecteur.windowTitle(), QStringLiteral("mirevaux-FONTE classique.pdf"));
+    ASSERT_EQ(lecteur.Document()->status(), QPdfDocument::Status::Ready);
+    EXPECT_TRUE(lecteur.Document()->getAllText(0).text().contains(QStringLiteral("Fonte Classique")));
+    EXPECT_TRUE(lecteur.PDFReader1->pageMode() == QPdfView::PageMode::MultiPage);
+    EXPECT_TRUE(lecteur.PDFReader1->zoomMode() == QPdfView::ZoomMode::FitToWidth);
+    EXPECT_TRUE(suite.faux.dialogues.messages.empty());
+}
+
+TEST(Frm_LecteurPDF, LaFenêtreSeDimensionneDepuisLaHauteurDeLÉcran)
+{
+    SuiteDeTest suite(SuiteLivrée());
+    Fermeture fermeture;
+    Frm_LecteurPDF& lecteur = Frm_LecteurPDF::instance();
+    lecteur.ChargeFichier(SuiteLivrée() / "Aide", "HV - Aide générale.pdf");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lecteur));
+    const int hauteurÉcran = lecteur.screen()->geometry().height();
+    // Control: screen − 1 200 twips high, as wide as an A4 page of that height plus 380 twips.
+    const double h = hauteurÉcran * 15.0 - 1200;
+    EXPECT_NEAR(lecteur.PDFReader1->height(), h / 15, 1);
+    EXPECT_NEAR(lecteur.PDFReader1->width(), ((h - 300) / (297.0 / 210.0) + 380) / 15, 1);
+    EXPECT_EQ(lecteur.PDFReader1->pos(), QPoint(0, 0));
+    EXPECT_EQ(lecteur.frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_NEAR(lecteur.frameGeometry().height(), (h + 600) / 15, 1);
+    // A fixed window: neither minimised nor maximised, above the others, no task-bar entry.
+    EXPECT_EQ(lecteur.minimumSize(), lecteur.maximumSize());
+    EXPECT_FALSE(lecteur.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(lecteur.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(lecteur.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(lecteur.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(lecteur.windowIcon().isNull());
+}
+
+TEST(Frm_LecteurPDF, UnDocumentManquantOuIllisibleLaisseLaFenêtreVideEtTitrée)
+{
+    DossierTemporaire dossier;
+    dossier.Fichier("Aide/abîmé.pdf", "%PDF-1.4 ceci n'est pas un PDF");
+    dossier.Fichier("Aide/Long.pdf", PdfDePages(300));
+    dossier.Fichier("secret.pdf", PdfDePages(1));
+    SuiteDeTest suite(dossier.Chemin());
+    Fermeture fermeture;
+    Frm_LecteurPDF& lecteur = Frm_LecteurPDF::instance();
+
+    lecteur.ChargeFichier(dossier.Chemin() / "Aide", "Long.pdf");
+    EXPECT_EQ(lecteur.Document()->pageCount(), 300);
+    struct Cas {
+        fs::path dossier;
+        std::string fichier;
+    };
+    for (const Cas& c : {Cas{dossier.Chemin() / "Aide", "HV - Aide générale.pdf"}, Cas{dossier.Chemin() / "Aide", "abîmé.pdf"},
+                         Cas{dossier.Chemin() / "Manquant", "x.pdf"}, Cas{dossier.Chemin() / "Aide", "../secret.pdf"}}) {
+        lecteur.ChargeFichier(c.dossier, c.fichier);
+        EXPECT_TRUE(lecteur.isVisible()) << c.fichier;
+        EXPECT_EQ(lecteur.windowTitle().toStdString(), fs::path(c.fichier).filename().string());
+        EXPECT_EQ(lecteur.Document()->pageCount(), 0) << c.fichier;
+    }
+    EXPECT_TRUE(suite.faux.dialogues.messages.empty());
+    // The close box unloads it; a later call makes it again.
+    lecteur.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Frm_LecteurPDF::existe());
+}
+
+TEST(Frm_LecteurPDF, LeMenuAideMontreLAideLivréeDansLeLecteur)
+{
+    SuiteDeTest suite(SuiteLivrée());
+    InstalleAidesHydravex();
+    {
+        Form1& f = Form1::instance();
+        f.Mnu_AideUtilisation->trigger();
+        ASSERT_TRUE(Frm_LecteurPDF::existe());
+        Frm_LecteurPDF& lecteur = Frm_LecteurPDF::instance();
+        EXPECT_EQ(lecteur.parentWidget(), &f);
+        EXPECT_EQ(lecteur.windowTitle(), QStringLiteral("HV - Aide générale.pdf"));
+        ASSERT_EQ(lecteur.Document()->status(), QPdfDocument::Status::Ready);
+        EXPECT_GE(lecteur.Document()->pageCount(), 2);
+        EXPECT_TRUE(lecteur.Document()->getAllText(0).text().contains(QStringLiteral("Dessiner le réseau")));
+        EXPECT_TRUE(suite.faux.dialogues.messages.empty());
+    }
+    Frm_LecteurPDF::détruitInstance();
+    Form1::détruitInstance();
+    Form1::DéfinitLecteurPDF({});
+}

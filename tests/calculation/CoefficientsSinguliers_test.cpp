@@ -1,0 +1,113 @@
+#include "calculation/CoefficientsSinguliers.h"
+
+#include "reseaux/BancCalcul.h"
+#include "shared/ChampsCellule.h"
+#include "socle/Nombres.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+CelluleDzéta Cellule(Pièce p, std::array<double, 5> débits = {}, std::array<std::string, 5> désignations = {},
+                     std::string catégorie = "01")
+{
+    return {p, débits, désignations, std::move(catégorie)};
+}
+
+}  // namespace
+
+TEST(CoefficientsSinguliers, LesTroisAjustementsDesCoudes)
+{
+    const struct {
+        double d, a, b, c;
+    } cas[] = {{10, 0.519, 1.249, 0.982}, {20, 0.420, 0.813, 0.709}, {50, 0.335, 0.618, 0.520}};
+    for (const auto& x : cas) {
+        EXPECT_NEAR(AjustementA(x.d), x.a, 0.0005) << x.d;
+        EXPECT_NEAR(AjustementB(x.d), x.b, 0.0005) << x.d;
+        EXPECT_NEAR(AjustementC(x.d), x.c, 0.0005) << x.d;
+    }
+    for (const double d : {0.0, -5.0}) EXPECT_EQ(AjustementC(d), 0) << "pas de diamètre : " << d;
+    EXPECT_EQ(AjustementB(0.2), 0) << "l'ajustement deviendrait négatif";
+    for (const double d : {0.0, -5.0, 0.2}) EXPECT_TRUE(std::isfinite(AjustementA(d)) && AjustementA(d) >= 0) << d;
+}
+
+TEST(CoefficientsSinguliers, PartieFixeDesCoudesEtPartieSupplémentaire)
+{
+    EXPECT_EQ(CoefficientAller(Cellule(Pièce::CoudesVersBasDroit, {}, {}, "00"), 0, 0, "0;0;0;0", 20, 5).Dzéta, "0.8");
+    EXPECT_EQ(CoefficientAller(Cellule(Pièce::CoudesVersBasDroit, {}, {}, "02"), 0, 0, "0;0;0;0", 20, 5).Dzéta, "0.7");
+    const DzétaAller droit = CoefficientAller(Cellule(Pièce::TubesVerticaux), 100, 100, "0;0;0;0", 20, 5);
+    EXPECT_EQ(droit.Dzéta, "0.0");
+    EXPECT_EQ(droit.Complémentaire, "0.0");
+    EXPECT_EQ(droit.Coefficient(), "0.0");
+    EXPECT_EQ(CoefficientRetour(Cellule(Pièce::TubesVerticaux), 100, 100, "0;0;0;0", 20, 5, 100), "0.0");
+
+    EXPECT_EQ(CoefficientAller(Cellule(Pièce::TubesVerticaux), 100, 0, "2;1;0;0", 20, 5).Complémentaire, "0.8");
+    const DzétaAller kv = CoefficientAller(Cellule(Pièce::TubesVerticaux), 500, 0, "0;0;2.5;0", 20, 10);
+    EXPECT_EQ(kv.Complémentaire, "20.0");
+    EXPECT_EQ(CoefficientRetour(Cellule(Pièce::CoudesVersBasDroit, {}, {}, "00"), 500, 0, "0;0;2.5;0", 20, 10, 500), "20.8")
+        << "le coude, plus la moitié du Kv";
+    EXPECT_EQ(CoefficientRetour(Cellule(Pièce::TubesVerticaux, {}, {}, "02"), 100, 0, "2;0;0;0", 20, 5, 100), "0.7");
+
+    // Lists the dialog never writes, and values no formula takes.
+    for (const char* liste : {"", " ", "2", "a;b;c;d", "0;0", ";;;", "-2;-1;-3;0"})
+        EXPECT_EQ(PartieSupplémentaire(liste, "01", 20, 100, 5), liste == std::string("2") ? 2 * AjustementA(20) : 0) << liste;
+    EXPECT_EQ(PartieSupplémentaire("0;0;2.5;0", "01", 20, 500, 0), 0) << "un Kv sans pression dynamique";
+    EXPECT_EQ(CoefficientAller(Cellule(Pièce::CoudesVersHautDroit), 100, 0, "1;1;0;0", 0, 0).Coefficient(), "0.0")
+        << "sans diamètre";
+}
+
+TEST(CoefficientsSinguliers, LesTésAuDépartEtAuRetour)
+{
+    using P = Pièce;
+    // Tee joined up, down and on the left: tubes 1 and 3 run, 4 the branch.
+    const std::array<double, 5> débits{0, 100, 0, 50, 150};
+    const struct {
+        double évalué, voisin;
+        std::array<std::string, 5> désignations;
+        const char* aller;
+        const char* retour;
+    } cas[] = {
+        {150, 100, {"", "A", "", "B", "A"}, "3.0", "3.0"},  // branch meeting a run, same designations
+        {150, 100, {"", "A", "", "B", "C"}, "3.5", "3.5"},
+        {50, 150, {"", "Z", "", "A", "A"}, "1.5", "1.5"},   // run meeting the branch: 3 and 4 decide
+        {50, 150, {"", "A", "", "A", "Z"}, "2.0", "2.0"},
+        {100, 50, {"", "A", "", "B", "A"}, "0.5", "1.0"},   // straight passage
+        {100, 50, {"", "A", "", "A", "B"}, "0.0", "0.5"},
+        {100, 7, {"", "A", "", "B", "C"}, "0.0", "0.0"},    // no tube carries the other flow
+    };
+    for (const auto& c : cas) {
+        const CelluleDzéta té = Cellule(P::DeuxTubesVerticauxPiquagesDroit, débits, c.désignations);
+        EXPECT_EQ(CoefficientAller(té, c.évalué, c.voisin, "0;0;0;0", 20, 5).Dzéta, c.aller) << c.évalué << "/" << c.voisin;
+        EXPECT_EQ(CoefficientRetour(té, c.évalué, c.voisin, "0;0;0;0", 20, 5, c.évalué), c.retour) << c.évalué << "/" << c.voisin;
+    }
+    // Tubes 1 and 3 carrying the same flow: tube 1 is the one evaluated.
+    const CelluleDzéta égaux = Cellule(P::DeuxTubesVerticauxPiquagesDroit, {0, 80, 0, 80, 160}, {"", "A", "", "B", "B"});
+    EXPECT_EQ(CoefficientAller(égaux, 80, 160, "", 20, 5).Dzéta, "2.0") << "tube 1 contre la branche, désignations différentes";
+
+    const CelluleDzéta croix = Cellule(P::DeuxTubesVerticauxCroix, {0, 10, 20, 30, 40});
+    EXPECT_EQ(CoefficientAller(croix, 10, 30, "", 20, 5).Dzéta, "0.5");
+    EXPECT_EQ(CoefficientAller(croix, 10, 20, "", 20, 5).Dzéta, "2.0");
+    EXPECT_EQ(CoefficientAller(croix, 40, 20, "", 20, 5).Dzéta, "0.5");
+    EXPECT_EQ(CoefficientAller(croix, 30, 30, "", 20, 5).Dzéta, "0.0");
+    EXPECT_EQ(CoefficientRetour(croix, 999, 999, "0;0;2.5;0", 20, 10, 500), "23.5") << "la croix au retour : 3.5 quoi qu'il arrive";
+}
+
+TEST(CoefficientsSinguliers, LeCalculDimensionneLeTubeÀSaManière)
+{
+    BancCalcul b;
+    SchémaDessiné s;
+    ASSERT_TRUE(b.Dessine({"7", "O"}, s, {10, 6}));
+    ASSERT_TRUE(b.ChargeFluide());
+    GrilleDonnéesCellule& d = b.v().DonnéesCellule;
+    EcritChamp(d, 10, 5, DébitTube(1), "300");
+    const CelluleDzéta coude = LitCelluleDzéta(b.v(), 10, 5);
+    DzétaAller aller;
+    ASSERT_TRUE(CalculDzétaAller(b.contexte, 10, 5, coude, 300, 300, 1, aller));
+    EXPECT_EQ(aller.Dzéta, Format(AjustementB(21.6), "#0.0")) << "300 kg/h : le 20x27 de l'acier noir (21,6 mm)";
+    std::string retour;
+    EcritChamp(d, 10, 5, DésignationTube(1), "20x27");
+    ASSERT_TRUE(CalculDzétaRetour(b.contexte, 10, 5, LitCelluleDzéta(b.v(), 10, 5), "0;0;0;0", 300, 300, 300, retour));
+    EXPECT_EQ(retour, Format(AjustementB(21.6), "#0.0"));
+}

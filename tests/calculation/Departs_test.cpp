@@ -1,0 +1,255 @@
+#include "calculation/DepartsChaleur.h"
+#include "calculation/DepartsSections.h"
+
+#include "calculation/CoefficientsSinguliers.h"
+#include "calculation/FeuilleResultats.h"
+#include "calculation/PassageReseaux.h"
+#include "calculation/TraceRadiateurs.h"
+#include "reseaux/BancCalcul.h"
+#include "shared/ChampsCellule.h"
+#include "shared/PerteChaleurTube.h"
+#include "socle/ChampsFichier.h"
+#include "socle/Nombres.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Départs : ::testing::Test {
+    BancCalcul b;
+    SchémaDessiné s;
+    GrilleDonnéesCellule& d() { return b.v().DonnéesCellule; }
+    std::string Champ(CelluleDessin c, int n) { return LitChamp(d(), c.colonne, c.ligne, n); }
+    double Nombre(CelluleDessin c, int n) { return LitNombre(Champ(c, n)); }
+    Grille& Feuille() { return b.état->FeuilleRésultats; }
+
+    // The tracing, then the pass with the supply phases asked for, up to the rebuild of the sheet.
+    void Calcule(const std::vector<std::string_view>& dessin, bool sections = true, CelluleDessin origine = {97, 93})
+    {
+        ASSERT_TRUE(b.Dessine(dessin, s, origine));
+        Passe(sections);
+    }
+    void Passe(bool sections = true)
+    {
+        ASSERT_TRUE(b.ChargeFluide());
+        b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
+        LectureRadiateurs(b.contexte);
+        ASSERT_TRUE(b.v().CalculPossible);
+        PhasesPassage phases;
+        phases.DépartsChaleur = PhaseDépartsChaleur;
+        if (sections) phases.DépartsSections = PhaseDépartsSections;
+        LectureRéseauxRadiateurs(b.contexte, phases);
+    }
+    // What the heat-loss routine gives for run k of a cell entered at `entrée` °C.
+    std::pair<double, double> Run(CelluleDessin c, int k, double débit, double entrée)
+    {
+        TubeChaleur t;
+        t.Code = Champ(c, CatégorieTube);
+        t.Débit = débit;
+        t.Longueur = Nombre(c, LongueurTube(k));
+        t.TempératureEntrée = entrée;
+        t.TempératureAmbiante = Nombre(c, TempératureLocal);
+        t.Emplacement = Champ(c, EmplacementTube);
+        t.EpaisseurIsolant = Nombre(c, EpaisseurIsolant);
+        t.ConductivitéIsolant = Nombre(c, ConductivitéIsolant);
+        t.Ligne = static_cast<int>(Nombre(c, LigneTube(k)));
+        double sortie = entrée, chaleur = 0;
+        EXPECT_TRUE(PerteChaleurTube(b.v(), b.contexte.sources, t, sortie, chaleur));
+        return {sortie, chaleur};
+    }
+    static std::string T(double t) { return Format(t, "00.0000"); }
+    static std::string W(double w) { return Format(LitNombre(Format(w, "####")), "#####0"); }
+};
+
+}  // namespace
+
+TEST(MarquesTracé, LaTableDesTubesEtDesCoudes)
+{
+    using P = Pièce;
+    const struct {
+        Pièce p;
+        std::array<int, 4> marques;  // slots 1 to 4, 0: none
+    } cas[] = {{P::TubesVerticaux, {1, 0, 3, 0}},     {P::TubesHorizontaux, {0, 2, 0, 4}},
+               {P::CoudesVersHautGauche, {1, 1, 0, 0}}, {P::CoudesVersHautDroit, {1, 0, 0, 1}},
+               {P::CoudesVersBasGauche, {0, 3, 3, 0}},  {P::CoudesVersBasDroit, {0, 0, 3, 3}}};
+    for (const auto& c : cas)
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(MarqueTracéPièce(c.p, k).value_or(0), c.marques[static_cast<std::size_t>(k - 1)]) << NomPièce(c.p) << " " << k;
+}
+
+TEST_F(Départs, LaPremièreCelluleReçoitLeDépartParSonTubeDuBas)
+{
+    Calcule({"GTD", " | ", " O "}, false);
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const CelluleDessin tube = s.Cellule('|'), té = s.Cellule('T'), g = s.Cellule('G'), dr = s.Cellule('D');
+    EXPECT_EQ(Champ(tube, MarqueTracé), "1") << "son débit est dans la case 1";
+    const auto [sortieTube, chaleurTube] = Run(tube, 1, Nombre(tube, DébitTube(1)), 60);
+    EXPECT_LT(sortieTube, 60);
+    EXPECT_EQ(Champ(tube, TempératureSortieTube(1)), T(sortieTube));
+    EXPECT_EQ(Champ(tube, EmissionTube(1)), W(chaleurTube));
+    for (int k = 2; k <= 4; ++k) EXPECT_EQ(Champ(tube, TempératureSortieTube(k)), "00.0000") << k;
+    // The tee: the bottom run first, each branch from its outlet.
+    const auto [sortieBas, chaleurBas] = Run(té, 3, Nombre(té, DébitTube(3)), sortieTube);
+    EXPECT_EQ(Champ(té, TempératureSortieTube(3)), T(sortieBas));
+    for (const int k : {2, 4}) {
+        const auto [sortie, chaleur] = Run(té, k, Nombre(té, DébitTube(k)), sortieBas);
+        EXPECT_EQ(Champ(té, TempératureSortieTube(k)), T(sortie)) << k;
+        EXPECT_EQ(Champ(té, EmissionTube(k)), W(chaleur)) << k;
+    }
+    EXPECT_EQ(Champ(té, TempératureSortieTube(1)), "00.0000");
+    EXPECT_EQ(Champ(té, EmissionTube(1)), "0");
+    EXPECT_EQ(Champ(té, MarqueTracé), " ") << "une jonction n'a pas de marque";
+    // Each radiator: its own run from what its branch handed it; nothing in its other tubes.
+    const auto [sortieG, chaleurG] = Run(g, 2, Nombre(g, DébitTube(2)), Nombre(té, TempératureSortieTube(4)));
+    EXPECT_EQ(Champ(g, TempératureSortieTube(2)), T(sortieG));
+    for (const int k : {1, 3, 4}) EXPECT_EQ(Champ(g, EmissionTube(k)), "0") << k;
+    EXPECT_EQ(Champ(dr, TempératureSortieTube(4)), T(Run(dr, 4, Nombre(dr, DébitTube(4)), Nombre(té, TempératureSortieTube(2))).first));
+    EXPECT_EQ(b.fenêtre.barreÉtat, "Calcul des pertes de chaleur des réseaux de départ : 2 /  2");
+    EXPECT_EQ(Feuille().Rows(), 3) << "la feuille est bâtie à la fin de la phase";
+    EXPECT_EQ(Feuille().TextMatrix(1, 9), "θa\r\n(°C)");
+}
+
+TEST_F(Départs, UneLongueurNulleGardeLaTempérature)
+{
+    ASSERT_TRUE(b.Dessine({"GTD", " | ", " O "}, s));
+    EcritChamp(d(), s.Cellule('|').colonne, s.Cellule('|').ligne, LongueurTube(1), "0");
+    EcritChamp(d(), s.Cellule('T').colonne, s.Cellule('T').ligne, LongueurTube(2), "0");
+    Passe(false);
+    EXPECT_EQ(Champ(s.Cellule('|'), TempératureSortieTube(1)), "60.0000");
+    EXPECT_EQ(Champ(s.Cellule('|'), EmissionTube(1)), "0");
+    const std::string jonction = Champ(s.Cellule('T'), TempératureSortieTube(3));
+    EXPECT_EQ(Champ(s.Cellule('T'), TempératureSortieTube(2)), jonction) << "une branche sans longueur garde la température de la jonction";
+    const CelluleDessin dr = s.Cellule('D'), té = s.Cellule('T');
+    const double sortieJonction = Run(té, 3, Nombre(té, DébitTube(3)), 60).first;
+    EXPECT_EQ(jonction, T(sortieJonction));
+    EXPECT_EQ(Champ(dr, TempératureSortieTube(4)), T(Run(dr, 4, Nombre(dr, DébitTube(4)), sortieJonction).first))
+        << "et la passe au radiateur";
+}
+
+TEST_F(Départs, SaisiesNonValidéesToutResteAuDépart)
+{
+    ASSERT_TRUE(b.Dessine({"GTD", " | ", " O "}, s));
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().CalculPossible = b.v().RésultatsEffacés = true;
+    LectureRadiateurs(b.contexte);
+    b.v().SaisiesValides = false;
+    PhasesPassage phases;
+    phases.DépartsChaleur = PhaseDépartsChaleur;
+    LectureRéseauxRadiateurs(b.contexte, phases);
+    for (const auto& [cellule, caractère] : s.Cellules) {
+        if (caractère == 'O') continue;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string t = Champ(cellule, TempératureSortieTube(k));
+            EXPECT_TRUE(t == "60.0000" || t == "00.0000") << caractère << k;
+            EXPECT_EQ(Champ(cellule, EmissionTube(k)), "0") << caractère << k;
+        }
+    }
+}
+
+TEST_F(Départs, DeuxCheminsLaissentLesMêmesValeursSurLeTronc)
+{
+    Calcule({"GTD", " | ", " O "}, false);
+    const CelluleDessin tube = s.Cellule('|');
+    const std::string après = Champ(tube, TempératureSortieTube(1));
+    // The first path alone gives the trunk the same values.
+    b.état->NuméroRéseau = 1;
+    EcritChamp(d(), tube.colonne, tube.ligne, TempératureSortieTube(1), "x");
+    ÉtatPassage é;
+    ASSERT_TRUE(PhaseDépartsChaleur(b.contexte, é));
+    EXPECT_EQ(Champ(tube, TempératureSortieTube(1)), après);
+}
+
+TEST_F(Départs, UnCheminQuiNeQuittePasLOrigineParLeHautEstUneIncohérence)
+{
+    ASSERT_TRUE(b.Dessine({"O", "B"}, s, {10, 6}));
+    b.état->CheminsRadiateurs = {"", "10§06§10§7§"};
+    b.état->NuméroRéseau = b.état->NombreRadiateurs = 1;
+    b.v().CalculPossible = true;
+    ÉtatPassage é;
+    EXPECT_FALSE(PhaseDépartsChaleur(b.contexte, é));
+    ASSERT_EQ(b.Messages().size(), 1u);
+    EXPECT_EQ(b.Messages()[0].texte, "Le schéma comporte une incohérence");
+    EXPECT_TRUE(b.v().CalculPossible) << "la seconde sortie laisse le drapeau";
+    for (const CelluleDessin& c : d().CellulesEnregistrées()) EXPECT_NE(b.v().Dessin(c.colonne, c.ligne), Pièce::Aucune);
+}
+
+TEST_F(Départs, RadiateurTubeCoudeOrigineDansLaFeuille)
+{
+    Calcule({"r-D", "O  "});
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const Grille& f = Feuille();
+    const std::vector<std::string> colonne1 = {"Local", "C99:L92", "C98:L92", "C97:L92", "C97:L93", ""};
+    for (std::size_t l = 0; l < colonne1.size(); ++l) EXPECT_EQ(f.TextMatrix(static_cast<int>(l) + 2, 1), colonne1[l]) << l + 2;
+    EXPECT_TRUE(f.Style(2, 1).gras);
+    EXPECT_EQ(f.Rows(), 3 + 3 + 2 * 3);
+    const CelluleDessin radiateur = s.Cellule('D'), tube = s.Cellule('-'), coude = s.Cellule('r');
+    EXPECT_EQ(f.TextMatrix(3, 4), Champ(radiateur, DésignationTube(4))) << "le tube du radiateur";
+    EXPECT_EQ(f.TextMatrix(3, 16), Champ(radiateur, DébitTube(4)));
+    EXPECT_EQ(Champ(tube, DébitTube(1)), Champ(tube, DébitTube(2))) << "le débit d'un tube droit passe dans sa case 1";
+    EXPECT_EQ(f.TextMatrix(4, 21), "") << "un coefficient nul laisse la colonne vide";
+    // The elbow's coefficient, from the inner diameter of the size it got.
+    std::string octets;
+    ASSERT_TRUE(LitFichier(b.contexte.sources.DossierSuite / "Tubes" / "Acier noir.txt", octets));
+    SérieTubes série;
+    ASSERT_TRUE(LitSérieTubes(octets, "Acier noir", série));
+    double intérieur = 0;
+    for (const std::string& ligne : série.Lignes)
+        if (ChampTube(ligne, 1) == Champ(coude, DésignationTube(1))) intérieur = LitNombre(ChampTube(ligne, 5));
+    ASSERT_GT(intérieur, 0);
+    EXPECT_EQ(f.TextMatrix(5, 21), Format(AjustementB(intérieur), "#0.0"));
+    // Inlet temperatures: the outlet of the row below; the supply temperature on the origin row.
+    EXPECT_EQ(f.TextMatrix(3, 10), f.TextMatrix(4, 11));
+    EXPECT_EQ(f.TextMatrix(4, 10), f.TextMatrix(5, 11));
+    EXPECT_EQ(f.TextMatrix(5, 10), "60.000");
+    EXPECT_EQ(f.TextMatrix(6, 11), "60.000");
+    EXPECT_EQ(Champ(s.Origine, TempératureDépartOrigine), "60");
+    EXPECT_EQ(f.TextMatrix(7, 1), "");
+}
+
+TEST_F(Départs, LesJonctionsÉcriventLeurBrancheAvantLeurTubePrincipal)
+{
+    // A tee fed from its right and from below, its main tube going up to a loop round to the origin.
+    Calcule({"r7 ", "||  ", "|>D", "|B ", "O  "}, true, {10, 10});
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const Grille& f = Feuille();
+    // Path 1 (D, on the right): title, radiator, the tee's tube 2 then tube 1, ...
+    EXPECT_EQ(f.TextMatrix(2, 1), "Local");
+    EXPECT_EQ(f.TextMatrix(3, 1), "C12:L8");
+    EXPECT_EQ(f.TextMatrix(4, 1), "C11:L8");
+    EXPECT_EQ(f.TextMatrix(5, 1), "C11:L8");
+    const CelluleDessin té = s.Cellule('>');
+    EXPECT_EQ(f.TextMatrix(4, 16), Champ(té, DébitTube(2))) << "la branche d'abord";
+    EXPECT_EQ(f.TextMatrix(5, 16), Champ(té, DébitTube(1))) << "puis le tube principal";
+    EXPECT_EQ(f.TextMatrix(4, 10), f.TextMatrix(5, 11)) << "la branche entre à la sortie du tube principal";
+    // Path 2 starts two rows below path 1's origin row.
+    int origine1 = 0;
+    for (int l = 2; l < f.Rows() && origine1 == 0; ++l)
+        if (f.TextMatrix(l, 1) == "C10:L10") origine1 = l;
+    ASSERT_GT(origine1, 0);
+    EXPECT_EQ(f.TextMatrix(origine1 + 1, 1), "");
+    EXPECT_EQ(f.TextMatrix(origine1 + 2, 1), "Local");
+    EXPECT_EQ(f.TextMatrix(origine1 + 4, 1), "C11:L8");
+    EXPECT_EQ(f.TextMatrix(origine1 + 4, 16), Champ(té, DébitTube(3))) << "venu d'en bas : le tube 3 d'abord";
+    EXPECT_EQ(f.TextMatrix(origine1 + 5, 16), Champ(té, DébitTube(1)));
+}
+
+TEST_F(Départs, DébitsÉgauxVenuDEnHautLaBrancheEstLeTube1)
+{
+    ASSERT_TRUE(b.Dessine({"H", "<", "|", "O"}, s, {10, 6}));
+    ASSERT_TRUE(b.ChargeFluide());
+    GrilleDonnéesCellule& g = d();
+    for (const auto& [cellule, k, débit] : std::vector<std::tuple<CelluleDessin, int, const char*>>{
+             {{10, 3}, 3, "100"}, {{10, 4}, 1, "100"}, {{10, 4}, 3, "100"}, {{10, 5}, 1, "100"}})
+        EcritChamp(g, cellule.colonne, cellule.ligne, DébitTube(k), débit);
+    b.état->CheminsRadiateurs = {"", "10§06§10§05§10§04§10§3§"};
+    b.état->NuméroRéseau = b.état->NombreRadiateurs = 1;
+    ConstruitFeuille(Feuille(), 0);
+    ÉtatPassage é;
+    é.TempératureDépartSaisie = 60;
+    ASSERT_TRUE(PhaseDépartsSections(b.contexte, é));
+    EXPECT_EQ(Feuille().TextMatrix(4, 1), "C10:L4");
+    EXPECT_EQ(Feuille().TextMatrix(5, 1), "C10:L4");
+    EXPECT_EQ(Feuille().TextMatrix(4, 11), Format(LitNombre(LitChamp(g, 10, 4, TempératureSortieTube(1))), "##0.000"))
+        << "la première ligne est le tube 1";
+    EXPECT_EQ(Feuille().TextMatrix(6, 1), "C10:L5");
+}

@@ -1,0 +1,140 @@
+#include "calculation/FeuilleResultats.h"
+
+#include "shared/ChampsCellule.h"
+#include "shared/VariablesCommunes.h"
+#include "socle/Grille.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace {
+
+const std::vector<std::string> Séries = {"Acier galvanisé", "Acier noir", "Cuivre"};
+constexpr Couleur Inactive = 0x00C0FFFF;
+
+struct Feuille : ::testing::Test {
+    std::unique_ptr<VariablesCommunes> v = std::make_unique<VariablesCommunes>();
+    Grille f;
+    void SetUp() override { ConstruitFeuille(f, Inactive); }
+    void Écrit(int x, int y, int champ, const char* valeur) { EcritChamp(v->DonnéesCellule, x, y, champ, valeur); }
+};
+
+}  // namespace
+
+TEST_F(Feuille, LesTitresLesTaillesEtLesColonnesMasquées)
+{
+    EXPECT_EQ(f.Cols(), 60);
+    EXPECT_EQ(f.Rows(), 3);
+    EXPECT_EQ(f.FixedRows(), 2);
+    EXPECT_EQ(f.FixedCols(), 2);
+    EXPECT_FALSE(f.Redraw()) << "le passage rallume l'affichage après sa dernière écriture";
+    EXPECT_EQ(f.BackColor(), Inactive);
+    EXPECT_EQ(f.BackColorFixed(), Inactive);
+
+    EXPECT_EQ(f.TextMatrix(0, 1), "");
+    EXPECT_EQ(f.TextMatrix(1, 1), "Nom\r\nRepère");
+    EXPECT_EQ(f.TextMatrix(1, 4), "φ");
+    EXPECT_EQ(f.TextMatrix(1, 9), "θa\r\n(°C)");
+    EXPECT_EQ(f.TextMatrix(1, 10), "θo dep\r\n(°C)");
+    EXPECT_EQ(f.TextMatrix(1, 11), "θ dep.\r\n(°C)");
+    EXPECT_EQ(f.TextMatrix(1, 12), "θo ret.\r\n(°C)");
+    EXPECT_EQ(f.TextMatrix(1, 13), "θ ret.\r\n(°C)");
+    EXPECT_EQ(f.TextMatrix(1, 20), "V²/2g\r\n(DaPa)");
+    EXPECT_EQ(f.TextMatrix(1, 21), "ζ");
+    EXPECT_EQ(f.TextMatrix(1, 22), "ζ x\r\nV²/2g");
+    EXPECT_EQ(f.TextMatrix(1, 31), "ζ x\r\nV²/2g");
+    for (const int c : {24, 33, 34, 37}) EXPECT_EQ(f.TextMatrix(1, c), "Σ ΔP\r\n(DaPa)") << c;
+    EXPECT_EQ(f.TextMatrix(1, 38), "Equil. ΔP\r\n(DaPa)");
+    EXPECT_EQ(f.TextMatrix(1, 39), "KV");
+    EXPECT_EQ(f.TextMatrix(1, 23), "Rugo-\r\nsité") << "une colonne masquée garde son titre";
+
+    const struct {
+        int première, dernière;
+        const char* titre;
+    } groupes[] = {{2, 6, "Canalisation"}, {7, 8, "Isolation"}, {9, 15, "Thermique"},
+                   {16, 24, "Hydraulique Aller, (Débit théorique)"}, {25, 33, "Hydraulique Retour, (Débit calculé)"},
+                   {34, 34, "A + R"}, {35, 39, "Equilibrage"}};
+    std::vector<PlageCellules> attendues;
+    for (const auto& g : groupes) {
+        for (int c = g.première; c <= g.dernière; ++c) EXPECT_EQ(f.TextMatrix(0, c), g.titre) << c;
+        if (g.dernière > g.première) attendues.push_back({0, g.première, 0, g.dernière});
+    }
+    EXPECT_EQ(f.PlagesFusionnées({0, 0, 0, 59}), attendues) << "les titres de groupe se fondent, colonne 1 vide";
+
+    for (int c = 2; c <= 39; ++c) {
+        const StyleCellule s0 = f.Style(0, c), s1 = f.Style(1, c);
+        EXPECT_TRUE(s0.gras && s1.gras) << c;
+        EXPECT_EQ(s0.alignement, AlignementCentreCentre) << c;
+        EXPECT_EQ(s0.taille, 10) << c;
+        EXPECT_EQ(s1.taille, c == 4 ? 12 : (c == 21 || c == 30) ? 10 : 8) << c;
+    }
+    EXPECT_EQ(f.RowHeight(1), static_cast<int>(std::lround(2.5 * f.HauteurLigneDéfaut())));
+
+    const std::map<int, int> largeurs = {{0, 0}, {1, 1700}, {2, 800}, {3, 1000}, {23, 0}, {32, 0},
+                                         {35, 850}, {36, 1050}, {38, 850}, {39, 850}};
+    for (int c = 0; c < 60; ++c) {
+        const int attendue = largeurs.contains(c) ? largeurs.at(c) : c >= 40 ? 0 : 700;
+        EXPECT_EQ(f.ColWidth(c), attendue) << c;
+    }
+}
+
+TEST_F(Feuille, NAppelsDonnentNPlusTroisLignesDontLaDernièreVide)
+{
+    for (int n = 1; n <= 4; ++n) EcritRéférences(f, *v, Séries, 1 + n, 97, 93 - n, 1);
+    EXPECT_EQ(f.Rows(), 7);
+    for (int c = 0; c < 60; ++c) EXPECT_EQ(f.TextMatrix(6, c), "") << c;
+    EXPECT_EQ(f.TextMatrix(5, 1), "C97:L89");
+}
+
+TEST_F(Feuille, UneLigneDeSectionReprendLaFicheDuTube)
+{
+    Écrit(97, 94, EmplacementTube, "02");
+    Écrit(97, 94, CatégorieTube, "01");
+    Écrit(97, 94, AspectTube, "01");
+    Écrit(97, 94, DésignationTube(2), "20x27");
+    Écrit(97, 94, LongueurTube(2), "3.456");
+    Écrit(97, 94, ConductivitéIsolant, "0.040");
+    Écrit(97, 94, EpaisseurIsolant, "0.02");
+    Écrit(97, 94, TempératureLocal, "20.6");
+    Écrit(97, 94, TempératureSortieTube(2), "59.87654");
+    Écrit(97, 94, DébitTube(2), "120");
+    EcritRéférences(f, *v, Séries, 2, 97, 94, 2);
+    const std::vector<std::string> attendus = {"", "C97:L94", "Caniveau", "Acier noir", "20x27", "3.46", "0.0675",
+                                               "0.04", "0.02", "21", "", "59.877", "", "", "", "", "120"};
+    for (std::size_t c = 0; c < attendus.size(); ++c) EXPECT_EQ(f.TextMatrix(2, static_cast<int>(c)), attendus[c]) << c;
+    EXPECT_EQ(f.TextMatrix(2, 23), "0.0675");
+
+    Écrit(97, 95, CatégorieTube, "00");
+    Écrit(97, 95, AspectTube, "02");
+    Écrit(97, 95, ConductivitéIsolant, "0");
+    Écrit(97, 95, EpaisseurIsolant, "0.03");
+    Écrit(97, 95, EmplacementTube, "07");
+    EcritRéférences(f, *v, Séries, 3, 97, 95, 1);
+    EXPECT_EQ(f.TextMatrix(3, 6), "0.2000");
+    EXPECT_EQ(f.TextMatrix(3, 7), "") << "conductivité 0 : pas d'isolation";
+    EXPECT_EQ(f.TextMatrix(3, 8), "");
+    EXPECT_EQ(f.TextMatrix(3, 9), " ") << "une température vide reste vide";
+    EXPECT_EQ(f.TextMatrix(3, 2), "") << "un emplacement hors de la liste";
+}
+
+TEST_F(Feuille, UneCelluleSansFicheSeLitCommeDesChampsVides)
+{
+    EcritRéférences(f, *v, Séries, 2, 120, 40, 3);
+    const std::vector<std::string> attendus = {"", "C120:L40", "Intérieure", "Acier galvanisé", "", "0.00", "", "", "",
+                                               "", "", "0.000", "", "", "", "", ""};
+    for (std::size_t c = 0; c < attendus.size(); ++c) EXPECT_EQ(f.TextMatrix(2, static_cast<int>(c)), attendus[c]) << c;
+    EXPECT_EQ(f.TextMatrix(2, 23), "");
+    EXPECT_FALSE(v->DonnéesCellule.PossèdeEnregistrement(120, 40));
+}
+
+TEST(LigneFeuille, SeulCLigneDeChiffresNommeUneCellule)
+{
+    EXPECT_EQ(CelluleDeLaLigne("C97:L94"), (CelluleDessin{97, 94}));
+    EXPECT_EQ(CelluleDeLaLigne("C1000:L7"), (CelluleDessin{1000, 7}));
+    for (const char* texte : {"Bureau:Luc", "Chambre C1:L2", "C12:L", "C:L3", "c1:L2", "C1:L2 ", "C1:L2x", "C1;L2", "",
+                              "C1:l2", "C 1:L2"})
+        EXPECT_FALSE(EstLigneSection(texte)) << texte;
+}

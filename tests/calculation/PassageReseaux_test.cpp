@@ -1,0 +1,157 @@
+#include "calculation/PassageReseaux.h"
+
+#include "calculation/FeuilleResultats.h"
+#include "calculation/TraceRadiateurs.h"
+#include "reseaux/BancCalcul.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Passage : ::testing::Test {
+    BancCalcul b;
+    RéseauGénéré r;
+    void Génère(int n)
+    {
+        ASSERT_TRUE(b.Génère({n, 3}, r));
+        ASSERT_TRUE(b.ChargeFluide());
+        b.v().CalculPossible = true;
+        LectureRadiateurs(b.contexte);
+        ASSERT_TRUE(b.v().CalculPossible);
+        b.fenêtres.journal.clear();
+        b.fenêtre.Oublie();
+    }
+    std::size_t Position(const std::string& appel)
+    {
+        const auto& j = b.fenêtres.journal;
+        return static_cast<std::size_t>(std::find(j.begin(), j.end(), appel) - j.begin());
+    }
+};
+
+}  // namespace
+
+TEST_F(Passage, SoixanteRadiateursFeuilleVisibleLeBandeauEtSesPas)
+{
+    Génère(60);
+    b.fenêtres.feuilleVisible = true;
+    b.v().RésultatsEffacés = false;
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
+    EXPECT_TRUE(b.fenêtres.AAppelé("BandeauPrépare9060"));
+    EXPECT_EQ(b.fenêtres.Compte("BandeauEfface"), 1) << "effacé au 50e pas";
+    EXPECT_EQ(b.fenêtres.Feuille().légende, "Lecture du réseau : 60");
+    EXPECT_EQ(b.fenêtres.Feuille().cases, 0) << "la lecture des réseaux ne dessine pas de case";
+    EXPECT_EQ(b.ports.événements.appels, 60);
+    EXPECT_EQ(b.fenêtre.barreÉtat, "Calculs en cours ; Lecture des réseaux :60 / 60");
+    EXPECT_EQ(b.état->NuméroRéseau, 60);
+    for (int k = 1; k <= 60; ++k) EXPECT_FALSE(b.état->CheminsRadiateurs[static_cast<std::size_t>(k)].empty()) << k;
+    EXPECT_TRUE(b.fenêtre.AAppelé("AffichageVertical"));
+    EXPECT_TRUE(std::filesystem::exists(b.contexte.sources.DossierSuite / "TestRéseaux1.txt"));
+}
+
+TEST_F(Passage, FeuilleMasquéeRienNePasseEtLaFeuilleSeMontreSaufAprèsUnEffacement)
+{
+    for (const bool effacés : {false, true}) {
+        Génère(5);
+        b.ports.événements.appels = 0;
+        b.fenêtres.feuilleVisible = false;
+        b.v().RésultatsEffacés = effacés;
+        b.fenêtres.construitFeuille = [this] { EXPECT_FALSE(b.fenêtres.feuilleVisible) << "construite masquée"; };
+        LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
+        EXPECT_EQ(b.ports.événements.appels, effacés ? 0 : 5) << "les pas ne passent que feuille montrée";
+        EXPECT_TRUE(b.fenêtres.AAppelé("BandeauPrépare810"));
+        EXPECT_EQ(b.fenêtres.AAppelé("MontreFeuille"), true);
+        EXPECT_EQ(Position("MontreFeuille") < Position("EnregistreProjet"), !effacés) << effacés;
+    }
+}
+
+TEST_F(Passage, AprèsUnEffacementLaFeuilleEstReconstruiteEtLePassageSArrête)
+{
+    Génère(5);
+    b.v().RésultatsEffacés = true;
+    b.v().CalculPossible = false;
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
+    EXPECT_EQ(b.fenêtres.enregistrements, 1);
+    EXPECT_LT(Position("EnregistreProjet"), Position("ConstruitFeuille"));
+    EXPECT_LT(Position("CacheFeuille"), Position("ConstruitFeuille"));
+    EXPECT_TRUE(b.fenêtres.feuilleVisible);
+    for (const int bouton : {23, 24, 26, 27, 28, 29}) EXPECT_TRUE(b.fenêtre.boutons[static_cast<std::size_t>(bouton)]) << bouton;
+    EXPECT_FALSE(b.fenêtre.boutons[25]) << "pas de feuille de résultats hydrauliques";
+    EXPECT_FALSE(b.v().RésultatsEffacés);
+    EXPECT_TRUE(b.v().CalculPossible);
+    EXPECT_FALSE(b.v().FeuilleRadiateursChargée);
+    EXPECT_FALSE(b.fenêtres.AAppelé("BoutonFeuille5=oui"));
+}
+
+TEST_F(Passage, UneReconstructionÉchouéeGardeLaFeuilleMasquée)
+{
+    Génère(5);
+    b.v().RésultatsEffacés = true;
+    b.v().CalculPossible = false;
+    b.fenêtres.construitFeuille = [this] { b.v().ErreurFeuilleRadiateurs = true; };
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
+    EXPECT_FALSE(b.fenêtres.feuilleVisible);
+    EXPECT_TRUE(b.fenêtres.AAppelé("AideCache"));
+    EXPECT_TRUE(b.v().RésultatsEffacés);
+    EXPECT_FALSE(b.v().CalculPossible);
+}
+
+TEST_F(Passage, SansEffacementLePassageVaJusquÀLaFin)
+{
+    Génère(5);
+    b.v().RésultatsEffacés = false;
+    b.état->FeuilleRésultats.SetRedraw(false);
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
+    EXPECT_FALSE(b.fenêtres.AAppelé("ConstruitFeuille"));
+    for (int bouton = 23; bouton <= 29; ++bouton) EXPECT_TRUE(b.fenêtre.boutons[static_cast<std::size_t>(bouton)]) << bouton;
+    EXPECT_LT(Position("BoutonFeuille5=oui"), Position("BoutonFeuille2=oui"));
+    EXPECT_TRUE(b.fenêtres.AAppelé("BandeauCache"));
+    EXPECT_TRUE(b.état->FeuilleRésultats.Redraw());
+}
+
+TEST_F(Passage, LePassageNEstPasReprisPendantQuIlTourne)
+{
+    Génère(3);
+    b.fenêtres.feuilleVisible = true;
+    int reprises = 0;
+    b.ports.événements.pendant = [&] {
+        ++reprises;
+        LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
+    };
+    LectureRéseauxRadiateurs(b.contexte, PhasesPassage{});
+    EXPECT_EQ(reprises, 3) << "une reprise par pas, chacune refusée";
+    EXPECT_EQ(b.fenêtres.enregistrements, 1);
+    EXPECT_FALSE(b.état->PassageEnCours);
+}
+
+TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusquAuBout)
+{
+    BancCalcul b;
+    RéseauGénéré r;
+    ASSERT_TRUE(b.Génère({20, 8}, r));
+    Calculer(b.contexte, PasseCalculComplète());
+    EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    EXPECT_EQ(b.fenêtres.enregistrements, 1);
+    EXPECT_TRUE(b.fenêtres.AAppelé("ConstruitFeuille"));
+    EXPECT_FALSE(b.v().RésultatsEffacés);
+    EXPECT_EQ(b.v().ParamètresPrécédents, r.Réglages.Textes);
+    EXPECT_TRUE(b.fenêtres.feuilleVisible);
+    // Every section row of the supply has its temperatures, in and out.
+    const Grille& f = b.état->FeuilleRésultats;
+    int sections = 0;
+    for (int l = 2; l < f.Rows(); ++l) {
+        if (!EstLigneSection(f.TexteVue(l, 1)) || f.TexteVue(l, 4).empty()) continue;
+        ++sections;
+        EXPECT_FALSE(f.TexteVue(l, 10).empty()) << l;
+        EXPECT_FALSE(f.TexteVue(l, 11).empty()) << l;
+    }
+    EXPECT_GT(sections, 20);
+
+    b.fenêtres.journal.clear();
+    Calculer(b.contexte, PasseCalculComplète());
+    EXPECT_EQ(b.fenêtres.enregistrements, 2);
+    EXPECT_FALSE(b.fenêtres.AAppelé("ConstruitFeuille")) << "réglages inchangés : tout le passage";
+    EXPECT_TRUE(b.fenêtres.AAppelé("BoutonFeuille2=oui"));
+    EXPECT_FALSE(b.v().ChargementEnCours);
+}

@@ -1,0 +1,207 @@
+// The catalogue files: the key built from the file's name, the scrambling, the fields and the three
+// typed views. The input is two parts: the file's name and its plain bytes (as the editor writes
+// them before scrambling). Checked: the key is the same whatever the case or the accents' form of
+// the name; scrambling twice gives the bytes back; the scrambled file, read under another spelling
+// of its name, gives the fields of the plain bytes; what the editor writes of those fields reads
+// back the same; each view holds exactly the fields of its layout.
+#include "Fuzz.h"
+
+#include "shared/FichierCatalogue.h"
+#include "shared/LectureFichierCatalogue.h"
+#include "shared/ListeTarif.h"
+#include "shared/VuesCatalogue.h"
+#include "socle/Grille.h"
+#include "socle/LettresAccentuees.h"
+#include "socle/Utf8.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A name the program takes as one file of the folder (see VérifieNomConfiné).
+std::string NomDeFichier(std::string_view nom)
+{
+    std::string propre(nom);
+    for (char& c : propre)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+    if (propre.empty() || propre == "." || propre == "..") propre = "Marque-Modèle.rad";
+    return propre;
+}
+
+// Another spelling of the same name: ASCII and Latin-1 letters in the other case, and the accented
+// letters decomposed (letter + combining accent). Ill-formed UTF-8 stays as it is.
+std::string AutreGraphie(std::string_view nom)
+{
+    std::string autre;
+    std::size_t i = 0;
+    while (i < nom.size()) {
+        const std::size_t début = i;
+        char32_t c = 0;
+        if (!LitPointDeCode(nom, i, c)) {
+            autre.append(nom.substr(début, i - début));
+            continue;
+        }
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) {
+            c -= 0x20;
+        } else if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            c += 0x20;
+        }
+        const LettreDécomposée d = DécomposeLettre(c);
+        AjouteUtf8(autre, d.base);
+        if (d.accent != 0) AjouteUtf8(autre, d.accent);
+    }
+    return autre;
+}
+
+void Clé(const std::string& nom)
+{
+    const std::string clé = CléCatalogue(nom);
+    PROPRIETE(clé.size() >= 509 && clé.size() <= 9999, "clé de " + std::to_string(clé.size()) + " octets");
+    PROPRIETE(clé.find('\0') == std::string::npos, "un octet nul dans la clé de " + Aperçu(nom));
+    PROPRIETE(CléCatalogue(AutreGraphie(nom)) == clé, "la clé de " + Aperçu(nom) + " dépend de la graphie");
+    PROPRIETE(CléCatalogue("Calidrome/" + nom) == clé && CléCatalogue("C:\\Calorvane\\Calidrome\\" + nom) == clé,
+              "la clé de " + Aperçu(nom) + " dépend du dossier");
+}
+
+std::string Brouillé(std::string octets, const std::string& nom)
+{
+    BrouilleOctets(octets, CléCatalogue(nom));
+    return octets;
+}
+
+void Champs(std::string_view enClair, const std::vector<std::string>& champs)
+{
+    const auto guillemets = static_cast<std::size_t>(std::count(enClair.begin(), enClair.end(), '"'));
+    PROPRIETE(champs.size() == guillemets / 2, std::to_string(champs.size()) + " champs pour " +
+                                                  std::to_string(guillemets) + " guillemets");
+    for (const std::string& champ : champs) {
+        PROPRIETE(champ.find_first_of("\",") == std::string::npos, "le champ " + Aperçu(champ) + " garde « \" » ou « , »");
+        PROPRIETE(EstUtf8Valide(champ), "le champ " + Aperçu(champ) + " n'est pas de l'UTF-8");
+    }
+    PROPRIETE(ChampsCatalogue(OctetsCatalogueEnClair(champs)) == champs, "les champs réécrits ne se relisent pas");
+}
+
+// Field i as a view must show it: the file's field, or empty past its end.
+const std::string& ChampOuVide(const std::vector<std::string>& champs, std::size_t i)
+{
+    static const std::string vide;
+    return i < champs.size() ? champs[i] : vide;
+}
+
+std::size_t Blocs(std::size_t champs, std::size_t enTête, std::size_t taille)
+{
+    return champs <= enTête ? 0 : (champs - enTête + taille - 1) / taille;
+}
+
+void Vues(const std::vector<std::string>& champs)
+{
+    const auto attendu = [&](const std::vector<std::string>& vus, const char* vue) {
+        for (std::size_t i = 0; i < vus.size(); ++i)
+            PROPRIETE(vus[i] == ChampOuVide(champs, i), std::string(vue) + " : le champ " + std::to_string(i) +
+                                                            " vaut " + Aperçu(vus[i]));
+    };
+
+    const FichierCatalogueRadiateurs radiateurs = VueCatalogueRadiateurs(champs);
+    std::vector<std::string> vus{radiateurs.Marque,       radiateurs.Modèle,          radiateurs.LongueurÉlément,
+                                 radiateurs.LongueurFixe, radiateurs.DeltaTRéférence, radiateurs.DateTarif};
+    for (const ModèleRadiateur& m : radiateurs.Modèles) {
+        PROPRIETE(!m.Type.empty(), "un modèle sans type");
+        vus.insert(vus.end(), {m.Type, m.Hauteur, m.Epaisseur, m.ÉmissionRéf, m.Exposant, m.Capacité,
+                               m.NbMaxiÉléments, m.NbMiniÉléments, m.PasFabrication, m.PrixÉléments,
+                               m.PrixPartieFixe, m.Surface, m.Poids, m.PerteDeCharge, m.Disponibilité});
+        vus.insert(vus.end(), m.Libre.begin(), m.Libre.end());
+        for (int éléments : {1, 4, 10}) {
+            (void)ValeurTarif(m.PrixÉléments, éléments);
+            (void)CodeDisponibilité(m.Disponibilité, éléments);
+        }
+    }
+    attendu(vus, "radiateurs");
+    // The models stop only at the end of the file or before a model without type.
+    const std::size_t suivant = ChampsEnTêteRadiateurs + radiateurs.Modèles.size() * ChampsParModèle;
+    PROPRIETE(suivant >= champs.size() || champs[suivant].empty(), "des modèles perdus après le modèle " +
+                                                                         std::to_string(radiateurs.Modèles.size()));
+
+    const FichierCatalogueRobinets robinets = VueCatalogueRobinets(champs);
+    vus = {robinets.Marque,       robinets.Modèle,       robinets.DateTarif,       robinets.TempératureMini,
+           robinets.TempératureMaxi, robinets.PlageDifMini, robinets.PlageDifMaxi, robinets.PressionDifMaxi,
+           robinets.PressionServiceMaxi, robinets.Corps};
+    for (const ColonneRobinet& c : robinets.Colonnes) {
+        vus.insert(vus.end(), {c.Diamètre, c.Prix});
+        vus.insert(vus.end(), c.KvRéglage.begin(), c.KvRéglage.end());
+        vus.insert(vus.end(), c.Libre.begin(), c.Libre.end());
+        PROPRIETE(c.Kv(10) == c.KvRéglage[0] && c.Kv(1) == c.KvRéglage[9] && c.Kv(0).empty(), "Kv(réglage)");
+        PROPRIETE(robinets.Colonne(c.Diamètre) != nullptr, "la colonne " + Aperçu(c.Diamètre) + " introuvable");
+    }
+    PROPRIETE(robinets.Colonnes.size() == Blocs(champs.size(), ChampsEnTêteRobinets, ChampsParColonneRobinets),
+              "colonnes de robinets perdues");
+    attendu(vus, "robinets");
+
+    const FichierCatalogueRéglages réglages = VueCatalogueRéglages(champs);
+    vus = {réglages.Marque, réglages.Modèle, réglages.DateTarif, réglages.Corps};
+    for (const ColonneRéglage& c : réglages.Colonnes) {
+        vus.insert(vus.end(), {c.Diamètre, c.Prix});
+        vus.insert(vus.end(), c.KvRéglage.begin(), c.KvRéglage.end());
+        vus.insert(vus.end(), c.Libre.begin(), c.Libre.end());
+    }
+    PROPRIETE(réglages.Colonnes.size() == Blocs(champs.size(), ChampsEnTêteRéglages, ChampsParColonneRéglages),
+              "colonnes de raccords perdues");
+    attendu(vus, "raccords");
+}
+
+// Through the files: the scrambled file read under another spelling of its name, the editor's
+// scrambling of a plain file, the editor's save, and the radiator sheet's grid.
+void Fichiers(const std::string& nom, std::string_view enClair, const std::vector<std::string>& champs)
+{
+    const fs::path dossier = DossierDuProcessus() / "Calidrome";
+    std::error_code erreur;
+    fs::remove_all(dossier, erreur);
+    fs::create_directories(dossier);
+    const fs::path fichier = dossier / nom;
+    const std::string brouillé = Brouillé(std::string(enClair), nom);
+    ÉcritFichier(fichier, brouillé);
+
+    std::vector<std::string> lus;
+    PROPRIETE(LitFichierCatalogue(dossier / AutreGraphie(nom), lus).réussi, "le fichier " + Aperçu(nom) +
+                                                                                " introuvable sous une autre graphie");
+    PROPRIETE(lus == champs, "le fichier brouillé ne relit pas les champs en clair");
+
+    Grille grille;
+    PROPRIETE(LectureFichierCatalogue(fichier, grille).réussi, "LectureFichierCatalogue échoue");
+    PROPRIETE(grille.Rows() == static_cast<int>(champs.size()) + 1, "la grille n'a pas une ligne par champ");
+    for (std::size_t k = 0; k < champs.size(); ++k)
+        PROPRIETE(grille.TextMatrix(static_cast<int>(k), 0) == champs[k], "la ligne " + std::to_string(k) + " de la grille");
+    PROPRIETE(grille.TextMatrix(static_cast<int>(champs.size()), 0).empty(), "la dernière ligne de la grille n'est pas vide");
+
+    ÉcritFichier(fichier, enClair);
+    PROPRIETE(CodageFichierCatalogue(fichier).réussi, "CodageFichierCatalogue échoue");
+    PROPRIETE(ContenuFichier(fichier) == brouillé, "CodageFichierCatalogue ne brouille pas comme la lecture");
+
+    PROPRIETE(EnregistreFichierCatalogue(fichier, champs).réussi, "EnregistreFichierCatalogue échoue");
+    PROPRIETE(LitFichierCatalogue(fichier, lus).réussi && lus == champs, "l'enregistrement de l'éditeur ne se relit pas");
+    fs::remove_all(dossier, erreur);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
+{
+    const std::vector<std::string_view> morceaux = Morceaux(OctetsEntrée(données, taille), 2);
+    const std::string_view nomDonné = morceaux[0].substr(0, 100);
+    const std::string nom = NomDeFichier(nomDonné);
+    const std::string_view enClair = morceaux[1];
+
+    Clé(std::string(nomDonné));
+    Clé(nom);
+    const std::string brouillé = Brouillé(std::string(enClair), nom);
+    for (std::size_t i = 0; i < enClair.size(); ++i)
+        PROPRIETE(brouillé[i] != enClair[i], "l'octet " + std::to_string(i) + " reste en clair");
+    PROPRIETE(Brouillé(brouillé, nom) == enClair, "brouiller deux fois ne rend pas les octets");
+
+    const std::vector<std::string> champs = ChampsCatalogue(enClair);
+    Champs(enClair, champs);
+    Vues(champs);
+    Fichiers(nom, enClair, champs);
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "launcher/FichiersListes.h"
+
+#include "ListesDeTest.h"
+#include "socle/DossierTemporaire.h"
+#include "socle/PortsFactices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+TEST(FichiersListes, UneLigneParChampLesGuillemetsIntérieursGardés)
+{
+    struct Cas {
+        std::string octets;
+        std::vector<LigneListe> lignes;
+    };
+    const Cas cas[] = {
+        {"", {}},
+        {"\"a\"\r\n\"b\"\r\n\"\"\r\n\"d\"\r\n", {{"a", "b", "", "d"}}},
+        // A double quote inside a field stays; the fields after it keep their places.
+        {"\"le \"grand\" projet\"\r\n\"\"\"\r\n\"x\"\r\n\"y\"\r\n", {{"le \"grand\" projet", "\"", "x", "y"}}},
+        // Blanks kept, LF alone, a line without quotes, a last line without its line end.
+        {"\"  a \"\n sans guillemets \n\"\"\n\"fin\"", {{"  a ", " sans guillemets ", "", "fin"}}},
+        // Windows-1252: accents, the euro sign and the bytes the code page leaves undefined.
+        {"\"\xE9t\xE9\"\r\n\"\x80\x81\x9C\"\r\n\"\"\r\n\"\"\r\n", {{"été", "€\xC2\x81œ", "", ""}}},
+        // A short last row is padded and kept.
+        {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n", {{"a", "b", "c", "d"}, {"e", "f", "", ""}}},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(LitLignesListe(c.octets, 4), c.lignes) << c.octets;
+}
+
+TEST(FichiersListes, LesOctetsRelusPuisRécritsSontLesMêmes)
+{
+    const std::string octets =
+        "\"25014\"\r\n\"SCI \"Les Tilleuls\"\"\r\n\"  Groupe scolaire \xE9largi \"\r\n\"Note \x80 \x81\x8D\x8F\x90\x9D\"\r\n"
+        "\"12/03/2025\"\r\n"
+        "\"\"\r\n\"\"\"\"\r\n\"\"\r\n\"\"\r\n\" \"\r\n";
+    const auto lignes = LitLignesListe(octets, 5);
+    ASSERT_EQ(lignes.size(), 2u);
+    const Grille g = GrilleDeTest(5, lignes);
+    EXPECT_EQ(OctetsListe(g), octets);
+}
+
+TEST(FichiersListes, LesLignesBlanchesNeSontPasÉcritesEtUnSautDeLigneDevientUnBlanc)
+{
+    const Grille g = GrilleDeTest(4, {{"", "", "", ""},
+                                      {"  ", " ", "", "   "},
+                                      {"a\r\nb", "c\nd", "e\rf", " "},
+                                      {"", "", "", ""}});
+    EXPECT_EQ(OctetsListe(g), "\"a b\"\r\n\"c d\"\r\n\"e f\"\r\n\" \"\r\n");
+    EXPECT_TRUE(EstBlanc("   "));
+    EXPECT_FALSE(EstBlanc(" \t "));
+}
+
+namespace {
+struct Session {
+    DossierTemporaire dossier;
+    FauxDialogues dialogues;
+    FichierListe fichier{dossier.Chemin(), NomRegistreEtudes, ChampsRegistre};
+};
+}  // namespace
+
+TEST(FichiersListes, UnFichierAbsentEstCrééParLepremierEnregistrement)
+{
+    Session s;
+    EXPECT_TRUE(s.fichier.Charge(s.dialogues).empty());
+    s.fichier.Enregistre(GrilleDeTest(5, {{"1", "a", "b", "c", "d"}}), s.dialogues);
+    EXPECT_EQ(ContenuFichier(s.dossier.Chemin() / "Etudes-Références.txt"), "\"1\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n");
+    EXPECT_TRUE(s.dialogues.messages.empty());
+}
+
+TEST(FichiersListes, UnFichierÀLaCasseDifférenteEstLuEtRemplacé)
+{
+    Session s;
+    const auto chemin = s.dossier.Fichier("ETUDES-RÉFÉRENCES.TXT", "\"7\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    ASSERT_EQ(s.fichier.Charge(s.dialogues).size(), 1u);
+    s.fichier.Enregistre(GrilleDeTest(5, {{"8", "", "", "", ""}}), s.dialogues);
+    EXPECT_EQ(ContenuFichier(chemin), "\"8\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_FALSE(std::filesystem::exists(s.dossier.Chemin() / "Etudes-Références.txt"));
+}
+
+TEST(FichiersListes, UnFichierIllisibleDonneUnMessageEtNestJamaisÉcrit)
+{
+    Session s;
+    // A folder where the file should be: it exists and cannot be read.
+    std::filesystem::create_directory(s.dossier.Chemin() / "Etudes-Références.txt");
+    std::filesystem::path témoin = s.dossier.Fichier("Etudes-Références.txt/garde", "x");
+    EXPECT_TRUE(s.fichier.Charge(s.dialogues).empty());
+    EXPECT_TRUE(s.fichier.Illisible());
+    ASSERT_EQ(s.dialogues.messages.size(), 1u);
+    EXPECT_EQ(s.dialogues.messages[0].texte, "Fichier illisible ou incomplet : Etudes-Références.txt");
+    EXPECT_EQ(s.dialogues.messages[0].titre, "Calorvane");
+    EXPECT_EQ(s.dialogues.messages[0].icône, IcôneMessage::Critique);
+    s.fichier.Enregistre(GrilleDeTest(5, {{"1", "a", "b", "c", "d"}}), s.dialogues);
+    s.fichier.Enregistre(GrilleDeTest(5, {{"1", "a", "b", "c", "d"}}), s.dialogues);
+    EXPECT_TRUE(std::filesystem::is_directory(s.dossier.Chemin() / "Etudes-Références.txt"));
+    EXPECT_EQ(ContenuFichier(témoin), "x");
+    EXPECT_EQ(s.dialogues.messages.size(), 1u);
+}
+
+TEST(FichiersListes, UnÉchecDEnregistrementEstSignaléUneFoisEtLeFichierReste)
+{
+    Session s;
+    const auto chemin = s.dossier.Fichier("Etudes-Références.txt", "\"ancien\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    std::filesystem::permissions(chemin, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    ASSERT_EQ(s.fichier.Charge(s.dialogues).size(), 1u);
+    const Grille g = GrilleDeTest(5, {{"nouveau", "", "", "", ""}});
+    s.fichier.Enregistre(g, s.dialogues);
+    s.fichier.Enregistre(g, s.dialogues);
+    ASSERT_EQ(s.dialogues.messages.size(), 1u);
+    EXPECT_EQ(s.dialogues.messages[0].texte, "Erreur lors de l'enregistrement de Etudes-Références.txt.");
+    EXPECT_EQ(s.dialogues.messages[0].titre, "Calorvane");
+    EXPECT_EQ(ContenuFichier(chemin), "\"ancien\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+}

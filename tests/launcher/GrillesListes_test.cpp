@@ -1,0 +1,227 @@
+#include "launcher/GrillesListes.h"
+
+#include "ListesDeTest.h"
+#include "socle/ChampsFichier.h"
+#include "socle/PortsFactices.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+Grille RegistreChargé(const std::vector<LigneListe>& études)
+{
+    Grille g;
+    PrépareGrilleRegistre(g);
+    ChargeRegistre(g, études);
+    return g;
+}
+
+Grille LiensChargés(const std::vector<LigneListe>& liens)
+{
+    Grille g;
+    PrépareGrilleLiens(g);
+    ChargeLiens(g, liens);
+    return g;
+}
+
+LigneListe Étude(const std::string& référence) { return {référence, "Client " + référence, "", "", ""}; }
+
+std::vector<std::string> Colonne(const std::vector<LigneListe>& lignes, std::size_t c)
+{
+    std::vector<std::string> r;
+    for (const auto& l : lignes) r.push_back(l[c]);
+    return r;
+}
+
+}  // namespace
+
+TEST(GrillesListes, LesEnTêtesEtLesLargeurs)
+{
+    Grille r;
+    PrépareGrilleRegistre(r);
+    EXPECT_EQ(r.Rows(), 50);
+    EXPECT_EQ(r.Cols(), 5);
+    EXPECT_EQ(r.FixedRows(), 1);
+    EXPECT_EQ(r.FixedCols(), 0);
+    EXPECT_EQ(r.TextMatrix(0, 1), "Client");
+    EXPECT_EQ(r.ColWidth(2), 3750);
+    const StyleCellule style = r.Style(0, 4);
+    EXPECT_TRUE(style.gras);
+    EXPECT_EQ(style.alignement, AlignementCentreBas);
+
+    Grille l;
+    PrépareGrilleLiens(l);
+    EXPECT_EQ(l.Cols(), 4);
+    EXPECT_EQ(l.TextMatrix(0, 0), "Désignation");
+    EXPECT_EQ(l.ColWidth(3), 3230);
+    EXPECT_EQ(l.MergeCells(), FusionRestreinteLignes);
+    EXPECT_TRUE(l.MergeCol(2));
+    EXPECT_FALSE(l.MergeCol(3));
+}
+
+TEST(GrillesListes, DeuxÉtudesSousLaLigneDeSaisiePlusGrandeRéférenceDAbord)
+{
+    const Grille g = RegistreChargé({Étude("9"), Étude("10")});
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_TRUE(LigneBlanche(g, 1));
+    EXPECT_EQ(g.TextMatrix(2, 0), "10");
+    EXPECT_EQ(g.TextMatrix(2, 1), "Client 10");
+    EXPECT_EQ(g.TextMatrix(3, 0), "9");
+    for (int l = 4; l < g.Rows(); ++l) EXPECT_TRUE(LigneBlanche(g, l)) << l;
+}
+
+TEST(GrillesListes, RéférencesMêléesNombresPuisTextesPuisBlanches)
+{
+    const Grille g = RegistreChargé({{"", "sans référence", "", "", ""},
+                                     Étude("abc"),
+                                     Étude("25014"),
+                                     Étude("École"),
+                                     Étude(" 7 "),
+                                     Étude("ABC"),
+                                     Étude("2,5"),
+                                     Étude("dalle"),
+                                     Étude("-3"),
+                                     Étude("24 A"),
+                                     {"  ", "référence de blancs", "", "", ""}});
+    EXPECT_EQ(Colonne(LignesRemplies(g), 0),
+              (std::vector<std::string>{"25014", " 7 ", "2,5", "-3", "École", "dalle", "abc", "ABC", "24 A", "", "  "}));
+    EXPECT_TRUE(LigneBlanche(g, 1));
+}
+
+TEST(GrillesListes, SoixanteÉtudesAgrandissentLaGrille)
+{
+    std::vector<LigneListe> études;
+    for (int i = 1; i <= 60; ++i) études.push_back(Étude(std::to_string(i)));
+    const Grille g = RegistreChargé(études);
+    EXPECT_GT(g.Rows(), 61);
+    const auto remplies = LignesRemplies(g);
+    ASSERT_EQ(remplies.size(), 60u);
+    EXPECT_EQ(remplies.front()[0], "60");
+    EXPECT_EQ(remplies.back()[0], "1");
+    EXPECT_TRUE(LigneBlanche(g, 1));
+    // All of them are written back.
+    EXPECT_EQ(LitLignesListe(OctetsListe(g), 5), [&] {
+        std::vector<LigneListe> attendu(études.rbegin(), études.rend());
+        return attendu;
+    }());
+}
+
+TEST(GrillesListes, LesLiensGroupésParDésignationObjetNom)
+{
+    const Grille g = LiensChargés({{"B", "", "alpha", "https://b.example/alpha"},
+                                   {"A", "y", "beta", "https://a.example/beta"},
+                                   {"A", "x", "gamma", "https://a.example/gamma"},
+                                   {"A", "x", "alpha", "https://a.example/alpha"}});
+    EXPECT_TRUE(LigneBlanche(g, 1));
+    EXPECT_EQ(LignesRemplies(g), (std::vector<LigneListe>{{"A", "x", "alpha", "https://a.example/alpha"},
+                                                          {"A", "x", "gamma", "https://a.example/gamma"},
+                                                          {"A", "y", "beta", "https://a.example/beta"},
+                                                          {"B", "", "alpha", "https://b.example/alpha"}}));
+    // The filled rows follow the entry row directly.
+    EXPECT_FALSE(LigneBlanche(g, 2));
+    EXPECT_FALSE(LigneBlanche(g, 5));
+    EXPECT_TRUE(LigneBlanche(g, 6));
+}
+
+TEST(GrillesListes, ObjetsSansÉgardÀLaCasseNiAuxAccentsVidesÀLaFin)
+{
+    const Grille g = LiensChargés({{"D", "", "n1", "l1"},
+                                   {"D", "zèbre", "n2", "l2"},
+                                   {"D", " fenêtre ", "n3", "l3"},
+                                   {"D", "abc", "n4", "l4"},
+                                   {"D", "école", "n5", "l5"},
+                                   {"D", "ABC", "n6", "l6"},
+                                   {"D", "dalle", "n7", "l7"},
+                                   {"D", "Œuvre", "n8", "l8"},
+                                   {"D", "odeur", "n9", "l9"}});
+    const auto remplies = LignesRemplies(g);
+    EXPECT_EQ(Colonne(remplies, 1), (std::vector<std::string>{"abc", "ABC", "dalle", "école", "fenêtre", "odeur",
+                                                              "Œuvre", "zèbre", ""}));
+    EXPECT_EQ(Colonne(remplies, 2),
+              (std::vector<std::string>{"n4", "n6", "n7", "n5", "n3", "n9", "n8", "n2", "n1"}));
+}
+
+TEST(GrillesListes, DésignationsParCodeDeCaractèreEtNomsDansChaqueObjet)
+{
+    const Grille g = LiensChargés({{"b", "o", "n", "l1"},
+                                   {"B", "o", " z ", "l2"},
+                                   {"B", "o", "Y", "l3"},
+                                   {"Éco", "", "e", "l4"},
+                                   {"E", "p", "x", "l5"},
+                                   {"E", "q", " x ", "l6"}});
+    const auto remplies = LignesRemplies(g);
+    // Capitals before small letters, accented letters after both; blanks of a Nom sorted within
+    // its group taken off, a Nom alone in its group kept as it is.
+    EXPECT_EQ(remplies, (std::vector<LigneListe>{{"B", "o", "Y", "l3"},
+                                                 {"B", "o", "z", "l2"},
+                                                 {"E", "p", "x", "l5"},
+                                                 {"E", "q", " x ", "l6"},
+                                                 {"b", "o", "n", "l1"},
+                                                 {"Éco", "", "e", "l4"}}));
+}
+
+TEST(GrillesListes, LesLiensZZZZSontCachésMaisGardés)
+{
+    Grille g = LiensChargés({{"A", "", "visible", "zzzz"}, {"A", "", "caché", "ZZZZ"}, {"B", "", "autre", "x"}});
+    int cachées = 0;
+    for (int l = 1; l < g.Rows(); ++l) {
+        if (g.TextMatrix(l, ColonneLien) == "ZZZZ") {
+            EXPECT_TRUE(g.LigneMasquée(l));
+            ++cachées;
+        } else {
+            EXPECT_FALSE(g.LigneMasquée(l)) << l;
+        }
+    }
+    EXPECT_EQ(cachées, 1);
+    EXPECT_EQ(LitLignesListe(OctetsListe(g), 4).size(), 3u);
+}
+
+TEST(GrillesListes, LaFusionNeFranchitPasUnChangementÀGauche)
+{
+    Grille g = LiensChargés({{"A", "x", "n", "1"}, {"A", "x", "n", "2"}, {"B", "x", "n", "3"}});
+    g.SetRedraw(true);
+    // Rows 2 and 3 share Désignation, Objet and Nom; row 4 shares Objet and Nom only.
+    const auto plages = g.PlagesFusionnées({1, 0, g.Rows() - 1, 3});
+    for (const PlageCellules& p : plages) {
+        EXPECT_LE(p.ligne2, 3) << p.ligne1 << "-" << p.ligne2 << " colonne " << p.colonne1;
+        EXPECT_LE(p.colonne1, 2);
+    }
+    EXPECT_EQ(plages.size(), 3u);
+}
+
+TEST(GrillesListes, LaLigneDeSaisieSOuvreEtLaGrilleGrandit)
+{
+    Grille g = GrilleDeTest(2, {{"a", ""}, {"b", ""}, {"c", ""}});
+    OuvreLigneSaisie(g);
+    EXPECT_EQ(g.Rows(), 5);
+    EXPECT_EQ(LignesAffichées(g), (std::vector<LigneListe>{{"", ""}, {"a", ""}, {"b", ""}, {"c", ""}}));
+    Grille h = GrilleDeTest(2, {{"a", ""}, {"", ""}});
+    OuvreLigneSaisie(h);
+    EXPECT_EQ(LignesAffichées(h), (std::vector<LigneListe>{{"", ""}, {"a", ""}}));
+}
+
+TEST(GrillesListes, LesListesLivrées)
+{
+    const std::filesystem::path suite = std::filesystem::path(CALORVANE_SOURCE_DIR) / "data" / "suite";
+    FauxDialogues dialogues;
+    FichierListe fichierRegistre(suite, NomRegistreEtudes, ChampsRegistre);
+    FichierListe fichierLiens(suite, NomListeLiens, ChampsLiens);
+    const auto études = fichierRegistre.Charge(dialogues);
+    const auto liens = fichierLiens.Charge(dialogues);
+    EXPECT_TRUE(dialogues.messages.empty());
+    EXPECT_GE(études.size(), 10u);
+    EXPECT_GE(liens.size(), 12u);
+    const Grille r = RegistreChargé(études);
+    const Grille l = LiensChargés(liens);
+    // Shipped already in the order the launcher shows, so the first start rewrites them as they are.
+    std::string octets;
+    ASSERT_TRUE(LitFichier(fichierRegistre.Chemin(), octets));
+    EXPECT_EQ(OctetsListe(r), octets);
+    ASSERT_TRUE(LitFichier(fichierLiens.Chemin(), octets));
+    EXPECT_EQ(OctetsListe(l), octets);
+    int cachées = 0;
+    for (int i = 1; i < l.Rows(); ++i) cachées += l.LigneMasquée(i) ? 1 : 0;
+    EXPECT_EQ(cachées, 1);
+}
