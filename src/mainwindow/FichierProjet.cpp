@@ -7,6 +7,7 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <sys/stat.h>
@@ -139,6 +140,18 @@ public:
         return true;
     }
 
+    // A single-precision real, as the size of the drawing is saved: a value beyond its range would
+    // be saved as "0", the size lost.
+    bool RéelSimple(double& valeur, std::string_view raisonFin, const char* champ)
+    {
+        if (!Nombre(valeur, raisonFin, champ)) return false;
+        if (std::fabs(valeur) > std::numeric_limits<float>::max())
+            return Illisible("la valeur " + FormatGénéral(valeur) +
+                                 " dépasse les limites d'un réel simple précision, -3.402823E+38 à 3.402823E+38",
+                             champ, ligne_);
+        return true;
+    }
+
     // A 16-bit whole number, as the scroll lines hold.
     bool Entier16(int& valeur, std::string_view raisonFin, const char* champ)
     {
@@ -206,8 +219,8 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
     if (!lecture.Entier(projet.NombreRadiateurs, Incomplet, "NombreRadiateurs")) return false;
     if (!lecture.Entier16(vue.MaximumVertical, Incomplet, "VScroll1.Max")) return false;
     if (!lecture.Entier16(vue.MaximumHorizontal, Incomplet, "HScroll1.Max")) return false;
-    if (!lecture.Nombre(vue.Largeur, Incomplet, "Picture1.Width")) return false;
-    if (!lecture.Nombre(vue.Hauteur, Incomplet, "Picture1.Height")) return false;
+    if (!lecture.RéelSimple(vue.Largeur, Incomplet, "Picture1.Width")) return false;
+    if (!lecture.RéelSimple(vue.Hauteur, Incomplet, "Picture1.Height")) return false;
     if (!LitCellules(lecture, projet)) return false;
     for (std::string& réglage : projet.Réglages.Textes) {
         std::string_view texte;

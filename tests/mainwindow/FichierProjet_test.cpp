@@ -199,6 +199,21 @@ TEST(FichierProjet, LesLignesArrondiesLeSontAuPairLePlusProche)
     }
 }
 
+// The size of the drawing is saved as a single-precision real: up to its largest value it is
+// kept (beyond, the reader refuses the file rather than let a save write "0").
+TEST(FichierProjet, LaTailleDuDessinSeGardeJusquAuPlusGrandRéelSimple)
+{
+    for (const std::string taille : {"3.402823E+38", "-3.402823E+38", "1E-30"}) {
+        const std::string lignes = taille + "\r\n" + taille + "\r\n";
+        ProjetLu lu;
+        ASSERT_TRUE(LitOctetsProjet(Remplace(FichierValide, "176.3889\r\n176.3889\r\n", lignes), "x.hvx", lu)) << taille;
+        const VueProjet vue = lu.Vue;
+        VariablesCommunes variables;
+        AdopteProjet(variables, std::move(lu), "x.hvx");
+        EXPECT_NE(OctetsFichierProjet(variables, vue, RéglagesParDéfaut).find("\r\n" + lignes), std::string::npos) << taille;
+    }
+}
+
 TEST(FichierProjet, LesRéglagesSontLusTelsQuEcrits)
 {
     // Unquoted numbers, as another writer may leave them, read as texts.
@@ -243,6 +258,10 @@ TEST(FichierProjet, UnFichierMauvaisEstRefuséSansRienChanger)
          "« 8B » n'est pas un nombre (ligne 13).", 13},
         {"défilement trop grand", Remplace(FichierValide, "\r\n88\r\n88\r\n", "\r\n40000\r\n88\r\n"),
          "la valeur 40000 dépasse les limites -32768 à 32767 (ligne 12).", 12},
+        {"largeur hors d'un réel simple précision", Remplace(FichierValide, "176.3889\r\n176.3889", "1E+300\r\n176.3889"),
+         "la valeur 1E+300 dépasse les limites d'un réel simple précision, -3.402823E+38 à 3.402823E+38 (ligne 4).", 4},
+        {"hauteur hors d'un réel simple précision", Remplace(FichierValide, "176.3889\r\n176.3889", "176.3889\r\n-3.5E+38"),
+         "la valeur -3.5E+38 dépasse les limites d'un réel simple précision, -3.402823E+38 à 3.402823E+38 (ligne 5).", 5},
         {"pièce inconnue", Remplace(FichierValide, "DeuxTubesVerticauxOrigine", "Radiateur"),
          "la pièce « Radiateur » de la cellule C97:L93 est inconnue (ligne 6).", 6},
     };
