@@ -40,7 +40,8 @@ bool EstEnLectureSeule(const std::filesystem::path& chemin)
 int RadiateursDeLaPlage(const GrilleDessin& dessin, int dernièreColonne, int dernièreLigne)
 {
     int nombre = 0;
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne)
+    const PlageColonnes colonnes = dessin.ColonnesDessinées(1, dernièreColonne);
+    for (int colonne = colonnes.début; colonne < colonnes.fin; ++colonne)
         for (int ligne = 1; ligne <= dernièreLigne; ++ligne)
             if (EstRadiateur(dessin(colonne, ligne))) ++nombre;
     return nombre;
@@ -250,7 +251,8 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
     écrivain.Réel(static_cast<float>(vue.Largeur), 7).FinLigne();
     écrivain.Réel(static_cast<float>(vue.Hauteur), 7).FinLigne();
 
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne) {
+    const PlageColonnes colonnes = variables.Dessin.ColonnesDessinées(1, dernièreColonne);
+    for (int colonne = colonnes.début; colonne < colonnes.fin; ++colonne) {
         for (int ligne = 1; ligne <= dernièreLigne; ++ligne) {
             const Pièce pièce = variables.Dessin(colonne, ligne);
             if (pièce == Pièce::Aucune) continue;
@@ -375,7 +377,8 @@ std::string ContenuComparé(const VariablesCommunes& variables, const VueProjet&
     };
     const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
     const int dernièreLigne = DernierIndice(vue.MaximumVertical);
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne) {
+    const PlageColonnes colonnes = variables.Dessin.ColonnesDessinées(1, dernièreColonne);
+    for (int colonne = colonnes.début; colonne < colonnes.fin; ++colonne) {
         for (int ligne = 1; ligne <= dernièreLigne; ++ligne) {
             const Pièce pièce = variables.Dessin(colonne, ligne);
             if (pièce == Pièce::Aucune) continue;

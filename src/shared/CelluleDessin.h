@@ -29,6 +29,12 @@ constexpr std::size_t IndexCellule(int colonne, int ligne)
     return static_cast<std::size_t>(colonne) * TailleGrille + static_cast<std::size_t>(ligne);
 }
 
+// A range of columns, [début, fin).
+struct PlageColonnes {
+    int début = 0;
+    int fin = 0;
+};
+
 // The cells of one of the grids, kept column by column (each column's rows in a row) only over the
 // range of columns that were ever given something: a drawing costs what its columns cost, not the
 // whole grid, and a walk down the columns or across the rows reads memory in order as in a full
@@ -83,6 +89,10 @@ public:
         première_ = 0;
         nombre_ = 0;
     }
+
+    // The columns kept: any other column holds T{} in every cell, so that a walk over the grid
+    // may leave it out.
+    PlageColonnes Colonnes() const { return {première_, première_ + nombre_}; }
 
     // Memory held, in bytes.
     std::size_t Octets() const { return cellules_.capacity() * sizeof(T); }

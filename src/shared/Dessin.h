@@ -4,6 +4,7 @@
 // the program speak. The editor owns what the pieces look like and how they join (editor/Pieces.h).
 #include "shared/CelluleDessin.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -89,6 +90,15 @@ public:
     // The one way to change a cell's piece (`Pièce::Aucune` empties it). Keeps the radiator count
     // exact. Returns true when the cell changed; a cell outside the grid is left alone (false).
     bool PoseDessin(int colonne, int ligne, Pièce pièce);
+
+    // The columns that may hold a piece (every other column is empty), with columns 1 to
+    // `dernièreColonne` for a walk over the saved range.
+    PlageColonnes ColonnesDessinées() const { return pièces_.Colonnes(); }
+    PlageColonnes ColonnesDessinées(int premièreColonne, int dernièreColonne) const
+    {
+        const PlageColonnes p = pièces_.Colonnes();
+        return {std::max(p.début, premièreColonne), std::min(p.fin, dernièreColonne + 1)};
+    }
 
     // The number of radiator cells of the whole grid, always exact.
     int NombreRadiateurs() const { return nombreRadiateurs_; }

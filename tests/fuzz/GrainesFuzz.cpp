@@ -84,7 +84,7 @@ void Projets(const fs::path& source)
     for (const fs::path& f : Fichiers(source / "data" / "suite" / "Dossiers"))
         Graine("FichierProjet", "livre-" + f.stem().string(), Contenu(f));
 
-    const RéglagesCalcul réglages{"90", "20", "15", "1"};
+    const RéglagesCalcul réglages{{"90", "20", "15", "1"}};
     {
         VariablesCommunes v;
         Graine("FichierProjet", "dessin-vide", OctetsFichierProjet(v, {177, 177, 176.3889, 176.3889, 88, 88}, réglages));
@@ -98,7 +98,7 @@ void Projets(const fs::path& source)
         EcritChamp(v.DonnéesCellule, 1, 1, NomLocal, "Chaufferie \"sous-sol\" $ 12 £");
         EcritChamp(v.DonnéesCellule, 1000, 1000, DéperditionsLocal, "1\xC2\xA0" "250.5");
         Graine("FichierProjet", "coins-et-guillemets",
-               OctetsFichierProjet(v, {1000, 1000, 1.5e3, 0.25, 1000, 1}, {"70", "15,5", "\"7\"", "0.7 m/s"}));
+               OctetsFichierProjet(v, {1000, 1000, 1.5e3, 0.25, 1000, 1}, {{"70", "15,5", "\"7\"", "0.7 m/s"}}));
     }
     // A record with a field repeated, one with a field missing.
     std::string répété(EnregistrementVierge);
