@@ -138,9 +138,9 @@ private:
         const double ta = LitNombre(Cellule(DécalageTa));
         const double to = LitNombre(Cellule(DécalageTo));
         const double chute = LitRéglage(v_.Réglages.Chute());
+        if (CelluleVide(Cellule(DécalageTa))) return Arrêt(DécalageTa);
         if (CelluleVide(Cellule(DécalageTo))) return Arrêt(DécalageTo);
         if (besoin <= 0) return Problème();
-        if (CelluleVide(Cellule(DécalageTa))) return Problème();
         double t = to - (chute - 2 * passe);
         if (to == t) return Arrêt(DécalageTo);
         if (t < ta) t = ta + 0.1;

@@ -156,7 +156,9 @@ private:
             for (std::size_t j = 0; j < ChampsParModèle && début + j < champs.size(); ++j)
                 if (ColonneDuChampModèle[j] >= 0) g_.SetTextMatrix(ligne, ColonneDuChampModèle[j], champs[début + j]);
             const std::size_t prixÉléments = début + 9, prixFixe = début + 10;
-            if (prixÉléments < champs.size()) Prix(ligne, champs[prixÉléments], prixFixe < champs.size() ? champs[prixFixe] : std::string(), prixFixe < champs.size());
+            // The count and the prices come with the element price field, as the file is read.
+            if (prixÉléments < champs.size())
+                Prix(ligne, champs[prixÉléments], champ(prixFixe), prixFixe < champs.size());
             Dérivées(ligne);
         }
     }
@@ -169,7 +171,7 @@ private:
         const double émission = LitNombre(g_.TexteVue(l, ColonneÉmission)) *
                                 std::pow(δlm_ / LitNombre(g_.TexteVue(1, ColonneDeltaRéférence)), LitNombre(g_.TexteVue(l, ColonneExposant)));
         const double pas = LitNombre(g_.TexteVue(l, ColonnePas));
-        const bool calculable = émission > 0 && pas == std::floor(pas) && pas > 0 && pas < 32768;
+        const bool calculable = std::isfinite(émission) && émission > 0 && pas == std::floor(pas) && pas > 0 && pas < 32768;
         int nombre = calculable ? NombreÉlémentsArrondi(besoin_ / émission / pas, static_cast<int>(pas)).value_or(-1) : -1;
         g_.SetTextMatrix(l, ColonneDate, g_.TextMatrix(1, ColonneDate));
         if (nombre < 0) {

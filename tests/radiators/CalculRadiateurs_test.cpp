@@ -177,7 +177,11 @@ TEST_F(Dimensionnement, DonnéesQuiNePermettentPasLeCalcul)
     EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::ProblèmeCalcul);
     EXPECT_EQ(banc.Messages().size(), 1u);
     banc.v().Réglages.Chute() = "15";
-    // No supply temperature, no heat need, a model unknown to the catalogue.
+    // No room or supply temperature, no heat need, a model unknown to the catalogue.
+    banc.f().SetTextMatrix(p.ligneBase + DécalageTa, p.colonne, "");
+    EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Interrompu);
+    EXPECT_EQ(banc.f().Row(), p.ligneBase + DécalageTa);
+    banc.f().SetTextMatrix(p.ligneBase + DécalageTa, p.colonne, "20");
     banc.f().SetTextMatrix(p.ligneBase + DécalageTo, p.colonne, " ");
     EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Interrompu);
     EXPECT_EQ(banc.f().Row(), p.ligneBase + DécalageTo);

@@ -207,3 +207,16 @@ TEST_F(Sélection, SansTarifParTaillesLOrdreDesNoms)
     EXPECT_EQ(ordre, (std::vector<std::string>{"", "Alpha", "Mu", "Zeta"}));
     EXPECT_EQ(s.Liste.TextMatrix(2, ColonnePrixSélection), "100.00");
 }
+
+TEST_F(Sélection, UnEcartDeRéférenceNulNeDonneAucunNombre)
+{
+    std::vector<std::string> champs = {"Orbelle", "Zéro", "0.08", "0.04", "0", "03/2025"};
+    const auto m = ModèleRadiateurEssai("Z", "0.6", "120", "1.32", "0.5", "1;12.50-", "1;30.00-", "2", "1");
+    champs.insert(champs.end(), m.begin(), m.end());
+    banc.suite.Catalogue(TypeCatalogue::Radiateurs, "Orbelle", "Zéro", champs);
+    s.Série = "Zéro";
+    CalculTransformation(banc.r, s);
+    ASSERT_TRUE(s.Listée);
+    EXPECT_EQ(Cellule("Z", ColonneNombreSélection), "");
+    EXPECT_EQ(Cellule("Z", ColonnePrixSélection), "");
+}
