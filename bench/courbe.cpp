@@ -57,7 +57,7 @@ void BM_CourbeMilleRadiateurs(benchmark::State& state)
         écrit(DécalageType, "Série " + std::to_string(k % 20));
         écrit(DécalageModèle, std::to_string(4 + k % 20) + " - " + std::to_string(300 + 30 * (k % 30)));
     }
-    const ParamètresCourbe p;
+    const ParamètresRégulation p;
     for (auto _ : state) {
         ExposantsCatalogues exposants(suite);
         const RésultatCourbe r = CourbeRégulation(feuille, p, exposants);

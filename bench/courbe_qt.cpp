@@ -15,7 +15,7 @@ namespace {
 
 void BM_TracéCourbeImage(benchmark::State& state)
 {
-    const ParamètresCourbe p;
+    const ParamètresRégulation p;
     RésultatCourbe courbe;
     courbe.issue = IssueCourbe::Calculée;
     courbe.Étendue = 29;

@@ -99,7 +99,7 @@ std::optional<std::vector<RadiateurCourbe>> RadiateursDeLaFeuille(const Grille& 
     return radiateurs;
 }
 
-RésultatCourbe CalculeCourbe(const std::vector<RadiateurCourbe>& radiateurs, const ParamètresCourbe& p)
+RésultatCourbe CalculeCourbe(const std::vector<RadiateurCourbe>& radiateurs, const ParamètresRégulation& p)
 {
     RésultatCourbe résultat;
     if (radiateurs.empty()) return résultat;
@@ -197,7 +197,7 @@ RésultatCourbe CalculeCourbe(const std::vector<RadiateurCourbe>& radiateurs, co
     return résultat;
 }
 
-RésultatCourbe CourbeRégulation(const Grille& feuille, const ParamètresCourbe& p, ExposantsCatalogues& exposants)
+RésultatCourbe CourbeRégulation(const Grille& feuille, const ParamètresRégulation& p, ExposantsCatalogues& exposants)
 {
     const std::optional<std::vector<RadiateurCourbe>> radiateurs = RadiateursDeLaFeuille(feuille, exposants);
     if (!radiateurs) {

@@ -87,7 +87,7 @@ struct RésultatCourbe {
 };
 
 // The computation from the radiators read and the parameters.
-RésultatCourbe CalculeCourbe(const std::vector<RadiateurCourbe>& radiateurs, const ParamètresCourbe& p);
+RésultatCourbe CalculeCourbe(const std::vector<RadiateurCourbe>& radiateurs, const ParamètresRégulation& p);
 
 // Both: the sheet read, then the curve.
-RésultatCourbe CourbeRégulation(const Grille& feuille, const ParamètresCourbe& p, ExposantsCatalogues& exposants);
+RésultatCourbe CourbeRégulation(const Grille& feuille, const ParamètresRégulation& p, ExposantsCatalogues& exposants);

@@ -4,7 +4,7 @@
 #include "shared/VariablesCommunes.h"
 #include "socle/Nombres.h"
 
-const std::array<BoîteParamètreCourbe, NombreParamètresCourbe> BoîtesParamètresCourbe = {{
+const std::array<BoîteParamètreRégulation, NombreParamètresRégulation> BoîtesParamètresRégulation = {{
     {"Température extérieure corrigée Te (°C)  : ", "Températute extérieure, base de calcul des déperditions", "-11",
      true},
     {"Température ambiante normale Ta, pour Te (°C)  : ",
@@ -23,19 +23,19 @@ const std::array<BoîteParamètreCourbe, NombreParamètresCourbe> BoîtesParamè
      "50", true},
 }};
 
-ParamètresCourbe::ParamètresCourbe()
+ParamètresRégulation::ParamètresRégulation()
 {
-    for (int i = 0; i < NombreParamètresCourbe; ++i)
-        Textes[static_cast<std::size_t>(i)] = std::string(BoîtesParamètresCourbe[static_cast<std::size_t>(i)].texteInitial);
+    for (int i = 0; i < NombreParamètresRégulation; ++i)
+        Textes[static_cast<std::size_t>(i)] = std::string(BoîtesParamètresRégulation[static_cast<std::size_t>(i)].texteInitial);
 }
 
-double ParamètresCourbe::Valeur(int boîte) const
+double ParamètresRégulation::Valeur(int boîte) const
 {
-    if (boîte < 0 || boîte >= NombreParamètresCourbe) return 0;
+    if (boîte < 0 || boîte >= NombreParamètresRégulation) return 0;
     return LitRéglage(Textes[static_cast<std::size_t>(boîte)]);
 }
 
-void ActiveParamètresCourbe(ParamètresCourbe& p, const VariablesCommunes& v)
+void ActiveParamètresRégulation(ParamètresRégulation& p, const VariablesCommunes& v)
 {
     p.Textes[ParamètreTo] = v.Réglages.TempératureDépart();
     p.Textes[ParamètreT] = FormatGénéral(v.TempératureRetourRéseau);

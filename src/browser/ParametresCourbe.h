@@ -11,7 +11,7 @@
 
 struct VariablesCommunes;
 
-inline constexpr int NombreParamètresCourbe = 8;
+inline constexpr int NombreParamètresRégulation = 8;
 
 // The boxes by their index.
 inline constexpr int ParamètreTe = 0;     // outside design temperature, °C
@@ -25,19 +25,19 @@ inline constexpr int ParamètrePr = 7;     // share of the boost power kept, %
 
 // A box of the dialog: its caption, the caption's tooltip, its initial text, and whether it has
 // the editable look (CouleurActive) or the look of a value the program fills (CouleurInactive).
-struct BoîteParamètreCourbe {
+struct BoîteParamètreRégulation {
     std::string_view légende;
     std::string_view infobulle;
     std::string_view texteInitial;
     bool saisie;
 };
-extern const std::array<BoîteParamètreCourbe, NombreParamètresCourbe> BoîtesParamètresCourbe;
+extern const std::array<BoîteParamètreRégulation, NombreParamètresRégulation> BoîtesParamètresRégulation;
 
-struct ParamètresCourbe {
-    std::array<std::string, NombreParamètresCourbe> Textes;
+struct ParamètresRégulation {
+    std::array<std::string, NombreParamètresRégulation> Textes;
 
     // The initial texts of the table.
-    ParamètresCourbe();
+    ParamètresRégulation();
 
     // A box read as a number, "," taken as the decimal separator; 0 when it is not a number.
     double Valeur(int boîte) const;
@@ -46,4 +46,4 @@ struct ParamètresCourbe {
 // What the dialog does each time it becomes active: box 4 takes the supply temperature of the
 // calculation settings as typed, box 5 the return temperature at the origin in the general form
 // ("0" before any calculation), box 1 the highest room temperature of the radiator sheet.
-void ActiveParamètresCourbe(ParamètresCourbe& p, const VariablesCommunes& v);
+void ActiveParamètresRégulation(ParamètresRégulation& p, const VariablesCommunes& v);

@@ -33,7 +33,7 @@ TaillePictureCourbe TaillePicture(double largeurFenêtre, double hauteurFenêtre
     return {largeurFenêtre - 330, hauteurFenêtre - 900};
 }
 
-void TracéAxes(Surface& s, const ParamètresCourbe& p)
+void TracéAxes(Surface& s, const ParamètresRégulation& p)
 {
     const double l = s.ScaleWidth(), h = s.ScaleHeight();
     s.ForeColor(CouleurGrilleCourbe);
@@ -102,7 +102,7 @@ void TracéCourbe(Surface& s, const RésultatCourbe& courbe, Couleur fondLégend
         if (courbe.légende[i]) Texte(s, *courbe.légende[i], x0 + 100, 550 + 200 * static_cast<double>(i));
 }
 
-IssueCourbe TracéGraphique(Surface& s, const ParamètresCourbe& p, const Grille& feuilleRadiateurs,
+IssueCourbe TracéCourbeRégulation(Surface& s, const ParamètresRégulation& p, const Grille& feuilleRadiateurs,
                            ExposantsCatalogues& exposants, Couleur fondLégende)
 {
     TracéAxes(s, p);
@@ -112,7 +112,7 @@ IssueCourbe TracéGraphique(Surface& s, const ParamètresCourbe& p, const Grille
 }
 
 std::string LectureCourbe(double x, double y, Couleur pixel, double largeur, double hauteur,
-                          const ParamètresCourbe& p)
+                          const ParamètresRégulation& p)
 {
     const double te = p.Valeur(ParamètreTe), taNch = p.Valeur(ParamètreTaNch);
     if (!ÉtendueCourbe(te, taNch)) return {};

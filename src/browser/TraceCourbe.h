@@ -30,15 +30,15 @@ TaillePictureCourbe TaillePicture(double largeurFenêtre, double hauteurFenêtre
 
 // The axes, the grid, their labels and titles, on the whole surface (cleared first in its back
 // colour).
-void TracéAxes(Surface& s, const ParamètresCourbe& p);
+void TracéAxes(Surface& s, const ParamètresRégulation& p);
 
 // The curves and the legend of a computed curve (nothing for another outcome); the legend box is
 // filled with `fondLégende`.
 void TracéCourbe(Surface& s, const RésultatCourbe& courbe, Couleur fondLégende);
 
-// The whole picture: the axes, then the curve computed from the radiator sheet. Gives the
-// outcome, for the window to show MessageErreurCourbe and hide on an error.
-IssueCourbe TracéGraphique(Surface& s, const ParamètresCourbe& p, const Grille& feuilleRadiateurs,
+// The whole picture: the axes, then the curve computed from the radiator sheet. Gives the outcome,
+// for the window to show MessageErreurCourbe and hide on an error.
+IssueCourbe TracéCourbeRégulation(Surface& s, const ParamètresRégulation& p, const Grille& feuilleRadiateurs,
                            ExposantsCatalogues& exposants, Couleur fondLégende);
 
 // The tooltip of the point (x, y) (twips) of a picture of that size whose pixel there has the
@@ -46,4 +46,4 @@ IssueCourbe TracéGraphique(Surface& s, const ParamètresCourbe& p, const Grille
 // the water temperature ("##0") + "°C", on a return or text pixel the same with " ; T : "; empty
 // on any other colour, or when the parameters give no span.
 std::string LectureCourbe(double x, double y, Couleur pixel, double largeur, double hauteur,
-                          const ParamètresCourbe& p);
+                          const ParamètresRégulation& p);

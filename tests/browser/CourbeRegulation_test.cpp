@@ -22,7 +22,7 @@ struct Colonne {
 struct Courbe : ::testing::Test {
     DossierTemporaire dossier;
     Grille feuille;
-    ParamètresCourbe p;
+    ParamètresRégulation p;
 
     // The catalogue "Essai-Panneau" with models (type, exponent).
     void Catalogue(const std::vector<std::pair<std::string, std::string>>& modèles, const std::string& série = "Panneau")
@@ -72,20 +72,20 @@ struct Courbe : ::testing::Test {
 
 }  // namespace
 
-TEST(ParamètresCourbe, TextesInitiauxLectureEtActivation)
+TEST(ParamètresRégulation, TextesInitiauxLectureEtActivation)
 {
-    ParamètresCourbe p;
+    ParamètresRégulation p;
     const std::vector<std::string> initiaux = {"-11", "0", "18", "15", "60", "45", "80", "50"};
-    for (int i = 0; i < NombreParamètresCourbe; ++i) EXPECT_EQ(p.Textes[static_cast<std::size_t>(i)], initiaux[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < NombreParamètresRégulation; ++i) EXPECT_EQ(p.Textes[static_cast<std::size_t>(i)], initiaux[static_cast<std::size_t>(i)]);
     EXPECT_DOUBLE_EQ(p.Valeur(ParamètreTe), -11);
     for (const auto& [texte, valeur] : std::vector<std::pair<std::string, double>>{
              {"60,5", 60.5}, {"60.5", 60.5}, {"abc", 0}, {"", 0}, {" 65", 65}}) {
         p.Textes[ParamètreTo] = texte;
         EXPECT_DOUBLE_EQ(p.Valeur(ParamètreTo), valeur) << texte;
     }
-    EXPECT_EQ(BoîtesParamètresCourbe[0].infobulle, "Températute extérieure, base de calcul des déperditions");
-    EXPECT_EQ(BoîtesParamètresCourbe[4].légende, "Température de départ d'eau pour Te, To (°C)  : ");
-    for (const int i : {1, 4, 5}) EXPECT_FALSE(BoîtesParamètresCourbe[static_cast<std::size_t>(i)].saisie) << i;
+    EXPECT_EQ(BoîtesParamètresRégulation[0].infobulle, "Températute extérieure, base de calcul des déperditions");
+    EXPECT_EQ(BoîtesParamètresRégulation[4].légende, "Température de départ d'eau pour Te, To (°C)  : ");
+    for (const int i : {1, 4, 5}) EXPECT_FALSE(BoîtesParamètresRégulation[static_cast<std::size_t>(i)].saisie) << i;
 
     // Each activation: the settings' supply text, the return temperature at the origin ("0"
     // before any calculation), the highest room temperature of the sheet; the typed texts of
@@ -94,14 +94,14 @@ TEST(ParamètresCourbe, TextesInitiauxLectureEtActivation)
     v.Réglages.TempératureDépart() = "65,5";
     p.Textes[ParamètreT] = "typé";
     p.Textes[ParamètreTs] = "16";
-    ActiveParamètresCourbe(p, v);
+    ActiveParamètresRégulation(p, v);
     EXPECT_EQ(p.Textes[ParamètreTo], "65,5");
     EXPECT_EQ(p.Textes[ParamètreT], "0");
     EXPECT_EQ(p.Textes[ParamètreTa], "0");
     EXPECT_EQ(p.Textes[ParamètreTs], "16");
     v.TempératureRetourRéseau = 47;
     v.TempératureAmbianteCourbe = "22";
-    ActiveParamètresCourbe(p, v);
+    ActiveParamètresRégulation(p, v);
     EXPECT_EQ(p.Textes[ParamètreT], "47");
     EXPECT_EQ(p.Textes[ParamètreTa], "22");
 }

@@ -14,7 +14,7 @@ namespace {
 // The picture of the window's design size: 14 940 × 9 120 twips, 996 × 608 pixels.
 struct Tracé_ : ::testing::Test {
     SurfaceEnregistrée s{996, 608};
-    ParamètresCourbe p;
+    ParamètresRégulation p;
     double L() const { return s.ScaleWidth(); }
     double H() const { return s.ScaleHeight(); }
 
