@@ -13,6 +13,7 @@
 #include "socle/DossierTemporaire.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +87,10 @@ TEST(Frm_CourbeRegulation, LaLectureDuPixelSousLePointeur)
             break;
         }
     EXPECT_TRUE(f.Lecture({5, 5}).isEmpty());
+    // What the engineer sees, saved as captures/CourbeRegulation.png beside the test program.
+    const QString dossier = QCoreApplication::applicationDirPath() + QStringLiteral("/captures");
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(f.grab().save(dossier + QStringLiteral("/CourbeRegulation.png")));
 }
 
 TEST(Frm_CourbeRegulation, UnCatalogueManquantMontreLeMessageEtCacheLaFenêtre)
