@@ -1,4 +1,5 @@
 #include "browser/qt/AidesHydravex.h"
+#include "browser/qt/FenetresCourbe.h"
 #include "catalogues/qt/Bibliotheques.h"
 #include "colourwheel/qt/Frm_CouleurSelection.h"
 #include "mainwindow/LigneCommande.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
     InstalleBibliothèques();
     InstalleAidesHydravex();
+    InstalleCourbeRégulation();
     InstalleRapports();
     Form1::DéfinitChoixCouleur([](Form1& fenêtre, std::function<void()> colorise) {
         Frm_CouleurSelection::Affiche(fenêtre.Variables(), std::move(colorise), &fenêtre);

@@ -192,6 +192,9 @@ public:
     void Mnu_AideUtilisation_Click();
     using LecteurPDF = std::function<void(const std::filesystem::path& dossier, const std::string& fichier)>;
     static void DéfinitLecteurPDF(LecteurPDF charge) { s_lecteurPDF = std::move(charge); }
+    // The heating curve belongs to a later folder: main() gives the way to show it (toolbar
+    // button 27, modal). Without one the button does nothing.
+    static void DéfinitCourbeRégulation(std::function<void(Form1&)> montre) { s_courbeRégulation = std::move(montre); }
 
     // The overviews, the take-off and the pump curve belong to a later folder: main() gives the
     // way to show them. Without one, their buttons do nothing.
@@ -294,6 +297,7 @@ private:
     inline static RappelsBibliothèques s_bibliothèques;
     inline static ChoixCouleur s_choixCouleur;
     inline static LecteurPDF s_lecteurPDF;
+    inline static std::function<void(Form1&)> s_courbeRégulation;
     inline static RappelsRapports s_rapports;
     bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };
