@@ -20,6 +20,8 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<FenetreRecapitulation> s_robinets;
@@ -103,7 +105,18 @@ FenetreRecapitulation::FenetreRecapitulation(Form1& fenêtre, Récapitulation ge
 
     ActionsRécap a;
     a.CelluleCourante = [this] { return m_f.Vue().CelluleCurseur(m_f.Variables()); };
-    a.SélectionneCellule = [this](int x, int y) { m_f.SélectionneCellule(x, y); };
+    a.SélectionneCellule = [this](int x, int y) {
+        // A line's cell out of the drawing's view is scrolled into it first: the click that
+        // selects it must fall on it.
+        const VueDessin& vue = m_f.Vue();
+        const int colonnes = std::max(1, static_cast<int>(vue.ColonnesVisibles));
+        const int lignes = std::max(1, static_cast<int>(vue.LignesVisibles));
+        if (x < vue.HScroll1.Value || x >= vue.HScroll1.Value + colonnes)
+            m_f.HScroll1->setValue(std::max(1, x - colonnes / 2));
+        if (y < vue.VScroll1.Value || y >= vue.VScroll1.Value + lignes)
+            m_f.VScroll1->setValue(std::max(1, y - lignes / 2));
+        m_f.SélectionneCellule(x, y);
+    };
     a.EffacementDébit = [this] {
         if (m_f.Frame1->Rappels.EffacementDébit) m_f.Frame1->Rappels.EffacementDébit();
     };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -110,6 +111,14 @@ TEST_F(Rapports, VueDEnsembleRadiateursDepuisLePanneau)
     EXPECT_EQ(Champ(97, 87, PressionDisponible), " ");
     EXPECT_EQ(w->MSHFlexGrid1->grille().TextMatrix(4, 4), w->Combo1->itemText(autre).toStdString());
     Capture(*w, "RecapitulationRadiateurs.png");
+
+    // A line whose cell lies out of the drawing's view: the view scrolls to it and it becomes the
+    // cursor cell.
+    f.HScroll1->setValue(f.HScroll1->maximum());
+    w->État().MouseUp(10, 1000);
+    w->État().Click(1);
+    EXPECT_EQ(f.Vue().CelluleCurseur(f.Variables()), (CelluleDessin{94, 88}));
+    EXPECT_TRUE(w->État().LignesSélectionnées[1]);
 
     // Closing gives the panel back.
     w->close();
