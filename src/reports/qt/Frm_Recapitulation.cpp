@@ -9,7 +9,6 @@
 #include "socle/Ports.h"
 
 #include <QCloseEvent>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -169,11 +168,11 @@ FenetreRecapitulation::FenetreRecapitulation(Form1& fenêtre, Récapitulation ge
         const PlaceZone& p = é.PlacesZone[i];
         auto* l = new QLabel(Q(étiquettes[i]), Frame1);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 2));
-        const int texte = l->sizeHint().width() * TwipsParPixel + 60;
+        const auto* liste = qobject_cast<QComboBox*>(contrôles[i]);
+        const int texte = std::max(l->sizeHint().width(), liste ? liste->sizeHint().width() : 0) * TwipsParPixel + 60;
         const int largeur = std::max(p.largeur, texte);
         contrôles[i]->setGeometry(RectangleDepuisTwips(p.gauche + décalage, g.hautContrôles, largeur, 315));
         l->setGeometry(RectangleDepuisTwips(p.gauche + décalage + 20, 240, largeur, 240));
-        if (auto* c = qobject_cast<QComboBox*>(contrôles[i])) c->view()->setMinimumWidth(c->minimumSizeHint().width() * 2);
         décalage += largeur - p.largeur;
     }
     const int largeurZone = (é.PlacesZone.empty() ? 0 : contrôles.back()->geometry().right() * TwipsParPixel) + 200;
