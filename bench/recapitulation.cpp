@@ -1,35 +1,39 @@
-// The pipe overview built over a drawing of 10 000 record cells: every line's seven texts, the
-// widths measured through the window's measure (each distinct text measured once).
-#include "DixMilleCellules.h"
-#include "reports/Recapitulation.h"
+// The priced summary of a radiator sheet of 1 000 radiators: 20 distinct radiators (two models
+// in ten element counts), a valve and an outlet fitting on every radiator (four sizes each), every
+// line priced from its catalogue file, the exchange file written.
+#include "radiators/Recapitulation.h"
+#include "radiators/BancRadiateurs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <memory>
 
 namespace {
 
-void BM_RécapitulationTuyauxDixMilleCellules(benchmark::State& state)
+void BM_RécapitulationMilleRadiateurs(benchmark::State& state)
 {
-    auto v = DessinDeDixMilleCellules({{CatégorieTube, "01"}, {EmplacementTube, "02"}, {ConductivitéIsolant, "0.04"},
-                                       {EpaisseurIsolant, "0.013"}, {AspectTube, "01"}});
-    PanneauCellule panneau(*v, ".");
-    panneau.DéfinitSéries({"Acier galvanisé", "Acier noir", "Cuivre", "Multicouche", "PER"});
-    long mesures = 0;
-    ActionsRécap actions;
-    actions.CelluleCourante = [] { return CelluleDessin{50, 50}; };
-    actions.MesureTexte = [&mesures](const std::string& t) {
-        ++mesures;
-        return 90.0 * static_cast<double>(t.size());
-    };
-    for (auto _ : state) {
-        ÉtatRécapitulation r(Récapitulation::Tuyaux, *v, panneau, actions);
-        r.Initialisation(CôtéBloc, CôtéBloc);
-        benchmark::DoNotOptimize(r.grille.Rows());
-        r.Fermeture(nullptr);
+    auto banc = std::make_unique<BancRadiateurs>();
+    const std::vector<std::pair<std::string, std::string>> tailles = {{"10x17", "11.40"}, {"12x17", "12.80"},
+                                                                       {"15x21", "14.20"}, {"20x27", "18.90"}};
+    banc->suite.Catalogue(TypeCatalogue::Robinets, "Valvia", "Droit", CatalogueOrgane(TypeCatalogue::Robinets, "Valvia", "Droit", tailles));
+    banc->suite.Catalogue(TypeCatalogue::Réglages, "Valvia", "Té", CatalogueOrgane(TypeCatalogue::Réglages, "Valvia", "Té", tailles));
+    constexpr int Radiateurs = 1000;
+    banc->Feuille(Radiateurs);
+    for (int k = 0; k < Radiateurs; ++k) {
+        const std::string modèle = std::to_string(10 + k % 10) + (k % 20 < 10 ? " - 600" : " - 900");
+        const PlaceRadiateur p = banc->Colonne(k, "1500", modèle);
+        banc->f().SetTextMatrix(p.ligneBase + DécalageDébit, p.colonne, "76");
+        const std::string& diamètre = tailles[static_cast<std::size_t>(k % 4)].first;
+        for (const auto& [décalage, type] : {std::pair{DécalageRobinet, "Droit"}, {DécalageRéglage, "Té"}}) {
+            banc->f().SetTextMatrix(p.ligneBase + décalage, p.colonne, "Valvia");
+            banc->f().SetTextMatrix(p.ligneBase + décalage + 1, p.colonne, type);
+            banc->f().SetTextMatrix(p.ligneBase + décalage + 2, p.colonne, diamètre);
+        }
     }
-    state.counters["mesures/construction"] = static_cast<double>(mesures) / static_cast<double>(state.iterations());
+    for (auto _ : state)
+        if (RécapitulationRadiateurs(banc->r) != FinRécapitulation::Complète) state.SkipWithError("récapitulation");
+    state.counters["lignes_feuille"] = banc->f().Rows();
 }
-BENCHMARK(BM_RécapitulationTuyauxDixMilleCellules)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RécapitulationMilleRadiateurs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

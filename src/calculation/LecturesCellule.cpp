@@ -35,6 +35,15 @@ int TubeRadiateur(Pièce pièce)
     }
 }
 
+std::optional<int> TubeVers(CelluleDessin c, CelluleDessin p)
+{
+    if (p.colonne == c.colonne && p.ligne == c.ligne - 1) return 1;
+    if (p.ligne == c.ligne && p.colonne == c.colonne + 1) return 2;
+    if (p.colonne == c.colonne && p.ligne == c.ligne + 1) return 3;
+    if (p.ligne == c.ligne && p.colonne == c.colonne - 1) return 4;
+    return std::nullopt;
+}
+
 std::optional<std::size_t> IndexChoisi(std::string_view champ, std::size_t taille)
 {
     const std::string_view texte = SansBlancs(champ);
@@ -49,4 +58,20 @@ std::optional<std::string> ÉlémentChoisi(const std::vector<std::string>& liste
     const std::optional<std::size_t> index = IndexChoisi(champ, liste.size());
     if (!index) return std::nullopt;
     return liste[*index];
+}
+
+TubeChaleur TubeChaleurCellule(const GrilleDonnéesCellule& d, int x, int y, int tubeLigne, double débit,
+                               double longueur, double entrée)
+{
+    TubeChaleur t;
+    t.Code = LitChamp(d, x, y, CatégorieTube);
+    t.Débit = débit;
+    t.Longueur = longueur;
+    t.TempératureEntrée = entrée;
+    t.TempératureAmbiante = LitNombre(LitChamp(d, x, y, TempératureLocal));
+    t.Emplacement = LitChamp(d, x, y, EmplacementTube);
+    t.EpaisseurIsolant = LitNombre(LitChamp(d, x, y, EpaisseurIsolant));
+    t.ConductivitéIsolant = LitNombre(LitChamp(d, x, y, ConductivitéIsolant));
+    t.Ligne = static_cast<int>(LitNombre(LitChamp(d, x, y, LigneTube(tubeLigne))));
+    return t;
 }

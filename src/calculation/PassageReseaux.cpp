@@ -4,6 +4,8 @@
 #include "calculation/DepartsChaleur.h"
 #include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
+#include "calculation/PertesSections.h"
+#include "calculation/RetoursJonctions.h"
 #include "calculation/TraceRadiateurs.h"
 
 namespace {
@@ -76,6 +78,8 @@ PhasesPassage PhasesCalcul()
     PhasesPassage phases;
     phases.DépartsChaleur = PhaseDépartsChaleur;
     phases.DépartsSections = PhaseDépartsSections;
+    phases.Retours = PhaseRetours;
+    phases.PertesCharge = PhasePertesCharge;
     return phases;
 }
 

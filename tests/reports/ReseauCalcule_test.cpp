@@ -77,7 +77,8 @@ TEST(RéseauCalculé, MétréEtCourbeDePompe)
 {
     BancCalcul b;
     RéseauGénéré r;
-    ASSERT_TRUE(b.Génère({20, 8}, r));
+    // Radiators chosen, as the radiator sheet's sizing leaves them: the full pass balances them.
+    ASSERT_TRUE(b.Génère({20, 8, true, 0, true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     Calculer(b.contexte, PasseCalculComplète());
     ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
