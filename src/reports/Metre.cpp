@@ -155,6 +155,8 @@ void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax
     g.SetMergeCells(FusionLibre);
     g.SetBackColor(v.CouleurInactive);
     g.SetWordWrap(true);
+    g.SetFontName("MS Sans Serif");
+    g.SetFontSize(8);
     g.SetRows(3);
     g.SetCols(6);
     for (int l = 0; l < g.Rows(); ++l) g.SetMergeRow(l, false);

@@ -108,15 +108,22 @@ Frm_CourbePompe::Frm_CourbePompe(Form1& fenêtre) : QDialog(&fenêtre), m_f(fen�
     Txt_Ratio->setObjectName(QStringLiteral("Txt_Ratio"));
     Lbl_Mode->setObjectName(QStringLiteral("Lbl_Mode"));
     Cbo_Mode->setObjectName(QStringLiteral("Cbo_Mode"));
-    for (QLabel* l : {Lbl_Ratio, Lbl_Mode}) {
+    for (int m = 0; m < NombreModesRégulation; ++m) Cbo_Mode->addItem(Q(TexteModeRégulation(m)));
+    Txt_Ratio->setGeometry(RectangleDepuisTwips(1485, 45, 735, 330).translated(0, hautMenu));
+    // The list at its designed place, wide enough for its longest mode.
+    Cbo_Mode->setGeometry(RectangleDepuisTwips(1485, 450, std::max(1575, Cbo_Mode->sizeHint().width() * TwipsParPixel), 330)
+                              .translated(0, hautMenu));
+    // Each caption ends just left of its control, whole: the controls move right when the
+    // desktop's font needs it.
+    const int légende = std::max(Lbl_Ratio->sizeHint().width(), Lbl_Mode->sizeHint().width()) + 6;
+    for (QWidget* c : {static_cast<QWidget*>(Txt_Ratio), static_cast<QWidget*>(Cbo_Mode)})
+        c->move(std::max(c->x(), légende + 8), c->y());
+    for (auto [l, c] : {std::pair<QLabel*, QWidget*>{Lbl_Ratio, Txt_Ratio}, {Lbl_Mode, Cbo_Mode}}) {
         Fond(l, inactive);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int largeur = l->sizeHint().width() + 6;
+        l->setGeometry(c->x() - largeur - 2, c->y(), largeur, c->height());
     }
-    Lbl_Ratio->setGeometry(RectangleDepuisTwips(600, 60, 855, 300).translated(0, hautMenu));
-    Txt_Ratio->setGeometry(RectangleDepuisTwips(1485, 45, 735, 330).translated(0, hautMenu));
-    Lbl_Mode->setGeometry(RectangleDepuisTwips(120, 480, 1335, 300).translated(0, hautMenu));
-    Cbo_Mode->setGeometry(RectangleDepuisTwips(1485, 450, 3600, 330).translated(0, hautMenu));
-    for (int m = 0; m < NombreModesRégulation; ++m) Cbo_Mode->addItem(Q(TexteModeRégulation(m)));
     Txt_Ratio->setToolTip(QString::fromStdString(InfoBulleRatio(Txt_Ratio->text().toStdString())));
 
     connect(Cbo_Mode, &QComboBox::currentIndexChanged, this, [this](int mode) {

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<FenetreRecapitulation> s_robinets;
@@ -102,7 +104,18 @@ FenetreRecapitulation::FenetreRecapitulation(Form1& fenêtre, Récapitulation ge
 
     ActionsRécap a;
     a.CelluleCourante = [this] { return m_f.Vue().CelluleCurseur(m_f.Variables()); };
-    a.SélectionneCellule = [this](int x, int y) { m_f.SélectionneCellule(x, y); };
+    a.SélectionneCellule = [this](int x, int y) {
+        // A line's cell out of the drawing's view is scrolled into it first: the click that
+        // selects it must fall on it.
+        const VueDessin& vue = m_f.Vue();
+        const int colonnes = std::max(1, static_cast<int>(vue.ColonnesVisibles));
+        const int lignes = std::max(1, static_cast<int>(vue.LignesVisibles));
+        if (x < vue.HScroll1.Value || x >= vue.HScroll1.Value + colonnes)
+            m_f.HScroll1->setValue(std::max(1, x - colonnes / 2));
+        if (y < vue.VScroll1.Value || y >= vue.VScroll1.Value + lignes)
+            m_f.VScroll1->setValue(std::max(1, y - lignes / 2));
+        m_f.SélectionneCellule(x, y);
+    };
     a.EffacementDébit = [this] {
         if (m_f.Frame1->Rappels.EffacementDébit) m_f.Frame1->Rappels.EffacementDébit();
     };
@@ -149,19 +162,27 @@ FenetreRecapitulation::FenetreRecapitulation(Form1& fenêtre, Récapitulation ge
         Text2 = boîte(2, é.Text2);
         Combo3 = liste(é.Combo3, 3);
     }
+    // The designed places, each control widened where the desktop's font would clip its label.
+    int décalage = 0;
     for (std::size_t i = 0; i < contrôles.size() && i < é.PlacesZone.size(); ++i) {
         const PlaceZone& p = é.PlacesZone[i];
-        contrôles[i]->setGeometry(RectangleDepuisTwips(p.gauche, g.hautContrôles, p.largeur, 315));
         auto* l = new QLabel(Q(étiquettes[i]), Frame1);
         l->setObjectName(QStringLiteral("Label%1").arg(i + 2));
-        l->setGeometry(RectangleDepuisTwips(p.gauche + 20, 240, p.largeur, 240));
+        const auto* liste = qobject_cast<QComboBox*>(contrôles[i]);
+        const int texte = std::max(l->sizeHint().width(), liste ? liste->sizeHint().width() : 0) * TwipsParPixel + 60;
+        const int largeur = std::max(p.largeur, texte);
+        contrôles[i]->setGeometry(RectangleDepuisTwips(p.gauche + décalage, g.hautContrôles, largeur, 315));
+        l->setGeometry(RectangleDepuisTwips(p.gauche + décalage + 20, 240, largeur, 240));
+        décalage += largeur - p.largeur;
     }
+    const int largeurZone = (é.PlacesZone.empty() ? 0 : contrôles.back()->geometry().right() * TwipsParPixel) + 200;
 
     MSHFlexGrid1->setGeometry(RectangleDepuisTwips(0, 0, é.LargeurGrille, g.hauteurGrille));
-    Frame1->setGeometry(RectangleDepuisTwips(0, g.hautCadre, é.LargeurCadre, 975));
-    Aide->setGeometry(RectangleDepuisTwips(0, g.hautAide, é.LargeurCadre, g.hauteurAide));
+    m_largeurZone = std::max(é.LargeurCadre, largeurZone);
+    Frame1->setGeometry(RectangleDepuisTwips(0, g.hautCadre, m_largeurZone, 975));
+    Aide->setGeometry(RectangleDepuisTwips(0, g.hautAide, m_largeurZone, g.hauteurAide));
     Aide->setPlainText(QString::fromStdString(é.TexteAide()));
-    resize(PixelsDepuisTwips(é.LargeurFenêtre), PixelsDepuisTwips(g.hauteurFenêtre));
+    resize(PixelsDepuisTwips(std::max(é.LargeurFenêtre, m_largeurZone + 130)), PixelsDepuisTwips(g.hauteurFenêtre));
 
     connect(MSHFlexGrid1, &GrilleWidget::MouseUp, this, [this](int, int, int x, int y) {
         // Twips from the grid's own left edge, whatever its horizontal scroll.
@@ -188,7 +209,7 @@ void FenetreRecapitulation::Actualise()
     const Gabarit& g = robinets ? GabaritRobinets : GabaritTuyaux;
     if (MSHFlexGrid1->width() != PixelsDepuisTwips(é.LargeurGrille)) {
         MSHFlexGrid1->setGeometry(RectangleDepuisTwips(0, 0, é.LargeurGrille, g.hauteurGrille));
-        resize(PixelsDepuisTwips(é.LargeurFenêtre), height());
+        resize(PixelsDepuisTwips(std::max(é.LargeurFenêtre, m_largeurZone + 130)), height());
     }
     const auto montre = [](QComboBox* c, const ÉtatListe& l) {
         if (c && c->currentIndex() != l.sélection) c->setCurrentIndex(l.sélection);

@@ -49,4 +49,5 @@ private:
     Récapitulation m_genre;
     std::unique_ptr<ÉtatRécapitulation> m_état;
     std::uint64_t m_version = 0;
+    int m_largeurZone = 0;  // twips: the frame, at least as wide as its controls
 };
