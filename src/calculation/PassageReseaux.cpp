@@ -4,6 +4,7 @@
 #include "calculation/DepartsChaleur.h"
 #include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
+#include "calculation/PertesSections.h"
 #include "calculation/RetoursJonctions.h"
 #include "calculation/TraceRadiateurs.h"
 
@@ -78,6 +79,7 @@ PhasesPassage PhasesCalcul()
     phases.DépartsChaleur = PhaseDépartsChaleur;
     phases.DépartsSections = PhaseDépartsSections;
     phases.Retours = PhaseRetours;
+    phases.PertesCharge = PhasePertesCharge;
     return phases;
 }
 

@@ -129,9 +129,8 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
 {
     BancCalcul b;
     RéseauGénéré r;
-    // The radiators' real flows and outlet temperatures, as the radiator sheet writes them back:
-    // the return water starts from them.
-    ASSERT_TRUE(b.Génère({.Radiateurs = 20, .Graine = 8, .DébitsRéels = true}, r));
+    // Radiators chosen, as the radiator sheet's sizing leaves them: the full pass balances them.
+    ASSERT_TRUE(b.Génère({20, 8, true, 0, true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_EQ(b.fenêtres.enregistrements, 1);
@@ -155,5 +154,6 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
     EXPECT_EQ(b.fenêtres.enregistrements, 2);
     EXPECT_FALSE(b.fenêtres.AAppelé("ConstruitFeuille")) << "réglages inchangés : tout le passage";
     EXPECT_TRUE(b.fenêtres.AAppelé("BoutonFeuille2=oui"));
+    EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_FALSE(b.v().ChargementEnCours);
 }
