@@ -6,6 +6,7 @@
 #include "calculation/PassageReseaux.h"
 #include "radiators/ConstructionFeuille.h"
 #include "radiators/BancRadiateurs.h"
+#include "mainwindow/FichierProjet.h"
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
 #include "socle/Grille.h"
@@ -69,4 +70,30 @@ TEST(CalculerComplet, DeuxCalculsJusquAuBoutSurDesBâtimentsGénérés)
         }
         EXPECT_GE(sections, radiateurs * 2);
     }
+}
+
+TEST(CalculerComplet, LExempleLivréSeCalculeJusquAuBout)
+{
+    BancRadiateurs br;
+    BancCalcul& b = br.b;
+    ProjetLu lu;
+    const Résultat r = LitFichierProjet(std::filesystem::path(CALORVANE_SOURCE_DIR) / "data/suite/Dossiers/Exemple maison individuelle.hvx", lu);
+    ASSERT_TRUE(r) << r.message;
+    const RéglagesCalcul réglages = lu.Réglages;
+    AdopteProjet(b.v(), std::move(lu), "");
+    b.v().Réglages = réglages;
+    b.fenêtres.construitFeuille = [&br] { ConstruitFeuilleRadiateurs(br.r); };
+    Calculer(b.contexte, PasseCalculComplète());
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    Calculer(b.contexte, PasseCalculComplète());
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    EXPECT_FALSE(b.état->PassageInterrompu);
+    int radiateurs = 0;
+    for (const CelluleDessin c : b.v().DonnéesCellule.CellulesEnregistrées()) {
+        if (!EstRadiateur(b.v().Dessin(c.colonne, c.ligne))) continue;
+        ++radiateurs;
+        for (const int champ : {DébitRéelRadiateur, TempératureRetourRadiateur, PressionÉquilibrage, KVÉquilibrage, PressionDisponible, DébitCircuit})
+            EXPECT_NE(SansBlancs(LitChamp(b.v().DonnéesCellule, c.colonne, c.ligne, champ)), "") << RéférenceCellule(c.colonne, c.ligne) << " " << champ;
+    }
+    EXPECT_EQ(radiateurs, 5);
 }
