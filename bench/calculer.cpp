@@ -23,25 +23,14 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-// A building whose radiators all take one model of the shipped catalogues (as a small generated
-// network chooses it) with real flows and outlet temperatures, as the radiator sheet leaves them.
 std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée = false)
 {
-    std::string choisi;
-    {
-        BancCalcul petit;
-        RéseauGénéré r;
-        OptionsRéseau o{40, 7};
-        o.RadiateursChoisis = true;
-        if (!petit.Génère(o, r)) state.SkipWithError("génération du modèle");
-        else choisi = LitChamp(petit.v().DonnéesCellule, r.Radiateurs[0].colonne, r.Radiateurs[0].ligne, RadiateurChoisi);
+    std::string erreur;
+    auto b = BâtimentÉquipé(1000, 1, erreur);
+    if (!b) {
+        state.SkipWithError(erreur.c_str());
+        b = std::make_unique<BancCalcul>();
     }
-    auto b = std::make_unique<BancCalcul>();
-    RéseauGénéré r;
-    OptionsRéseau o{1000, 1};
-    o.DébitsRéels = true;
-    if (!b->Génère(o, r)) state.SkipWithError("génération");
-    for (const CelluleDessin& c : r.Radiateurs) EcritChamp(b->v().DonnéesCellule, c.colonne, c.ligne, RadiateurChoisi, choisi);
     if (optimisée) b->v().Réglages = RéglagesCalcul{};
     return b;
 }
