@@ -86,22 +86,12 @@ BENCHMARK(BM_RéglagesInterMilleRadiateurs)->Unit(benchmark::kMillisecond);
 // supply phases leave (radiators chosen from the shipped catalogues).
 void BM_PertesChargeMilleRadiateurs(benchmark::State& state)
 {
-    // A radiator of the shipped catalogues, as a small generated network chooses one, for all.
-    std::string choisi;
-    {
-        BancCalcul petit;
-        RéseauGénéré r;
-        OptionsRéseau o{40, 7};
-        o.RadiateursChoisis = true;
-        if (!petit.Génère(o, r)) state.SkipWithError("génération du modèle");
-        else choisi = LitChamp(petit.v().DonnéesCellule, r.Radiateurs[0].colonne, r.Radiateurs[0].ligne, RadiateurChoisi);
+    std::string erreur;
+    auto b = BâtimentÉquipé(1000, 1, erreur);
+    if (!b || !b->ChargeFluide()) {
+        state.SkipWithError(b ? "fluide" : erreur.c_str());
+        return;
     }
-    auto b = std::make_unique<BancCalcul>();
-    RéseauGénéré r;
-    OptionsRéseau o{1000, 1};
-    o.DébitsRéels = true;
-    if (!b->Génère(o, r) || !b->ChargeFluide()) state.SkipWithError("génération");
-    for (const CelluleDessin& c : r.Radiateurs) EcritChamp(b->v().DonnéesCellule, c.colonne, c.ligne, RadiateurChoisi, choisi);
     b->v().CalculPossible = b->v().SaisiesValides = b->v().RésultatsEffacés = true;
     LectureRadiateurs(b->contexte);
     LectureRéseauxRadiateurs(b->contexte);

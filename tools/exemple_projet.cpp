@@ -33,9 +33,11 @@ void Tuyau(VariablesCommunes& v, int colonne, int ligne, Pièce pièce, const ch
     for (const auto& [tube, longueur] : longueurs) EcritChamp(v.DonnéesCellule, colonne, ligne, LongueurTube(tube), longueur);
 }
 
-// A radiator: its room, the room temperature and heat loss, and the length of its branch.
+// A radiator: its room, the room temperature and heat loss, the length of its branch, and the
+// radiator chosen in the shipped catalogue "Ardental-Acier Tubulaire" (its element count and
+// model), a few elements above what the room needs at 60 °C supply and a 15 K drop.
 void Radiateur(VariablesCommunes& v, int colonne, int ligne, Pièce pièce, int tube, const char* local,
-               const char* température, const char* déperditions, const char* branche)
+               const char* température, const char* déperditions, const char* branche, const char* modèle)
 {
     v.Dessin.PoseDessin(colonne, ligne, pièce);
     auto& d = v.DonnéesCellule;
@@ -45,6 +47,7 @@ void Radiateur(VariablesCommunes& v, int colonne, int ligne, Pièce pièce, int 
     EcritChamp(d, colonne, ligne, LongueurTube(tube), branche);
     EcritChamp(d, colonne, ligne, RobinetChoisi, "01");
     EcritChamp(d, colonne, ligne, RaccordChoisi, "01");
+    EcritChamp(d, colonne, ligne, RadiateurChoisi, std::string("Ardental £ Acier Tubulaire £ ") + modèle);
 }
 
 // One side of a floor: the lengths of its two pipes, the riser's first, and the room of the
@@ -53,6 +56,7 @@ struct Aile {
     const char* tubes[2];
     const char* local;
     const char* déperditions;
+    const char* modèle;
 };
 
 // A floor, all at one temperature: the riser's cross at column 97 and, on each side, two pipes
@@ -62,10 +66,10 @@ void Étage(VariablesCommunes& v, int ligne, const char* température, const Ail
     Tuyau(v, 97, ligne, Pièce::DeuxTubesVerticauxCroix, température, {{1, "0.3"}, {2, "0.3"}, {3, "0.3"}, {4, "0.3"}});
     Tuyau(v, 96, ligne, Pièce::TubesHorizontaux, température, {{1, gauche.tubes[0]}});
     Tuyau(v, 95, ligne, Pièce::TubesHorizontaux, température, {{1, gauche.tubes[1]}});
-    Radiateur(v, 94, ligne, Pièce::RadiateurGauche, 2, gauche.local, température, gauche.déperditions, "0.4");
+    Radiateur(v, 94, ligne, Pièce::RadiateurGauche, 2, gauche.local, température, gauche.déperditions, "0.4", gauche.modèle);
     Tuyau(v, 98, ligne, Pièce::TubesHorizontaux, température, {{1, droite.tubes[0]}});
     Tuyau(v, 99, ligne, Pièce::TubesHorizontaux, température, {{1, droite.tubes[1]}});
-    Radiateur(v, 100, ligne, Pièce::RadiateurDroit, 4, droite.local, température, droite.déperditions, "0.4");
+    Radiateur(v, 100, ligne, Pièce::RadiateurDroit, 4, droite.local, température, droite.déperditions, "0.4", droite.modèle);
 }
 
 }  // namespace
@@ -86,12 +90,12 @@ int main(int argc, char** argv)
     Tuyau(v, 97, 91, Pièce::TubesVerticaux, "20", {{1, "0.5"}});
 
     // Ground floor.
-    Étage(v, 90, "20", {{"2.5", "3"}, "Séjour", "1850"}, {{"1.8", "2.2"}, "Cuisine", "930"});
+    Étage(v, 90, "20", {{"2.5", "3"}, "Séjour", "1850", "36 - 4C900"}, {{"1.8", "2.2"}, "Cuisine", "930", "20 - 4C900"});
 
     // Up to the first floor.
     Tuyau(v, 97, 89, Pièce::TubesVerticaux, "20", {{1, "2.8"}});
-    Étage(v, 88, "18", {{"2", "2.5"}, "Chambre 1", "820"}, {{"1.5", "2"}, "Chambre 2", "690"});
-    Radiateur(v, 97, 87, Pièce::RadiateurHaut, 3, "Salle de bains", "24", "610", "0.6");
+    Étage(v, 88, "18", {{"2", "2.5"}, "Chambre 1", "820", "18 - 4C750"}, {{"1.5", "2"}, "Chambre 2", "690", "16 - 4C750"});
+    Radiateur(v, 97, 87, Pièce::RadiateurHaut, 3, "Salle de bains", "24", "610", "0.6", "16 - 4C900");
 
     // The window of a new drawing (scroll range 177, a picture of 100 000 twips in centimetres),
     // scrolled so that the whole house shows; the default calculation settings.

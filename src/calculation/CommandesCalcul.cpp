@@ -79,7 +79,7 @@ void Calculer(ContexteCalcul& c, const PasseCalcul& passe)
 
         v.CalculPossible = true;
         passe.LectureRéseauxRadiateurs(c);
-        if (!v.CalculPossible) {
+        if (!v.CalculPossible || c.état.PassageInterrompu) {
             v.CalculPossible = true;
             return;
         }

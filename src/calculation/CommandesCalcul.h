@@ -30,7 +30,8 @@ bool SaisiesVérifiées(ContexteCalcul& c);
 // first faulty one; count and trace the radiators; run the pass. A complete run remembers the
 // settings and shows the radiator sheet; a run whose sizing asks for it raises the supply
 // temperature by 5 °C (read with LitRéglage, written back as " 65") and runs again; a refused
-// raise, a failure or a faulty cell ends the command. ChargementEnCours and ErreurCalcul are
+// raise, a failure (a pass that stopped before its end included) or a faulty cell ends the
+// command. ChargementEnCours and ErreurCalcul are
 // false when it returns.
 void Calculer(ContexteCalcul& c, const PasseCalcul& passe);
 

@@ -36,4 +36,7 @@ struct ÉtatCalcul {
     bool CalculEnCours = false;
     // The network pass is running: it is never entered again before it ends.
     bool PassageEnCours = false;
+    // The last network pass stopped before either of its ends (the rebuild of the radiator sheet,
+    // the end of the hydraulic phases): Calculer then counts the run as failed.
+    bool PassageInterrompu = false;
 };

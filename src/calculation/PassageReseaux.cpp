@@ -4,6 +4,7 @@
 #include "calculation/DepartsChaleur.h"
 #include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
+#include "calculation/EquilibrageCircuits.h"
 #include "calculation/PertesSections.h"
 #include "calculation/RetoursJonctions.h"
 #include "calculation/TraceRadiateurs.h"
@@ -58,6 +59,7 @@ void FinReconstruction(ContexteCalcul& c)
     c.fenêtre.ActiveBouton(25, false);
     v.CalculPossible = true;
     v.RésultatsEffacés = false;
+    c.état.PassageInterrompu = false;
 }
 
 // Phase 10: everything shown again.
@@ -69,6 +71,7 @@ void FinHydraulique(ContexteCalcul& c)
     c.fenêtres.ActiveBoutonFeuille(5, true);
     c.fenêtres.ActiveBoutonFeuille(2, true);
     c.fenêtres.ProgressionCache(AfficheurProgression::Feuille);
+    c.état.PassageInterrompu = false;
 }
 
 }  // namespace
@@ -80,6 +83,8 @@ PhasesPassage PhasesCalcul()
     phases.DépartsSections = PhaseDépartsSections;
     phases.Retours = PhaseRetours;
     phases.PertesCharge = PhasePertesCharge;
+    phases.CircuitIndex = PhaseCircuitIndex;
+    phases.ÉquilibrageCircuits = PhaseÉquilibrageCircuits;
     return phases;
 }
 
@@ -87,6 +92,7 @@ void LectureRéseauxRadiateurs(ContexteCalcul& c, const PhasesPassage& phases)
 {
     if (c.état.PassageEnCours) return;
     const GardePassage garde(c.état);
+    c.état.PassageInterrompu = true;
     VariablesCommunes& v = c.v();
     ÉtatPassage é;
     Prépare(c, é);

@@ -77,8 +77,9 @@ TEST(RéseauCalculé, MétréEtCourbeDePompe)
 {
     BancCalcul b;
     RéseauGénéré r;
-    // Radiators chosen, as the radiator sheet's sizing leaves them: the full pass balances them.
-    ASSERT_TRUE(b.Génère({20, 8, true, 0, true}, r));
+    // Radiators chosen with their real flows and outlet temperatures, as the radiator sheet leaves
+    // them: the second run carries their return water and balances them.
+    ASSERT_TRUE(b.Génère({.Radiateurs = 20, .Graine = 8, .RadiateursChoisis = true, .DébitsRéels = true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     Calculer(b.contexte, PasseCalculComplète());
     ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;

@@ -1,0 +1,140 @@
+// The whole Calculer on a generated building of 1 000 radiators, under the settings the generator
+// returns: the run after a change of the settings (paths, supply phases, save, the radiator
+// sheet's rebuild — a no-op here, the sheet's own benchmark times it) and the run with unchanged
+// settings through every phase, each phase timed on its own; the results sheet's row count and
+// the peak memory of the process.
+#include "calculation/CheminsRadiateurs.h"
+#include "calculation/CommandesCalcul.h"
+#include "calculation/PassageReseaux.h"
+#include "calculation/TraceRadiateurs.h"
+#include "reseaux/BancCalcul.h"
+#include "shared/ChampsCellule.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée = false)
+{
+    std::string erreur;
+    auto b = BâtimentÉquipé(1000, 1, erreur);
+    if (!b) {
+        state.SkipWithError(erreur.c_str());
+        b = std::make_unique<BancCalcul>();
+    }
+    if (optimisée) b->v().Réglages = RéglagesCalcul{};
+    return b;
+}
+
+// The pass with each phase timed (ms, summed over the runs): 0 the tracing, 1 the paths with
+// the save and the end (the rest of the pass), 2 and 3 the supply, 6 the return, 7 the pressure
+// losses, 8 the index circuit, 9 the circuits.
+struct Chronos {
+    std::array<double, 10> ms{};
+    std::function<bool(ContexteCalcul&, ÉtatPassage&)> Chronomètre(int phase, std::function<bool(ContexteCalcul&, ÉtatPassage&)> f)
+    {
+        return [this, phase, f](ContexteCalcul& c, ÉtatPassage& é) {
+            const auto t0 = Horloge::now();
+            const bool suite = f(c, é);
+            ms[static_cast<std::size_t>(phase)] += std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+            return suite;
+        };
+    }
+    PasseCalcul Passe()
+    {
+        PhasesPassage p = PhasesCalcul();
+        p.DépartsChaleur = Chronomètre(2, p.DépartsChaleur);
+        p.DépartsSections = Chronomètre(3, p.DépartsSections);
+        p.Retours = Chronomètre(6, p.Retours);
+        p.PertesCharge = Chronomètre(7, p.PertesCharge);
+        p.CircuitIndex = Chronomètre(8, p.CircuitIndex);
+        p.ÉquilibrageCircuits = Chronomètre(9, p.ÉquilibrageCircuits);
+        return {[this](ContexteCalcul& c) {
+                    const auto t0 = Horloge::now();
+                    LectureRadiateurs(c);
+                    ms[0] += std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+                },
+                [this, p](ContexteCalcul& c) {
+                    const auto t0 = Horloge::now();
+                    const std::array<double, 10> avant = ms;
+                    LectureRéseauxRadiateurs(c, p);
+                    double phases = 0;
+                    for (std::size_t i = 2; i < ms.size(); ++i) phases += ms[i] - avant[i];
+                    ms[1] += std::chrono::duration<double, std::milli>(Horloge::now() - t0).count() - phases;
+                }};
+    }
+    void Compteurs(benchmark::State& state) const
+    {
+        static const char* noms[] = {"traçage_ms", "chemins_fin_ms", "départs_chaleur_ms", "départs_sections_ms", "", "",
+                                     "retours_ms", "pertes_charge_ms", "circuit_indice_ms", "circuits_ms"};
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            if (*noms[i] != '\0' && ms[i] > 0) state.counters[noms[i]] = ms[i] / static_cast<double>(state.iterations());
+    }
+};
+
+void Mémoire(benchmark::State& state, const BancCalcul& b)
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    state.counters["mémoire_crête_Mo"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+    state.counters["lignes"] = static_cast<double>(b.état->FeuilleRésultats.Rows());
+}
+
+void BM_CalculerAprèsChangementMilleRadiateurs(benchmark::State& state)
+{
+    auto b = Bâtiment(state);
+    Chronos chronos;
+    const PasseCalcul passe = chronos.Passe();
+    for (auto _ : state) {
+        b->v().ParamètresPrécédents = {};
+        Calculer(b->contexte, passe);
+        if (!b->ports.dialogues.messages.empty() || b->état->PassageInterrompu) state.SkipWithError("calcul incomplet");
+    }
+    chronos.Compteurs(state);
+    Mémoire(state, *b);
+}
+BENCHMARK(BM_CalculerAprèsChangementMilleRadiateurs)->Unit(benchmark::kMillisecond);
+
+void BM_CalculerRéglagesInchangésMilleRadiateurs(benchmark::State& state)
+{
+    auto b = Bâtiment(state);
+    Calculer(b->contexte, PasseCalculComplète());
+    Chronos chronos;
+    const PasseCalcul passe = chronos.Passe();
+    for (auto _ : state) {
+        Calculer(b->contexte, passe);
+        if (!b->ports.dialogues.messages.empty() || b->état->PassageInterrompu) {
+            state.SkipWithError(b->ports.dialogues.messages.empty() ? "calcul incomplet" : b->ports.dialogues.messages[0].texte.c_str());
+            break;
+        }
+    }
+    chronos.Compteurs(state);
+    Mémoire(state, *b);
+}
+BENCHMARK(BM_CalculerRéglagesInchangésMilleRadiateurs)->Unit(benchmark::kMillisecond);
+
+// Whether the same building finds every size under the window's default settings ("Optimisée").
+void BM_CalculerOptimiséeMilleRadiateurs(benchmark::State& state)
+{
+    auto b = Bâtiment(state, true);
+    bool complet = false;
+    for (auto _ : state) {
+        b->ports.dialogues.messages.clear();
+        Calculer(b->contexte, PasseCalculComplète());
+        Calculer(b->contexte, PasseCalculComplète());
+        complet = b->ports.dialogues.messages.empty() && !b->état->PassageInterrompu;
+    }
+    state.counters["dimensionné_optimisée"] = complet ? 1 : 0;
+}
+BENCHMARK(BM_CalculerOptimiséeMilleRadiateurs)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

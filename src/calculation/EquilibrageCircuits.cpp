@@ -1,0 +1,102 @@
+#include "calculation/EquilibrageCircuits.h"
+
+#include "calculation/EquilibrageVanne.h"
+#include "calculation/FeuilleResultats.h"
+#include "shared/ChampsCellule.h"
+#include "socle/ChampsFichier.h"
+#include "socle/Grille.h"
+#include "socle/Nombres.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+bool Vide(std::string_view texte) { return SansBlancs(texte).empty(); }
+double Valeur(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
+
+// Where a radiator's balancing goes on the radiator sheet: its column and the rows titled
+// "Equilibrage " and "KV " of its table.
+struct PlaceBilan {
+    int colonne = 0;
+    int ligneEquilibrage = -1;
+    int ligneKV = -1;
+};
+
+// The places by Repère text ("C" + column + "/L" + row), read from the rows' titles.
+std::unordered_map<std::string, PlaceBilan> PlacesBilans(const Grille& feuille)
+{
+    std::unordered_map<std::string, PlaceBilan> places;
+    std::vector<std::string> tableau;
+    for (int ligne = 0; ligne < feuille.Rows(); ++ligne) {
+        const std::string_view titre = feuille.TexteVue(ligne, 1);
+        if (titre == "Repère ") {
+            tableau.clear();
+            for (int colonne = 3; colonne < feuille.Cols(); ++colonne) {
+                const std::string repère(SansBlancs(feuille.TexteVue(ligne, colonne)));
+                if (repère.empty()) continue;
+                places[repère] = {colonne, -1, -1};
+                tableau.push_back(repère);
+            }
+        } else if (titre == "Equilibrage " || titre == "KV ") {
+            for (const std::string& repère : tableau) (titre == "KV " ? places[repère].ligneKV : places[repère].ligneEquilibrage) = ligne;
+        }
+    }
+    return places;
+}
+
+}  // namespace
+
+bool PhaseCircuitIndex(ContexteCalcul& c, ÉtatPassage& é)
+{
+    é.PressionCircuitIndex = 0;
+    EquilibrageVanne(c.état.FeuilleRésultats, é.PressionCircuitIndex);
+    return true;
+}
+
+bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
+{
+    GrilleDonnéesCellule& d = c.v().DonnéesCellule;
+    Grille& f = c.état.FeuilleRésultats;
+    Grille& radiateurs = c.état.FeuilleRadiateurs;
+    é.PerteCircuitMaximale = é.PressionCircuitIndex * 1.1;
+    radiateurs.SetRedraw(false);
+    const std::unordered_map<std::string, PlaceBilan> places = PlacesBilans(radiateurs);
+    const std::string disponible = FormatGénéral(é.PressionCircuitIndex * 1.1);
+    double cumul = 0;
+    int début = 2;
+    for (int ligne = 2; ligne <= f.Rows() - 1; ++ligne) {
+        if (!Vide(f.TexteVue(ligne, 25))) {
+            if (ligne == 2 || Vide(f.TexteVue(ligne - 1, 25))) début = ligne;
+            f.SetTextMatrix(ligne, 37, Format(Valeur(f, ligne, 34) + Valeur(f, ligne, 35) + Valeur(f, ligne, 36), "0.0"));
+            cumul += Valeur(f, ligne, 37);
+            continue;
+        }
+        if (Vide(f.TexteVue(ligne, 35)) || !(cumul > 0)) continue;
+        f.SetTextMatrix(ligne, 37, Format(cumul, "0.0"));
+        cumul = 0;
+        const std::string pression = Format(é.PerteCircuitMaximale - Valeur(f, ligne, 37), "0.0");
+        const double reste = LitNombre(pression);
+        const std::string kv = reste > 0 ? Format(0.1 * Valeur(f, début, 25) / std::sqrt(reste), "0.0") : "KVS";
+        f.SetTextMatrix(début, 38, pression);
+        f.SetTextMatrix(début, 39, kv);
+        const std::optional<CelluleDessin> radiateur = CelluleDeLaLigne(f.TexteVue(début, 1));
+        if (!radiateur) continue;
+        // The sheet names the radiator "C12/L34" where the results sheet writes "C12:L34".
+        std::string repère(f.TexteVue(début, 1));
+        repère[repère.find(':')] = '/';
+        if (const auto place = places.find(repère); place != places.end()) {
+            if (place->second.ligneEquilibrage >= 0) radiateurs.SetTextMatrix(place->second.ligneEquilibrage, place->second.colonne, pression);
+            if (place->second.ligneKV >= 0) radiateurs.SetTextMatrix(place->second.ligneKV, place->second.colonne, kv);
+        }
+        const int x = radiateur->colonne, y = radiateur->ligne;
+        EcritChamp(d, x, y, PressionÉquilibrage, pression);
+        EcritChamp(d, x, y, KVÉquilibrage, kv);
+        EcritChamp(d, x, y, PressionDisponible, disponible);
+        EcritChamp(d, x, y, DébitCircuit, f.TextMatrix(ligne - 1, 25));
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+#include "calculation/EquilibrageVanne.h"
+
+#include "socle/ChampsFichier.h"
+#include "socle/Grille.h"
+#include "socle/Nombres.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int ColonneDébitRetour = 25;
+constexpr int ColonnePerteSection = 34;
+constexpr int ColonneRobinet = 35;
+constexpr int ColonneRaccord = 36;
+constexpr int ColonneKv = 39;
+constexpr int ColonneTotalCircuit = 40;
+constexpr int ColonneTube = 41;
+constexpr int ColonneTotalTrié = 42;
+constexpr int ColonneDébutTrié = 43;
+constexpr std::string_view Réglage = "Réglage";
+
+bool Vide(std::string_view texte) { return SansBlancs(texte).empty(); }
+double Valeur(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
+
+}  // namespace
+
+void EquilibrageVanne(Grille& f, double& plusGrand)
+{
+    const int lignes = f.Rows();
+    // The circuits' totals.
+    int compteur = 2, début = 0;
+    double total = 0;
+    for (int ligne = 2; ligne <= lignes - 1; ++ligne) {
+        if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) {
+            total = 0;
+            continue;
+        }
+        if (total == 0) {
+            début = ligne;
+            ++compteur;
+        }
+        total += Valeur(f, ligne, ColonnePerteSection) + Valeur(f, ligne, ColonneRobinet) + Valeur(f, ligne, ColonneRaccord);
+        if (total > plusGrand) plusGrand = total;
+        const std::string texte = Format(total, "0.0");
+        f.SetTextMatrix(début, ColonneTotalCircuit, texte);
+        f.SetTextMatrix(compteur, ColonneTotalTrié, texte);
+        f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
+    }
+    // The exchange sort by decreasing total. Rows past the last circuit hold nothing (0) and the
+    // totals are never negative, so no exchange ever reaches them: the rows of the circuits are
+    // sorted in memory, in the same order of comparisons and exchanges.
+    struct Entrée {
+        double total;
+        std::string texteTotal, texteDébut;
+    };
+    std::vector<Entrée> entrées;
+    const int dernière = std::min(compteur, lignes - 1);
+    for (int ligne = 2; ligne <= dernière; ++ligne)
+        entrées.push_back({Valeur(f, ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneDébutTrié)});
+    for (std::size_t i = 0; i + 1 < entrées.size(); ++i)
+        for (std::size_t j = i + 1; j < entrées.size(); ++j)
+            if (entrées[i].total < entrées[j].total) std::swap(entrées[i], entrées[j]);
+    for (std::size_t i = 0; i < entrées.size(); ++i) {
+        f.SetTextMatrix(2 + static_cast<int>(i), ColonneTotalTrié, entrées[i].texteTotal);
+        f.SetTextMatrix(2 + static_cast<int>(i), ColonneDébutTrié, entrées[i].texteDébut);
+    }
+    // The first filled row of each valve (cell and tube): the rows whose column 36 is filled stay
+    // filled below (a "Réglage" becomes a pressure), so it is the same row all along.
+    std::map<std::pair<std::string, std::string>, int> premières;
+    for (int ligne = 2; ligne <= lignes - 1; ++ligne)
+        if (!Vide(f.TexteVue(ligne, ColonneRaccord)))
+            premières.emplace(std::pair{f.TextMatrix(ligne, 1), f.TextMatrix(ligne, ColonneTube)}, ligne);
+    // The valves, circuit by circuit in that order.
+    const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));
+    for (int i = 2; i <= lignes - 2; ++i) {
+        if (Vide(f.TexteVue(i, ColonneDébutTrié))) continue;
+        double totalCircuit = 0;
+        for (int ligne = static_cast<int>(Valeur(f, i, ColonneDébutTrié)); ligne <= lignes - 1; ++ligne) {
+            if (!Vide(f.TexteVue(ligne, ColonneTotalCircuit))) totalCircuit = Valeur(f, ligne, ColonneTotalCircuit);
+            if (f.TexteVue(ligne, ColonneRaccord) == Réglage) {
+                const int première = premières.at({f.TextMatrix(ligne, 1), f.TextMatrix(ligne, ColonneTube)});
+                if (f.TexteVue(première, ColonneRaccord) != Réglage) {
+                    f.SetTextMatrix(ligne, ColonneRaccord, f.TextMatrix(première, ColonneRaccord));
+                    f.SetTextMatrix(ligne, ColonneKv, f.TextMatrix(première, ColonneKv));
+                } else {
+                    const double reste = plusGrandAffiché - totalCircuit;
+                    const std::string kv =
+                        reste > 0 ? Format(0.1 * Valeur(f, ligne, ColonneDébitRetour) / std::sqrt(reste), "0.0") : "KVS";
+                    f.SetTextMatrix(ligne, ColonneRaccord, Format(reste, "0.0"));
+                    f.SetTextMatrix(ligne, ColonneKv, kv);
+                }
+            }
+            if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) break;
+        }
+    }
+}

@@ -1,0 +1,227 @@
+#include "calculation/EquilibrageCircuits.h"
+#include "calculation/EquilibrageVanne.h"
+
+#include "reseaux/BancCalcul.h"
+#include "shared/ChampsCellule.h"
+#include "socle/Grille.h"
+#include "socle/Nombres.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// A results sheet written circuit by circuit as the pressure-loss phase leaves it: the radiator's
+// row, its sections, the origin's row closing it (no return flow, the valve's loss copied), an
+// empty row.
+struct Feuille {
+    Grille f;
+    int ligne = 2;
+    Feuille()
+    {
+        f.SetCols(60);
+        f.SetRows(2);
+    }
+    struct Section {
+        std::string cellule, débit, perte, robinet, raccord, tube;
+    };
+    // Returns the circuit's first row.
+    int Circuit(const std::vector<Section>& sections)
+    {
+        const int début = ligne;
+        f.SetRows(ligne + static_cast<int>(sections.size()) + 2);
+        for (const Section& s : sections) {
+            f.SetTextMatrix(ligne, 1, s.cellule);
+            f.SetTextMatrix(ligne, 25, s.débit);
+            f.SetTextMatrix(ligne, 34, s.perte);
+            f.SetTextMatrix(ligne, 35, s.robinet);
+            f.SetTextMatrix(ligne, 36, s.raccord);
+            f.SetTextMatrix(ligne, 41, s.tube);
+            ++ligne;
+        }
+        f.SetTextMatrix(ligne, 1, "C97:L93");
+        f.SetTextMatrix(ligne, 35, sections.front().robinet);
+        ligne += 2;
+        return début;
+    }
+    std::string operator()(int l, int c) const { return f.TextMatrix(l, c); }
+};
+
+}  // namespace
+
+TEST(EquilibrageVanne, UneVanneRègleLaDifférenceAvecLeCircuitLePlusChargé)
+{
+    Feuille s;
+    s.Circuit({{"C10:L10", "100", "300", "", "", ""}});
+    const int vanne = s.Circuit({{"C20:L10", "80", "100", "30", "50", ""}, {"C21:L10", "150", "0", "", "Réglage", "2"}});
+    double plusGrand = 0;
+    EquilibrageVanne(s.f, plusGrand);
+    EXPECT_EQ(plusGrand, 300);
+    EXPECT_EQ(s(vanne, 40), "180.0");
+    EXPECT_EQ(s(vanne + 1, 36), "120.0");
+    EXPECT_EQ(s(vanne + 1, 39), "1.4") << "15 / √120";
+}
+
+TEST(EquilibrageVanne, TroisCircuitsTriésEtLeurVannes)
+{
+    Feuille s;
+    const int a = s.Circuit({{"C10:L10", "100", "250", "", "", ""}, {"C11:L10", "120", "50", "", "Réglage", "1"}});
+    const int b = s.Circuit({{"C20:L10", "100", "130", "", "", ""}, {"C21:L10", "150", "50", "", "Réglage", "1"}});
+    const int c = s.Circuit({{"C30:L10", "100", "200", "", "", ""}, {"C31:L10", "90", "50", "", "Réglage", "3"}});
+    double plusGrand = 0;
+    EquilibrageVanne(s.f, plusGrand);
+    EXPECT_EQ(s(2, 42), "300.0");
+    EXPECT_EQ(s(3, 42), "250.0");
+    EXPECT_EQ(s(4, 42), "180.0");
+    EXPECT_EQ(s(2, 43), std::to_string(a));
+    EXPECT_EQ(s(3, 43), std::to_string(c));
+    EXPECT_EQ(s(4, 43), std::to_string(b));
+    EXPECT_EQ(s(a + 1, 36), "0.0");
+    EXPECT_EQ(s(a + 1, 39), "KVS") << "la vanne du circuit indice reste ouverte";
+    EXPECT_EQ(s(c + 1, 36), "50.0");
+    EXPECT_EQ(s(c + 1, 39), Format(0.1 * 90 / std::sqrt(50.0), "0.0"));
+    EXPECT_EQ(s(b + 1, 36), "120.0");
+    EXPECT_EQ(s(b + 1, 39), "1.4");
+}
+
+TEST(EquilibrageVanne, UneVanneCommuneÀDeuxCircuitsEstCopiée)
+{
+    // The same valve (cell C40:L10, tube 1) on both circuits; the first row of it in the sheet
+    // belongs to the circuit with the larger total, set first.
+    Feuille s;
+    s.Circuit({{"C10:L10", "100", "300", "", "", ""}});
+    const int grand = s.Circuit({{"C20:L10", "100", "200", "", "", ""}, {"C40:L10", "200", "50", "", "Réglage", "1"}});
+    const int petit = s.Circuit({{"C30:L10", "100", "100", "", "", ""}, {"C40:L10", "200", "50", "", "Réglage", "1"}});
+    double plusGrand = 0;
+    EquilibrageVanne(s.f, plusGrand);
+    EXPECT_EQ(s(grand + 1, 36), "50.0");
+    EXPECT_EQ(s(petit + 1, 36), "50.0") << "copiée de la première ligne de la vanne";
+    EXPECT_EQ(s(petit + 1, 39), s(grand + 1, 39));
+}
+
+TEST(EquilibrageVanne, DesLignesSansPerteOuvrentChacuneUnCircuit)
+{
+    Feuille s;
+    s.Circuit({{"C10:L10", "100", "0", "", "", ""}, {"C11:L10", "100", "", "", "", ""}, {"C12:L10", "100", "50.04", "", "", ""}});
+    double plusGrand = 0;
+    EquilibrageVanne(s.f, plusGrand);
+    EXPECT_EQ(s(2, 40), "0.0");
+    EXPECT_EQ(s(3, 40), "0.0");
+    EXPECT_EQ(s(4, 40), "50.0");
+    EXPECT_EQ(s(2, 42), "50.0");
+    EXPECT_EQ(s(2, 43), "4");
+    EXPECT_EQ(s(3, 42), "0.0");
+    EXPECT_EQ(s(4, 42), "0.0");
+    EXPECT_EQ(plusGrand, 50.04) << "avec toutes ses décimales";
+    Feuille vide;
+    vide.f.SetRows(6);
+    double rien = 0;
+    EquilibrageVanne(vide.f, rien);
+    EXPECT_EQ(rien, 0) << "aucun débit de retour";
+}
+
+// ---- The balancing of the circuits ----
+
+namespace {
+
+// The radiator sheet's rows that the balancing reads: each table's "Repère " row with the
+// radiators' references, and its "Equilibrage " and "KV " rows.
+Grille FeuilleRadiateurs(const std::vector<std::string>& repères)
+{
+    Grille g;
+    g.SetCols(9);
+    const int tableaux = (static_cast<int>(repères.size()) + 4) / 5;
+    g.SetRows(20 * tableaux + 2);
+    for (int t = 0; t < tableaux; ++t) {
+        g.SetTextMatrix(20 * t + 2, 1, "Repère ");
+        g.SetTextMatrix(20 * t + 18, 1, "Equilibrage ");
+        g.SetTextMatrix(20 * t + 19, 1, "KV ");
+    }
+    for (std::size_t k = 0; k < repères.size(); ++k)
+        g.SetTextMatrix(20 * static_cast<int>(k / 5) + 2, 3 + static_cast<int>(k % 5), repères[k]);
+    return g;
+}
+
+struct Équilibrage {
+    BancCalcul b;
+    Feuille s;
+    ÉtatPassage é;
+    std::string Champ(int x, int y, int n) { return LitChamp(b.v().DonnéesCellule, x, y, n); }
+    void Lance(const std::vector<std::string>& repères)
+    {
+        b.état->FeuilleRésultats = s.f;
+        b.état->FeuilleRadiateurs = FeuilleRadiateurs(repères);
+        ASSERT_TRUE(PhaseCircuitIndex(b.contexte, é));
+        ASSERT_TRUE(PhaseÉquilibrageCircuits(b.contexte, é));
+        s.f = b.état->FeuilleRésultats;
+    }
+    std::string Radiateurs(int l, int c) { return b.état->FeuilleRadiateurs.TextMatrix(l, c); }
+};
+
+}  // namespace
+
+TEST(ÉquilibrageCircuits, DeuxCircuitsContreLeCircuitIndice)
+{
+    Équilibrage e;
+    const int a = e.s.Circuit({{"C10:L10", "150", "20", "60", "40", ""}});
+    const int b = e.s.Circuit({{"C20:L10", "100", "10.5", "50", "15", ""}, {"C20:L11", "100", "20", "", "", ""}});
+    e.Lance({"C10/L10", "C20/L10"});
+    EXPECT_EQ(e.é.PressionCircuitIndex, 120);
+    EXPECT_EQ(e.s(a, 37), "120.0");
+    EXPECT_EQ(e.s(a + 1, 37), "120.0") << "le total sur la ligne qui ferme le circuit";
+    EXPECT_EQ(e.s(a, 38), "12.0");
+    EXPECT_EQ(e.s(a, 39), "4.3");
+    EXPECT_EQ(e.s(b + 2, 37), "95.5");
+    EXPECT_EQ(e.s(b, 38), "36.5");
+    EXPECT_EQ(e.s(b, 39), "1.7");
+    EXPECT_EQ(e.Radiateurs(18, 3), "12.0");
+    EXPECT_EQ(e.Radiateurs(19, 3), "4.3");
+    EXPECT_EQ(e.Radiateurs(18, 4), "36.5");
+    EXPECT_EQ(e.Radiateurs(19, 4), "1.7");
+    EXPECT_EQ(e.Champ(10, 10, PressionÉquilibrage), "12.0");
+    EXPECT_EQ(e.Champ(10, 10, KVÉquilibrage), "4.3");
+    EXPECT_EQ(e.Champ(10, 10, PressionDisponible), "132");
+    EXPECT_EQ(e.Champ(10, 10, DébitCircuit), "150");
+    EXPECT_EQ(e.Champ(20, 10, DébitCircuit), "100") << "le débit de la dernière section";
+    EXPECT_FALSE(e.b.état->FeuilleRadiateurs.Redraw()) << "la fin du passage le rétablit";
+}
+
+TEST(ÉquilibrageCircuits, IndiceCentSoixanteDixEtCircuitIndiceToutOuvert)
+{
+    Équilibrage e;
+    const int a = e.s.Circuit({{"C10:L10", "150", "170", "0.0", "", ""}});
+    e.Lance({"C10/L10"});
+    EXPECT_EQ(e.Champ(10, 10, PressionDisponible), "187");
+    EXPECT_EQ(e.s(a, 38), "17.0");
+    Équilibrage nul;
+    nul.s.Circuit({{"C10:L10", "150", "0.4", "0.0", "", ""}});  // 1.1 × 0.4 − 0.4 shows "0.0"
+    nul.Lance({"C10/L10"});
+    EXPECT_EQ(nul.s(2, 38), "0.0");
+    EXPECT_EQ(nul.s(2, 39), "KVS") << "rien à absorber : vanne ouverte";
+    EXPECT_EQ(nul.Champ(10, 10, KVÉquilibrage), "KVS");
+    EXPECT_EQ(nul.Radiateurs(19, 3), "KVS");
+}
+
+TEST(ÉquilibrageCircuits, ChaqueCircuitSousSonRadiateurMêmeAprèsUnCircuitSauté)
+{
+    Équilibrage e;
+    std::vector<std::string> repères;
+    for (int k = 1; k <= 6; ++k) {
+        const std::string x = std::to_string(10 * k);
+        // The second circuit has no loss at all: it is passed.
+        e.s.Circuit({{"C" + x + ":L10", "100", k == 2 ? "0" : std::to_string(100 + k), k == 2 ? "" : "1", "", ""}});
+        repères.push_back("C" + x + "/L10");
+    }
+    e.Lance(repères);
+    EXPECT_EQ(e.Radiateurs(18, 4), "") << "circuit sauté";
+    EXPECT_EQ(e.Champ(20, 10, PressionÉquilibrage), "") << "rien écrit dans sa cellule";
+    for (const auto& [k, ligne, colonne] : {std::tuple{3, 18, 5}, {4, 18, 6}, {5, 18, 7}, {6, 38, 3}}) {
+        EXPECT_EQ(e.Radiateurs(ligne, colonne), e.Champ(10 * k, 10, PressionÉquilibrage)) << k;
+        EXPECT_EQ(e.Radiateurs(ligne + 1, colonne), e.Champ(10 * k, 10, KVÉquilibrage)) << k;
+        EXPECT_NE(e.Radiateurs(ligne, colonne), "") << k;
+    }
+}
