@@ -50,6 +50,9 @@ void FinReconstruction(ContexteCalcul& c)
     VariablesCommunes& v = c.v();
     c.fenêtres.MontreFeuilleRadiateurs(false);
     c.fenêtres.ConstruitFeuilleRadiateurs();
+    // The pass has reached its end: a sheet that failed is Calculer's to judge (a supply raise
+    // runs it again, a stop leaves the settings unremembered).
+    c.état.PassageInterrompu = false;
     if (v.ErreurFeuilleRadiateurs) {
         c.fenêtres.ProgressionCache(AfficheurProgression::Principal);
         return;
