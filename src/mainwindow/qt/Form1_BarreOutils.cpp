@@ -38,8 +38,8 @@ void Form1::Command1_Click(int Index) { ::Command1_Click(*m_édition, Index); }
 
 void Form1::CommandeBarre(int index)
 {
-    // The windows of the calculation, the take-off, the results and radiator sheets and the two
-    // curves are not part of the program yet: their buttons do nothing.
+    // The take-off, the radiator sheet and the two curves are not part of the program yet: their
+    // buttons do nothing.
     switch (index) {
     case 0: OuvrirDossier(); break;
     case 1: NouveauDossier(); break;
@@ -51,6 +51,17 @@ void Form1::CommandeBarre(int index)
     case 7: MnuColler_Click(); break;
     case 8: MnuZoomPlus_Click(); break;
     case 9: MnuZoomMoins_Click(); break;
+    case 10: MnuCalculs_Click(); break;
+    // "Effacer les diamètres.": the computed results go, even after a tracing left the loading
+    // flag set.
+    case 24:
+        if (CalculEnCours()) break;
+        m_variables.ChargementEnCours = false;
+        EffacementDébitSaisie();
+        break;
+    case 25:
+        if (s_calculs.MontreRésultats) s_calculs.MontreRésultats();
+        break;
     // Tessivar in its own process; a missing or broken program is not reported.
     case 26: m_ports.programmes.LanceProgramme("Tessivar"); break;
     default: break;
