@@ -1,4 +1,5 @@
 #include "browser/qt/AidesHydravex.h"
+#include "calculation/qt/CalculsHydravex.h"
 #include "catalogues/qt/Bibliotheques.h"
 #include "colourwheel/qt/Frm_CouleurSelection.h"
 #include "mainwindow/LigneCommande.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     // Read after Qt has taken its own options out of the command line.
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
     InstalleBibliothèques();
+    InstalleCalculsHydravex();
     InstalleAidesHydravex();
     Form1::DéfinitChoixCouleur([](Form1& fenêtre, std::function<void()> colorise) {
         Frm_CouleurSelection::Affiche(fenêtre.Variables(), std::move(colorise), &fenêtre);

@@ -128,4 +128,9 @@ void Form1::closeEvent(QCloseEvent* évènement)
     QMainWindow::closeEvent(évènement);
 }
 
-bool Form1::Form_QueryUnload() { return AbandonAccepté(); }
+bool Form1::Form_QueryUnload()
+{
+    // The calculation works on this window's drawing until its end.
+    if (CalculEnCours()) return false;
+    return AbandonAccepté();
+}
