@@ -1,5 +1,6 @@
 #include "calculation/EnvoiExcel.h"
 
+#include "calculation/FeuilleResultats.h"
 #include "socle/ChampsFichier.h"
 #include "socle/EnregistrementAtomique.h"
 #include "socle/Grille.h"
@@ -78,13 +79,26 @@ Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombre
 {
     nombreLignes = std::clamp(nombreLignes, 0, f.Rows());
     nombreColonnes = std::clamp(nombreColonnes, 0, f.Cols());
+    // The pass makes room for its rows ahead: past the last row written, one empty row is
+    // exported (the sheet's own trailing row), not the thousands of rows it never used.
+    int dernièreÉcrite = std::min(nombreLignes - 1, LignesTitresFeuilleRésultats - 1);
+    for (int r = nombreLignes - 1; r >= LignesTitresFeuilleRésultats; --r) {
+        bool vide = true;
+        for (int c1 = 1; c1 < nombreColonnes && vide; ++c1) vide = Blanc(f.TexteVue(r, c1));
+        if (!vide) {
+            dernièreÉcrite = r;
+            break;
+        }
+    }
+    nombreLignes = std::min(nombreLignes, dernièreÉcrite + 2);
     // The library writes its own file: it goes beside the workbook under another name, and the
     // workbook appears whole or not at all.
     const fs::path brouillon = chemin.parent_path() / (".brouillon-" + chemin.filename().string());
     {
         const std::string nom = brouillon.string();
+        // Row by row, as the sheet is read: a sheet of many thousand rows costs one row of memory.
         lxw_workbook_options options{};
-        options.constant_memory = LXW_FALSE;
+        options.constant_memory = LXW_TRUE;
         Classeur c{workbook_new_opt(nom.c_str(), &options)};
         if (c.wb == nullptr) return Échec(chemin);
         lxw_worksheet* ws = workbook_add_worksheet(c.wb, "Feuil1");

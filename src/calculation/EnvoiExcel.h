@@ -20,7 +20,8 @@ inline constexpr const char* MessageTableurAbsent =
     "Microsoft Excel n'est peut-être pas installé sur votre machine.";
 
 // Writes the workbook of the sheet's first `nombreLignes` rows and `nombreColonnes` columns at
-// `chemin`, in one atomic step. Sheet "Feuil1"; sheet cell (r, c) in worksheet row r + 1, column c
+// `chemin`, in one atomic step (rows past the first empty row that follows the last row written
+// left out). Sheet "Feuil1"; sheet cell (r, c) in worksheet row r + 1, column c
 // (column 1 is "A"); column 0 left out; every cell that is not only blanks written as text, as it
 // stands; group titles merged over B1:F1, G1:H1, I1:O1, P1:X1, Y1:AG1, AI1:AM1; A1:AM2 bold and
 // centred; A:AM bold on each later row whose column B is empty; widths from the texts; W and AF

@@ -21,7 +21,7 @@ namespace {
 // A member of the workbook's zip, read back by the unzip tool.
 std::string Membre(const fs::path& classeur, const std::string& membre)
 {
-    const std::string commande = "unzip -p '" + classeur.string() + "' '" + membre + "'";
+    const std::string commande = "unzip -p '" + classeur.string() + "' '" + membre + "' 2>/dev/null";
     std::string texte;
     if (FILE* flux = ::popen(commande.c_str(), "r")) {
         char morceau[4096];
@@ -61,7 +61,7 @@ struct ClasseurLu {
         for (auto it = std::sregex_iterator(xfs.begin(), xfs.end(), xf); it != std::sregex_iterator(); ++it)
             stylesGras.push_back(policesGrasses.at(std::stoul((*it)[1])));
 
-        const std::regex cellule("<c r=\"([A-Z]+[0-9]+)\"( s=\"(\\d+)\")?( t=\"(\\w+)\")?(/>|>(.*?)</c>)");
+        const std::regex cellule("<c r=\"([A-Z]+[0-9]+)\"( s=\"(\\d+)\")?( t=\"(\\w+)\")?(/>|>([\\s\\S]*?)</c>)");
         for (auto it = std::sregex_iterator(feuille.begin(), feuille.end(), cellule); it != std::sregex_iterator(); ++it) {
             const std::string ref = (*it)[1];
             gras[ref] = (*it)[3].matched && stylesGras.at(std::stoul((*it)[3]));
@@ -70,6 +70,8 @@ struct ClasseurLu {
             std::smatch v;
             if (types[ref] == "s" && std::regex_search(contenu, v, std::regex("<v>(\\d+)</v>")))
                 textes[ref] = partagées.at(std::stoul(v[1]));
+            if (types[ref] == "inlineStr" && std::regex_search(contenu, v, std::regex("<t[^>]*>([^<]*)</t>")))
+                textes[ref] = v[1];
         }
     }
 
@@ -119,7 +121,8 @@ TEST_F(Export, LaFeuilleSesTitresSesTotauxEtSesTextes)
 
     // The data row: texts as they stand, "12.50" a string, blanks not written, work columns kept.
     EXPECT_EQ(lu.textes.at("A4"), "C97:L88");
-    EXPECT_EQ(lu.types.at("E4"), "s");
+    EXPECT_NE(lu.types.at("E4"), "n");
+    EXPECT_NE(lu.types.at("E4"), "");
     EXPECT_EQ(lu.textes.at("E4"), "12.50");
     EXPECT_EQ(lu.textes.at("I4"), " 20 ");
     EXPECT_EQ(lu.textes.count("F4"), 0u);
@@ -148,6 +151,18 @@ TEST_F(Export, SansTronçonLesTitresEtUneLigne3EnGras)
     EXPECT_TRUE(lu.Contient("state=\"frozen\""));
 }
 
+TEST_F(Export, LesLignesQueLePassageNAPasÉcritesRestentDehors)
+{
+    f.SetRows(5000);
+    f.SetTextMatrix(3, 1, "C97:L88");
+    f.SetTextMatrix(3, 2, "Chaufferie");
+    const fs::path chemin = dossier.Chemin() / "place.xlsx";
+    ASSERT_TRUE(ÉcritClasseurRésultats(f, f.Rows(), f.Cols(), chemin));
+    const ClasseurLu lu(chemin);
+    EXPECT_TRUE(lu.gras.at("A5")) << "la ligne vide qui suit la dernière écrite";
+    EXPECT_FALSE(lu.Contient("r=\"A6\""));
+}
+
 TEST_F(Export, UnTexteTrèsLongEstCoupéÀLaTailleDUneCellule)
 {
     f.SetRows(4);
@@ -155,8 +170,9 @@ TEST_F(Export, UnTexteTrèsLongEstCoupéÀLaTailleDUneCellule)
     f.SetTextMatrix(3, 3, std::string(40000, 'e'));
     const fs::path chemin = dossier.Chemin() / "long.xlsx";
     ASSERT_TRUE(ÉcritClasseurRésultats(f, f.Rows(), f.Cols(), chemin));
-    const std::string chaînes = Membre(chemin, "xl/sharedStrings.xml");
-    EXPECT_NE(chaînes.find("<t>" + std::string(32767, 'e') + "</t>"), std::string::npos);
+    const std::string feuille = Membre(chemin, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(feuille.find(">" + std::string(32767, 'e') + "</t>"), std::string::npos);
+    EXPECT_EQ(feuille.find(std::string(32768, 'e')), std::string::npos);
 }
 
 TEST_F(Export, LeClasseurSOuvreDansUnDossierPrivé)
