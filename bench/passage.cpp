@@ -2,9 +2,11 @@
 // branch points among them (which must stay a small share of the phase), and the supply phases.
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/PassageReseaux.h"
+#include "calculation/PertesSections.h"
 #include "calculation/ReglagesInter.h"
 #include "calculation/TraceRadiateurs.h"
 #include "reseaux/BancCalcul.h"
+#include "shared/ChampsCellule.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,3 +81,34 @@ void BM_RéglagesInterMilleRadiateurs(benchmark::State& state)
 BENCHMARK(BM_RéglagesInterMilleRadiateurs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The pressure losses of the sections with the balancing of every radiator, on the sheet the
+// supply phases leave (radiators chosen from the shipped catalogues).
+void BM_PertesChargeMilleRadiateurs(benchmark::State& state)
+{
+    // A radiator of the shipped catalogues, as a small generated network chooses one, for all.
+    std::string choisi;
+    {
+        BancCalcul petit;
+        RéseauGénéré r;
+        OptionsRéseau o{40, 7};
+        o.RadiateursChoisis = true;
+        if (!petit.Génère(o, r)) state.SkipWithError("génération du modèle");
+        else choisi = LitChamp(petit.v().DonnéesCellule, r.Radiateurs[0].colonne, r.Radiateurs[0].ligne, RadiateurChoisi);
+    }
+    auto b = std::make_unique<BancCalcul>();
+    RéseauGénéré r;
+    OptionsRéseau o{1000, 1};
+    o.DébitsRéels = true;
+    if (!b->Génère(o, r) || !b->ChargeFluide()) state.SkipWithError("génération");
+    for (const CelluleDessin& c : r.Radiateurs) EcritChamp(b->v().DonnéesCellule, c.colonne, c.ligne, RadiateurChoisi, choisi);
+    b->v().CalculPossible = b->v().SaisiesValides = b->v().RésultatsEffacés = true;
+    LectureRadiateurs(b->contexte);
+    LectureRéseauxRadiateurs(b->contexte);
+    for (auto _ : state) {
+        ÉtatPassage é;
+        if (!PhasePertesCharge(b->contexte, é)) state.SkipWithError("pertes de charge");
+    }
+    state.counters["lignes"] = static_cast<double>(b->état->FeuilleRésultats.Rows());
+}
+BENCHMARK(BM_PertesChargeMilleRadiateurs)->Unit(benchmark::kMillisecond);

@@ -13,20 +13,6 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
-
-// The tube of `c` on the side of `p`; none when they are not neighbours.
-std::optional<int> TubeVers(CelluleDessin c, CelluleDessin p)
-{
-    if (p.colonne == c.colonne && p.ligne == c.ligne - 1) return 1;
-    if (p.ligne == c.ligne && p.colonne == c.colonne + 1) return 2;
-    if (p.colonne == c.colonne && p.ligne == c.ligne + 1) return 3;
-    if (p.ligne == c.ligne && p.colonne == c.colonne - 1) return 4;
-    return std::nullopt;
-}
-
-}  // namespace
-
 bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
 {
     VariablesCommunes& v = c.v();

@@ -35,6 +35,15 @@ int TubeRadiateur(Pièce pièce)
     }
 }
 
+std::optional<int> TubeVers(CelluleDessin c, CelluleDessin p)
+{
+    if (p.colonne == c.colonne && p.ligne == c.ligne - 1) return 1;
+    if (p.ligne == c.ligne && p.colonne == c.colonne + 1) return 2;
+    if (p.colonne == c.colonne && p.ligne == c.ligne + 1) return 3;
+    if (p.ligne == c.ligne && p.colonne == c.colonne - 1) return 4;
+    return std::nullopt;
+}
+
 std::optional<std::size_t> IndexChoisi(std::string_view champ, std::size_t taille)
 {
     const std::string_view texte = SansBlancs(champ);

@@ -28,6 +28,10 @@ std::string TexteDébitNominal(const GrilleDonnéesCellule& données, int colonn
 // 3 "RadiateurHaut", 4 "RadiateurDroit"; 0 for any other piece.
 int TubeRadiateur(Pièce pièce);
 
+// The tube of cell `c` that faces cell `p` (1 above, 2 right, 3 below, 4 left); none when the
+// two are not neighbours.
+std::optional<int> TubeVers(CelluleDessin c, CelluleDessin p);
+
 // The index that a choice field holds ("07" or "7" alike): its text, without the blanks around
 // it, read as a whole number; nothing when the text is blank, is not a whole number, or lies
 // outside 0 to taille − 1.

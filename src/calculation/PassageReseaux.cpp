@@ -4,6 +4,7 @@
 #include "calculation/DepartsChaleur.h"
 #include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
+#include "calculation/PertesSections.h"
 #include "calculation/TraceRadiateurs.h"
 
 namespace {
@@ -76,6 +77,7 @@ PhasesPassage PhasesCalcul()
     PhasesPassage phases;
     phases.DépartsChaleur = PhaseDépartsChaleur;
     phases.DépartsSections = PhaseDépartsSections;
+    phases.PertesCharge = PhasePertesCharge;
     return phases;
 }
 

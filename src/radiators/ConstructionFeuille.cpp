@@ -52,13 +52,6 @@ RadiateurChoisiDécoupé DécoupeRadiateurChoisi(std::string_view champ)
     return d;
 }
 
-MarqueModèle DécoupeLigneCatalogue(std::string_view ligne)
-{
-    const std::size_t tiret = ligne.find('-');
-    if (tiret == std::string_view::npos) return {"", std::string(ligne)};
-    return {std::string(ligne.substr(0, tiret)), std::string(ligne.substr(tiret + 1))};
-}
-
 void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
 {
     VariablesCommunes& v = r.v();

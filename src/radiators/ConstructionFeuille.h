@@ -7,6 +7,7 @@
 // flow and outlet temperature go back to fields 53 and 54. The progress shows on the main window's
 // help picture and status bar.
 #include "radiators/ContexteRadiateurs.h"
+#include "shared/FichierCatalogue.h"
 
 #include <string>
 #include <string_view>
@@ -27,10 +28,3 @@ struct RadiateurChoisiDécoupé {
 };
 RadiateurChoisiDécoupé DécoupeRadiateurChoisi(std::string_view champ52);
 
-// A list line of valves or fittings ("Marque-Modèle") cut at its first "-"; a line without "-"
-// gives an empty brand and the whole line as the model.
-struct MarqueModèle {
-    std::string marque;
-    std::string modèle;
-};
-MarqueModèle DécoupeLigneCatalogue(std::string_view ligne);

@@ -175,3 +175,10 @@ Résultat CheminFichierCatalogue(const fs::path& dossierSuite, TypeCatalogue typ
     chemin = *résolu;
     return Résultat::Succès();
 }
+
+MarqueModèle DécoupeLigneCatalogue(std::string_view ligne)
+{
+    const std::size_t tiret = ligne.find('-');
+    if (tiret == std::string_view::npos) return {"", std::string(ligne)};
+    return {std::string(ligne.substr(0, tiret)), std::string(ligne.substr(tiret + 1))};
+}

@@ -77,3 +77,12 @@ Résultat NomFichierCatalogue(TypeCatalogue type, std::string_view marque, std::
 Résultat CheminFichierCatalogue(const std::filesystem::path& dossierSuite, TypeCatalogue type,
                                 std::string_view marque, std::string_view modèle,
                                 std::filesystem::path& chemin);
+
+// A line of the valve or outlet-fitting lists ("Marque-Modèle", the file's name without its
+// extension) cut at its first "-"; a line without "-" gives an empty brand and the whole line as
+// the model.
+struct MarqueModèle {
+    std::string marque;
+    std::string modèle;
+};
+MarqueModèle DécoupeLigneCatalogue(std::string_view ligne);

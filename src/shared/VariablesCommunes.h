@@ -64,6 +64,9 @@ struct VariablesCommunes {
     // The room temperature box of the heating curve's parameters ("0" until the radiator sheet is
     // built): the building of the sheet raises it to the highest room temperature of its radiators.
     std::string TempératureAmbianteCourbe = "0";
+    // The return temperature arriving at the origin, whole degrees, as the last circuit total of
+    // the calculation pass left it (the heating curve's parameters show it).
+    double TempératureRetourRéseau = 0;
 
     // --- Colours ---
     Couleur CouleurInactive = CouleurSystèmeInfoFond;  // non-editable cells and fields (colour file)

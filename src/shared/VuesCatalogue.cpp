@@ -56,6 +56,14 @@ const Colonne* ColonneDuDiamètre(const std::vector<Colonne>& colonnes, const st
 
 }  // namespace
 
+const ModèleRadiateur* FichierCatalogueRadiateurs::ModèleDuType(const std::string& type) const
+{
+    const ModèleRadiateur* trouvé = nullptr;
+    for (const ModèleRadiateur& m : Modèles)
+        if (m.Type == type) trouvé = &m;
+    return trouvé;
+}
+
 FichierCatalogueRadiateurs VueCatalogueRadiateurs(const std::vector<std::string>& champs)
 {
     const Champs c(champs);

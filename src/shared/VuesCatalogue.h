@@ -41,6 +41,10 @@ struct FichierCatalogueRadiateurs {
     // The models in file order. They end before the first model whose type is empty (the editor
     // writes none after it); a last model cut short has its missing fields empty.
     std::vector<ModèleRadiateur> Modèles;
+
+    // The model of that type (exact text, compared with the Type field of each model only); the
+    // last one when the file repeats a type; nothing when none.
+    const ModèleRadiateur* ModèleDuType(const std::string& type) const;
 };
 
 FichierCatalogueRadiateurs VueCatalogueRadiateurs(const std::vector<std::string>& champs);

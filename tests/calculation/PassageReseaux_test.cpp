@@ -129,7 +129,8 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
 {
     BancCalcul b;
     RéseauGénéré r;
-    ASSERT_TRUE(b.Génère({20, 8}, r));
+    // Radiators chosen, as the radiator sheet's sizing leaves them: the full pass balances them.
+    ASSERT_TRUE(b.Génère({20, 8, true, 0, true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_EQ(b.fenêtres.enregistrements, 1);
@@ -153,5 +154,6 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
     EXPECT_EQ(b.fenêtres.enregistrements, 2);
     EXPECT_FALSE(b.fenêtres.AAppelé("ConstruitFeuille")) << "réglages inchangés : tout le passage";
     EXPECT_TRUE(b.fenêtres.AAppelé("BoutonFeuille2=oui"));
+    EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_FALSE(b.v().ChargementEnCours);
 }

@@ -39,6 +39,20 @@ TEST(VueCatalogueRadiateurs, EnTêteEtModèlesDeDixHuitChamps)
     for (std::size_t i = 0; i < 18; ++i) EXPECT_EQ(attendus[i], "M2." + std::to_string(i));
 }
 
+TEST(VueCatalogueRadiateurs, ModèleParSonTypeSeulement)
+{
+    auto champs = Champs(6, 18, 3, "M");
+    champs[6 + 18] = "600";
+    champs[6 + 36] = "600";
+    champs[6 + 9] = "900";  // a price field that reads like a type
+    const auto vue = VueCatalogueRadiateurs(champs);
+    EXPECT_EQ(vue.ModèleDuType("600"), &vue.Modèles[2]) << "le dernier du même type";
+    EXPECT_EQ(vue.ModèleDuType("M1.0"), &vue.Modèles[0]);
+    EXPECT_EQ(vue.ModèleDuType("900"), nullptr) << "seul le champ Type d'un modèle compte";
+    EXPECT_EQ(vue.ModèleDuType("E1"), nullptr);
+    EXPECT_EQ(vue.ModèleDuType("60"), nullptr);
+}
+
 TEST(VueCatalogueRadiateurs, FinDesModèles)
 {
     // A last model cut short keeps the fields it has.

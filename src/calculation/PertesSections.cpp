@@ -1,0 +1,144 @@
+#include "calculation/PertesSections.h"
+
+#include "calculation/ArretsCalcul.h"
+#include "calculation/FeuilleResultats.h"
+#include "calculation/LignesEquilibrage.h"
+#include "calculation/Progression.h"
+#include "shared/Hydraulique.h"
+#include "socle/Grille.h"
+#include "socle/Nombres.h"
+
+#include <algorithm>
+
+namespace {
+
+double Nombre(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
+
+// A product or a sum written with its mask, or an empty text when it is not positive.
+std::string PositifOuVide(double valeur, std::string_view masque)
+{
+    return valeur > 0 ? Format(valeur, masque) : std::string();
+}
+
+bool EstTubeOuCoude(Pièce p) { return p >= Pièce::TubesHorizontaux && p <= Pièce::CoudesVersBasGauche; }
+
+bool EstJonction(Pièce p)
+{
+    return (p >= Pièce::DeuxTubesVerticauxPiquagesDroit && p <= Pièce::DeuxTubesHorizontauxPiquagesBas) ||
+           p == Pièce::DeuxTubesVerticauxOrigine;
+}
+
+// The columns of a circuit total shown in bold.
+constexpr int ColonnesGrasTotal[] = {11, 12, 24, 33, 34, 35, 36, 37, 38, 39};
+
+}  // namespace
+
+void ÉcritPertesAller(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes)
+{
+    const double débit = Nombre(f, ligne, 16);
+    f.SetTextMatrix(ligne, 14, Format(1.163 * débit * (Nombre(f, ligne, 10) - Nombre(f, ligne, 11)), "#####"));
+    f.SetTextMatrix(ligne, 17, FormatGénéral(e.Vitesse));
+    f.SetTextMatrix(ligne, 18, Format(e.PerteLinéaire, "##0.00"));
+    f.SetTextMatrix(ligne, 19, Format(Nombre(f, ligne, 18) * Nombre(f, ligne, 5), "##0.00"));
+    f.SetTextMatrix(ligne, 20, Format(e.PressionDynamique, "##0.0"));
+    f.SetTextMatrix(ligne, 22, PositifOuVide(Nombre(f, ligne, 20) * Nombre(f, ligne, 21), "##0.0"));
+    f.SetTextMatrix(ligne, 24, PositifOuVide(Nombre(f, ligne, 19) + Nombre(f, ligne, 22), "##0.0"));
+    sommes.Aller += Nombre(f, ligne, 24);
+    sommes.Sections = true;
+}
+
+void ÉcritPertesRetour(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes)
+{
+    f.SetTextMatrix(ligne, 26, Format(e.Vitesse, "###0.00"));
+    f.SetTextMatrix(ligne, 27, Format(e.PerteLinéaire, "###0.00"));
+    f.SetTextMatrix(ligne, 28, Format(Nombre(f, ligne, 27) * Nombre(f, ligne, 5), "###0.00"));
+    f.SetTextMatrix(ligne, 29, Format(e.PressionDynamique, "###0.0"));
+    f.SetTextMatrix(ligne, 31, PositifOuVide(Nombre(f, ligne, 29) * Nombre(f, ligne, 30), "###0.0"));
+    f.SetTextMatrix(ligne, 33, Format(Nombre(f, ligne, 28) + Nombre(f, ligne, 31), "###0.0"));
+    sommes.Retour += Nombre(f, ligne, 33);
+    f.SetTextMatrix(ligne, 34, Format(Nombre(f, ligne, 24) + Nombre(f, ligne, 33), "###0.0"));
+    sommes.Circuit += Nombre(f, ligne, 34);
+}
+
+double ÉcritTotalCircuit(Grille& f, int ligne, SommesCircuit& sommes, int ligneRadiateur)
+{
+    f.SetTextMatrix(ligne, 11, Format(Nombre(f, ligne, 11), "####"));
+    f.SetTextMatrix(ligne, 12, Format(Nombre(f, ligne, 12), "####"));
+    f.SetTextMatrix(ligne, 15, "");
+    f.SetTextMatrix(ligne, 24, Format(sommes.Aller, "####"));
+    f.SetTextMatrix(ligne, 33, Format(sommes.Retour, "####"));
+    f.SetTextMatrix(ligne, 34, Format(sommes.Circuit, "####"));
+    const bool ligneDeDonnées = ligneRadiateur >= LignesTitresFeuilleRésultats && ligneRadiateur < f.Rows();
+    f.SetTextMatrix(ligne, 35, ligneDeDonnées ? f.TextMatrix(ligneRadiateur, 35) : std::string());
+    f.SetRow(ligne);
+    for (const int colonne : ColonnesGrasTotal) {
+        f.SetCol(colonne);
+        f.SetCellFontBold(true);
+    }
+    sommes = {};
+    return Nombre(f, ligne, 12);
+}
+
+Résultat ÉcoulementDeLaLigne(ContexteCalcul& c, int ligne, CelluleDessin cellule, double débit, ÉcoulementSection& e)
+{
+    VariablesCommunes& v = c.v();
+    const Grille& f = c.état.FeuilleRésultats;
+    const std::vector<std::string>& séries = c.sources.SériesTubes;
+    const std::string_view matière = f.TexteVue(ligne, 3);
+    const auto série = std::find(séries.begin(), séries.end(), matière);
+    if (série == séries.end())
+        return Résultat::Échec("La série de tubes « " + std::string(matière) + " » n'est pas dans la liste des séries.");
+    SectionTube s;
+    s.Débit = FormatGénéral(débit);
+    s.Code = Format(static_cast<double>(série - séries.begin()), "00");
+    s.Désignation = f.TextMatrix(ligne, 4);
+    s.Rugosité = RugositéTube(v.DonnéesCellule, cellule.colonne, cellule.ligne).value_or(0);
+    if (Résultat r = PerteChargeTubeNommé(v, c.sources, v.Réglages, s); !r) return r;
+    e = {s.Vitesse, s.PerteLinéaire, s.PressionDynamique};
+    return Résultat::Succès();
+}
+
+bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
+{
+    VariablesCommunes& v = c.v();
+    Grille& f = c.état.FeuilleRésultats;
+    RemiseProgression(c, é.Progression, true);
+    é.LigneBilan = 19;
+    é.ColonneBilan = 2;
+
+    const auto côté = [&](int ligne, CelluleDessin cellule, int colonneDébit, ÉcoulementSection& e) {
+        const Résultat r = ÉcoulementDeLaLigne(c, ligne, cellule, Nombre(f, ligne, colonneDébit), e);
+        if (!r) ArrêtSurCellule(c, cellule.colonne, cellule.ligne, r);
+        return static_cast<bool>(r);
+    };
+
+    SommesCircuit sommes;
+    std::optional<CelluleDessin> précédente;
+    for (int ligne = LignesTitresFeuilleRésultats; ligne <= f.Rows() - 2; ++ligne) {
+        const std::optional<CelluleDessin> cellule = CelluleDeLaLigne(f.TexteVue(ligne, 1));
+        if (!cellule) {
+            if (sommes.Sections)
+                v.TempératureRetourRéseau = ÉcritTotalCircuit(f, ligne - 1, sommes, c.état.LigneRadiateurFeuille);
+            sommes = {};
+            continue;
+        }
+        if (const std::optional<CelluleDessin> suivante = CelluleDeLaLigne(f.TexteVue(ligne + 1, 1))) {
+            f.SetTextMatrix(ligne, 6, f.TextMatrix(ligne, 23));
+            ÉcoulementSection aller, retour;
+            if (!côté(ligne, *cellule, 16, aller)) return false;
+            ÉcritPertesAller(f, ligne, aller, sommes);
+            const Pièce pièce = v.Dessin(cellule->colonne, cellule->ligne);
+            if (EstTubeOuCoude(pièce))
+                CopieRetourTube(f, v.DonnéesCellule, ligne, cellule->colonne, cellule->ligne, 1);
+            else if (EstJonction(pièce))
+                LigneJonction(f, v.DonnéesCellule, ligne, *cellule, *suivante, précédente);
+            else if (!LigneRadiateur(c, é, ligne, *cellule))
+                return false;
+            if (!côté(ligne, *cellule, 25, retour)) return false;
+            ÉcritPertesRetour(f, ligne, retour, sommes);
+            précédente = cellule;
+        }
+        LigneOrigine(f, v, ligne, *cellule);
+    }
+    return true;
+}

@@ -1,0 +1,378 @@
+#include "calculation/PertesSections.h"
+
+#include "calculation/BancEquilibrage.h"
+#include "calculation/DepartsChaleur.h"
+#include "calculation/DepartsSections.h"
+#include "calculation/FeuilleResultats.h"
+#include "calculation/LignesEquilibrage.h"
+#include "calculation/PassageReseaux.h"
+#include "calculation/TraceRadiateurs.h"
+#include "socle/Grille.h"
+#include "socle/Nombres.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// A results sheet of `lignes` rows, the given cells filled.
+Grille Feuille(int lignes, const std::map<std::pair<int, int>, std::string>& cellules)
+{
+    Grille f;
+    ConstruitFeuille(f, 0);
+    f.SetRows(lignes);
+    for (const auto& [lc, texte] : cellules) f.SetTextMatrix(lc.first, lc.second, texte);
+    return f;
+}
+
+}  // namespace
+
+TEST(PertesAller, LesColonnesDuDépart)
+{
+    const struct {
+        const char* nom;
+        ÉcoulementSection e;
+        const char* longueur;
+        const char* dzéta;
+        std::map<int, std::string> attendu;
+        double somme;
+    } cas[] = {
+        {"J × L + ζ × pd", {0.42, 1.25, 2.0}, "10.00", "1.5",
+         {{17, "0.42"}, {18, "1.25"}, {19, "12.50"}, {20, "2.0"}, {22, "3.0"}, {24, "15.5"}}, 15.5},
+        {"ζ vide", {0.42, 1.25, 2.0}, "10.00", "", {{22, ""}, {24, "12.5"}}, 12.5},
+        {"débit nul", {0, 0, 0}, "10.00", "1.5", {{17, "0"}, {18, "0.00"}, {19, "0.00"}, {20, "0.0"}, {22, ""}, {24, ""}}, 0},
+        {"arrondis des textes", {0.3, 1.234, 1.96}, "3.00", "3.5", {{18, "1.23"}, {19, "3.69"}, {20, "2.0"}, {22, "7.0"}, {24, "10.7"}}, 10.7},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Grille f = Feuille(4, {{{2, 5}, c.longueur}, {{2, 21}, c.dzéta}});
+        SommesCircuit s;
+        s.Aller = 1;
+        ÉcritPertesAller(f, 2, c.e, s);
+        for (const auto& [colonne, texte] : c.attendu) EXPECT_EQ(f.TextMatrix(2, colonne), texte) << colonne;
+        EXPECT_DOUBLE_EQ(s.Aller, 1 + c.somme);
+        EXPECT_TRUE(s.Sections);
+    }
+}
+
+TEST(PertesAller, LaChaleurPerdueParLeDépart)
+{
+    const struct {
+        const char* débit;
+        const char* entrée;
+        const char* sortie;
+        const char* chaleur;
+    } cas[] = {{"200", "70.000", "69.800", "47"}, {"200", "70.000", "70.000", ""}, {"1 200", "60.000", "59.500", "698"}};
+    for (const auto& c : cas) {
+        Grille f = Feuille(4, {{{2, 16}, c.débit}, {{2, 10}, c.entrée}, {{2, 11}, c.sortie}});
+        SommesCircuit s;
+        ÉcritPertesAller(f, 2, {}, s);
+        EXPECT_EQ(f.TextMatrix(2, 14), c.chaleur) << c.débit;
+    }
+}
+
+TEST(PertesRetour, LesColonnesDuRetour)
+{
+    const struct {
+        const char* nom;
+        ÉcoulementSection e;
+        const char* aller;  // column 24
+        const char* dzéta;  // column 30
+        std::map<int, std::string> attendu;
+    } cas[] = {
+        {"pd 1.96, ζ 3.5, J × L 10.20", {0.61, 1.02, 1.96}, "15.5", "3.5",
+         {{26, "0.61"}, {27, "1.02"}, {28, "10.20"}, {29, "2.0"}, {31, "7.0"}, {33, "17.2"}, {34, "32.7"}}},
+        {"débit nul", {0, 0, 0}, "15.5", "3.5", {{26, "0.00"}, {28, "0.00"}, {31, ""}, {33, "0.0"}, {34, "15.5"}}},
+        {"tout nul", {0, 0, 0}, "", "", {{33, "0.0"}, {34, "0.0"}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Grille f = Feuille(4, {{{2, 5}, "10.00"}, {{2, 24}, c.aller}, {{2, 30}, c.dzéta}});
+        SommesCircuit s;
+        ÉcritPertesRetour(f, 2, c.e, s);
+        for (const auto& [colonne, texte] : c.attendu) EXPECT_EQ(f.TextMatrix(2, colonne), texte) << colonne;
+        EXPECT_DOUBLE_EQ(s.Retour, LitNombre(f.TextMatrix(2, 33)));
+        EXPECT_DOUBLE_EQ(s.Circuit, LitNombre(f.TextMatrix(2, 34)));
+    }
+}
+
+TEST(TotalCircuit, EnGrasEnDaPaEntiersSurLaDernièreLigne)
+{
+    Grille f = Feuille(8, {{{3, 35}, "493.8"}, {{5, 11}, "60.000"}, {{5, 12}, "49.62"}, {{5, 15}, "12"}, {{5, 35}, "x"}});
+    SommesCircuit s{120.44, 80.5, 200.94, true};
+    EXPECT_DOUBLE_EQ(ÉcritTotalCircuit(f, 5, s, 3), 50);
+    const std::map<int, std::string> attendu = {{11, "60"}, {12, "50"}, {15, ""}, {24, "120"}, {33, "81"}, {34, "201"}, {35, "493.8"}};
+    for (const auto& [colonne, texte] : attendu) EXPECT_EQ(f.TextMatrix(5, colonne), texte) << colonne;
+    for (int colonne = 1; colonne < 40; ++colonne) {
+        const bool gras = colonne == 11 || colonne == 12 || colonne == 24 || colonne >= 33;
+        EXPECT_EQ(f.Style(5, colonne).gras, gras) << colonne;
+    }
+    EXPECT_DOUBLE_EQ(s.Aller + s.Retour + s.Circuit, 0);
+    EXPECT_FALSE(s.Sections);
+    // No radiator balanced yet: nothing from the title rows.
+    ÉcritTotalCircuit(f, 6, s, 0);
+    EXPECT_EQ(f.TextMatrix(6, 35), "");
+}
+
+TEST(LignesJonction, LeTubeQueLeCircuitEmprunte)
+{
+    VariablesCommunes v;
+    const CelluleDessin té{10, 10};
+    v.Dessin.PoseDessin(10, 10, Pièce::DeuxTubesVerticauxPiquagesDroit);
+    GrilleDonnéesCellule& d = v.DonnéesCellule;
+    d.PoseEnregistrement(10, 10, EnregistrementCellule());
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        EcritChamp(d, 10, 10, TempératureEntréeRetourTube(k), "5" + n + ".000");
+        EcritChamp(d, 10, 10, TempératureSortieRetourTube(k), "4" + n + ".500");
+        EcritChamp(d, 10, 10, PerteChaleurRetourTube(k), "1" + n);
+        EcritChamp(d, 10, 10, DébitRetourTube(k), n + "00");
+        EcritChamp(d, 10, 10, DzétaRetourTube(k), n + ".5");
+    }
+    EcritChamp(d, 10, 10, DzétaTube(3), "1;0;2.5;1");
+    const struct {
+        const char* nom;
+        CelluleDessin suivante;
+        std::optional<CelluleDessin> précédente;
+        int tube;  // 0: the row keeps its columns
+        bool réglage;
+    } cas[] = {
+        {"la suivante en dessous", {10, 11}, {{11, 10}}, 3, true},
+        {"la suivante au-dessus", {10, 9}, std::nullopt, 1, false},
+        {"sur deux lignes : vers la précédente", té, {{11, 10}}, 2, false},
+        {"sur deux lignes, précédente lointaine", té, {{12, 10}}, 0, false},
+        {"ni voisine ni elle-même", {12, 12}, {{11, 10}}, 0, false},
+        {"en diagonale", {11, 11}, {{11, 10}}, 0, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Grille f = Feuille(4, {{{2, 12}, "x"}, {{2, 13}, "x"}, {{2, 15}, "x"}, {{2, 25}, "x"}, {{2, 30}, "x"},
+                               {{2, 36}, "x"}, {{2, 41}, "x"}});
+        LigneJonction(f, d, 2, té, c.suivante, c.précédente);
+        const std::string n = std::to_string(c.tube);
+        const std::map<int, std::string> attendu =
+            c.tube == 0 ? std::map<int, std::string>{{12, "x"}, {13, "x"}, {15, "x"}, {25, "x"}, {30, "x"}, {36, "x"}, {41, "x"}}
+                        : std::map<int, std::string>{{12, "5" + n + ".000"}, {13, "4" + n + ".500"}, {15, "1" + n},
+                                                     {25, n + "00"}, {30, n + ".5"},
+                                                     {36, c.réglage ? "Réglage" : ""}, {41, c.réglage ? n : "x"}};
+        for (const auto& [colonne, texte] : attendu) EXPECT_EQ(f.TextMatrix(2, colonne), texte) << colonne;
+    }
+}
+
+namespace {
+
+// The pass on a small drawing: the tracing, the supply phases, then the return values a return
+// phase would leave, then this phase.
+struct Pertes : ::testing::Test {
+    BancÉquilibrage b;
+    SchémaDessiné s;
+    ÉtatPassage é;
+    GrilleDonnéesCellule& d() { return b.v().DonnéesCellule; }
+    Grille& F() { return b.état->FeuilleRésultats; }
+    void Champ(CelluleDessin c, int n, const std::string& texte) { EcritChamp(d(), c.colonne, c.ligne, n, texte); }
+
+    void Prépare(const std::vector<std::string_view>& dessin)
+    {
+        ASSERT_TRUE(b.Dessine(dessin, s));
+        ASSERT_TRUE(b.ChargeFluide());
+        b.Radiateurs({BancÉquilibrage::Modèle("600", "2.5")});
+        for (const CelluleDessin r : s.Radiateurs) {
+            Champ(r, RadiateurChoisi, "Essai £ Panneau £ 10 - 600");
+            Champ(r, DébitRéelRadiateur, "57");
+            Champ(r, RobinetChoisi, "00");
+            Champ(r, RaccordChoisi, "00");
+        }
+        const std::string branche = b.Branche(57);
+        b.Robinets({{branche, {"0.9"}}});
+        b.Raccords({{branche, {"1.5"}}});
+        b.v().SaisiesValides = b.v().CalculPossible = true;
+        b.v().RésultatsEffacés = false;
+        LectureRadiateurs(b.contexte);
+        ASSERT_TRUE(b.v().CalculPossible);
+        PhasesPassage phases;
+        phases.DépartsChaleur = PhaseDépartsChaleur;
+        phases.DépartsSections = PhaseDépartsSections;
+        LectureRéseauxRadiateurs(b.contexte, phases);
+        ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    }
+    // The return values of tube k of a cell as the return phase leaves them.
+    void Retour(CelluleDessin c, int k, const std::string& débit, const std::string& entrée, const std::string& sortie)
+    {
+        Champ(c, DébitRetourTube(k), débit);
+        Champ(c, TempératureEntréeRetourTube(k), entrée);
+        Champ(c, TempératureSortieRetourTube(k), sortie);
+        Champ(c, PerteChaleurRetourTube(k), "3");
+        Champ(c, DzétaRetourTube(k), "1.5");
+    }
+    int LigneDe(CelluleDessin c, int après = 0)
+    {
+        const std::string ref = RéférenceCellule(c.colonne, c.ligne);
+        for (int l = après + 1; l < F().Rows(); ++l)
+            if (F().TextMatrix(l, 1) == ref) return l;
+        ADD_FAILURE() << ref;
+        return 0;
+    }
+};
+
+}  // namespace
+
+TEST_F(Pertes, UnCircuitRadiateurTubeCoudeOrigine)
+{
+    Prépare({"r-D", "O  "});
+    const CelluleDessin rad = s.Cellule('D'), tube = s.Cellule('-'), coude = s.Cellule('r');
+    Champ(rad, DzétaRetourTube(2), "2.0");  // "RadiateurDroit": its coefficient in tube 2
+    Retour(tube, 1, "57", "50.000", "49.900");
+    Retour(coude, 1, "57", "49.900", "49.800");
+    Champ(tube, DzétaTube(1), "0;0;0;1");
+    const int lr = LigneDe(rad), lt = LigneDe(tube), lc = LigneDe(coude), lo = LigneDe(s.Origine);
+    ASSERT_EQ(lt, lr + 1);
+    F().SetTextMatrix(lr, 25, "57");
+    F().SetTextMatrix(lc, 41, "x");
+    b.fenêtres.feuilleVisible = true;
+    b.fenêtres.journal.clear();
+
+    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+    EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const Grille& f = F();
+    // The radiator row: balanced, its coefficient, one progress step.
+    EXPECT_EQ(f.TextMatrix(lr, 30), "2.0");
+    EXPECT_FALSE(f.TextMatrix(lr, 35).empty());
+    EXPECT_FALSE(f.TextMatrix(lr, 36).empty());
+    EXPECT_EQ(b.état->LigneRadiateurFeuille, lr);
+    EXPECT_EQ(b.fenêtres.Feuille().légende, "Equilibrage radiateur : 1");
+    EXPECT_EQ(b.fenêtres.Feuille().cases, 1);
+    EXPECT_TRUE(b.fenêtres.AAppelé("BandeauEfface"));
+    // The pipe: its return values, its balancing valve.
+    EXPECT_EQ(f.TextMatrix(lt, 12), "50.000");
+    EXPECT_EQ(f.TextMatrix(lt, 13), "49.900");
+    EXPECT_EQ(f.TextMatrix(lt, 25), "57");
+    EXPECT_EQ(f.TextMatrix(lt, 30), "1.5");
+    EXPECT_EQ(f.TextMatrix(lt, 36), "Réglage");
+    EXPECT_EQ(f.TextMatrix(lt, 41), "1");
+    EXPECT_EQ(f.TextMatrix(lc, 36), "");
+    EXPECT_EQ(f.TextMatrix(lc, 41), "x");
+    // Every section: roughness in 6, both sides computed, the sums of the rows.
+    double aller = 0, retour = 0, circuit = 0;
+    for (const int l : {lr, lt, lc}) {
+        EXPECT_EQ(f.TextMatrix(l, 6), f.TextMatrix(l, 23)) << l;
+        EXPECT_FALSE(f.TextMatrix(l, 17).empty()) << l;
+        EXPECT_GT(LitNombre(f.TextMatrix(l, 24)), 0) << l;
+        EXPECT_GT(LitNombre(f.TextMatrix(l, 33)), 0) << l;
+        aller += LitNombre(f.TextMatrix(l, 24));
+        retour += LitNombre(f.TextMatrix(l, 33));
+        circuit += LitNombre(f.TextMatrix(l, 34));
+    }
+    // The origin's row: the return temperature arriving there, the totals in bold.
+    EXPECT_EQ(f.TextMatrix(lo, 12), "50");
+    EXPECT_EQ(f.TextMatrix(lo, 11), "60");
+    EXPECT_EQ(f.TextMatrix(lo, 24), Format(aller, "####"));
+    EXPECT_EQ(f.TextMatrix(lo, 33), Format(retour, "####"));
+    EXPECT_EQ(f.TextMatrix(lo, 34), Format(circuit, "####"));
+    EXPECT_EQ(f.TextMatrix(lo, 35), f.TextMatrix(lr, 35));
+    EXPECT_TRUE(f.Style(lo, 34).gras);
+    EXPECT_DOUBLE_EQ(b.v().TempératureRetourRéseau, 50);
+    EXPECT_EQ(é.LigneBilan, 19);
+    EXPECT_EQ(é.ColonneBilan, 2);
+}
+
+TEST_F(Pertes, UnTéSurDeuxLignesEtDeuxCircuits)
+{
+    // A tee fed from its right and from below; the circuits of both radiators pass through it.
+    Prépare({"r7 ", "||  ", "|>D", "|B ", "O  "});
+    const CelluleDessin té = s.Cellule('>');
+    for (int k = 1; k <= 3; ++k) Retour(té, k, std::to_string(100 * k), "5" + std::to_string(k) + ".000", "50.000");
+    Champ(té, DzétaTube(2), "0;0;0;1");
+    b.fenêtres.feuilleVisible = true;
+    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+    EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const Grille& f = F();
+    // Circuit 1 (from the right): the tee's branch row faces the radiator, its main row the pipe above.
+    const int l1 = LigneDe(té);
+    ASSERT_EQ(LigneDe(té, l1), l1 + 1);
+    EXPECT_EQ(f.TextMatrix(l1, 25), "200");
+    EXPECT_EQ(f.TextMatrix(l1, 36), "Réglage");
+    EXPECT_EQ(f.TextMatrix(l1, 41), "2");
+    EXPECT_EQ(f.TextMatrix(l1 + 1, 25), "100");
+    EXPECT_EQ(f.TextMatrix(l1 + 1, 36), "");
+    // Circuit 2 (from below).
+    const int l2 = LigneDe(té, l1 + 1);
+    EXPECT_EQ(f.TextMatrix(l2, 25), "300");
+    EXPECT_EQ(f.TextMatrix(l2 + 1, 25), "100");
+    EXPECT_EQ(b.fenêtres.Feuille().légende, "Equilibrage radiateur : 2");
+    // Each circuit totalled on its own origin row.
+    const int o1 = LigneDe(s.Origine), o2 = LigneDe(s.Origine, o1);
+    for (const auto& [début, fin] : {std::pair{2, o1}, std::pair{o1 + 1, o2}}) {
+        double circuit = 0;
+        for (int l = début; l < fin; ++l) circuit += LitNombre(f.TextMatrix(l, 34));
+        EXPECT_EQ(f.TextMatrix(fin, 34), Format(circuit, "####")) << fin;
+        EXPECT_TRUE(f.Style(fin, 24).gras);
+    }
+}
+
+TEST_F(Pertes, UnCircuitSansPerteAuDépartEstTotaliséSeul)
+{
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().Dessin.PoseDessin(5, 5, Pièce::TubesVerticaux);
+    b.v().Dessin.PoseDessin(5, 6, Pièce::DeuxTubesVerticauxOrigine);
+    d().PoseEnregistrement(5, 5, EnregistrementCellule());
+    Retour({5, 5}, 1, "100", "50.000", "49.900");
+    std::map<std::pair<int, int>, std::string> cellules;
+    for (const auto& [ligne, débit] : {std::pair{3, "0"}, std::pair{7, "100"}}) {
+        cellules[{ligne - 1, 1}] = "Local";
+        cellules[{ligne, 1}] = "C5:L5";
+        cellules[{ligne, 3}] = "Acier noir";
+        cellules[{ligne, 4}] = "15x21";
+        cellules[{ligne, 5}] = "2.00";
+        cellules[{ligne, 16}] = débit;
+        cellules[{ligne + 1, 1}] = "C5:L6";
+    }
+    F() = Feuille(11, cellules);
+    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+    const Grille& f = F();
+    EXPECT_EQ(f.TextMatrix(3, 24), "");
+    EXPECT_EQ(f.TextMatrix(4, 24), "") << "rien au départ";
+    EXPECT_EQ(f.TextMatrix(4, 33), Format(LitNombre(f.TextMatrix(3, 33)), "####"));
+    EXPECT_TRUE(f.Style(4, 33).gras) << "totalisé quand même";
+    EXPECT_EQ(f.TextMatrix(8, 33), f.TextMatrix(4, 33)) << "le circuit suivant ne reçoit pas les sommes du premier";
+    EXPECT_EQ(f.TextMatrix(8, 34), Format(LitNombre(f.TextMatrix(7, 34)), "####"));
+}
+
+TEST_F(Pertes, UnTubeIntrouvableArrêteLeCalculSurSaCellule)
+{
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().Dessin.PoseDessin(5, 5, Pièce::TubesVerticaux);
+    b.v().Dessin.PoseDessin(5, 6, Pièce::DeuxTubesVerticauxOrigine);
+    const struct {
+        const char* matière;
+        const char* désignation;
+        const char* motif;
+    } cas[] = {{"Bronze", "15x21", "La série de tubes « Bronze » n'est pas dans la liste des séries."},
+               {"Acier noir", "99x99", "Le diamètre « 99x99 » n'existe pas dans la série « Acier noir »."}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.matière);
+        b.ports.dialogues.messages.clear();
+        b.v().CalculPossible = true;
+        F() = Feuille(6, {{{3, 1}, "C5:L5"}, {{3, 3}, c.matière}, {{3, 4}, c.désignation}, {{3, 16}, "100"}, {{4, 1}, "C5:L6"}});
+        EXPECT_FALSE(PhasePertesCharge(b.contexte, é));
+        ASSERT_EQ(b.Messages().size(), 1u);
+        EXPECT_EQ(b.Messages()[0].texte, "Erreur de saisie constatée sur cette cellule, C5; L5\r\n" + std::string(c.motif));
+        EXPECT_FALSE(b.v().CalculPossible);
+    }
+}
+
+TEST_F(Pertes, UnRadiateurIndéterminéArrêteLePassage)
+{
+    Prépare({"r-D", "O  "});
+    Champ(s.Cellule('D'), RadiateurChoisi, " ");
+    b.v().CalculPossible = true;
+    PhasesPassage phases;
+    phases.PertesCharge = PhasePertesCharge;
+    b.fenêtres.journal.clear();
+    LectureRéseauxRadiateurs(b.contexte, phases);
+    ASSERT_EQ(b.Messages().size(), 1u);
+    EXPECT_EQ(b.Messages()[0].texte, "Un émetteur n'est pas, ou bien, est mal déterminé.");
+    EXPECT_FALSE(b.v().CalculPossible);
+    EXPECT_FALSE(b.fenêtres.AAppelé("BoutonFeuille5=oui")) << "pas de fin complète";
+    EXPECT_TRUE(b.état->FeuilleRésultats.TextMatrix(LigneDe(s.Origine), 34).empty());
+}
