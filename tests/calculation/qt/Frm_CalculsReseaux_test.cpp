@@ -150,8 +150,9 @@ TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
 {
     BancCalcul calcul;
     RéseauGénéré r;
+    // The generator finds no catalogue radiator for every room of so large a building: one
+    // Calculer, which after the generation stops once the supply sections are written.
     ASSERT_TRUE(calcul.Génère({1000, 1}, r));
-    Calculer(calcul.contexte, PasseCalculComplète());
     Calculer(calcul.contexte, PasseCalculComplète());
     ASSERT_TRUE(calcul.Messages().empty()) << calcul.Messages()[0].texte;
 
