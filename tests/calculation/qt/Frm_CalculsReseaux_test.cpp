@@ -7,7 +7,10 @@
 #include "calculation/qt/Frm_CalculsReseaux.h"
 #include "plateforme/GrilleWidget.h"
 
+#include <QDir>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QToolTip>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -71,6 +74,17 @@ TEST(Frm_CalculsReseaux, CachéeEtMontréeDeNouveauAvecLaMêmeFeuilleEtLeMêmeD�
     EXPECT_EQ(w.FlexGrid1->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w.FlexGrid1->width(), w.frameGeometry().width() - 17);
     EXPECT_EQ(w.FlexGrid1->height(), w.frameGeometry().height() - 40);
+
+    // Pictures of both windows for the eye, when asked for.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        const QDir captures(QString::fromUtf8(dossier));
+        Frm_Calculs& réglages = Frm_Calculs::instance();
+        réglages.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&réglages));
+        ASSERT_TRUE(réglages.grab().save(captures.filePath(QStringLiteral("Frm_Calculs.png"))));
+        réglages.hide();
+        ASSERT_TRUE(w.grab().save(captures.filePath(QStringLiteral("Frm_CalculsReseaux.png"))));
+    }
 
     w.FlexGrid1->barreVerticale()->setValue(5);
     ASSERT_EQ(g.TopRow(), 5);
@@ -144,6 +158,14 @@ TEST(Frm_CalculsReseaux, LInfoBulleDIsolationSousLePointeur)
                             Qt::NoModifier);
     QApplication::sendEvent(surface, &déplacement);
     EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
+
+    // The tooltip as the screen shows it, when asked for.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        QToolTip::showText(g.mapToGlobal(isolation.center()), g.toolTip(), &g);
+        QTest::qWait(300);
+        ASSERT_TRUE(w.screen()->grabWindow(0).save(QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("InfoBulleIsolation.png"))));
+        QToolTip::hideText();
+    }
 }
 
 TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
