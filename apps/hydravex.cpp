@@ -5,6 +5,7 @@
 #include "mainwindow/LigneCommande.h"
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/DemarrageQt.h"
+#include "reports/qt/FenetresRapports.h"
 #include "shared/TitreProgramme.h"
 
 int main(int argc, char** argv)
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     InstalleBibliothèques();
     InstalleCalculsHydravex();
     InstalleAidesHydravex();
+    InstalleRapports();
     Form1::DéfinitChoixCouleur([](Form1& fenêtre, std::function<void()> colorise) {
         Frm_CouleurSelection::Affiche(fenêtre.Variables(), std::move(colorise), &fenêtre);
     });

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool EstTubeOuCoude(Pièce p) { return p >= Pièce::TubesHorizontaux && p <= Pièce::CoudesVersBasGauche; }
-
 // The side of `c` through which a move from `p` enters it: 4 after a move right, 2 left, 1 down,
 // 3 up; none when the two are not neighbours.
 std::optional<int> CôtéEntrée(CelluleDessin p, CelluleDessin c)

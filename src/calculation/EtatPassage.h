@@ -25,6 +25,8 @@ struct ÉtatPassage {
     // The drawn cells met by the scan: no walk of a tree is longer.
     int CellulesDessinées = 0;
     CompteursProgression Progression;
+    // The sweeps of the return walks (one when every branch brings its water).
+    int NombreBalayagesRetour = 0;
     // The balancing: the largest circuit pressure, the pressure every circuit is balanced
     // against, and the radiator-sheet cell of the next circuit's values.
     double PressionCircuitIndex = 0;

@@ -59,3 +59,19 @@ std::optional<std::string> ÉlémentChoisi(const std::vector<std::string>& liste
     if (!index) return std::nullopt;
     return liste[*index];
 }
+
+TubeChaleur TubeChaleurCellule(const GrilleDonnéesCellule& d, int x, int y, int tubeLigne, double débit,
+                               double longueur, double entrée)
+{
+    TubeChaleur t;
+    t.Code = LitChamp(d, x, y, CatégorieTube);
+    t.Débit = débit;
+    t.Longueur = longueur;
+    t.TempératureEntrée = entrée;
+    t.TempératureAmbiante = LitNombre(LitChamp(d, x, y, TempératureLocal));
+    t.Emplacement = LitChamp(d, x, y, EmplacementTube);
+    t.EpaisseurIsolant = LitNombre(LitChamp(d, x, y, EpaisseurIsolant));
+    t.ConductivitéIsolant = LitNombre(LitChamp(d, x, y, ConductivitéIsolant));
+    t.Ligne = static_cast<int>(LitNombre(LitChamp(d, x, y, LigneTube(tubeLigne))));
+    return t;
+}

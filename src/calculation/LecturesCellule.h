@@ -3,6 +3,7 @@
 // radiator, the tube through which a radiator joins its neighbour, and the entry of a panel list
 // that a cell's choice field names.
 #include "shared/Dessin.h"
+#include "shared/PerteChaleurTube.h"
 #include "shared/ReglagesCalcul.h"
 
 #include <optional>
@@ -39,3 +40,9 @@ std::optional<std::size_t> IndexChoisi(std::string_view champ, std::size_t taill
 
 // The entry of a list that a choice field names; nothing when IndexChoisi gives nothing.
 std::optional<std::string> ÉlémentChoisi(const std::vector<std::string>& liste, std::string_view champ);
+
+// The run of a cell as the heat-loss routine takes it: the cell's pipe series, room temperature,
+// location and insulation, the size line of tube `tubeLigne`, and the flow, length and inlet
+// temperature given. A cell without a record reads every input as 0 or an empty text.
+TubeChaleur TubeChaleurCellule(const GrilleDonnéesCellule& données, int colonne, int ligne, int tubeLigne,
+                               double débit, double longueur, double entrée);

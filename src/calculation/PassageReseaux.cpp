@@ -5,6 +5,7 @@
 #include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
 #include "calculation/PertesSections.h"
+#include "calculation/RetoursJonctions.h"
 #include "calculation/TraceRadiateurs.h"
 
 namespace {
@@ -77,6 +78,7 @@ PhasesPassage PhasesCalcul()
     PhasesPassage phases;
     phases.DépartsChaleur = PhaseDépartsChaleur;
     phases.DépartsSections = PhaseDépartsSections;
+    phases.Retours = PhaseRetours;
     phases.PertesCharge = PhasePertesCharge;
     return phases;
 }

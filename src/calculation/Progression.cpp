@@ -3,7 +3,7 @@
 #include "socle/Nombres.h"
 
 void PasProgression(ContexteCalcul& c, CompteursProgression& p, const std::optional<std::string>& légende, bool case_,
-                    AfficheurProgression afficheur)
+                    AfficheurProgression afficheur, bool sansSaisie)
 {
     ++p.compteur;
     ++p.effacement;
@@ -14,7 +14,8 @@ void PasProgression(ContexteCalcul& c, CompteursProgression& p, const std::optio
     }
     const double gauche = p.position;
     p.position += 150;
-    c.événements.DoEvents();
+    if (sansSaisie) c.événements.DoEventsSansSaisie();
+    else c.événements.DoEvents();
     if (légende) c.fenêtres.ProgressionLégende(afficheur, *légende + Format(p.compteur, "##0"));
     if (case_) c.fenêtres.ProgressionCase(afficheur, gauche + 10, 10, gauche + 110, 2010);
 }

@@ -19,9 +19,10 @@ inline double LargeurBandeau(int radiateurs) { return 150.0 * radiateurs + 60; }
 // One step: the counters move on; at the 50th step since the last clearing the strip is cleared
 // and its boxes start again at the left; pending events are let through; the caption shows
 // `légende` followed by the count ("##0") when there is one; a red box from (P + 10, 10) to
-// (P + 110, 2010) is drawn when `case_` is set, P being the box's position.
+// (P + 110, 2010) is drawn when `case_` is set, P being the box's position. `sansSaisie`: the
+// windows repaint but no action of the user gets through (DoEventsSansSaisie).
 void PasProgression(ContexteCalcul& c, CompteursProgression& compteurs, const std::optional<std::string>& légende,
-                    bool case_, AfficheurProgression afficheur = AfficheurProgression::Feuille);
+                    bool case_, AfficheurProgression afficheur = AfficheurProgression::Feuille, bool sansSaisie = false);
 
 // The counters back to 0, the strip cleared when asked.
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& compteurs, bool efface,

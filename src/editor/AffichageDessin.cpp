@@ -44,8 +44,27 @@ void PeintCellulesVisibles(Surface& s, const VariablesCommunes& v, const VueDess
 {
     const int colonnes = vue.ColonnesVues(v.LargeurCellule);
     const int lignes = vue.LignesVues(v.HauteurCellule);
+    // The far corner of the last cell painted, as its background box reaches it.
+    const RectangleCellule dernière(v, colonnes, lignes);
     for (int i = 1; i <= colonnes; ++i) {
         for (int j = 1; j <= lignes; ++j) {
+            // Every cell painted after this one gets its background box first: the columns to the
+            // right, then the cells below in this column. What this cell would leave there alone
+            // is painted over before the picture shows.
+            const RectangleCellule cellule(v, i, j);
+            const std::pair<PointSurface, PointSurface> àDroite{{RectangleCellule(v, i + 1, 1).x1, 0},
+                                                                 {dernière.x2, dernière.y2}};
+            const std::pair<PointSurface, PointSurface> dessous{{cellule.x1, RectangleCellule(v, i, j + 1).y1},
+                                                                {cellule.x2, dernière.y2}};
+            if (i < colonnes && j < lignes) {
+                s.Recouvrement({àDroite, dessous});
+            } else if (i < colonnes) {
+                s.Recouvrement({àDroite});
+            } else if (j < lignes) {
+                s.Recouvrement({dessous});
+            } else {
+                s.Recouvrement({});
+            }
             if (sélection && i == v.ColonneCurseur && j == v.LigneCurseur) {
                 CelluleVideSélection(s, v, i, j);
             } else {
@@ -62,6 +81,7 @@ void PeintCellulesVisibles(Surface& s, const VariablesCommunes& v, const VueDess
             }
         }
     }
+    s.Recouvrement({});
 }
 
 void AffichageVertical(Surface& s, VariablesCommunes& v, VueDessin& vue)

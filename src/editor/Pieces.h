@@ -18,6 +18,17 @@ constexpr int CôtéGauche = 4;
 // 1 and 3, 2 and 4.
 constexpr int CôtéOpposé(int côté) { return (côté + 1) % 4 + 1; }
 
+// The neighbour of a cell on a side (1 to 4).
+constexpr CelluleDessin CelluleDuCôté(CelluleDessin c, int côté)
+{
+    switch (côté) {
+    case CôtéHaut: return {c.colonne, c.ligne - 1};
+    case CôtéDroit: return {c.colonne + 1, c.ligne};
+    case CôtéBas: return {c.colonne, c.ligne + 1};
+    default: return {c.colonne - 1, c.ligne};
+    }
+}
+
 // A set of sides or tubes: bit k − 1 for side or tube k.
 constexpr std::uint8_t EnsembleNuméros(std::initializer_list<int> numéros)
 {

@@ -82,7 +82,8 @@ CelluleFenêtre CelluleSousLePoint(double X, double Y, double largeurCellule, do
 DerniersIndicesDessinés DerniersIndicesDessinésDe(const GrilleDessin& dessin)
 {
     DerniersIndicesDessinés d;
-    for (int c = 0; c <= DernierIndiceGrille; ++c) {
+    const PlageColonnes colonnes = dessin.ColonnesDessinées();
+    for (int c = colonnes.début; c < colonnes.fin; ++c) {
         for (int l = 0; l <= DernierIndiceGrille; ++l) {
             if (dessin(c, l) != Pièce::Aucune) {
                 d.colonne = c;  // columns ascend: the last one met is the largest

@@ -101,10 +101,20 @@ bool RéférenceAvant(const CléRéférence& a, const CléRéférence& b)
     return false;
 }
 
+// A cell without its leading and trailing blanks " ": the links' trimming takes only those, as a
+// blank cell is one of blanks only; a TAB stays, so that a cell holding one is never emptied (and
+// its row then lost at the next save).
+std::string_view SansEspaces(std::string_view texte)
+{
+    const std::size_t début = texte.find_first_not_of(' ');
+    if (début == std::string_view::npos) return {};
+    return texte.substr(début, texte.find_last_not_of(' ') + 1 - début);
+}
+
 // The key of an Objet or a Nom in the links' order; nothing for an empty one, which comes last.
 std::optional<std::string> CléGroupe(std::string_view texte)
 {
-    const std::string_view net = SansBlancs(texte);
+    const std::string_view net = SansEspaces(texte);
     if (net.empty()) return std::nullopt;
     return CléAlphabétique(net);
 }
@@ -138,7 +148,7 @@ void TrieParGroupes(Lignes& lignes, std::size_t colonne, MêmeGroupe mêmeGroupe
                 LigneListe& ligne = lignes[i];
                 const LigneListe& source = triées[i - début];
                 for (std::size_t c = colonne; c < ligne.size(); ++c) ligne[c] = source[c];
-                ligne[colonne] = std::string(SansBlancs(ligne[colonne]));
+                ligne[colonne] = std::string(SansEspaces(ligne[colonne]));
             }
         }
         début = fin;

@@ -7,6 +7,7 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <sys/stat.h>
@@ -39,7 +40,8 @@ bool EstEnLectureSeule(const std::filesystem::path& chemin)
 int RadiateursDeLaPlage(const GrilleDessin& dessin, int dernièreColonne, int dernièreLigne)
 {
     int nombre = 0;
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne)
+    const PlageColonnes colonnes = dessin.ColonnesDessinées(1, dernièreColonne);
+    for (int colonne = colonnes.début; colonne < colonnes.fin; ++colonne)
         for (int ligne = 1; ligne <= dernièreLigne; ++ligne)
             if (EstRadiateur(dessin(colonne, ligne))) ++nombre;
     return nombre;
@@ -97,6 +99,7 @@ public:
 
     const Résultat& Erreur() const { return erreur_; }
     int Ligne() const { return ligne_; }
+    std::size_t NombreLignes() const { return lecteur_.NombreFinsDeLigne() + 1; }
 
     // Records the fault (the first one only) and returns false.
     bool Illisible(const std::string& raison, std::string champ, int ligne)
@@ -107,22 +110,24 @@ public:
         return false;
     }
 
-    // The next field; at the end of the file, the fault `raisonFin`.
-    bool Champ(std::string& valeur, std::string_view raisonFin, const char* champ)
+    // The next field, read in place (valid as long as the reading); at the end of the file, the
+    // fault `raisonFin`.
+    bool Champ(std::string_view& valeur, std::string_view raisonFin, const char* champ)
     {
         ligne_ = lecteur_.NuméroLigne();
-        std::optional<std::string> lu = lecteur_.Champ();
+        const std::optional<std::string_view> lu = lecteur_.ChampVue();
         if (!lu) return Illisible(std::string(raisonFin), champ, lecteur_.NuméroLigne());
-        valeur = std::move(*lu);
+        valeur = *lu;
         return true;
     }
 
     bool Nombre(double& valeur, std::string_view raisonFin, const char* champ)
     {
-        std::string texte;
+        std::string_view texte;
         if (!Champ(texte, raisonFin, champ)) return false;
         const std::string_view nombre = SansBlancs(texte);
-        if (!EstNombreÉcrit(nombre)) return Illisible("« " + texte + " » n'est pas un nombre", champ, ligne_);
+        if (!EstNombreÉcrit(nombre))
+            return Illisible("« " + ExtraitLisible(texte) + " » n'est pas un nombre", champ, ligne_);
         valeur = LitNombre(nombre);
         return true;
     }
@@ -133,6 +138,18 @@ public:
         double nombre = 0;
         if (!Nombre(nombre, raisonFin, champ)) return false;
         valeur = EntierPair(nombre);
+        return true;
+    }
+
+    // A single-precision real, as the size of the drawing is saved: a value beyond its range would
+    // be saved as "0", the size lost.
+    bool RéelSimple(double& valeur, std::string_view raisonFin, const char* champ)
+    {
+        if (!Nombre(valeur, raisonFin, champ)) return false;
+        if (std::fabs(valeur) > std::numeric_limits<float>::max())
+            return Illisible("la valeur " + FormatGénéral(valeur) +
+                                 " dépasse les limites d'un réel simple précision, -3.402823E+38 à 3.402823E+38",
+                             champ, ligne_);
         return true;
     }
 
@@ -171,8 +188,8 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
             return lecture.Illisible("la cellule " + RéférenceCellule(colonne, ligne) +
                                          " est hors du dessin, dont les colonnes et les lignes vont de 1 à 1000",
                                      "colonne", ligneFichier);
-        std::string nom;
-        std::string texte;
+        std::string_view nom;
+        std::string_view texte;
         if (!lecture.Champ(nom, SansFinCellules, "pièce")) return false;
         if (!lecture.Champ(texte, SansFinCellules, "enregistrement")) return false;
         // The first line whose column or row is 0 ends the cells; its two texts are not used.
@@ -180,11 +197,16 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
 
         const std::optional<Pièce> pièce = PièceDeNom(nom);
         if (!pièce)
-            return lecture.Illisible("la pièce « " + nom + " » de la cellule " + RéférenceCellule(colonne, ligne) +
-                                         " est inconnue",
+            return lecture.Illisible("la pièce « " + ExtraitLisible(nom) + " » de la cellule " +
+                                         RéférenceCellule(colonne, ligne) + " est inconnue",
                                      "pièce", ligneFichier);
         projet.Dessin.PoseDessin(colonne, ligne, *pièce);
-        const Résultat posé = projet.DonnéesCellule.PoseTexte(colonne, ligne, DollarsEnGuillemets(std::move(texte)));
+        // The record goes into the grid straight from the file's text, unless a quote is to be
+        // put back in it.
+        const Résultat posé =
+            texte.find("$$$") == std::string_view::npos
+                ? projet.DonnéesCellule.PoseTexte(colonne, ligne, texte)
+                : projet.DonnéesCellule.PoseTexte(colonne, ligne, DollarsEnGuillemets(std::string(texte)));
         if (!posé)
             return lecture.Illisible("l'enregistrement de la cellule " + RéférenceCellule(colonne, ligne) +
                                          " est illisible (" + RaisonEnregistrement(posé.message) + ")",
@@ -198,12 +220,13 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
     if (!lecture.Entier(projet.NombreRadiateurs, Incomplet, "NombreRadiateurs")) return false;
     if (!lecture.Entier16(vue.MaximumVertical, Incomplet, "VScroll1.Max")) return false;
     if (!lecture.Entier16(vue.MaximumHorizontal, Incomplet, "HScroll1.Max")) return false;
-    if (!lecture.Nombre(vue.Largeur, Incomplet, "Picture1.Width")) return false;
-    if (!lecture.Nombre(vue.Hauteur, Incomplet, "Picture1.Height")) return false;
+    if (!lecture.RéelSimple(vue.Largeur, Incomplet, "Picture1.Width")) return false;
+    if (!lecture.RéelSimple(vue.Hauteur, Incomplet, "Picture1.Height")) return false;
     if (!LitCellules(lecture, projet)) return false;
     for (std::string& réglage : projet.Réglages.Textes) {
-        if (!lecture.Champ(réglage, Incomplet, "réglage")) return false;
-        réglage = DollarsEnGuillemets(std::move(réglage));
+        std::string_view texte;
+        if (!lecture.Champ(texte, Incomplet, "réglage")) return false;
+        réglage = DollarsEnGuillemets(std::string(texte));
     }
     if (!lecture.Entier16(vue.ValeurHorizontale, Incomplet, "HScroll1.Value")) return false;
     return lecture.Entier16(vue.ValeurVerticale, Incomplet, "VScroll1.Value");
@@ -216,13 +239,20 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
     const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
     const int dernièreLigne = DernierIndice(vue.MaximumVertical);
     ÉcrivainChamps écrivain;
+    // The file in one buffer: each record, a few bytes shorter in Windows-1252, with its cell.
+    std::size_t taille = 256;
+    for (const std::string& réglage : réglages.Textes) taille += réglage.size() + 4;
+    const std::size_t enregistrements = variables.DonnéesCellule.NombreEnregistrements();
+    taille += enregistrements * (EnregistrementVierge.size() + 64);
+    écrivain.Réserve(taille);
     écrivain.Entier(RadiateursDeLaPlage(variables.Dessin, dernièreColonne, dernièreLigne)).FinLigne();
     écrivain.Entier(Entier16(vue.MaximumVertical)).FinLigne();
     écrivain.Entier(Entier16(vue.MaximumHorizontal)).FinLigne();
     écrivain.Réel(static_cast<float>(vue.Largeur), 7).FinLigne();
     écrivain.Réel(static_cast<float>(vue.Hauteur), 7).FinLigne();
 
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne) {
+    const PlageColonnes colonnes = variables.Dessin.ColonnesDessinées(1, dernièreColonne);
+    for (int colonne = colonnes.début; colonne < colonnes.fin; ++colonne) {
         for (int ligne = 1; ligne <= dernièreLigne; ++ligne) {
             const Pièce pièce = variables.Dessin(colonne, ligne);
             if (pièce == Pièce::Aucune) continue;
@@ -240,7 +270,7 @@ std::string OctetsFichierProjet(VariablesCommunes& variables, const VueProjet& v
     }
     écrivain.Entier(Entier16(vue.ValeurHorizontale)).FinLigne();
     écrivain.Entier(Entier16(vue.ValeurVerticale)).FinLigne();
-    return écrivain.Octets();
+    return std::move(écrivain).Octets();
 }
 
 Résultat EnregistreFichierProjet(const std::filesystem::path& chemin, VariablesCommunes& variables,
@@ -256,13 +286,29 @@ Résultat EnregistreFichierProjet(const std::filesystem::path& chemin, Variables
     return échec;
 }
 
-Résultat LitOctetsProjet(std::string_view octets, const std::string& nomFichier, ProjetLu& projet)
+namespace {
+
+// Reads a file's bytes; `libère`, when given, holds them and is emptied as soon as they are decoded
+// (the records then take their place in memory).
+Résultat LitOctets(std::string_view octets, const std::string& nomFichier, ProjetLu& projet, std::string* libère)
 {
     ProjetLu lu;
     Lecture lecture(octets, nomFichier);
+    // Room for as many records as the file may hold (one a line, each of at least its 101 tags),
+    // so that a large drawing is read without moving them.
+    constexpr std::size_t OctetsParEnregistrementAuMoins = 400;
+    lu.DonnéesCellule.Réserve(std::min(lecture.NombreLignes(), octets.size() / OctetsParEnregistrementAuMoins + 1));
+    if (libère != nullptr) std::string().swap(*libère);
     if (!LitTout(lecture, lu)) return lecture.Erreur();
     projet = std::move(lu);
     return Résultat::Succès();
+}
+
+}  // namespace
+
+Résultat LitOctetsProjet(std::string_view octets, const std::string& nomFichier, ProjetLu& projet)
+{
+    return LitOctets(octets, nomFichier, projet, nullptr);
 }
 
 Résultat LitFichierProjet(const std::filesystem::path& chemin, ProjetLu& projet)
@@ -274,7 +320,7 @@ Résultat LitFichierProjet(const std::filesystem::path& chemin, ProjetLu& projet
         const bool introuvable = lu.message.starts_with("Fichier introuvable");
         return Résultat::Échec("Le fichier " + nom + (introuvable ? " est introuvable." : " ne peut pas être lu."), nom);
     }
-    return LitOctetsProjet(octets, nom, projet);
+    return LitOctets(octets, nom, projet, &octets);
 }
 
 void AdopteProjet(VariablesCommunes& variables, ProjetLu&& projet, std::string chemin)
@@ -331,7 +377,8 @@ std::string ContenuComparé(const VariablesCommunes& variables, const VueProjet&
     };
     const int dernièreColonne = DernierIndice(vue.MaximumHorizontal);
     const int dernièreLigne = DernierIndice(vue.MaximumVertical);
-    for (int colonne = 1; colonne <= dernièreColonne; ++colonne) {
+    const PlageColonnes colonnes = variables.Dessin.ColonnesDessinées(1, dernièreColonne);
+    for (int colonne = colonnes.début; colonne < colonnes.fin; ++colonne) {
         for (int ligne = 1; ligne <= dernièreLigne; ++ligne) {
             const Pièce pièce = variables.Dessin(colonne, ligne);
             if (pièce == Pièce::Aucune) continue;

@@ -148,7 +148,8 @@ CellulesModifiées EffacementRésultatsSaisie(VariablesCommunes& vc)
 {
     CellulesModifiées modifiées;
     GrilleDonnéesCellule& d = vc.DonnéesCellule;
-    for (int c = 0; c <= DernierIndiceGrille; ++c) {
+    const PlageColonnes colonnes = vc.Dessin.ColonnesDessinées();
+    for (int c = colonnes.début; c < colonnes.fin; ++c) {
         for (int l = 0; l <= DernierIndiceGrille; ++l) {
             if (vc.Dessin(c, l) == Pièce::Aucune || !d.PossèdeEnregistrement(c, l)) {
                 continue;

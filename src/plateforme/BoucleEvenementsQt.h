@@ -5,4 +5,5 @@
 class BoucleÉvénementsQt : public BoucleÉvénements {
 public:
     void DoEvents() override;
+    void DoEventsSansSaisie() override;
 };

@@ -48,17 +48,6 @@ bool ChercheModèle(const Grille& catalogue, const std::string& type, ModèleCol
     return trouvé;
 }
 
-// The rows 18 + 20k and 19 + 20k (Equilibrage and KV of every table) in columns 3 to 7.
-void EffaceLignesEquilibrage(Grille& f)
-{
-    for (int ligne = LigneBaseTableau(0) + DécalageEquilibrage; ligne < f.Rows(); ligne += LignesParTableau) {
-        for (int c = PremièreColonneRadiateur; c <= DernièreColonneRadiateur; ++c) {
-            f.SetTextMatrix(ligne, c, "");
-            f.SetTextMatrix(ligne + 1, c, "");
-        }
-    }
-}
-
 }  // namespace
 
 std::string MessageRadiateurTropPetit(std::string_view local, double départ)
@@ -69,6 +58,7 @@ std::string MessageRadiateurTropPetit(std::string_view local, double départ)
 
 IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int ligne)
 {
+    if (r.fenêtre.RécapitulationEnCours) return IssueColonne::Interrompue;
     VariablesCommunes& v = r.v();
     Grille& f = r.Feuille();
     const RedessinSuspendu redessin(f);

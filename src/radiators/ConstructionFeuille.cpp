@@ -1,9 +1,9 @@
 #include "radiators/ConstructionFeuille.h"
 
 #include "calculation/LecturesCellule.h"
+#include "calculation/Progression.h"
 #include "radiators/CalculColonne.h"
 #include "radiators/FeuilleRadiateurs.h"
-#include "radiators/ProgressionCases.h"
 #include "shared/ChampsCellule.h"
 #include "socle/Nombres.h"
 
@@ -78,7 +78,7 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
                                 nombreRadiateurs < 51 ? nombreRadiateurs * 150 + 60 : 7560);
     fenêtres.ProgressionCache(AfficheurProgression::Feuille);
     f.SetRedraw(false);
-    ProgressionCases progression(fenêtres, r.calcul.événements, AfficheurProgression::Principal);
+    CompteursProgression progression;
 
     // One column a radiator cell that has a record.
     int L = LigneBaseTableau(0);
@@ -90,8 +90,8 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
             const Pièce pièce = v.Dessin(x, y);
             if (!EstRadiateur(pièce) || !données.PossèdeEnregistrement(x, y)) continue;
             const std::string légende = "Chargement du fichier radiateurs : ";
-            const int lus = progression.Pas(légende);
-            r.calcul.fenêtre.ÉcritBarreÉtat(légende + Format(lus, "##0"));
+            PasProgression(r.calcul, progression, légende, true, AfficheurProgression::Principal);
+            r.calcul.fenêtre.ÉcritBarreÉtat(légende + Format(progression.compteur, "##0"));
 
             if (C == DernièreColonneRadiateur) {
                 L += LignesParTableau - 1;

@@ -27,6 +27,8 @@ struct ÉtatFenêtreRadiateurs {
     int LigneEdition = 6;
     BoîteÉditionFeuille Text1;
     std::string TextAide;  // the help line under the sheet
+    // The summary is being built: a second request is ignored and no sizing starts meanwhile.
+    bool RécapitulationEnCours = false;
 };
 
 struct ContexteRadiateurs {

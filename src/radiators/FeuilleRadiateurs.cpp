@@ -114,3 +114,14 @@ void TableauConstruction(Grille& f, int L, Couleur inactive, Couleur active)
     f.SetCol(PremièreColonneRadiateur);
     f.SetRedraw(redessin);
 }
+
+// The rows 18 + 20k and 19 + 20k (Equilibrage and KV of every table) in columns 3 to 7.
+void EffaceLignesEquilibrage(Grille& f)
+{
+    for (int ligne = LigneBaseTableau(0) + DécalageEquilibrage; ligne < f.Rows(); ligne += LignesParTableau) {
+        for (int c = PremièreColonneRadiateur; c <= DernièreColonneRadiateur; ++c) {
+            f.SetTextMatrix(ligne, c, "");
+            f.SetTextMatrix(ligne + 1, c, "");
+        }
+    }
+}

@@ -89,3 +89,7 @@ void FeuilleConstruction(Grille& feuille, int radiateurs, Couleur inactive, Coul
 // Builds one table from its base row: the titles, the alignments and colours of its rows, the
 // units, its separator row; the grid grows to the table's end and two rows more.
 void TableauConstruction(Grille& feuille, int ligneBase, Couleur inactive, Couleur active);
+
+// Empties the balancing rows of every table (Equilibrage and KV, rows 18 + 20k and 19 + 20k) in
+// columns 3 to 7: a sizing makes them stale.
+void EffaceLignesEquilibrage(Grille& feuille);

@@ -4,6 +4,7 @@
 #include "socle/DossierSuite.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -27,6 +28,16 @@ std::optional<std::array<std::string_view, 4>> QuatreChamps(std::string_view lig
         if (fin != std::string_view::npos) ligne.remove_prefix(fin + 1);
     }
     return champs;
+}
+
+// A size read as a number, held in single precision: a number beyond its range (which would round
+// to no float) reads 0, as a number beyond a double's does.
+float Taille(std::string_view champ)
+{
+    const double valeur = LitNombre(champ);
+    // Half a step above the largest float: what lies below rounds to a float.
+    constexpr double limite = 0x1.ffffffp127;
+    return std::fabs(valeur) < limite ? static_cast<float>(valeur) : 0.0f;
 }
 
 }  // namespace
@@ -66,9 +77,8 @@ LectureFormats LitFormatsPapier(std::string_view octetsCp1252)
                                          numéroLigne);
             return lecture;
         }
-        lecture.formats.push_back({std::string((*champs)[0]), static_cast<std::int16_t>(*code),
-                                   static_cast<float>(LitNombre((*champs)[2])),
-                                   static_cast<float>(LitNombre((*champs)[3]))});
+        lecture.formats.push_back({std::string((*champs)[0]), static_cast<std::int16_t>(*code), Taille((*champs)[2]),
+                                   Taille((*champs)[3])});
     }
     return lecture;
 }

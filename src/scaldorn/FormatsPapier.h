@@ -2,8 +2,8 @@
 // Scaldorn's paper list "PaperFile.dat", shipped in the suite folder and never written by the
 // program: line 1 the number N of paper lines (1 to 32767), then N lines "name;code;width;height"
 // (Windows-1252, CR LF), the code a Windows paper-size number, the sizes in millimetres read by
-// their leading number ("297,5" is 297). A line that is not four fields is skipped; the lines
-// after the N are never read.
+// their leading number ("297,5" is 297; a number beyond single precision reads 0). A line that is
+// not four fields is skipped; the lines after the N are never read.
 #include "socle/Nombres.h"
 #include "socle/Resultat.h"
 

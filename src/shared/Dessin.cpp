@@ -11,25 +11,24 @@ std::optional<Pièce> PièceDeNom(std::string_view nom)
     return static_cast<Pièce>(trouvé - NomsPièces.begin());
 }
 
-GrilleDessin::GrilleDessin() : pièces_(NombreCellulesGrille, 0) {}
+GrilleDessin::GrilleDessin() = default;
 
 bool GrilleDessin::PoseDessin(int colonne, int ligne, Pièce pièce)
 {
     if (!DansLaGrille(colonne, ligne) || NuméroPièce(pièce) > NombrePièces) {
         return false;
     }
-    std::uint8_t& cellule = pièces_[IndexCellule(colonne, ligne)];
-    const auto ancienne = static_cast<Pièce>(cellule);
+    const auto ancienne = static_cast<Pièce>(pièces_.Lit(colonne, ligne));
     if (ancienne == pièce) {
         return false;
     }
     nombreRadiateurs_ += (EstRadiateur(pièce) ? 1 : 0) - (EstRadiateur(ancienne) ? 1 : 0);
-    cellule = static_cast<std::uint8_t>(pièce);
+    pièces_.Écrit(colonne, ligne) = static_cast<std::uint8_t>(pièce);
     return true;
 }
 
 void GrilleDessin::EffaceTout()
 {
-    std::fill(pièces_.begin(), pièces_.end(), std::uint8_t{0});
+    pièces_.Vide();
     nombreRadiateurs_ = 0;
 }

@@ -4,6 +4,7 @@
 // the program speak. The editor owns what the pieces look like and how they join (editor/Pieces.h).
 #include "shared/CelluleDessin.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,9 @@ constexpr std::optional<Pièce> PièceDeNuméro(int numéro)
 // The pieces whose name begins with "Radiateur".
 constexpr bool EstRadiateur(Pièce p) { return p >= Pièce::RadiateurGauche && p <= Pièce::RadiateurBas; }
 
+// The pieces with a single pipe run, whose name begins with "Tubes" or "Coudes".
+constexpr bool EstTubeOuCoude(Pièce p) { return p >= Pièce::TubesHorizontaux && p <= Pièce::CoudesVersBasGauche; }
+
 // The names, indexed by piece number; entry 0 is the empty cell.
 inline constexpr std::array<std::string_view, NombrePièces + 1> NomsPièces = {
     "",
@@ -83,16 +87,21 @@ public:
     GrilleDessin();
 
     // The piece of a cell; a cell outside the grid reads as empty.
-    Pièce operator()(int colonne, int ligne) const
-    {
-        return DansLaGrille(colonne, ligne) ? static_cast<Pièce>(pièces_[IndexCellule(colonne, ligne)])
-                                            : Pièce::Aucune;
-    }
+    Pièce operator()(int colonne, int ligne) const { return static_cast<Pièce>(pièces_.Lit(colonne, ligne)); }
     std::string_view Nom(int colonne, int ligne) const { return NomPièce((*this)(colonne, ligne)); }
 
     // The one way to change a cell's piece (`Pièce::Aucune` empties it). Keeps the radiator count
     // exact. Returns true when the cell changed; a cell outside the grid is left alone (false).
     bool PoseDessin(int colonne, int ligne, Pièce pièce);
+
+    // The columns that may hold a piece (every other column is empty), with columns 1 to
+    // `dernièreColonne` for a walk over the saved range.
+    PlageColonnes ColonnesDessinées() const { return pièces_.Colonnes(); }
+    PlageColonnes ColonnesDessinées(int premièreColonne, int dernièreColonne) const
+    {
+        const PlageColonnes p = pièces_.Colonnes();
+        return {std::max(p.début, premièreColonne), std::min(p.fin, dernièreColonne + 1)};
+    }
 
     // The number of radiator cells of the whole grid, always exact.
     int NombreRadiateurs() const { return nombreRadiateurs_; }
@@ -101,11 +110,12 @@ public:
     void EffaceTout();
 
     // Memory held by the grid, in bytes.
-    std::size_t OctetsOccupés() const { return sizeof(*this) + pièces_.capacity() * sizeof(std::uint8_t); }
+    std::size_t OctetsOccupés() const { return sizeof(*this) + pièces_.Octets(); }
 
+    // The same piece in every cell.
     friend bool operator==(const GrilleDessin&, const GrilleDessin&) = default;
 
 private:
-    std::vector<std::uint8_t> pièces_;
+    ColonnesGrille<std::uint8_t> pièces_;
     int nombreRadiateurs_ = 0;
 };

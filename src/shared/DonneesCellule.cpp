@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <utility>
 
-GrilleDonnéesCellule::GrilleDonnéesCellule() : emplacements_(NombreCellulesGrille, 0) {}
+GrilleDonnéesCellule::GrilleDonnéesCellule() = default;
+
+EnregistrementCellule* GrilleDonnéesCellule::Ajoute(int colonne, int ligne, EnregistrementCellule enregistrement)
+{
+    enregistrements_.push_back(std::move(enregistrement));
+    cellules_.push_back(static_cast<std::uint32_t>(IndexCellule(colonne, ligne)));
+    EmplacementÀÉcrire(colonne, ligne) = static_cast<std::uint32_t>(enregistrements_.size());
+    return &enregistrements_.back();
+}
 
 const EnregistrementCellule* GrilleDonnéesCellule::Enregistrement(int colonne, int ligne) const
 {
@@ -22,13 +30,10 @@ EnregistrementCellule* GrilleDonnéesCellule::AssureEnregistrement(int colonne, 
     if (!DansLaGrille(colonne, ligne)) {
         return nullptr;
     }
-    std::uint32_t& e = emplacements_[IndexCellule(colonne, ligne)];
-    if (e == 0) {
-        enregistrements_.emplace_back();
-        cellules_.push_back(static_cast<std::uint32_t>(IndexCellule(colonne, ligne)));
-        e = static_cast<std::uint32_t>(enregistrements_.size());
+    if (const std::uint32_t e = Emplacement(colonne, ligne); e != 0) {
+        return &enregistrements_[e - 1];
     }
-    return &enregistrements_[e - 1];
+    return Ajoute(colonne, ligne, EnregistrementCellule());
 }
 
 std::string GrilleDonnéesCellule::Texte(int colonne, int ligne) const
@@ -49,7 +54,7 @@ bool GrilleDonnéesCellule::PoseEnregistrement(int colonne, int ligne, Enregistr
         *actuel = std::move(enregistrement);
         return true;
     }
-    *AssureEnregistrement(colonne, ligne) = std::move(enregistrement);
+    Ajoute(colonne, ligne, std::move(enregistrement));
     return true;
 }
 
@@ -83,21 +88,25 @@ bool GrilleDonnéesCellule::EffaceEnregistrement(int colonne, int ligne)
     if (trou != dernier) {
         enregistrements_[trou] = std::move(enregistrements_[dernier]);
         cellules_[trou] = cellules_[dernier];
-        emplacements_[cellules_[trou]] = e;
+        EmplacementÀÉcrire(cellules_[trou]) = e;
     }
     enregistrements_.pop_back();
     cellules_.pop_back();
-    emplacements_[IndexCellule(colonne, ligne)] = 0;
+    EmplacementÀÉcrire(colonne, ligne) = 0;
     return true;
 }
 
 void GrilleDonnéesCellule::EffaceTout()
 {
-    for (const std::uint32_t cellule : cellules_) {
-        emplacements_[cellule] = 0;
-    }
+    emplacements_.Vide();
     enregistrements_.clear();
     cellules_.clear();
+}
+
+void GrilleDonnéesCellule::Réserve(std::size_t enregistrements)
+{
+    enregistrements_.reserve(enregistrements);
+    cellules_.reserve(enregistrements);
 }
 
 std::vector<CelluleDessin> GrilleDonnéesCellule::CellulesEnregistrées() const
@@ -115,7 +124,7 @@ std::vector<CelluleDessin> GrilleDonnéesCellule::CellulesEnregistrées() const
 
 std::size_t GrilleDonnéesCellule::OctetsOccupés() const
 {
-    std::size_t octets = sizeof(*this) + emplacements_.capacity() * sizeof(std::uint32_t) +
+    std::size_t octets = sizeof(*this) + emplacements_.Octets() +
                          enregistrements_.capacity() * sizeof(EnregistrementCellule) +
                          cellules_.capacity() * sizeof(std::uint32_t);
     for (const EnregistrementCellule& e : enregistrements_) {
@@ -133,7 +142,8 @@ bool operator==(const GrilleDonnéesCellule& a, const GrilleDonnéesCellule& b)
         return false;
     }
     for (std::size_t i = 0; i < a.enregistrements_.size(); ++i) {
-        const std::uint32_t e = b.emplacements_[a.cellules_[i]];
+        const std::uint32_t cellule = a.cellules_[i];
+        const std::uint32_t e = b.Emplacement(static_cast<int>(cellule / TailleGrille), static_cast<int>(cellule % TailleGrille));
         if (e == 0 || !(b.enregistrements_[e - 1] == a.enregistrements_[i])) {
             return false;
         }

@@ -45,6 +45,9 @@ public:
     // Removes every record.
     void EffaceTout();
 
+    // Room for this many records in all, so that a large drawing is read without moving them.
+    void Réserve(std::size_t enregistrements);
+
     std::size_t NombreEnregistrements() const { return enregistrements_.size(); }
 
     // The cells that have a record, row by row from the top, left to right within a row: what a
@@ -59,12 +62,17 @@ public:
 
 private:
     // 0 when the cell has no record, else the record's position in enregistrements_ plus one.
-    std::uint32_t Emplacement(int colonne, int ligne) const
+    std::uint32_t Emplacement(int colonne, int ligne) const { return emplacements_.Lit(colonne, ligne); }
+    // The same, to change; only for cells in the grid.
+    std::uint32_t& EmplacementÀÉcrire(int colonne, int ligne) { return emplacements_.Écrit(colonne, ligne); }
+    std::uint32_t& EmplacementÀÉcrire(std::uint32_t indexCellule)
     {
-        return DansLaGrille(colonne, ligne) ? emplacements_[IndexCellule(colonne, ligne)] : 0;
+        return EmplacementÀÉcrire(static_cast<int>(indexCellule / TailleGrille), static_cast<int>(indexCellule % TailleGrille));
     }
+    // Gives a cell without a record this one.
+    EnregistrementCellule* Ajoute(int colonne, int ligne, EnregistrementCellule enregistrement);
 
-    std::vector<std::uint32_t> emplacements_;           // one per cell of the grid
+    ColonnesGrille<std::uint32_t> emplacements_;
     std::vector<EnregistrementCellule> enregistrements_;  // the records, in no particular order
     std::vector<std::uint32_t> cellules_;               // IndexCellule of each record's cell
 };

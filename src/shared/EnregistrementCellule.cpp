@@ -11,12 +11,6 @@ std::string NuméroChamp(int champ)
     return n.size() < 2 ? "0" + n : n;
 }
 
-// "§NN-", the tag in front of a field's value.
-std::string ÉtiquetteChamp(int champ)
-{
-    return std::string(SéparateurChamps) + NuméroChamp(champ) + "-";
-}
-
 std::size_t LongueurÉtiquette(int champ)
 {
     return SéparateurChamps.size() + (champ < 100 ? 2 : 3) + 1;
@@ -49,11 +43,19 @@ Résultat EnregistrementCellule::DepuisTexte(std::string_view texte, Enregistrem
     std::array<std::uint32_t, NombreChamps> débuts{};
     std::size_t position = 0;
     for (int champ = PremierChamp; champ <= DernierChamp; ++champ) {
-        const std::string étiquette = ÉtiquetteChamp(champ);
-        if (texte.substr(position, étiquette.size()) != étiquette) {
+        // "§NN-" read in place (a project holds a million of them).
+        const std::size_t longueur = LongueurÉtiquette(champ);
+        bool présente = texte.size() - std::min(position, texte.size()) >= longueur &&
+                        texte.compare(position, SéparateurChamps.size(), SéparateurChamps) == 0 &&
+                        texte[position + longueur - 1] == '-';
+        for (int n = champ, k = static_cast<int>(longueur) - 2; présente && k >= static_cast<int>(SéparateurChamps.size());
+             --k, n /= 10) {
+            présente = texte[position + static_cast<std::size_t>(k)] == static_cast<char>('0' + n % 10);
+        }
+        if (!présente) {
             return Illisible("le champ " + NuméroChamp(champ) + " est absent ou mal placé.", NuméroChamp(champ));
         }
-        position += étiquette.size();
+        position += longueur;
         débuts[static_cast<std::size_t>(champ)] = static_cast<std::uint32_t>(position);
         position = texte.find(SéparateurChamps, position);
         if (position == std::string_view::npos) {

@@ -44,6 +44,9 @@ struct VariablesCommunes {
     bool ErreurFeuilleRadiateurs = false;   // the last building or sizing of the sheet failed
     bool RecalculColonne = false;           // an edited cell was confirmed: sizings write fields 53 and 54
     bool CalculRadiateursFait = false;      // the radiators were sized from the browser or the sheet
+    // The lines the model selection left shown by its size filter, blank line included (0 when its
+    // listing stopped): the browser reads it once the selection has closed.
+    int AppelDepuisSélection = 0;
 
     // Path of the open project file; "" until the project is first saved.
     std::string CheminFichierProjet;

@@ -2,6 +2,7 @@
 
 #include "socle/Cp1252.h"
 #include "socle/Nombres.h"
+#include "socle/Utf8.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +24,28 @@ std::string_view SansBlancs(std::string_view texte)
     while (!texte.empty() && EstBlanc(texte.front())) texte.remove_prefix(1);
     while (!texte.empty() && EstBlanc(texte.back())) texte.remove_suffix(1);
     return texte;
+}
+
+std::string ExtraitLisible(std::string_view texte, std::size_t caractères)
+{
+    std::string extrait;
+    std::size_t nombre = 0;
+    for (std::size_t i = 0; i < texte.size();) {
+        if (nombre == caractères) {
+            extrait += "…";
+            break;
+        }
+        const std::size_t début = i;
+        char32_t c = 0;
+        const bool valide = LitPointDeCode(texte, i, c);
+        // Controls, C1 controls and the soft hyphen would not show, or would disturb the message.
+        if (!valide || c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0xAD)
+            extrait += '?';
+        else
+            extrait.append(texte.substr(début, i - début));
+        ++nombre;
+    }
+    return extrait;
 }
 
 Résultat LitFichier(const std::filesystem::path& chemin, std::string& octets)
@@ -66,7 +89,7 @@ void ÉcrivainChamps::Séparateur()
 void ÉcrivainChamps::AjouteTexte(std::string_view texte)
 {
     std::size_t remplacés = 0;
-    octets_ += Cp1252DepuisUtf8(texte, &remplacés);
+    AjouteCp1252DepuisUtf8(octets_, texte, &remplacés);
     remplacements_ += remplacés;
 }
 
@@ -76,11 +99,9 @@ void ÉcrivainChamps::AjouteTexte(std::string_view texte)
     octets_ += '"';
     const std::size_t début = octets_.size();
     AjouteTexte(texte);
-    for (std::size_t i = début; i < octets_.size(); ++i) {
-        if (octets_[i] == '"') {
-            octets_[i] = '\'';
-            ++remplacements_;
-        }
+    for (std::size_t i = octets_.find('"', début); i != std::string::npos; i = octets_.find('"', i + 1)) {
+        octets_[i] = '\'';
+        ++remplacements_;
     }
     octets_ += '"';
     return *this;
@@ -137,11 +158,17 @@ LecteurChamps::LecteurChamps(std::string_view octetsCp1252, std::string nomFichi
 {
 }
 
+std::size_t LecteurChamps::NombreFinsDeLigne() const
+{
+    return static_cast<std::size_t>(std::count(texte_.begin(), texte_.end(), '\n'));
+}
+
 void LecteurChamps::CompteLignes(std::size_t début, std::size_t fin)
 {
-    for (std::size_t i = début; i < fin; ++i)
-        if (texte_[i] == '\n' || (texte_[i] == '\r' && (i + 1 >= texte_.size() || texte_[i + 1] != '\n')))
-            ++ligne_;
+    for (std::size_t i = début; i < fin; ++i) {
+        const char c = texte_[i];
+        if (c == '\n' || (c == '\r' && (i + 1 >= texte_.size() || texte_[i + 1] != '\n'))) ++ligne_;
+    }
 }
 
 void LecteurChamps::PasseFinLigne()
@@ -153,15 +180,23 @@ void LecteurChamps::PasseFinLigne()
 
 std::optional<std::string> LecteurChamps::Champ()
 {
+    const std::optional<std::string_view> vue = ChampVue();
+    if (!vue) return std::nullopt;
+    return std::string(*vue);
+}
+
+std::optional<std::string_view> LecteurChamps::ChampVue()
+{
     if (FinDeFichier()) return std::nullopt;
     while (position_ < texte_.size() && EstBlanc(texte_[position_])) ++position_;
 
-    std::string valeur;
+    std::string_view valeur;
+    const std::string_view texte = texte_;
     if (position_ < texte_.size() && texte_[position_] == '"') {
         const std::size_t début = position_ + 1;
         std::size_t fin = texte_.find('"', début);
         if (fin == std::string::npos) fin = texte_.size();
-        valeur = texte_.substr(début, fin - début);
+        valeur = texte.substr(début, fin - début);
         CompteLignes(début, fin);
         position_ = fin < texte_.size() ? fin + 1 : fin;
         while (position_ < texte_.size() && !EstFinChamp(texte_[position_])) ++position_;
@@ -170,7 +205,7 @@ std::optional<std::string> LecteurChamps::Champ()
         while (position_ < texte_.size() && !EstFinChamp(texte_[position_])) ++position_;
         std::size_t fin = position_;
         while (fin > début && EstBlanc(texte_[fin - 1])) --fin;
-        valeur = texte_.substr(début, fin - début);
+        valeur = texte.substr(début, fin - début);
     }
     if (position_ < texte_.size()) {
         if (texte_[position_] == ',')

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Reads a whole file as bytes. Fails with "Fichier introuvable : " + path when it does not exist,
 // "Lecture impossible : " + path when it cannot be read (a folder, no permission, read error).
@@ -39,8 +40,12 @@ public:
     // Writes a text as a whole line, as it stands (no quotes), then CR LF.
     ÉcrivainChamps& Ligne(std::string_view texte);
 
-    // The file's bytes so far.
-    const std::string& Octets() const { return octets_; }
+    // Room for this many bytes of the file, so that a large file is built without moving.
+    void Réserve(std::size_t octets) { octets_.reserve(octets); }
+
+    // The file's bytes so far; taken whole from a writer that is done (no copy of a large file).
+    const std::string& Octets() const& { return octets_; }
+    std::string Octets() && { return std::move(octets_); }
     // How many characters were written otherwise than given ("?" or "'").
     std::size_t Remplacements() const { return remplacements_; }
 
@@ -55,6 +60,11 @@ private:
 
 // A value read from a line or a field without the blanks (space, TAB) before and after it.
 std::string_view SansBlancs(std::string_view texte);
+
+// What a message may quote of a text read from a file: its first `caractères` characters, "…" when
+// there are more, and "?" for each control character or byte that is not UTF-8, so that a binary
+// or damaged file shows a short, printable excerpt.
+std::string ExtraitLisible(std::string_view texte, std::size_t caractères = 24);
 
 // Reads fields and lines back from the bytes of a file (Windows-1252), giving UTF-8 text.
 class LecteurChamps {
@@ -72,6 +82,8 @@ public:
     // blanks dropped. The "," or line end that ends a field is consumed, so an empty line, or
     // nothing between two ",", is one empty field.
     std::optional<std::string> Champ();
+    // The same, read in place: valid as long as this reader.
+    std::optional<std::string_view> ChampVue();
 
     // The rest of the current line, without its line end (CR LF, LF or CR); nothing at the end of
     // the file. A last line without a line end is a line.
@@ -79,6 +91,8 @@ public:
 
     // The 1-based line number of what is read next.
     int NuméroLigne() const { return ligne_; }
+    // How many line ends (LF) the whole file holds.
+    std::size_t NombreFinsDeLigne() const;
 
     // A failure with `message`, naming this file and the current line (and `champ` when given).
     Résultat Échec(std::string message, std::string champ = {}) const;

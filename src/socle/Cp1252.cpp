@@ -3,6 +3,8 @@
 #include "socle/LettresAccentuees.h"
 #include "socle/Utf8.h"
 
+#include <array>
+
 namespace {
 
 // Bytes 0x80 to 0x9F; every other byte is the character of the same number (ISO 8859-1).
@@ -29,31 +31,86 @@ std::optional<unsigned char> OctetCp1252(char32_t c)
     return std::nullopt;
 }
 
+namespace {
+
+// The UTF-8 form of each byte: its length, then its bytes.
+struct FormeUtf8 {
+    unsigned char longueur;
+    char octets[3];
+};
+
+constexpr std::array<FormeUtf8, 256> FormesUtf8 = [] {
+    std::array<FormeUtf8, 256> formes{};
+    for (int b = 0; b < 256; ++b) {
+        const char32_t c = b >= 0x80 && b <= 0x9F ? Plage80[b - 0x80] : static_cast<char32_t>(b);
+        FormeUtf8& f = formes[static_cast<std::size_t>(b)];
+        if (c < 0x80) {
+            f = {1, {static_cast<char>(c), 0, 0}};
+        } else if (c < 0x800) {
+            f = {2, {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}};
+        } else {
+            f = {3,
+                 {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                  static_cast<char>(0x80 | (c & 0x3F))}};
+        }
+    }
+    return formes;
+}();
+
+}  // namespace
+
 std::string Utf8DepuisCp1252(std::string_view octets)
 {
-    std::string texte;
-    texte.reserve(octets.size() + octets.size() / 8);
+    // The exact size first, then each byte's form written in place: a file of tens of megabytes
+    // decodes in one pass over a buffer allocated once.
+    std::size_t taille = 0;
+    for (const char o : octets) taille += FormesUtf8[static_cast<unsigned char>(o)].longueur;
+    std::string texte(taille, '\0');
+    char* sortie = texte.data();
     for (const char o : octets) {
-        const auto octet = static_cast<unsigned char>(o);
-        if (octet < 0x80)
-            texte += o;
-        else
-            AjouteUtf8(texte, CaractèreCp1252(octet));
+        const FormeUtf8& f = FormesUtf8[static_cast<unsigned char>(o)];
+        sortie[0] = f.octets[0];
+        if (f.longueur > 1) {
+            sortie[1] = f.octets[1];
+            if (f.longueur > 2) sortie[2] = f.octets[2];
+        }
+        sortie += f.longueur;
     }
     return texte;
 }
 
-std::string Cp1252DepuisUtf8(std::string_view texte, std::size_t* remplacements)
+void AjouteCp1252DepuisUtf8(std::string& octets, std::string_view texte, std::size_t* remplacements)
 {
-    std::string octets;
-    octets.reserve(texte.size());
+    // Never more bytes than the text has: each character or fault gives one byte.
+    const std::size_t début = octets.size();
+    octets.resize(début + texte.size());
+    char* const base = octets.data() + début;
+    char* sortie = base;
     std::size_t nombre = 0;
     char32_t précédent = 0;  // the last character written, when it may take an accent
     std::size_t i = 0;
     while (i < texte.size()) {
+        const auto premier = static_cast<unsigned char>(texte[i]);
+        if (premier < 0x80) {
+            *sortie++ = static_cast<char>(premier);
+            précédent = premier;
+            ++i;
+            continue;
+        }
+        // U+00A0 to U+00FF, the accented letters and "§", are the byte of the same number.
+        if ((premier == 0xC2 || premier == 0xC3) && i + 1 < texte.size()) {
+            const auto second = static_cast<unsigned char>(texte[i + 1]);
+            const unsigned valeur = ((premier & 0x1Fu) << 6) | (second & 0x3Fu);
+            if ((second & 0xC0) == 0x80 && valeur >= 0xA0) {
+                *sortie++ = static_cast<char>(valeur);
+                précédent = 0;
+                i += 2;
+                continue;
+            }
+        }
         char32_t c = 0;
         if (!LitPointDeCode(texte, i, c)) {
-            octets += '?';
+            *sortie++ = '?';
             ++nombre;
             précédent = 0;
             continue;
@@ -62,20 +119,27 @@ std::string Cp1252DepuisUtf8(std::string_view texte, std::size_t* remplacements)
             const char32_t composé = ComposeLettre(précédent, c);
             const auto octet = composé ? OctetCp1252(composé) : std::nullopt;
             if (octet) {
-                octets.back() = static_cast<char>(*octet);
+                sortie[-1] = static_cast<char>(*octet);
                 précédent = 0;
                 continue;
             }
         }
         if (const auto octet = OctetCp1252(c)) {
-            octets += static_cast<char>(*octet);
+            *sortie++ = static_cast<char>(*octet);
             précédent = c < 0x80 ? c : 0;
         } else {
-            octets += '?';
+            *sortie++ = '?';
             ++nombre;
             précédent = 0;
         }
     }
+    octets.resize(début + static_cast<std::size_t>(sortie - base));
     if (remplacements) *remplacements = nombre;
+}
+
+std::string Cp1252DepuisUtf8(std::string_view texte, std::size_t* remplacements)
+{
+    std::string octets;
+    AjouteCp1252DepuisUtf8(octets, texte, remplacements);
     return octets;
 }

@@ -22,3 +22,5 @@ std::string Utf8DepuisCp1252(std::string_view octets);
 // each ill-formed UTF-8 sequence, is written as "?", never dropped; `remplacements`, when given,
 // receives how many "?" were written that way.
 std::string Cp1252DepuisUtf8(std::string_view texte, std::size_t* remplacements = nullptr);
+// The same, appended to `octets`.
+void AjouteCp1252DepuisUtf8(std::string& octets, std::string_view texte, std::size_t* remplacements = nullptr);

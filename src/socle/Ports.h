@@ -249,6 +249,9 @@ class BoucleÉvénements {
 public:
     virtual ~BoucleÉvénements() = default;
     virtual void DoEvents() = 0;
+    // Lets pending events through but the user's (keys, mouse): the windows repaint, nothing the
+    // user does starts meanwhile.
+    virtual void DoEventsSansSaisie() = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

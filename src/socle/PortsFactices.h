@@ -185,9 +185,11 @@ private:
 class FauxBoucleÉvénements : public BoucleÉvénements {
 public:
     int appels = 0;
+    int appelsSansSaisie = 0;
     std::function<void()> pendant;  // runs at each call, as a user action would
 
     void DoEvents() override;
+    void DoEventsSansSaisie() override { ++appelsSansSaisie; }
 };
 
 // Every fake, as one set of ports.

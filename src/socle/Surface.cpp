@@ -42,7 +42,9 @@ Surface::Surface(int largeurPixels, int hauteurPixels, double résolutionX, doub
     : largeurPixels_(std::max(0, largeurPixels)),
       hauteurPixels_(std::max(0, hauteurPixels)),
       résolutionX_(RésolutionValide(résolutionX)),
-      résolutionY_(RésolutionValide(résolutionY))
+      résolutionY_(RésolutionValide(résolutionY)),
+      centimètreX_(1.0 / (2.54 / résolutionX_)),
+      centimètreY_(1.0 / (2.54 / résolutionY_))
 {
 }
 
@@ -68,6 +70,9 @@ double Surface::UnitéParPixelDuMode(bool horizontal) const
 
 double Surface::PixelsParUnitéX() const
 {
+    if (mode_ == ModeÉchelle::Centimètres) {
+        return centimètreX_;
+    }
     if (mode_ == ModeÉchelle::Utilisateur) {
         return largeurUtilisateur_ == 0 ? 0 : largeurPixels_ / largeurUtilisateur_;
     }
@@ -76,6 +81,9 @@ double Surface::PixelsParUnitéX() const
 
 double Surface::PixelsParUnitéY() const
 {
+    if (mode_ == ModeÉchelle::Centimètres) {
+        return centimètreY_;
+    }
     if (mode_ == ModeÉchelle::Utilisateur) {
         return hauteurUtilisateur_ == 0 ? 0 : hauteurPixels_ / hauteurUtilisateur_;
     }
@@ -203,26 +211,73 @@ int Surface::TaillePolicePixels(const Police& police) const
     return static_cast<int>(std::min(pixels, 100000.0));
 }
 
+// ---- Painting over ----
+
+void Surface::Recouvrement(std::initializer_list<std::pair<PointSurface, PointSurface>> boîtes)
+{
+    nombreRecouvertes_ = 0;
+    for (const auto& [a, b] : boîtes) {
+        if (nombreRecouvertes_ == static_cast<int>(recouvertes_.size())) {
+            break;
+        }
+        // A filled box covers at least the pixels from its first corner up to, not including, its
+        // second, both rounded to the nearest pixel as every primitive is.
+        const auto entier = [](double pixels) {
+            const double v = pixels + 0.5;
+            if (!(v > -1e9 && v < 1e9)) {
+                return v;
+            }
+            const auto tronqué = static_cast<double>(static_cast<long long>(v));
+            return tronqué > v ? tronqué - 1 : tronqué;  // floor, without its slow general form
+        };
+        const double x1 = entier(XVersPixels(a.x)), x2 = entier(XVersPixels(b.x));
+        const double y1 = entier(YVersPixels(a.y)), y2 = entier(YVersPixels(b.y));
+        const auto borne = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+        if (!(std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2))) {
+            continue;
+        }
+        recouvertes_[static_cast<std::size_t>(nombreRecouvertes_++)] = {
+            borne(std::min(x1, x2)), borne(std::min(y1, y2)), borne(std::max(x1, x2)), borne(std::max(y1, y2))};
+    }
+    RecouvrementDéclaré();
+}
+
 // ---- Drawing ----
 
-Tracé Surface::TracéDePoints(GenreTracé genre, const std::vector<PointSurface>& points) const
+Tracé& Surface::NouveauTracé(GenreTracé genre)
 {
-    Tracé t;
+    Tracé& t = tracé_;
     t.genre = genre;
-    t.points = points;
-    t.pixels.reserve(points.size());
-    for (const PointSurface& p : points) {
-        t.pixels.push_back(VersPixels(p));
-    }
+    t.points.clear();
+    t.pixels.clear();
+    t.rayon = 0;
+    t.rayonPixels = 0;
+    t.couleur = CouleurNoire;
+    t.remplissage.reset();
     t.largeur = largeurTrait_;
     t.style = largeurTrait_ > 1 ? StyleTrait::Plein : styleTrait_;
+    t.texte.clear();
+    // A primitive other than text carries the default font, as a fresh record would.
+    static const Police policeParDéfaut;
+    if (genre != GenreTracé::Texte && !(t.police == policeParDéfaut)) {
+        t.police = policeParDéfaut;
+    }
+    t.taillePolicePixels = 0;
+    t.angle = 0;
     return t;
+}
+
+void Surface::AjoutePoint(Tracé& t, PointSurface p) const
+{
+    t.points.push_back(p);
+    t.pixels.push_back(VersPixels(p));
 }
 
 void Surface::Cls()
 {
-    Tracé t;
-    t.genre = GenreTracé::Effacement;
+    Tracé& t = NouveauTracé(GenreTracé::Effacement);
+    t.largeur = 1;
+    t.style = StyleTrait::Plein;
     t.couleur = couleurFond_;
     Dessine(t);
     courantX_ = 0;
@@ -242,7 +297,9 @@ void Surface::Line(double x1, double y1, double x2, double y2, Couleur couleur, 
     } else if (forme == FormeLigne::BoîtePleine) {
         genre = GenreTracé::BoîtePleine;
     }
-    Tracé t = TracéDePoints(genre, {{x1, y1}, {x2, y2}});
+    Tracé& t = NouveauTracé(genre);
+    AjoutePoint(t, {x1, y1});
+    AjoutePoint(t, {x2, y2});
     t.couleur = couleur;
     if (forme == FormeLigne::BoîtePleine) {
         t.remplissage = couleur;
@@ -258,7 +315,8 @@ void Surface::Circle(double x, double y, double rayon) { Circle(x, y, rayon, cou
 
 void Surface::Circle(double x, double y, double rayon, Couleur couleur)
 {
-    Tracé t = TracéDePoints(GenreTracé::Cercle, {{x, y}});
+    Tracé& t = NouveauTracé(GenreTracé::Cercle);
+    AjoutePoint(t, {x, y});
     t.rayon = std::abs(rayon);
     t.rayonPixels = LargeurVersPixels(rayon);
     t.couleur = couleur;
@@ -275,7 +333,10 @@ void Surface::Polygone(const std::vector<PointSurface>& sommets, std::optional<C
     if (sommets.empty()) {
         return;
     }
-    Tracé t = TracéDePoints(GenreTracé::Polygone, sommets);
+    Tracé& t = NouveauTracé(GenreTracé::Polygone);
+    for (const PointSurface& p : sommets) {
+        AjoutePoint(t, p);
+    }
     t.largeur = 1;
     t.style = StyleTrait::Plein;
     t.couleur = contour;
@@ -286,7 +347,8 @@ void Surface::Polygone(const std::vector<PointSurface>& sommets, std::optional<C
 void Surface::DessineTexte(const std::string& texte, double x, double y, double angle, const Police& police,
                            Couleur couleur)
 {
-    Tracé t = TracéDePoints(GenreTracé::Texte, {{x, y}});
+    Tracé& t = NouveauTracé(GenreTracé::Texte);
+    AjoutePoint(t, {x, y});
     t.texte = texte;
     t.police = police;
     t.taillePolicePixels = TaillePolicePixels(police);

@@ -14,8 +14,11 @@
 #include "socle/Couleur.h"
 #include "socle/Resultat.h"
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Units of the scale. The numbers are those of the stored scale modes.
@@ -87,6 +90,18 @@ struct Tracé {
     Police police;
     int taillePolicePixels = 0;         // character height of the font in pixels
     double angle = 0;                   // degrees, counter-clockwise on the screen
+};
+
+// A box of the device in whole pixels, [gauche, droite) × [haut, bas).
+struct RectanglePixels {
+    int gauche = 0;
+    int haut = 0;
+    int droite = 0;
+    int bas = 0;
+    bool Contient(int x1, int y1, int x2, int y2) const  // the pixels [x1, x2] × [y1, y2]
+    {
+        return x1 >= gauche && x2 < droite && y1 >= haut && y2 < bas;
+    }
 };
 
 // Size of a text in pixels, as the implementation measures it.
@@ -206,11 +221,25 @@ public:
     // top-right, bottom-right, bottom-left of the unturned text.
     std::vector<PointSurface> CoinsCadre(const TexteIncliné& texte) const;
 
+    // ---- Painting over ----
+    // Declares boxes (two corners each, in scale units, as Line takes them) that the caller will
+    // fill opaquely before anyone sees the picture, as a repaint fills the cells it has yet to
+    // paint: what a primitive drawn meanwhile would leave only inside them may be left out. Each
+    // call replaces the boxes declared before (at most two are kept, the others ignored); a call
+    // without boxes withdraws them. The recording keeps every primitive whatever is declared.
+    void Recouvrement(std::initializer_list<std::pair<PointSurface, PointSurface>> boîtes);
+
     // Paints one primitive recorded by another surface of the same device size (a drawing kept
     // as a list by the Qt-free code, painted by the window at each repaint).
     void Rejoue(const Tracé& tracé) { Dessine(tracé); }
 
 protected:
+    // Told after each declaration (the caller goes on to another part of the picture).
+    virtual void RecouvrementDéclaré() {}
+    // The boxes declared, as the pixels their filling is sure to cover.
+    const RectanglePixels* Recouvertes() const { return recouvertes_.data(); }
+    int NombreRecouvertes() const { return nombreRecouvertes_; }
+
     // Paints (or records) one primitive, already converted to pixels.
     virtual void Dessine(const Tracé& tracé) = 0;
     // Measures one line of text in pixels in a font of the given pixel height.
@@ -222,7 +251,10 @@ private:
     double PixelsParUnitéY() const;
     double UnitéParPixelDuMode(bool horizontal) const;
     void PasseEnUtilisateur();
-    Tracé TracéDePoints(GenreTracé genre, const std::vector<PointSurface>& points) const;
+    // The record of the next primitive, emptied and given its points: one record reused from call
+    // to call, so that drawing allocates nothing once its buffers have grown.
+    Tracé& NouveauTracé(GenreTracé genre);
+    void AjoutePoint(Tracé& t, PointSurface p) const;
     PointSurface VersPixels(PointSurface p) const { return {XVersPixels(p.x), YVersPixels(p.y)}; }
     PointSurface DepuisPixels(PointSurface p) const { return {XDepuisPixels(p.x), YDepuisPixels(p.y)}; }
     std::vector<PointSurface> CoinsCadrePixels(const TexteIncliné& texte) const;
@@ -233,6 +265,9 @@ private:
     int hauteurPixels_;
     double résolutionX_;
     double résolutionY_;
+    // Pixels per centimetre, the drawings' usual scale, worked out once.
+    double centimètreX_;
+    double centimètreY_;
 
     ModeÉchelle mode_ = ModeÉchelle::Twips;
     double gauche_ = 0;
@@ -249,4 +284,7 @@ private:
     int largeurTrait_ = 1;
     StyleTrait styleTrait_ = StyleTrait::Plein;
     Police police_;
+    Tracé tracé_;
+    std::array<RectanglePixels, 2> recouvertes_{};
+    int nombreRecouvertes_ = 0;
 };

@@ -129,8 +129,9 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
 {
     BancCalcul b;
     RéseauGénéré r;
-    // Radiators chosen, as the radiator sheet's sizing leaves them: the full pass balances them.
-    ASSERT_TRUE(b.Génère({20, 8, true, 0, true}, r));
+    // Radiators chosen, with their real flows and outlet temperatures, as the radiator sheet's
+    // sizing writes them back: the return water starts from them and the full pass balances them.
+    ASSERT_TRUE(b.Génère({.Radiateurs = 20, .Graine = 8, .RadiateursChoisis = true, .DébitsRéels = true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_EQ(b.fenêtres.enregistrements, 1);

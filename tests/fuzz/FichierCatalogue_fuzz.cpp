@@ -112,12 +112,22 @@ void Vues(const std::vector<std::string>& champs)
                                m.NbMaxiÉléments, m.NbMiniÉléments, m.PasFabrication, m.PrixÉléments,
                                m.PrixPartieFixe, m.Surface, m.Poids, m.PerteDeCharge, m.Disponibilité});
         vus.insert(vus.end(), m.Libre.begin(), m.Libre.end());
+        // The lookup by type finds a model of that very type, the last of the file that has it.
+        const ModèleRadiateur* trouvé = radiateurs.ModèleDuType(m.Type);
+        PROPRIETE(trouvé != nullptr && trouvé->Type == m.Type && trouvé >= &m,
+                  "le type " + Aperçu(m.Type) + " introuvable ou trouvé avant son dernier modèle");
         for (int éléments : {1, 4, 10}) {
             (void)ValeurTarif(m.PrixÉléments, éléments);
             (void)CodeDisponibilité(m.Disponibilité, éléments);
         }
     }
     attendu(vus, "radiateurs");
+    // Only a model's Type field names it: a header or price text that no Type holds finds nothing.
+    for (const std::string& autre : {radiateurs.Marque, radiateurs.DateTarif}) {
+        const bool unType = std::any_of(radiateurs.Modèles.begin(), radiateurs.Modèles.end(),
+                                        [&](const ModèleRadiateur& m) { return m.Type == autre; });
+        PROPRIETE(unType || radiateurs.ModèleDuType(autre) == nullptr, "le champ " + Aperçu(autre) + " pris pour un type");
+    }
     // The models stop only at the end of the file or before a model without type.
     const std::size_t suivant = ChampsEnTêteRadiateurs + radiateurs.Modèles.size() * ChampsParModèle;
     PROPRIETE(suivant >= champs.size() || champs[suivant].empty(), "des modèles perdus après le modèle " +

@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     PROPRIETE(rouverture.réussi, "le projet enregistré ne se rouvre pas : " + rouverture.message);
     PROPRIETE(rouvert.Dessin == variables.Dessin, "les pièces rouvertes diffèrent");
     std::size_t cellules = 0;
-    for (int colonne = 1; colonne <= DernierIndiceGrille; ++colonne) {
+    const PlageColonnes colonnes = variables.Dessin.ColonnesDessinées(1, DernierIndiceGrille);
+    for (int colonne = colonnes.début; colonne < colonnes.fin; ++colonne) {
         for (int ligne = 1; ligne <= DernierIndiceGrille; ++ligne) {
             if (variables.Dessin(colonne, ligne) == Pièce::Aucune) continue;
             ++cellules;

@@ -8,6 +8,7 @@
 // `make test` runs through every target (fuzzing works on small inputs).
 #include "Fuzz.h"
 
+#include "launcher/FichiersListes.h"
 #include "mainwindow/EtudesFactices.h"
 #include "mainwindow/FichierProjet.h"
 #include "shared/ChampsCellule.h"
@@ -53,8 +54,8 @@ std::vector<fs::path> Fichiers(const fs::path& dossier)
 
 const std::vector<std::string> Cibles = {"ChampsFichier", "Cp1252", "EnregistrementCellule", "EtudeSdv",
                                          "FichierCatalogue", "FichierCouleur", "FichierProjet", "Fluide",
-                                         "ListeTarif", "MiseAJour", "Nombres", "PertesPc1", "Reglages",
-                                         "SerieTubes"};
+                                         "FichierUnites", "FormatsPapier", "LignesListe", "ListeTarif", "MiseAJour", "Nombres",
+                                         "OptionsImprimante", "PageMemento", "PertesPc1", "Reglages", "SerieTubes"};
 
 // What every reader meets sooner or later.
 void MauvaisesEntrées()
@@ -84,7 +85,7 @@ void Projets(const fs::path& source)
     for (const fs::path& f : Fichiers(source / "data" / "suite" / "Dossiers"))
         Graine("FichierProjet", "livre-" + f.stem().string(), Contenu(f));
 
-    const RéglagesCalcul réglages{"90", "20", "15", "1"};
+    const RéglagesCalcul réglages{{"90", "20", "15", "1"}};
     {
         VariablesCommunes v;
         Graine("FichierProjet", "dessin-vide", OctetsFichierProjet(v, {177, 177, 176.3889, 176.3889, 88, 88}, réglages));
@@ -98,7 +99,7 @@ void Projets(const fs::path& source)
         EcritChamp(v.DonnéesCellule, 1, 1, NomLocal, "Chaufferie \"sous-sol\" $ 12 £");
         EcritChamp(v.DonnéesCellule, 1000, 1000, DéperditionsLocal, "1\xC2\xA0" "250.5");
         Graine("FichierProjet", "coins-et-guillemets",
-               OctetsFichierProjet(v, {1000, 1000, 1.5e3, 0.25, 1000, 1}, {"70", "15,5", "\"7\"", "0.7 m/s"}));
+               OctetsFichierProjet(v, {1000, 1000, 1.5e3, 0.25, 1000, 1}, {{"70", "15,5", "\"7\"", "0.7 m/s"}}));
     }
     // A record with a field repeated, one with a field missing.
     std::string répété(EnregistrementVierge);
@@ -231,6 +232,74 @@ void Divers(const fs::path& source)
 
 }  // namespace
 
+// Scaldorn's paper list and options: the shipped files, and what a hand edit makes of them.
+void Scaldorn(const fs::path& source)
+{
+    Graine("FormatsPapier", "livre-PaperFile.dat", Contenu(source / "data" / "suite" / "PaperFile.dat"));
+    const std::vector<std::pair<std::string, std::string>> papiers = {
+        {"n-zero", "0\r\nA4;9;210;297\r\n"},
+        {"n-32768", "32768\r\nA4;9;210;297\r\n"},
+        {"n-en-lettres", "deux\r\nA4;9;210;297\r\n"},
+        {"moins-de-lignes-que-n", "5\r\nA4;9;210;297\r\nA3;8;297;420\r\nA5;11;148;210\r\n"},
+        {"trois-et-cinq-champs", "4\r\nA4;9;210\r\nA3;8;297;420;x\r\nLetter;1;215.9;279.4\r\n;;;\r\n"},
+        {"virgule-decimale", "1\r\nA3;8;297,5;420\r\n"},
+        {"code-40000", "2\r\nA4;9;210;297\r\nA3;40000;297;420\r\n"},
+        {"lignes-apres-n", "1\r\nA5;11;148;210\r\nA4;code;x;y\r\n"},
+        {"tailles-hors-des-simples", "2\nX;-32768;1e300;-1e-300\nY;+7;1e38;3.4028236e38\n"},
+    };
+    for (const auto& [nom, octets] : papiers) Graine("FormatsPapier", nom, octets);
+
+    Graine("OptionsImprimante", "livre-Imprimante.dat", Contenu(source / "data" / "suite" / "Imprimante.dat"));
+    const std::vector<std::pair<std::string, std::string>> options = {
+        {"trois-lignes", "\"100\"\r\n\"200\"\r\n\"300\"\r\n"},
+        {"case-7", "\"210\"\r\n\"297\"\r\n\"210\"\r\n\"297\"\r\n7\r\n\"2\"\r\n\"Chemin\"\r\n"},
+        {"guillemets-dans-les-textes", "\"2\"1\"0\"\r\n \"297 \r\n\"\r\n\"\"\"\r\n1\r\n0\r\n\"D:\\\\\xC9tudes \"1\"\"\r\n"},
+    };
+    for (const auto& [nom, octets] : options) Graine("OptionsImprimante", nom, octets);
+}
+
+// The launcher's two lists: the shipped ones, and what a hand edit makes of them.
+void Lanceur(const fs::path& source)
+{
+    Graine("LignesListe", "livre-registre", Contenu(source / "data" / "suite" / NomRegistreEtudes));
+    Graine("LignesListe", "livre-liens", Contenu(source / "data" / "suite" / NomListeLiens));
+    const std::vector<std::pair<std::string, std::string>> listes = {
+        {"guillemets-interieurs", "\"SCI \"Les Tilleuls\"\"\r\n\"\"\"\r\n\"\r\n\"\"\"\"\r\n\"fin\"\r\n"},
+        {"rangee-courte", "\"25014\"\r\n\"Client\"\r\n\"Affaire\"\r\n"},
+        {"blancs-et-zzzz", "\" \"\r\n\"  \"\r\n\" \"\r\n\"ZZZZ\"\r\n\"B\"\r\n\" b \"\r\n\"b\"\r\n\"\"\r\n"},
+        {"references-nombres-et-textes",
+         "\"12\"\r\n\"a\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"1e3\"\r\n\"b\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+         "\"\xC9" "cole\"\r\n\"c\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"ecole\"\r\n\"d\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"},
+    };
+    for (const auto& [nom, octets] : listes) Graine("LignesListe", nom, octets);
+}
+
+// Mezzalor's unit files and memento pages: the shipped ones, and what a hand edit makes of them.
+void Mezzalor(const fs::path& source)
+{
+    for (const fs::path& f : Fichiers(source / "data" / "suite" / "Convertisseur" / "Data")) {
+        const std::string extension = f.extension().string();
+        const std::string cible = extension == ".rtf" ? "PageMemento" : "FichierUnites";
+        Graine(cible, "livre-" + f.stem().string(), Contenu(f));
+    }
+    const std::vector<std::pair<std::string, std::string>> unités = {
+        {"sans-guillemets-et-virgule", "m\xA7\xA7" "1\xA7m\xA7\r\nkm\xA7\xA7" "0.001,5\xA7km\xA7\r\n"},
+        {"guillemet-dans-un-nom", "pouce \"US\"\xA7" "1\xA7" "39.37\xA7in\xA7 commentaire\r\n"},
+        {"trois-paragraphes-seulement", "\"a\xA7" "b\xA7" "1\xA7\"\r\n\r\n\"\xB0" "C\xA7\xA7" "0\xA7\xB0" "C\xA7\"\r\n"},
+        {"facteurs-extremes", "\"a\xA7\xA7" "1E+400\xA7\xA7\"\r\n\"b\xA7\xA7-4.9E-324\xA7\xA7\"\r\n\"c\xA7\xA7" "1,5\xA7\xA7\"\r\n"},
+    };
+    for (const auto& [nom, octets] : unités) Graine("FichierUnites", nom, octets);
+    const std::vector<std::pair<std::string, std::string>> pages = {
+        {"styles-et-couleurs",
+         "{\\rtf1{\\colortbl ;\\red1\\green2\\blue3;}{\\b\\cf1 Titre \\{x\\}}\\par\\i \\'e9\\u-3913?\\tab a\\\\b"
+         "\\line c\\par\\ul\\fs40 fin\\ulnone}"},
+        {"destinations-et-uc", "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\generator x;}\\uc2\\u233??\\bin3 abc\\~\\plain z}"},
+        {"tronquee", "{\\rtf1{\\b{\\i{{{texte"},
+        {"pas-du-rtf", "Texte simple\r\n"},
+    };
+    for (const auto& [nom, octets] : pages) Graine("PageMemento", nom, octets);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 3) {
@@ -248,5 +317,8 @@ int main(int argc, char** argv)
     Tables(source);
     Nombres();
     Divers(source);
+    Scaldorn(source);
+    Lanceur(source);
+    Mezzalor(source);
     return 0;
 }

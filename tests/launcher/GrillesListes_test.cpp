@@ -143,6 +143,17 @@ TEST(GrillesListes, ObjetsSansÉgardÀLaCasseNiAuxAccentsVidesÀLaFin)
               (std::vector<std::string>{"n4", "n6", "n7", "n5", "n3", "n9", "n8", "n2", "n1"}));
 }
 
+TEST(GrillesListes, LeRognageNÔteQueLesBlancsEtNeVideAucuneLigne)
+{
+    // A row whose only text is a TAB in its Objet, or in its Nom, stays filled and is saved.
+    const Grille g = LiensChargés({{"", "\t", "", ""}, {"", "x", "", ""}, {"D", "o", "\t", ""}, {"D", "o", " n ", ""}});
+    const auto remplies = LignesRemplies(g);
+    ASSERT_EQ(remplies.size(), 4u);
+    EXPECT_EQ(Colonne(remplies, 1), (std::vector<std::string>{"\t", "x", "o", "o"}));
+    EXPECT_EQ(Colonne(remplies, 2), (std::vector<std::string>{"", "", "\t", "n"}));
+    EXPECT_EQ(LitLignesListe(OctetsListe(g), ChampsLiens).size(), 4u);
+}
+
 TEST(GrillesListes, DésignationsParCodeDeCaractèreEtNomsDansChaqueObjet)
 {
     const Grille g = LiensChargés({{"b", "o", "n", "l1"},

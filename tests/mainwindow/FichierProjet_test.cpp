@@ -5,11 +5,13 @@
 #include "socle/ChampsFichier.h"
 #include "socle/DossierTemporaire.h"
 #include "socle/Nombres.h"
+#include "socle/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +199,21 @@ TEST(FichierProjet, LesLignesArrondiesLeSontAuPairLePlusProche)
     }
 }
 
+// The size of the drawing is saved as a single-precision real: up to its largest value it is
+// kept (beyond, the reader refuses the file rather than let a save write "0").
+TEST(FichierProjet, LaTailleDuDessinSeGardeJusquAuPlusGrandRéelSimple)
+{
+    for (const std::string taille : {"3.402823E+38", "-3.402823E+38", "1E-30"}) {
+        const std::string lignes = taille + "\r\n" + taille + "\r\n";
+        ProjetLu lu;
+        ASSERT_TRUE(LitOctetsProjet(Remplace(FichierValide, "176.3889\r\n176.3889\r\n", lignes), "x.hvx", lu)) << taille;
+        const VueProjet vue = lu.Vue;
+        VariablesCommunes variables;
+        AdopteProjet(variables, std::move(lu), "x.hvx");
+        EXPECT_NE(OctetsFichierProjet(variables, vue, RéglagesParDéfaut).find("\r\n" + lignes), std::string::npos) << taille;
+    }
+}
+
 TEST(FichierProjet, LesRéglagesSontLusTelsQuEcrits)
 {
     // Unquoted numbers, as another writer may leave them, read as texts.
@@ -241,6 +258,10 @@ TEST(FichierProjet, UnFichierMauvaisEstRefuséSansRienChanger)
          "« 8B » n'est pas un nombre (ligne 13).", 13},
         {"défilement trop grand", Remplace(FichierValide, "\r\n88\r\n88\r\n", "\r\n40000\r\n88\r\n"),
          "la valeur 40000 dépasse les limites -32768 à 32767 (ligne 12).", 12},
+        {"largeur hors d'un réel simple précision", Remplace(FichierValide, "176.3889\r\n176.3889", "1E+300\r\n176.3889"),
+         "la valeur 1E+300 dépasse les limites d'un réel simple précision, -3.402823E+38 à 3.402823E+38 (ligne 4).", 4},
+        {"hauteur hors d'un réel simple précision", Remplace(FichierValide, "176.3889\r\n176.3889", "176.3889\r\n-3.5E+38"),
+         "la valeur -3.5E+38 dépasse les limites d'un réel simple précision, -3.402823E+38 à 3.402823E+38 (ligne 5).", 5},
         {"pièce inconnue", Remplace(FichierValide, "DeuxTubesVerticauxOrigine", "Radiateur"),
          "la pièce « Radiateur » de la cellule C97:L93 est inconnue (ligne 6).", 6},
     };
@@ -252,6 +273,51 @@ TEST(FichierProjet, UnFichierMauvaisEstRefuséSansRienChanger)
         EXPECT_EQ(r.fichier, "Ecole.hvx") << c.quoi;
         EXPECT_EQ(r.ligne, c.ligne) << c.quoi;
         AttendTémoin(lu);
+    }
+}
+
+// A file that is not a project at all (random bytes, a single NUL, one line of 10 MB): one message
+// that names the file, says what is wrong and on which line, and quotes at most a short,
+// printable excerpt; the project read is left as it was.
+TEST(FichierProjet, UnFichierBinaireOuDémesuréDonneUnMessageCourtEtLisible)
+{
+    const std::string préfixe = "Le fichier Ecole.hvx n'est pas un projet Hydravex lisible : ";
+    std::mt19937 aléa(49);
+    std::string hasard(4096, '\0');
+    for (char& o : hasard) o = static_cast<char>(aléa() & 0xFF);
+    const struct {
+        const char* quoi;
+        std::string octets;
+        std::string message;  // after the prefix; empty: checked for its form only
+        int ligne;
+    } cas[] = {
+        {"un seul octet nul", std::string(1, '\0'), "« ? » n'est pas un nombre (ligne 1).", 1},
+        {"10 Mo sur une ligne", std::string(10'000'000, 'x'), "« xxxxxxxxxxxxxxxxxxxxxxxx… » n'est pas un nombre (ligne 1).",
+         1},
+        {"10 Mo de chiffres sur une ligne", std::string(10'000'000, '7'), "il s'arrête avant sa dernière ligne (ligne 1).", 1},
+        {"des commandes et des octets hors UTF-8", "\x1B[2J\x81\x9D\r\n", "« ?[2J?? » n'est pas un nombre (ligne 1).", 1},
+        {"octets au hasard", hasard, "", 0},
+    };
+    for (const auto& c : cas) {
+        ProjetLu lu = ProjetTémoin();
+        const Résultat r = LitOctetsProjet(c.octets, "Ecole.hvx", lu);
+        ASSERT_FALSE(r) << c.quoi;
+        AttendTémoin(lu);
+        if (!c.message.empty()) {
+            EXPECT_EQ(r.message, préfixe + c.message) << c.quoi;
+            EXPECT_EQ(r.ligne, c.ligne) << c.quoi;
+            continue;
+        }
+        EXPECT_TRUE(r.message.starts_with(préfixe)) << r.message;
+        EXPECT_TRUE(r.message.ends_with(" (ligne " + std::to_string(r.ligne) + ").")) << r.message;
+        EXPECT_GE(r.ligne, 1);
+        EXPECT_LT(r.message.size(), 300u) << r.message;
+        std::size_t i = 0;
+        char32_t caractère = 0;
+        while (i < r.message.size()) {
+            ASSERT_TRUE(LitPointDeCode(r.message, i, caractère)) << r.message;
+            EXPECT_FALSE(caractère < 0x20 || (caractère >= 0x7F && caractère <= 0x9F)) << r.message;
+        }
     }
 }
 

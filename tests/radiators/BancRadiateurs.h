@@ -8,11 +8,13 @@
 #include "shared/ChampsCellule.h"
 #include "shared/FichierCatalogue.h"
 #include "shared/TablesTubes.h"
+#include "shared/VuesCatalogue.h"
 #include "socle/DossierTemporaire.h"
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The fixture series "Orbelle-Essai": elements 0.08 m long, fixed length 0.04 m, reference 50 K,
@@ -37,6 +39,25 @@ inline std::vector<std::string> CatalogueEssai()
     for (const auto& m : {ModèleRadiateurEssai("600", "0.6", "120", "1.32", "0.35", "1;28.50-", "1;35.00-", "1.30", "1.5"),
                           ModèleRadiateurEssai("900", "0.9", "160", "1.35", "0.50", "1;39.00-", "1;35.00-", "1.90", "2")})
         champs.insert(champs.end(), m.begin(), m.end());
+    return champs;
+}
+
+// A valve or fitting catalogue of one brand and model: its tariff date "02/2025", then (diameter,
+// price) columns, the Kv and free fields empty.
+inline std::vector<std::string> CatalogueOrgane(TypeCatalogue type, const std::string& marque, const std::string& modèle,
+                                                const std::vector<std::pair<std::string, std::string>>& colonnes)
+{
+    const std::size_t enTête = type == TypeCatalogue::Robinets ? ChampsEnTêteRobinets : ChampsEnTêteRéglages;
+    const std::size_t parColonne = type == TypeCatalogue::Robinets ? ChampsParColonneRobinets : ChampsParColonneRéglages;
+    std::vector<std::string> champs(enTête);
+    champs[0] = marque;
+    champs[1] = modèle;
+    champs[2] = "02/2025";
+    for (const auto& [diamètre, prix] : colonnes) {
+        champs.push_back(diamètre);
+        champs.push_back(prix);
+        champs.resize(champs.size() + parColonne - 2);
+    }
     return champs;
 }
 

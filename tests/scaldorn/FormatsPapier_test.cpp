@@ -74,9 +74,13 @@ TEST(FormatsPapier, FichierIllisibleDonneLeMessageEtGardeLesFormatsLusAvant)
 
 TEST(FormatsPapier, CodesDesBornesDuTypeEtNomsGardésTelsQuels)
 {
-    const LectureFormats lecture = LitFormatsPapier("3\n  Grand format ;-32768;1e3;abc\nX; 32767 ; 12.345 ;0\n\xC9tiquette;+7;99;99");
+    const LectureFormats lecture =
+        LitFormatsPapier("4\n  Grand format ;-32768;1e3;abc\nX; 32767 ; 12.345 ;0\n\xC9tiquette;+7;99;99\nY;0;1e39;3.4028235e38");
     ASSERT_TRUE(lecture.résultat) << lecture.résultat.message;
-    ASSERT_EQ(lecture.formats.size(), 3u);
+    ASSERT_EQ(lecture.formats.size(), 4u);
+    // Beyond single precision reads 0; the largest float stays.
+    EXPECT_EQ(lecture.formats[3].LargeurPapier, 0);
+    EXPECT_EQ(lecture.formats[3].HauteurPapier, 3.4028235e38f);
     EXPECT_EQ(lecture.formats[0], (FormatPapier{"  Grand format ", -32768, 1000, 0}));
     EXPECT_EQ(lecture.formats[1], (FormatPapier{"X", 32767, 12.345f, 0}));
     EXPECT_EQ(lecture.formats[2].NomPapier, "Étiquette");

@@ -168,6 +168,27 @@ TEST(LecteurChamps, RelitCeQueLÉcrivainAÉcrit)
     EXPECT_EQ(TousLesChamps(é.Octets()), attendu);
 }
 
+TEST(ExtraitLisible, CourtEtSansCaractèreDeCommande)
+{
+    const struct {
+        std::string texte;
+        std::size_t caractères;
+        std::string extrait;
+    } cas[] = {
+        {"Séjour", 24, "Séjour"},
+        {"", 24, ""},
+        {"abcdefghij", 4, "abcd…"},
+        {"abcd", 4, "abcd"},
+        {"été à l’étage", 5, "été à…"},
+        {std::string("a\0b\tc\x7F", 6), 24, "a?b?c?"},
+        {"\xC2\x81\xC2\x9D\xC2\xAD", 24, "???"},  // C1 controls and the soft hyphen
+        {"\xFF\xC3z", 24, "??z"},                  // not UTF-8
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(ExtraitLisible(c.texte, c.caractères), c.extrait) << c.texte;
+    }
+}
+
 TEST(LitFichier, OctetsExactsOuMessageClair)
 {
     DossierTemporaire d;

@@ -6,6 +6,7 @@
 #include "browser/AideVideo.h"
 #include "plateforme/FenetreUnique.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class LecteurMediaQt;
@@ -43,5 +44,5 @@ private:
     void MontreÉléments();
 
     ÉtatAideVidéo m_état;
-    inline static QWidget* s_propriétaire = nullptr;
+    inline static QPointer<QWidget> s_propriétaire;
 };

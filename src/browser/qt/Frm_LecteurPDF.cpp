@@ -24,6 +24,18 @@ int Pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsParP
 
 void Frm_LecteurPDF::DéfinitPropriétaire(QWidget* propriétaire) { s_propriétaire = propriétaire; }
 
+void Frm_LecteurPDF::QuittePropriétaire(QWidget* quittant, QWidget* suivant)
+{
+    if (s_propriétaire == quittant) s_propriétaire = suivant;
+    if (!existe() || instance().parentWidget() != quittant) return;
+    Frm_LecteurPDF& lecteur = instance();
+    const bool visible = lecteur.isVisible();
+    const QPoint place = lecteur.pos();
+    lecteur.setParent(suivant, DrapeauxLecteur | (lecteur.windowFlags() & Qt::WindowStaysOnTopHint));
+    lecteur.move(place);
+    if (visible) lecteur.show();
+}
+
 Frm_LecteurPDF::Frm_LecteurPDF(const Ports&) : QWidget(nullptr, DrapeauxLecteur)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -42,7 +54,7 @@ Frm_LecteurPDF::Frm_LecteurPDF(const Ports&) : QWidget(nullptr, DrapeauxLecteur)
 
 void Frm_LecteurPDF::ChargeFichier(const std::filesystem::path& dossier, const std::string& fichier)
 {
-    if (s_propriétaire != nullptr && parentWidget() != s_propriétaire) {
+    if (s_propriétaire && parentWidget() != s_propriétaire) {
         const bool visible = isVisible();
         setParent(s_propriétaire, DrapeauxLecteur | (windowFlags() & Qt::WindowStaysOnTopHint));
         if (visible) show();

@@ -7,6 +7,7 @@
 // the file name. Its close box unloads it.
 #include "plateforme/FenetreUnique.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <filesystem>
@@ -20,9 +21,13 @@ class Frm_LecteurPDF : public QWidget, public FenetreUnique<Frm_LecteurPDF> {
     friend class FenetreUnique<Frm_LecteurPDF>;
 
 public:
-    // The window that owns the viewer (Hydravex's main window): the viewer stays above it and has
-    // no task-bar entry of its own. Taken at the next call of ChargeFichier.
+    // The window that owns the viewer (Hydravex's main window, or the modal catalogue browser
+    // that shows a technical sheet): the viewer stays above it, takes input while it is modal,
+    // and has no task-bar entry of its own. Taken at the next call of ChargeFichier.
     static void DéfinitPropriétaire(QWidget* propriétaire);
+    // An owner going away (the catalogue browser unloaded) hands an open viewer over to `suivant`
+    // (none: a window of its own), so that the sheet shown stays on screen.
+    static void QuittePropriétaire(QWidget* quittant, QWidget* suivant);
 
     // Shows the file `fichier` of the folder `dossier` (a folder of the suite, its name found
     // without regard to case, as the file's).
@@ -41,5 +46,5 @@ private:
 
     QPdfDocument* m_document = nullptr;
     bool m_dispositionEnCours = false;
-    inline static QWidget* s_propriétaire = nullptr;
+    inline static QPointer<QWidget> s_propriétaire;
 };

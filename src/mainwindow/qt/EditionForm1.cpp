@@ -124,8 +124,10 @@ bool EditionForm1::RécapitulationOuverte(Récapitulation r)
     return r == Récapitulation::Tuyaux ? panneau.RécapTuyauxOuvert : panneau.RécapRobinetsOuvert;
 }
 
-// The overviews are not part of this program yet: nothing to select.
-void EditionForm1::SélectionLigne1(Récapitulation) {}
+void EditionForm1::SélectionLigne1(Récapitulation r)
+{
+    if (Form1::s_rapports.SélectionLigne1) Form1::s_rapports.SélectionLigne1(m_f, r);
+}
 
 Résultat EditionForm1::Enregistre()
 {

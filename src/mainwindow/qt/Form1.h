@@ -220,6 +220,16 @@ public:
     using LecteurPDF = std::function<void(const std::filesystem::path& dossier, const std::string& fichier)>;
     static void DéfinitLecteurPDF(LecteurPDF charge) { s_lecteurPDF = std::move(charge); }
 
+    // The overviews, the take-off and the pump curve belong to a later folder: main() gives the
+    // way to show them. Without one, their buttons do nothing.
+    struct RappelsRapports {
+        std::function<void(Form1&, Récapitulation)> MontreRécapitulation;  // the panel's Command3 / Command4
+        std::function<void(Form1&, Récapitulation)> SélectionLigne1;       // a drawing click while one is open
+        std::function<void(Form1&)> Métré;                                 // toolbar button 23
+        std::function<void(Form1&)> CourbePompe;                           // toolbar button 29, modal
+    };
+    static void DéfinitRapports(RappelsRapports rappels) { s_rapports = std::move(rappels); }
+
     // Keeps a window above all others, or releases it.
     static void WindowOnTop(QWidget& fenêtre);
     static void WindowNotOnTop(QWidget& fenêtre);
@@ -317,5 +327,6 @@ private:
     inline static RappelsCalculs s_calculs;
     inline static ChoixCouleur s_choixCouleur;
     inline static LecteurPDF s_lecteurPDF;
+    inline static RappelsRapports s_rapports;
     bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };

@@ -38,8 +38,8 @@ void Form1::Command1_Click(int Index) { ::Command1_Click(*m_édition, Index); }
 
 void Form1::CommandeBarre(int index)
 {
-    // The take-off, the radiator sheet and the two curves are not part of the program yet: their
-    // buttons do nothing.
+    // The radiator sheet and the heating curve are not part of the program yet: their buttons do
+    // nothing.
     switch (index) {
     case 0: OuvrirDossier(); break;
     case 1: NouveauDossier(); break;
@@ -62,8 +62,14 @@ void Form1::CommandeBarre(int index)
     case 25:
         if (s_calculs.MontreRésultats) s_calculs.MontreRésultats();
         break;
+    case 23:
+        if (s_rapports.Métré) s_rapports.Métré(*this);
+        break;
     // Tessivar in its own process; a missing or broken program is not reported.
     case 26: m_ports.programmes.LanceProgramme("Tessivar"); break;
+    case 29:
+        if (s_rapports.CourbePompe) s_rapports.CourbePompe(*this);
+        break;
     default: break;
     }
 }

@@ -71,4 +71,10 @@ void Form1::CâblePanneau()
                                               [this] { EffacementDébitSaisie(); }, m_variables.CouleurInactive);
     };
     connect(Frame1->Command2, &QToolButton::clicked, this, [this] { ListeDesLocaux().Affiche(); });
+    connect(Frame1->Command3, &QToolButton::clicked, this, [this] {
+        if (s_rapports.MontreRécapitulation) s_rapports.MontreRécapitulation(*this, Récapitulation::Robinets);
+    });
+    connect(Frame1->Command4, &QToolButton::clicked, this, [this] {
+        if (s_rapports.MontreRécapitulation) s_rapports.MontreRécapitulation(*this, Récapitulation::Tuyaux);
+    });
 }

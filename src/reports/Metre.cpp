@@ -1,0 +1,282 @@
+#include "reports/Metre.h"
+
+#include "shared/ChampsCellule.h"
+#include "shared/Dessin.h"
+#include "shared/FichiersTables.h"
+#include "shared/PerteChaleurTube.h"
+#include "shared/TablesTubes.h"
+#include "shared/VariablesCommunes.h"
+#include "socle/ComparaisonNoms.h"
+#include "socle/FormatNombres.h"
+#include "socle/Grille.h"
+#include "socle/Nombres.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view FormatQuantité = "###,##0.00";
+constexpr std::string_view FormatEntier = "###,##0";
+
+// Columns of the cell table.
+constexpr int ColPosition = 0, ColMatière = 1, ColDiamètre = 2, ColIsolation = 6, ColEpaisseur = 7,
+              ColLongueur = 8, ColEmission = 12;
+
+bool Blanc(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
+
+// A line's seven texts.
+struct LigneMétré {
+    std::string_view position, matière, diamètre, isolation, epaisseur, longueur, emission;
+};
+
+LigneMétré Découpe(std::string_view ligne)
+{
+    std::array<std::string_view, 7> champs{};
+    for (std::string_view& c : champs) {
+        const std::size_t tab = ligne.find('\t');
+        c = ligne.substr(0, tab);
+        ligne = tab == std::string_view::npos ? std::string_view{} : ligne.substr(tab + 1);
+    }
+    return {champs[0], champs[1], champs[2], champs[3], champs[4], champs[5], champs[6]};
+}
+
+// A value as the grid shows it, read back: what the totals add.
+double Affichée(double valeur) { return TexteEnNombre(Format(valeur, "0.00")); }
+
+struct GroupeTubes {
+    std::string matière, diamètre;
+    double longueur = 0;
+};
+
+struct GroupeIsolation {
+    std::string diamètre, isolation, epaisseur;
+    double longueur = 0, pertes = 0;
+};
+
+void Titres(Grille& g, int ligne, const std::array<std::string_view, 6>& titres)
+{
+    g.SetRowHeight(ligne, 500);
+    for (int c = 0; c < 6; ++c) {
+        g.SetTextMatrix(ligne, c, titres[static_cast<std::size_t>(c)]);
+        g.SetRow(ligne);
+        g.SetCol(c);
+        g.SetCellAlignment(AlignementCentreCentre);
+        g.SetCellFontBold(true);
+    }
+}
+
+void LigneEnGras(Grille& g, int ligne)
+{
+    for (int c = 0; c < g.Cols(); ++c) {
+        g.SetRow(ligne);
+        g.SetCol(c);
+        g.SetCellFontBold(true);
+    }
+}
+
+void Totaux(Grille& g, int ligne)
+{
+    g.SetTextMatrix(ligne, 0, "Totaux");
+    g.SetRow(ligne);
+    g.SetCol(0);
+    g.SetCellAlignment(AlignementDroiteCentre);
+}
+
+void Bande(Grille& g, int ligne, std::string_view texte)
+{
+    g.SetMergeRow(ligne, true);
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(ligne, c, texte);
+}
+
+}  // namespace
+
+std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
+                                                  int colonnesMax, int lignesMax)
+{
+    colonnesMax = std::min(colonnesMax, DernierIndiceGrille);
+    lignesMax = std::min(lignesMax, DernierIndiceGrille);
+    std::vector<LigneCellulesMétré> table;
+    // The records in row-major order, without visiting the million cells.
+    for (const CelluleDessin& c : v.DonnéesCellule.CellulesEnregistrées()) {
+        if (c.colonne < 1 || c.ligne < 1 || c.colonne > colonnesMax || c.ligne > lignesMax) continue;
+        if (v.Dessin(c.colonne, c.ligne) == Pièce::DeuxTubesVerticauxOrigine) continue;
+        if (Blanc(v.DonnéesCellule.Texte(c.colonne, c.ligne))) continue;
+        const auto champ = [&](int n) { return LitChamp(v.DonnéesCellule, c.colonne, c.ligne, n); };
+        LigneCellulesMétré l;
+        l[ColPosition] = PositionTube(v.DonnéesCellule, c.colonne, c.ligne);
+        l[ColMatière] = NomMatière(v, sériesTubes, c.colonne, c.ligne);
+        for (int k = 1; k <= 4; ++k) {
+            l[static_cast<std::size_t>(ColDiamètre + k - 1)] = champ(DésignationTube(k));
+            l[static_cast<std::size_t>(ColLongueur + k - 1)] = champ(LongueurTube(k));
+            l[static_cast<std::size_t>(ColEmission + k - 1)] = champ(EmissionTube(k));
+        }
+        l[ColIsolation] = champ(ConductivitéIsolant);
+        l[ColEpaisseur] = champ(EpaisseurIsolant);
+        table.push_back(std::move(l));
+    }
+    return table;
+}
+
+std::vector<std::string> LignesMétré(const std::vector<LigneCellulesMétré>& table)
+{
+    std::vector<std::string> lignes;
+    for (const LigneCellulesMétré& l : table) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (Blanc(l[ColDiamètre + k])) continue;
+            std::string t;
+            for (const std::string& champ : {l[ColPosition], l[ColMatière], l[ColDiamètre + k], l[ColIsolation],
+                                             l[ColEpaisseur], l[ColLongueur + k], l[ColEmission + k]}) {
+                t += champ;
+                t += '\t';
+            }
+            lignes.push_back(std::move(t));
+        }
+    }
+    // Each key computed once; a stable sort keeps equal lines in table order.
+    std::vector<std::pair<std::string, std::size_t>> clés;
+    clés.reserve(lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) clés.emplace_back(CléTriListe(lignes[i]), i);
+    std::stable_sort(clés.begin(), clés.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> triées;
+    triées.reserve(lignes.size());
+    for (const auto& c : clés) triées.push_back(std::move(lignes[c.second]));
+    return triées;
+}
+
+void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax, int lignesMax, Grille& g)
+{
+    const std::vector<std::string> lignes = LignesMétré(TableCellulesMétré(v, sources.SériesTubes, colonnesMax, lignesMax));
+
+    g.Clear();
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetMergeCells(FusionLibre);
+    g.SetBackColor(v.CouleurInactive);
+    g.SetWordWrap(true);
+    g.SetRows(3);
+    g.SetCols(6);
+    for (int l = 0; l < g.Rows(); ++l) g.SetMergeRow(l, false);
+    static constexpr std::array<int, 6> largeurs = {2500, 1500, 1500, 1500, 1500, 1500};
+    for (int c = 0; c < 6; ++c) g.SetColWidth(c, largeurs[static_cast<std::size_t>(c)]);
+    g.SetRow(0);
+    g.SetCol(0);
+    Titres(g, 0, {"Désignation", "Diamètre nominal", "Longueur (m)", "Capacité (l)", "Surface à peindre (m²)",
+                  "Poids à vide\r\n(kg)"});
+
+    // Pipe groups: consecutive lines of one material and size.
+    std::vector<GroupeTubes> tubes(1);
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const LigneMétré l = Découpe(lignes[i]);
+        if (i > 0 && (l.diamètre != tubes.back().diamètre || l.matière != tubes.back().matière)) tubes.emplace_back();
+        GroupeTubes& groupe = tubes.back();
+        groupe.matière = l.matière;
+        groupe.diamètre = l.diamètre;
+        groupe.longueur += 2 * TexteEnNombre(l.longueur);
+    }
+    const int n = static_cast<int>(tubes.size());
+    g.SetRows(n + 2);
+
+    const bool erreurCalcul = v.ErreurCalcul;
+    double totalLongueur = 0, totalCapacité = 0, totalSurface = 0, totalPoids = 0;
+    for (int r = 1; r <= n; ++r) {
+        const GroupeTubes& groupe = tubes[static_cast<std::size_t>(r - 1)];
+        g.SetTextMatrix(r, 0, groupe.matière);
+        g.SetTextMatrix(r, 1, groupe.diamètre);
+        g.SetTextMatrix(r, 2, Format(groupe.longueur, FormatQuantité));
+        const auto entrée = std::find(sources.SériesTubes.begin(), sources.SériesTubes.end(), groupe.matière);
+        if (entrée == sources.SériesTubes.end()) continue;
+        std::string code = Format(static_cast<double>(entrée - sources.SériesTubes.begin()), "00");
+        if (!ChargementSérieTubes(v, sources, code)) continue;
+        for (int t = 1; t <= v.NombreTubes; ++t) {
+            const std::string_view ligne = v.TableTubes[static_cast<std::size_t>(t)];
+            if (ChampTube(ligne, ChampDésignationTube) != groupe.diamètre) continue;
+            const double longueur = Affichée(groupe.longueur);
+            const double capacité = TexteEnNombre(ChampTube(ligne, ChampContenanceTube)) * longueur;
+            const double surface = TexteEnNombre(ChampTube(ligne, ChampSurfaceTube)) * longueur;
+            const double poids = TexteEnNombre(ChampTube(ligne, ChampPoidsTube)) * longueur;
+            g.SetTextMatrix(r, 3, Format(capacité, FormatQuantité));
+            g.SetTextMatrix(r, 4, Format(surface, FormatQuantité));
+            g.SetTextMatrix(r, 5, Format(poids, FormatQuantité));
+            totalLongueur += groupe.longueur;
+            totalCapacité += Affichée(capacité);
+            totalSurface += Affichée(surface);
+            totalPoids += Affichée(poids);
+            // A size named twice in a series counts once.
+            break;
+        }
+    }
+    // Reading the series is no calculation: its failures leave the calculation's flag alone.
+    v.ErreurCalcul = erreurCalcul;
+
+    const int lignesTotaux = n + 1;
+    Totaux(g, lignesTotaux);
+    g.SetTextMatrix(lignesTotaux, 2, Format(totalLongueur, FormatQuantité));
+    g.SetTextMatrix(lignesTotaux, 3, Format(totalCapacité, FormatQuantité));
+    g.SetTextMatrix(lignesTotaux, 4, Format(totalSurface, FormatQuantité));
+    g.SetTextMatrix(lignesTotaux, 5, Format(totalPoids, FormatQuantité));
+    LigneEnGras(g, lignesTotaux);
+
+    // Separator band, then the insulation titles.
+    g.SetRows(g.Rows() + 2);
+    Bande(g, lignesTotaux + 1, " ");
+    const int h = lignesTotaux + 2;
+    Titres(g, h, {"Désignation", "Diamètre nominal", "Longueur (m)", "Conductivité\r\n(W/m.K)", "Epaisseur (m)",
+                  "Pertes (W/h)"});
+
+    // Insulation groups: consecutive insulated lines of one size and conductivity.
+    std::vector<GroupeIsolation> isolations;
+    for (const std::string& texte : lignes) {
+        const LigneMétré l = Découpe(texte);
+        if (Blanc(l.isolation)) continue;
+        if (isolations.empty() || l.diamètre != isolations.back().diamètre ||
+            l.isolation != isolations.back().isolation) {
+            isolations.push_back({std::string(l.diamètre), std::string(l.isolation), std::string(l.epaisseur), 0, 0});
+        }
+        isolations.back().longueur += 2 * TexteEnNombre(l.longueur);
+        isolations.back().pertes += TexteEnNombre(l.emission);
+    }
+    const int m = static_cast<int>(isolations.size());
+    g.SetRows(g.Rows() + m + 1);
+    double longueurIsolée = 0, pertes = 0;
+    for (int i = 0; i < m; ++i) {
+        const GroupeIsolation& groupe = isolations[static_cast<std::size_t>(i)];
+        const int r = h + 1 + i;
+        g.SetTextMatrix(r, 0, "Calorifuge");
+        g.SetTextMatrix(r, 1, groupe.diamètre);
+        g.SetTextMatrix(r, 2, Format(groupe.longueur, FormatQuantité));
+        g.SetTextMatrix(r, 3, groupe.isolation);
+        g.SetTextMatrix(r, 4, groupe.epaisseur);
+        g.SetTextMatrix(r, 5, FormatGénéral(groupe.pertes));
+        longueurIsolée += groupe.longueur;
+        pertes += groupe.pertes;
+    }
+    const int t = h + m + 1;
+    Totaux(g, t);
+    g.SetTextMatrix(t, 2, Format(longueurIsolée, FormatQuantité));
+    g.SetTextMatrix(t, 5, Format(pertes, FormatEntier));
+    LigneEnGras(g, t);
+
+    // The hydraulic characteristics, read on the first radiator met column by column.
+    g.SetRows(g.Rows() + 8);
+    Bande(g, t + 1, " ");
+    Bande(g, t + 2, "Caractéristiques hydrauliques du circuit, hors chaufferie et éventuelle vanne 3 voies de régulation :");
+    LigneEnGras(g, t + 2);
+    g.SetTextMatrix(t + 3, 0, "ΔP du circuit équilibré (DaPa) : ");
+    g.SetTextMatrix(t + 4, 0, "Débit du circuit (kg/h) : ");
+    const int cMax = std::min(colonnesMax, DernierIndiceGrille);
+    const int lMax = std::min(lignesMax, DernierIndiceGrille);
+    bool trouvé = false;
+    for (int x = 1; x <= cMax && !trouvé; ++x) {
+        for (int y = 1; y <= lMax; ++y) {
+            if (!EstRadiateur(v.Dessin(x, y))) continue;
+            g.SetTextMatrix(t + 3, 1, Format(TexteEnNombre(LitChamp(v.DonnéesCellule, x, y, PressionDisponible)), FormatEntier));
+            g.SetTextMatrix(t + 4, 1, Format(TexteEnNombre(LitChamp(v.DonnéesCellule, x, y, DébitCircuit)), FormatEntier));
+            trouvé = true;
+            break;
+        }
+    }
+    g.SetRow(0);
+    g.SetCol(0);
+}

@@ -1,0 +1,124 @@
+// Calculer headless on generated networks, with the real tracing, pass and radiator sheet: the
+// sheet window's building is what the program's window runs, here called by the recording fake.
+#include "calculation/CommandesCalcul.h"
+#include "calculation/PassageReseaux.h"
+#include "radiators/BancRadiateurs.h"
+#include "radiators/ConstructionFeuille.h"
+#include "socle/Nombres.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CalculerComplet : ::testing::Test {
+    BancRadiateurs banc;
+    RéseauGénéré réseau;
+
+    void SetUp() override
+    {
+        banc.b.fenêtres.construitFeuille = [this] { ConstruitFeuilleRadiateurs(banc.r); };
+        banc.b.fenêtre.boutons.fill(false);
+    }
+    VariablesCommunes& v() { return banc.v(); }
+    void Génère(OptionsRéseau options)
+    {
+        options.RadiateursChoisis = true;
+        ASSERT_TRUE(banc.b.Génère(options, réseau));
+    }
+    std::string Champ(CelluleDessin c, int champ) { return LitChamp(v().DonnéesCellule, c.colonne, c.ligne, champ); }
+    // The sheet's column of a radiator cell.
+    std::optional<PlaceRadiateur> Place(CelluleDessin c)
+    {
+        Grille& f = banc.f();
+        for (int k = 0; k < 5 * TableauxFeuille(static_cast<int>(réseau.Radiateurs.size())); ++k) {
+            const PlaceRadiateur p = PlaceDuRadiateur(k);
+            if (f.TextMatrix(p.ligneBase + DécalageRepère, p.colonne) == TexteRepère(c.colonne, c.ligne)) return p;
+        }
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+TEST_F(CalculerComplet, AprèsUnChangementDesRéglagesLaFeuilleEstReconstruite)
+{
+    Génère({12, 7});
+    Calculer(banc.b.contexte, PasseCalculComplète());
+    FenêtresCalculFactices& fenêtres = banc.b.fenêtres;
+    EXPECT_TRUE(banc.Messages().empty()) << banc.Messages().front().texte;
+    EXPECT_EQ(fenêtres.enregistrements, 1) << "le projet enregistré une fois";
+    EXPECT_EQ(fenêtres.Compte("ConstruitFeuille"), 1);
+    EXPECT_GT(banc.b.état->FeuilleRésultats.Rows(), 12) << "les phases de départ ont écrit leurs lignes";
+    EXPECT_FALSE(v().RésultatsEffacés);
+    EXPECT_FALSE(v().ErreurFeuilleRadiateurs);
+    EXPECT_FALSE(v().ErreurCalcul);
+    EXPECT_TRUE(v().FeuilleRadiateursChargée);
+    EXPECT_TRUE(fenêtres.feuilleVisible);
+    for (int bouton : {23, 24, 26, 27, 28, 29}) EXPECT_TRUE(banc.b.fenêtre.boutons[static_cast<std::size_t>(bouton)]) << bouton;
+    EXPECT_FALSE(banc.b.fenêtre.boutons[25]);
+    EXPECT_EQ(v().ParamètresPrécédents, v().Réglages.Textes) << "un calcul complet retient ses réglages";
+
+    // Every radiator has its column, sized, and its flow and outlet temperature in its record.
+    EXPECT_EQ(banc.f().Rows(), 62) << "douze radiateurs, trois tableaux";
+    for (const CelluleDessin& c : réseau.Radiateurs) {
+        const auto p = Place(c);
+        ASSERT_TRUE(p) << RéférenceCellule(c.colonne, c.ligne);
+        const std::string débit = banc.Cellule(*p, DécalageDébit);
+        EXPECT_FALSE(débit.empty());
+        EXPECT_EQ(Champ(c, DébitRéelRadiateur), débit);
+        EXPECT_EQ(Champ(c, TempératureRetourRadiateur), banc.Cellule(*p, DécalageT));
+        EXPECT_LT(LitNombre(banc.Cellule(*p, DécalageT)), LitNombre(banc.Cellule(*p, DécalageTo)));
+        EXPECT_GT(LitNombre(banc.Cellule(*p, DécalageT)), LitNombre(Champ(c, TempératureLocal)));
+        EXPECT_NE(banc.Cellule(*p, DécalageDiamètreRobinet), "");
+        EXPECT_EQ(Champ(c, RadiateurChoisi),
+                  banc.Cellule(*p, DécalageRadiateur) + " £ " + banc.Cellule(*p, DécalageType) + " £ " +
+                      banc.Cellule(*p, DécalageModèle));
+    }
+}
+
+TEST_F(CalculerComplet, UnRadiateurTropPetitRelèveLeDépartEtRecommence)
+{
+    Génère({8, 11, true, 1});
+    Calculer(banc.b.contexte, PasseCalculComplète());
+    ASSERT_FALSE(banc.Messages().empty());
+    const MessageAffiché& hausse = banc.Messages().front();
+    EXPECT_NE(hausse.texte.find(", Radiateur trop petit.\r\nLa température de départ est augmentée de 5°C , soit :  65°C."),
+              std::string::npos)
+        << hausse.texte;
+    EXPECT_EQ(hausse.titre, "Calorvane");
+    EXPECT_GE(banc.b.fenêtres.Compte("ConstruitFeuille"), 2) << "le calcul relancé";
+    // The generated radiator is short by a fifth at the supply temperature: each run raises it by
+    // 5 °C until it suffices, the text written as the settings window shows it.
+    const std::size_t relèvements = banc.Messages().size();
+    EXPECT_GE(relèvements, 1u);
+    EXPECT_EQ(v().Réglages.TempératureDépart(), " " + std::to_string(60 + 5 * relèvements));
+    // The run that found every radiator large enough is remembered and shown.
+    EXPECT_EQ(v().ParamètresPrécédents, v().Réglages.Textes);
+    EXPECT_FALSE(v().DépartAugmenté);
+    EXPECT_FALSE(v().ErreurFeuilleRadiateurs);
+    EXPECT_TRUE(banc.b.fenêtres.feuilleVisible);
+}
+
+TEST_F(CalculerComplet, AuDelàDeCentDegrésLeCalculSArrête)
+{
+    Génère({5, 4});
+    // One radiator of 3 elements of 120 W for a room losing 2 000 W: too small even at 100 °C.
+    const CelluleDessin c = réseau.Radiateurs[2];
+    EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, RadiateurChoisi, "Orbelle £ Essai £ 3 - 600");
+    EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, DéperditionsLocal, "2000");
+    v().Réglages.TempératureDépart() = "95";
+    const TextesRéglages précédents = v().ParamètresPrécédents;
+    banc.b.fenêtres.boutonsFeuille.fill(true);
+    banc.b.fenêtre.boutons[10] = true;
+    Calculer(banc.b.contexte, PasseCalculComplète());
+    ASSERT_EQ(banc.Messages().size(), 2u);
+    EXPECT_NE(banc.Messages()[0].texte.find("soit :  100°C."), std::string::npos);
+    EXPECT_EQ(banc.Messages()[1].texte, "Température de départ trop élevée. Le calcul est arrêté.");
+    EXPECT_EQ(banc.Messages()[1].titre, "");
+    EXPECT_EQ(v().Réglages.TempératureDépart(), " 100");
+    EXPECT_FALSE(v().ErreurCalcul) << "Calculer l'efface en s'arrêtant";
+    EXPECT_EQ(v().ParamètresPrécédents, précédents) << "un calcul arrêté ne retient rien";
+    EXPECT_FALSE(banc.b.fenêtres.boutonsFeuille[4]);
+    EXPECT_FALSE(banc.b.fenêtre.boutons[10]);
+    EXPECT_EQ(banc.b.fenêtres.Compte("ConstruitFeuille"), 2);
+}
