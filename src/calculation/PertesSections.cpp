@@ -20,8 +20,6 @@ std::string PositifOuVide(double valeur, std::string_view masque)
     return valeur > 0 ? Format(valeur, masque) : std::string();
 }
 
-bool EstTubeOuCoude(Pièce p) { return p >= Pièce::TubesHorizontaux && p <= Pièce::CoudesVersBasGauche; }
-
 bool EstJonction(Pièce p)
 {
     return (p >= Pièce::DeuxTubesVerticauxPiquagesDroit && p <= Pièce::DeuxTubesHorizontauxPiquagesBas) ||
