@@ -1,5 +1,6 @@
 #include "browser/qt/AidesHydravex.h"
 #include "browser/qt/FenetresCourbe.h"
+#include "calculation/qt/CalculsHydravex.h"
 #include "catalogues/qt/Bibliotheques.h"
 #include "colourwheel/qt/Frm_CouleurSelection.h"
 #include "mainwindow/LigneCommande.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     // Read after Qt has taken its own options out of the command line.
     Form1::DéfinitLigneCommande(LigneCommandeEntière(argc, argv));
     InstalleBibliothèques();
+    InstalleCalculsHydravex();
     InstalleAidesHydravex();
     InstalleCourbeRégulation();
     InstalleRapports();

@@ -18,10 +18,6 @@ inline constexpr std::string_view QuestionEnregistrerModifications = "Enregistre
 inline constexpr std::string_view FiltreEnregistrementProjet = "hvx|*.hvx";
 inline constexpr std::string_view FiltreOuvertureProjet = "Hydravex (*.hvx)| *.hvx";
 
-// The settings of the calculation window as it first shows them (supply temperature, drop in the
-// emitters, maximum pressure loss per metre, maximum velocity).
-inline const RéglagesCalcul RéglagesCalculDéfaut{};
-
 enum class IssueEnregistrement { Enregistré, Annulé, Échoué };
 
 // The Save dialog of a project without a path: title "Calorvane.", the projects folder, no name,

@@ -87,6 +87,18 @@ std::vector<std::string> ListeSériesTubes(const fs::path& dossierSuite)
     return noms;
 }
 
+std::vector<std::string> ListeFluides(const fs::path& dossierSuite)
+{
+    std::vector<std::string> noms;
+    for (std::string nom : ListeFichiers(SousDossier(dossierSuite, "Fluides"))) {
+        // A name of four characters or less would leave nothing to choose.
+        if (nom.size() <= ExtensionTable.size()) continue;
+        nom.resize(nom.size() - ExtensionTable.size());
+        noms.push_back(std::move(nom));
+    }
+    return noms;
+}
+
 Résultat FichierSérieTubes(const SourcesTables& sources, std::string_view code, fs::path& chemin)
 {
     const fs::path dossier = SousDossier(sources.DossierSuite, "Tubes");

@@ -51,6 +51,11 @@ Résultat FichierSérieTubes(const SourcesTables& sources, std::string_view code
 // `code` too.
 Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code);
 
+// The fluid list of the settings window: every file of the folder "Fluides" of the suite folder,
+// in listing order, less its last four characters (the extension and its dot); empty when the
+// folder is missing or holds no file.
+std::vector<std::string> ListeFluides(const std::filesystem::path& dossierSuite);
+
 // Loads the fluid file "Fluides\" + fluide + ".txt" into TableFluide (emptied first: line i is the
 // fluid at i - 1 °C).
 Résultat ChargementFluide(VariablesCommunes& variables, const std::filesystem::path& dossierSuite,

@@ -47,7 +47,7 @@ TEST(CommandesProjet, EnregistrerSansCheminDemandeUnNomDansLeDossierDesProjets)
         const std::string choisi = (suite.Chemin() / "dossiers" / c.nomChoisi).string();
         dialogues.réponsesEnregistrement.push_back(choisi);
         VariablesCommunes v = NouveauProjet();
-        EXPECT_EQ(EnregistreProjet(dialogues, v, Vue, RéglagesCalculDéfaut, suite.Chemin()),
+        EXPECT_EQ(EnregistreProjet(dialogues, v, Vue, RéglagesCalcul{}, suite.Chemin()),
                   IssueEnregistrement::Enregistré);
 
         ASSERT_EQ(dialogues.fichiers.size(), 1u);
@@ -60,7 +60,7 @@ TEST(CommandesProjet, EnregistrerSansCheminDemandeUnNomDansLeDossierDesProjets)
 
         const fs::path attendu = suite.Chemin() / "dossiers" / c.fichier;
         EXPECT_EQ(v.CheminFichierProjet, attendu.string());
-        EXPECT_EQ(ContenuFichier(attendu), OctetsFichierProjet(v, Vue, RéglagesCalculDéfaut));
+        EXPECT_EQ(ContenuFichier(attendu), OctetsFichierProjet(v, Vue, RéglagesCalcul{}));
         EXPECT_TRUE(dialogues.messages.empty());
         fs::remove(attendu);
     }
@@ -72,13 +72,13 @@ TEST(CommandesProjet, UnProjetNomméSEnregistreSansDialogueEtUnAnnuléNÉcritRie
     FauxDialogues dialogues;
     VariablesCommunes v = NouveauProjet();
     v.CheminFichierProjet = (suite.Chemin() / "Maison.hvx").string();
-    EXPECT_EQ(EnregistreProjet(dialogues, v, Vue, RéglagesCalculDéfaut, suite.Chemin()), IssueEnregistrement::Enregistré);
+    EXPECT_EQ(EnregistreProjet(dialogues, v, Vue, RéglagesCalcul{}, suite.Chemin()), IssueEnregistrement::Enregistré);
     EXPECT_TRUE(dialogues.fichiers.empty());
     EXPECT_TRUE(fs::exists(v.CheminFichierProjet));
 
     VariablesCommunes sansChemin = NouveauProjet();
     dialogues.réponsesEnregistrement.push_back(std::nullopt);
-    EXPECT_EQ(EnregistreProjet(dialogues, sansChemin, Vue, RéglagesCalculDéfaut, suite.Chemin()),
+    EXPECT_EQ(EnregistreProjet(dialogues, sansChemin, Vue, RéglagesCalcul{}, suite.Chemin()),
               IssueEnregistrement::Annulé);
     EXPECT_EQ(sansChemin.CheminFichierProjet, "");
     EXPECT_EQ(std::distance(fs::directory_iterator(suite.Chemin()), fs::directory_iterator()), 1);
@@ -95,7 +95,7 @@ TEST(CommandesProjet, UnEnregistrementQuiÉchoueLeDitEtGardeLAncienFichier)
     FauxDialogues dialogues;
     VariablesCommunes v = NouveauProjet();
     v.CheminFichierProjet = chemin.string();
-    EXPECT_EQ(EnregistreProjet(dialogues, v, Vue, RéglagesCalculDéfaut, suite.Chemin()), IssueEnregistrement::Échoué);
+    EXPECT_EQ(EnregistreProjet(dialogues, v, Vue, RéglagesCalcul{}, suite.Chemin()), IssueEnregistrement::Échoué);
     AttendMessage(dialogues, "Erreur lors de l'enregistrement de " + chemin.string() + ".", BoutonsMessage::OK,
                   IcôneMessage::Critique);
     EXPECT_EQ(ContenuFichier(chemin), "ancien contenu");
@@ -107,7 +107,7 @@ TEST(CommandesProjet, UnEnregistrementQuiÉchoueLeDitEtGardeLAncienFichier)
     VariablesCommunes nouveau = NouveauProjet();
     const fs::path absent = suite.Chemin() / "Absent" / "Ecole";
     autres.réponsesEnregistrement.push_back(absent.string());
-    EXPECT_EQ(EnregistreProjet(autres, nouveau, Vue, RéglagesCalculDéfaut, suite.Chemin()), IssueEnregistrement::Échoué);
+    EXPECT_EQ(EnregistreProjet(autres, nouveau, Vue, RéglagesCalcul{}, suite.Chemin()), IssueEnregistrement::Échoué);
     AttendMessage(autres, "Erreur lors de l'enregistrement de " + absent.string() + ".hvx.", BoutonsMessage::OK,
                   IcôneMessage::Critique);
     EXPECT_EQ(nouveau.CheminFichierProjet, absent.string() + ".hvx");

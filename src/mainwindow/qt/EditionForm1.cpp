@@ -140,8 +140,12 @@ Résultat EditionForm1::Enregistre()
 
 bool EditionForm1::ProjetModifié() { return m_f.ProjetModifié(); }
 
-// A modal window (a dialog of a command, a message) or a save under way: the tick waits.
-bool EditionForm1::Occupée() { return QApplication::activeModalWidget() != nullptr || m_f.m_enregistrementEnCours; }
+// A modal window (a dialog of a command, a message), a save or a calculation under way: the tick
+// waits.
+bool EditionForm1::Occupée()
+{
+    return QApplication::activeModalWidget() != nullptr || m_f.m_enregistrementEnCours || m_f.CalculEnCours();
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -159,6 +163,8 @@ void Form1::CréeÉdition()
     CréeBarreOutils();
     Picture1->KeyDown = [this](int code, int shift) { Picture1_KeyDown(code, shift); };
 }
+
+FenêtreÉdition& Form1::Édition() { return *m_édition; }
 
 void Form1::ÉcritBarreÉtat(const std::string& texte)
 {

@@ -55,6 +55,33 @@ public:
         std::function<void()> Robinets;  // "Radiateurs/Robinets/Réglages": the catalogue editor
     };
     static void DéfinitBibliothèques(RappelsBibliothèques rappels);
+
+    // The calculation's windows and commands, a later folder than this window's: main() gives
+    // them before the window is made. Without them "Canalisations" stays disabled, buttons 10, 24
+    // and 25 do nothing and an edit's clearing of the results is this window's own.
+    struct RappelsCalculs {
+        // Once, at the window's first start-up (inside its making): the settings window loads
+        // (fluid list and table) for this window.
+        std::function<void(Form1&)> Charge;
+        // "Canalisations" and button 10: the settings window, modeless.
+        std::function<void()> MontreRéglages;
+        // Button 25: the results sheet window.
+        std::function<void()> MontreRésultats;
+        // Every change of an input: the calculation's clearing of the results (nothing during a
+        // calculation or while ChargementEnCours is set).
+        std::function<void()> EffacementDébit;
+        // The shared settings were set by an open: the settings window shows them again.
+        std::function<void()> RéglagesOuverts;
+        // A Calculer is running: the commands that would change the project wait for its end.
+        std::function<bool()> CalculEnCours;
+    };
+    static void DéfinitCalculs(RappelsCalculs rappels) { s_calculs = std::move(rappels); }
+    // What the editing rules and the calculation ask of this window.
+    FenêtreÉdition& Édition();
+    // The folder of the suite the window reads its data from.
+    const std::filesystem::path& DossierDeLaSuite() const { return m_dossierSuite; }
+    // A Calculer is running.
+    bool CalculEnCours() const { return s_calculs.CalculEnCours && s_calculs.CalculEnCours(); }
     ~Form1() override;
 
     // The program's shared state: the drawing, its records, the flags, the cell size, the cursor.
@@ -160,8 +187,6 @@ public:
     IssueEnregistrement MnuEnregistrerSous_Click();
     // Opens the project at `chemin` at start, without a dialog.
     void OuvreSuiteDoubleClic(const std::string& chemin);
-    // The calculation settings as the project file keeps them.
-    RéglagesCalcul RéglagesCourants() const { return m_réglagesCalcul; }
     // Whether closing, New or Open must ask "Enregistrer les modifications ?".
     bool ProjetModifié() const;
 
@@ -175,6 +200,8 @@ public:
     void MnuDécalageDroite_Click();
     void MnuDécalageBas_Click();
 
+    // "Calculs" › "Canalisations" (and button 10): the calculation settings window.
+    void MnuCalculs_Click();
     // Starts Scaldorn, which captures and prints an area of the screen.
     void Imprimer_Click();
     // The "Bibliothèques" menu.
@@ -264,9 +291,15 @@ private:
     bool AbandonAccepté();
     // An opened project takes the place of the current one: drawing, path, view, settings, title.
     void AdopteProjetLu(ProjetLu&& projet, const std::string& chemin);
-    void RestaureRéglagesCalcul(const RéglagesCalcul& réglages);
-    // Clears the computed fields of the drawing after an open (EffaceRésultatsDessin) and redraws.
+    // The settings an open restores: the four texts, the fluid "Eau" of the fluid list, and both
+    // as those of the last complete calculation.
+    void RestaureRéglagesCalcul(const TextesRéglages& textes);
+    // Clears the computed fields of the drawing after an open (EffaceRésultatsDessin) and redraws,
+    // even while the open holds ChargementEnCours.
     void EffacementDébit();
+    // An input changed: the calculation's clearing (RappelsCalculs::EffacementDébit), or without
+    // the calculation the same clearing as an open's, unless ChargementEnCours is set.
+    void EffacementDébitSaisie();
     // The state of the drawing window that the project file keeps, and its restoring.
     VueProjet VueCourante() const;
     void AppliqueVue(const VueProjet& vue);
@@ -285,7 +318,6 @@ private:
     VariablesCommunes m_variables;
     VueDessin m_vue;
     SuiviModifications m_suivi;
-    RéglagesCalcul m_réglagesCalcul = RéglagesCalculDéfaut;
     bool m_premierChargement = true;
     bool m_enregistrementEnCours = false;
     std::optional<CelluleDessin> m_copiée;  // the cell of the last copy
@@ -295,6 +327,7 @@ private:
     QLabel* m_texteBarreÉtat = nullptr;
     inline static std::string s_ligneCommande;
     inline static RappelsBibliothèques s_bibliothèques;
+    inline static RappelsCalculs s_calculs;
     inline static ChoixCouleur s_choixCouleur;
     inline static LecteurPDF s_lecteurPDF;
     inline static std::function<void(Form1&)> s_courbeRégulation;

@@ -38,8 +38,7 @@ void Form1::Command1_Click(int Index) { ::Command1_Click(*m_édition, Index); }
 
 void Form1::CommandeBarre(int index)
 {
-    // The windows of the calculation and of the results and radiator sheets are not part of the
-    // program yet: their buttons do nothing.
+    // The radiator sheet is not part of the program yet: its button does nothing.
     switch (index) {
     case 0: OuvrirDossier(); break;
     case 1: NouveauDossier(); break;
@@ -51,10 +50,21 @@ void Form1::CommandeBarre(int index)
     case 7: MnuColler_Click(); break;
     case 8: MnuZoomPlus_Click(); break;
     case 9: MnuZoomMoins_Click(); break;
-    // Tessivar in its own process; a missing or broken program is not reported.
+    case 10: MnuCalculs_Click(); break;
+    // "Effacer les diamètres.": the computed results go, even after a tracing left the loading
+    // flag set.
+    case 24:
+        if (CalculEnCours()) break;
+        m_variables.ChargementEnCours = false;
+        EffacementDébitSaisie();
+        break;
+    case 25:
+        if (s_calculs.MontreRésultats) s_calculs.MontreRésultats();
+        break;
     case 23:
         if (s_rapports.Métré) s_rapports.Métré(*this);
         break;
+    // Tessivar in its own process; a missing or broken program is not reported.
     case 26: m_ports.programmes.LanceProgramme("Tessivar"); break;
     case 27:
         if (s_courbeRégulation) s_courbeRégulation(*this);

@@ -40,6 +40,7 @@ void Form1::Form_Load()
     // Only the first start takes the command line: after New the project stays without a path.
     if (m_premierChargement) {
         m_premierChargement = false;
+        if (s_calculs.Charge) s_calculs.Charge(*this);
         const std::string chemin = CheminLigneDeCommande({s_ligneCommande});
         if (!chemin.empty()) OuvreSuiteDoubleClic(chemin);
     }

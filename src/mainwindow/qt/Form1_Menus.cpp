@@ -54,7 +54,9 @@ void Form1::CréeMenus()
     MnuZoomMoins = article(affichage, "Zoom Moins", [this] { MnuZoomMoins_Click(); });
 
     MnuCalcul = menu("Calculs");
-    MnuCalculs = article(MnuCalcul, "Canalisations");
+    MnuCalculs = article(MnuCalcul, "Canalisations",
+                         s_calculs.MontreRéglages ? std::function<void()>([this] { MnuCalculs_Click(); })
+                                                  : std::function<void()>());
 
     Mnu_Couleurs = article(menu("Options"), "Choix de couleur", [this] { Mnu_Couleurs_Click(); });
 
@@ -67,6 +69,11 @@ void Form1::CréeMenus()
                                               : std::function<void()>());
 
     Mnu_AideUtilisation = article(menu("Aide"), "Aide à l'utilisation", [this] { Mnu_AideUtilisation_Click(); });
+}
+
+void Form1::MnuCalculs_Click()
+{
+    if (s_calculs.MontreRéglages) s_calculs.MontreRéglages();
 }
 
 void Form1::Imprimer_Click()
@@ -121,4 +128,9 @@ void Form1::closeEvent(QCloseEvent* évènement)
     QMainWindow::closeEvent(évènement);
 }
 
-bool Form1::Form_QueryUnload() { return AbandonAccepté(); }
+bool Form1::Form_QueryUnload()
+{
+    // The calculation works on this window's drawing until its end.
+    if (CalculEnCours()) return false;
+    return AbandonAccepté();
+}

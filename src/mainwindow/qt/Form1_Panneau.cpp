@@ -63,12 +63,12 @@ void Form1::CâblePanneau()
 {
     m_panneauLocaux = std::make_unique<LocauxDeForm1>(*this);
 
-    Frame1->Rappels.EffacementDébit = [this] { EffacementDébit(); };
+    Frame1->Rappels.EffacementDébit = [this] { EffacementDébitSaisie(); };
     Frame1->Rappels.AffichageVertical = [this] { AffichageVertical(); };
     Frame1->Rappels.AjoutePièce = [this](CelluleDessin) { ListeDesLocaux().AjoutePièce(); };
     Frame1->Rappels.SaisieDzéta = [this](int i) {
         Frm_PertesParticulières::OuvreÉditeur(*Frame1->Text1[static_cast<std::size_t>(i)],
-                                              [this] { EffacementDébit(); }, m_variables.CouleurInactive);
+                                              [this] { EffacementDébitSaisie(); }, m_variables.CouleurInactive);
     };
     connect(Frame1->Command2, &QToolButton::clicked, this, [this] { ListeDesLocaux().Affiche(); });
     connect(Frame1->Command3, &QToolButton::clicked, this, [this] {

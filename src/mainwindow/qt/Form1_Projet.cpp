@@ -5,6 +5,7 @@
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/Frm_ListeLocaux.h"
 #include "mainwindow/qt/PanneauWidget.h"
+#include "shared/TablesTubes.h"
 
 #include <QScrollBar>
 
@@ -24,7 +25,7 @@ IssueEnregistrement Form1::Enregistre(Dialogues& dialogues)
     // its message let the timer tick).
     if (m_enregistrementEnCours) return IssueEnregistrement::Annulé;
     m_enregistrementEnCours = true;
-    const RéglagesCalcul réglages = RéglagesCourants();
+    const RéglagesCalcul réglages = m_variables.Réglages;
     const VueProjet vue = VueCourante();
     const IssueEnregistrement issue = EnregistreProjet(dialogues, m_variables, vue, réglages, m_dossierSuite);
     if (issue == IssueEnregistrement::Enregistré) m_suivi.MarqueEnregistré(m_variables, vue, réglages);
@@ -54,6 +55,8 @@ bool Form1::AbandonAccepté()
 
 void Form1::NouveauDossier()
 {
+    // The calculation works on the drawing until its end.
+    if (CalculEnCours()) return;
     if (!AbandonAccepté()) return;
     m_variables.Dessin.EffaceTout();
     m_variables.DonnéesCellule.EffaceTout();
@@ -66,6 +69,7 @@ void Form1::NouveauDossier()
 
 void Form1::OuvrirDossier()
 {
+    if (CalculEnCours()) return;
     const ChoixOuverture choix = DemandeOuvertureProjet(m_ports.dialogues);
     if (choix.genre == ChoixOuverture::Genre::Annulé) return;
     if (choix.genre == ChoixOuverture::Genre::ÉtudeSdv) {
@@ -108,20 +112,30 @@ void Form1::OuvreSuiteDoubleClic(const std::string& chemin)
 void Form1::AdopteProjetLu(ProjetLu&& projet, const std::string& chemin)
 {
     const VueProjet vue = projet.Vue;
-    const RéglagesCalcul réglages = projet.Réglages;
+    const TextesRéglages textes = projet.Réglages.Textes;
     AdopteProjet(m_variables, std::move(projet), chemin);
     AppliqueVue(vue);
-    RestaureRéglagesCalcul(réglages);
+    RestaureRéglagesCalcul(textes);
     setWindowTitle(QString::fromStdString(chemin));
     Frame1->Logique().état.ÉquilibrageVisible = false;
     Frame1->Applique();
 }
 
-void Form1::RestaureRéglagesCalcul(const RéglagesCalcul& réglages)
+void Form1::RestaureRéglagesCalcul(const TextesRéglages& textes)
 {
-    // The calculation window takes them, with the fluid "Eau" (IndexFluideOuverture), when it
-    // joins the program.
-    m_réglagesCalcul = réglages;
+    // The fluid is not kept in the file: an opened project is calculated with water. The settings
+    // count as those of the last run, so that the first Calculer clears only what an open cleared.
+    RéglagesCalcul& r = m_variables.Réglages;
+    r.Textes = textes;
+    const std::vector<std::string> fluides = ListeFluides(m_dossierSuite);
+    const int fluide = IndexFluideOuverture(fluides);
+    if (fluide >= 0) {
+        r.Fluide = fluides[static_cast<std::size_t>(fluide)];
+        r.IndexFluide = fluide;
+    }
+    m_variables.ParamètresPrécédents = r.Textes;
+    m_variables.FluidePrécédent = r.IndexFluide;
+    if (s_calculs.RéglagesOuverts) s_calculs.RéglagesOuverts();
 }
 
 void Form1::EffacementDébit()
@@ -132,6 +146,15 @@ void Form1::EffacementDébit()
     const bool effacé = !EffaceRésultatsDessin(m_variables).empty();
     m_variables.ChargementEnCours = chargement;
     if (effacé) AffichageVertical();
+}
+
+void Form1::EffacementDébitSaisie()
+{
+    if (s_calculs.EffacementDébit) {
+        s_calculs.EffacementDébit();
+        return;
+    }
+    if (!m_variables.ChargementEnCours) EffacementDébit();
 }
 
 void Form1::OuvrirFichierSdv(const std::string& chemin)
@@ -179,6 +202,6 @@ void Form1::SélectionneCelluleHautGauche()
     Frame1->EcrisLesEnregistrements(c.colonne, c.ligne);
 }
 
-bool Form1::ProjetModifié() const { return m_suivi.Modifié(m_variables, VueCourante(), RéglagesCourants()); }
+bool Form1::ProjetModifié() const { return m_suivi.Modifié(m_variables, VueCourante(), m_variables.Réglages); }
 
-void Form1::MarqueEnregistré() { m_suivi.MarqueEnregistré(m_variables, VueCourante(), RéglagesCourants()); }
+void Form1::MarqueEnregistré() { m_suivi.MarqueEnregistré(m_variables, VueCourante(), m_variables.Réglages); }

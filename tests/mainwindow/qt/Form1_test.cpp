@@ -87,7 +87,7 @@ void AttendExemple(Form1& f)
     EXPECT_EQ(v.Dessin(94, 88), Pièce::RadiateurGauche);
     EXPECT_EQ(LitChamp(v.DonnéesCellule, 94, 88, NomLocal), "Chambre 1");
     EXPECT_EQ(v.NombreRadiateurs(), 5);
-    EXPECT_EQ(f.RéglagesCourants(), (RéglagesCalcul{"60", "15", "7", "0.7"}));
+    EXPECT_EQ(f.Variables().Réglages, (RéglagesCalcul{"60", "15", "7", "0.7"}));
 }
 
 // How many cells of the grid hold the origin of the network.
@@ -624,7 +624,7 @@ TEST(Form1, UnProjetOuvertEstÀRecalculer)
     EcritChamp(calculé.DonnéesCellule, 40, 39, DébitRadiateur, "52.4");
     EcritChamp(calculé.DonnéesCellule, 40, 39, DébitTube(3), "52.4");
     const fs::path chemin = d.suite.Chemin() / "Bureau.hvx";
-    ASSERT_TRUE(EnregistreFichierProjet(chemin, calculé, {60, 60, 176.3889, 176.3889, 30, 30}, RéglagesCalculDéfaut));
+    ASSERT_TRUE(EnregistreFichierProjet(chemin, calculé, {60, 60, 176.3889, 176.3889, 30, 30}, RéglagesCalcul{}));
 
     const auto attendÀRecalculer = [](VariablesCommunes& v) {
         EXPECT_EQ(LitChamp(v.DonnéesCellule, 40, 39, NomLocal), "Bureau");

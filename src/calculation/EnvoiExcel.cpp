@@ -1,0 +1,217 @@
+#include "calculation/EnvoiExcel.h"
+
+#include "calculation/FeuilleResultats.h"
+#include "socle/ChampsFichier.h"
+#include "socle/EnregistrementAtomique.h"
+#include "socle/Grille.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The merged group titles of row 1: first and last sheet column.
+constexpr std::array<std::array<int, 2>, 6> GroupesTitres = {{{2, 6}, {7, 8}, {9, 15}, {16, 24}, {25, 33}, {35, 39}}};
+// The sheet columns that start a title of row 1 ("A + R", column 34, stands alone).
+constexpr std::array<int, 7> DébutsTitres = {2, 7, 9, 16, 25, 34, 35};
+// The last sheet column of the laid-out rows (worksheet column "AM").
+constexpr int DernièreColonneMiseEnForme = 39;
+// The two roughness columns, "W" and "AF".
+constexpr std::array<int, 2> ColonnesMasquées = {23, 32};
+// A worksheet cell holds at most this many characters.
+constexpr std::size_t CaractèresMaxi = 32767;
+
+bool Blanc(std::string_view texte) { return texte.find_first_not_of(' ') == std::string_view::npos; }
+
+// The text as the worksheet keeps it: CR LF as one line break, at most the characters a cell holds
+// (cut between two characters).
+std::string TexteCellule(std::string_view texte)
+{
+    std::string t;
+    t.reserve(texte.size());
+    std::size_t caractères = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const auto octet = static_cast<unsigned char>(texte[i]);
+        if (octet == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') continue;
+        if ((octet & 0xC0) != 0x80 && ++caractères > CaractèresMaxi) break;
+        t.push_back(texte[i]);
+    }
+    return t;
+}
+
+// The width of a text in characters: its longest line.
+double LargeurTexte(std::string_view texte)
+{
+    double plusLongue = 0, ligne = 0;
+    for (const char c : texte) {
+        if (c == '\n') {
+            plusLongue = std::max(plusLongue, ligne);
+            ligne = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++ligne;
+        }
+    }
+    return std::max(plusLongue, ligne);
+}
+
+struct Classeur {
+    lxw_workbook* wb;
+    ~Classeur()
+    {
+        if (wb != nullptr) workbook_close(wb);
+    }
+};
+
+Résultat Échec(const fs::path& chemin) { return Résultat::Échec("Erreur lors de l'enregistrement de " + chemin.string() + ".", chemin.string()); }
+
+}  // namespace
+
+Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombreColonnes, const fs::path& chemin)
+{
+    nombreLignes = std::clamp(nombreLignes, 0, f.Rows());
+    nombreColonnes = std::clamp(nombreColonnes, 0, f.Cols());
+    // The pass makes room for its rows ahead: past the last row written, one empty row is
+    // exported (the sheet's own trailing row), not the thousands of rows it never used.
+    int dernièreÉcrite = std::min(nombreLignes - 1, LignesTitresFeuilleRésultats - 1);
+    for (int r = nombreLignes - 1; r >= LignesTitresFeuilleRésultats; --r) {
+        bool vide = true;
+        for (int c1 = 1; c1 < nombreColonnes && vide; ++c1) vide = Blanc(f.TexteVue(r, c1));
+        if (!vide) {
+            dernièreÉcrite = r;
+            break;
+        }
+    }
+    nombreLignes = std::min(nombreLignes, dernièreÉcrite + 2);
+    // The library writes its own file: it goes beside the workbook under another name, and the
+    // workbook appears whole or not at all.
+    const fs::path brouillon = chemin.parent_path() / (".brouillon-" + chemin.filename().string());
+    {
+        const std::string nom = brouillon.string();
+        // Row by row, as the sheet is read: a sheet of many thousand rows costs one row of memory.
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        Classeur c{workbook_new_opt(nom.c_str(), &options)};
+        if (c.wb == nullptr) return Échec(chemin);
+        lxw_worksheet* ws = workbook_add_worksheet(c.wb, "Feuil1");
+        lxw_format* titre = workbook_add_format(c.wb);
+        format_set_bold(titre);
+        format_set_align(titre, LXW_ALIGN_CENTER);
+        format_set_align(titre, LXW_ALIGN_VERTICAL_CENTER);
+        format_set_text_wrap(titre);
+        lxw_format* gras = workbook_add_format(c.wb);
+        format_set_bold(gras);
+
+        std::vector<double> largeurs(static_cast<std::size_t>(std::max(nombreColonnes, DernièreColonneMiseEnForme + 1)), 0);
+        const auto écrit = [&](int ligne, int colonne, const std::string& texte, lxw_format* format) {
+            worksheet_write_string(ws, static_cast<lxw_row_t>(ligne), static_cast<lxw_col_t>(colonne - 1), texte.c_str(),
+                                   format);
+        };
+
+        // Row 1: the group titles, each over its merged columns.
+        for (const auto& [première, dernière] : GroupesTitres) {
+            const std::string texte = première < nombreColonnes && nombreLignes > 0 ? TexteCellule(f.TexteVue(0, première)) : "";
+            worksheet_merge_range(ws, 0, static_cast<lxw_col_t>(première - 1), 0, static_cast<lxw_col_t>(dernière - 1),
+                                  texte.c_str(), titre);
+        }
+        for (int c1 = 1; c1 <= DernièreColonneMiseEnForme; ++c1) {
+            const bool fusionnée = std::any_of(GroupesTitres.begin(), GroupesTitres.end(),
+                                               [&](const auto& g) { return c1 >= g[0] && c1 <= g[1]; });
+            if (fusionnée) continue;
+            const bool débutTitre = std::find(DébutsTitres.begin(), DébutsTitres.end(), c1) != DébutsTitres.end();
+            if (débutTitre && c1 < nombreColonnes && nombreLignes > 0) {
+                const std::string texte = TexteCellule(f.TexteVue(0, c1));
+                écrit(0, c1, texte, titre);
+                largeurs[static_cast<std::size_t>(c1)] = std::max(largeurs[static_cast<std::size_t>(c1)], LargeurTexte(texte));
+            } else {
+                worksheet_write_blank(ws, 0, static_cast<lxw_col_t>(c1 - 1), titre);
+            }
+        }
+
+        // Rows 2 on: every cell that is not only blanks; row 2 is the titles', later rows without a
+        // location are totals.
+        for (int r = 1; r < nombreLignes; ++r) {
+            const bool ligneTitres = r == 1;
+            const bool total = !ligneTitres && f.TexteVue(r, 2).empty();
+            lxw_format* format = ligneTitres ? titre : total ? gras : nullptr;
+            for (int c1 = 1; c1 < nombreColonnes; ++c1) {
+                const std::string_view brut = f.TexteVue(r, c1);
+                lxw_format* formatCellule = c1 <= DernièreColonneMiseEnForme ? format : nullptr;
+                if (Blanc(brut)) {
+                    if (formatCellule != nullptr) worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c1 - 1), formatCellule);
+                    continue;
+                }
+                const std::string texte = TexteCellule(brut);
+                écrit(r, c1, texte, formatCellule);
+                largeurs[static_cast<std::size_t>(c1)] = std::max(largeurs[static_cast<std::size_t>(c1)], LargeurTexte(texte));
+            }
+            for (int c1 = std::max(nombreColonnes, 1); c1 <= DernièreColonneMiseEnForme && format != nullptr; ++c1)
+                worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c1 - 1), format);
+        }
+
+        // The widths from the texts (a bold text takes a little more room), then the roughness
+        // columns hidden.
+        for (int c1 = 1; c1 < static_cast<int>(largeurs.size()); ++c1) {
+            const double largeur = largeurs[static_cast<std::size_t>(c1)];
+            if (largeur > 0) {
+                worksheet_set_column(ws, static_cast<lxw_col_t>(c1 - 1), static_cast<lxw_col_t>(c1 - 1),
+                                     std::min(255.0, largeur * 1.1 + 2), nullptr);
+            }
+        }
+        lxw_row_col_options masquée{};
+        masquée.hidden = 1;
+        for (const int c1 : ColonnesMasquées)
+            worksheet_set_column_opt(ws, static_cast<lxw_col_t>(c1 - 1), static_cast<lxw_col_t>(c1 - 1), 0, nullptr,
+                                     &masquée);
+
+        worksheet_freeze_panes(ws, 2, 0);
+        worksheet_set_selection(ws, 2, 0, 2, 0);
+        worksheet_activate(ws);
+
+        const lxw_error erreur = workbook_close(c.wb);
+        c.wb = nullptr;
+        if (erreur != LXW_NO_ERROR) {
+            std::error_code ignorée;
+            fs::remove(brouillon, ignorée);
+            return Échec(chemin);
+        }
+    }
+    std::string octets;
+    const Résultat lu = LitFichier(brouillon, octets);
+    std::error_code ignorée;
+    fs::remove(brouillon, ignorée);
+    if (!lu) return Échec(chemin);
+    if (!EnregistreAtomiquement(chemin, octets)) return Échec(chemin);
+    return Résultat::Succès();
+}
+
+fs::path EnvoiTableauExcel(const Grille& f, int nombreLignes, int nombreColonnes, Dialogues& dialogues,
+                           Programmes& programmes, const fs::path& dossierTemporaire)
+{
+    // A folder of its own, readable by the user alone, whose name nobody can foresee.
+    std::string modèle = (dossierTemporaire / "calorvane-XXXXXX").string();
+    const char* dossier = mkdtemp(modèle.data());
+    const fs::path chemin = (dossier != nullptr ? fs::path(dossier) : dossierTemporaire) / NomClasseurRésultats;
+    const Résultat écrit = dossier != nullptr ? ÉcritClasseurRésultats(f, nombreLignes, nombreColonnes, chemin)
+                                              : Échec(chemin);
+    if (!écrit) {
+        dialogues.MsgBox(écrit.message, BoutonsMessage::OK, IcôneMessage::Critique, "Calorvane.");
+        if (dossier != nullptr) {
+            std::error_code ignorée;
+            fs::remove(fs::path(dossier), ignorée);
+        }
+        return {};
+    }
+    if (programmes.OuvreDocument(chemin.string()) != RésultatOuverture::Ouvert) {
+        dialogues.MsgBox(MessageTableurAbsent, BoutonsMessage::OK, IcôneMessage::Critique);
+    }
+    return chemin;
+}

@@ -1,0 +1,135 @@
+#include "calculation/qt/FenetresCalculQt.h"
+
+#include "calculation/qt/CalculsHydravex.h"
+#include "calculation/qt/Frm_Calculs.h"
+#include "mainwindow/qt/Form1.h"
+#include "mainwindow/qt/PanneauWidget.h"
+#include "plateforme/CouleursQt.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The panel's picture and label, at the panel's own twips.
+struct ProgressionPanneau {
+    PanneauWidget& panneau;
+    double pixelsParTwip() const { return panneau.logicalDpiX() / 1440.0; }
+    int pixels(double twips) const { return static_cast<int>(std::lround(twips * pixelsParTwip())); }
+};
+
+}  // namespace
+
+void FenetresCalculQt::CacheRéglages()
+{
+    if (Frm_Calculs::existe()) Frm_Calculs::instance().hide();
+}
+
+void FenetresCalculQt::AfficheRéglages()
+{
+    if (Frm_Calculs::existe()) Frm_Calculs::instance().AfficheRéglages();
+}
+
+void FenetresCalculQt::EnregistreProjet() { m_calculs.Principale().MnuEnregistrer_Click(); }
+
+bool FenetresCalculQt::FeuilleRadiateursVisible() { return m_feuille != nullptr && m_feuille->FeuilleRadiateursVisible(); }
+
+void FenetresCalculQt::MontreFeuilleRadiateurs(bool visible)
+{
+    if (m_feuille != nullptr) m_feuille->MontreFeuilleRadiateurs(visible);
+}
+
+void FenetresCalculQt::ConstruitFeuilleRadiateurs()
+{
+    if (m_feuille != nullptr) m_feuille->ConstruitFeuilleRadiateurs();
+}
+
+void FenetresCalculQt::ActiveBoutonFeuille(int index, bool actif)
+{
+    if (m_feuille != nullptr) m_feuille->ActiveBoutonFeuille(index, actif);
+}
+
+void FenetresCalculQt::AideEnBasDePage(int mode)
+{
+    if (m_feuille != nullptr) m_feuille->AideEnBasDePage(mode);
+}
+
+void FenetresCalculQt::FeuillePremierPlan(bool dessus)
+{
+    if (m_feuille != nullptr) m_feuille->FeuillePremierPlan(dessus);
+}
+
+void FenetresCalculQt::ProgressionPrépare(AfficheurProgression afficheur, double largeur)
+{
+    if (afficheur == AfficheurProgression::Feuille) {
+        if (m_feuille != nullptr) m_feuille->ProgressionPrépare(afficheur, largeur);
+        return;
+    }
+    const ProgressionPanneau p{*m_calculs.Principale().Frame1};
+    QLabel* image = p.panneau.PictureAide;
+    const QSize taille(std::max(1, p.pixels(largeur)), std::max(1, p.pixels(255)));
+    image->resize(taille);
+    QPixmap fond(taille);
+    fond.fill(CouleurQt(m_calculs.Principale().Variables().CouleurInactive));
+    image->setPixmap(fond);
+    image->show();
+    p.panneau.Label2->show();
+    image->repaint();
+}
+
+void FenetresCalculQt::ProgressionEfface(AfficheurProgression afficheur)
+{
+    if (afficheur == AfficheurProgression::Feuille) {
+        if (m_feuille != nullptr) m_feuille->ProgressionEfface(afficheur);
+        return;
+    }
+    QLabel* image = m_calculs.Principale().Frame1->PictureAide;
+    QPixmap fond(image->size());
+    fond.fill(CouleurQt(m_calculs.Principale().Variables().CouleurInactive));
+    image->setPixmap(fond);
+}
+
+void FenetresCalculQt::ProgressionCase(AfficheurProgression afficheur, double x1, double y1, double x2, double y2)
+{
+    if (afficheur == AfficheurProgression::Feuille) {
+        if (m_feuille != nullptr) m_feuille->ProgressionCase(afficheur, x1, y1, x2, y2);
+        return;
+    }
+    const ProgressionPanneau p{*m_calculs.Principale().Frame1};
+    QLabel* image = p.panneau.PictureAide;
+    QPixmap dessin = image->pixmap();
+    if (dessin.isNull()) return;
+    {
+        QPainter peintre(&dessin);
+        peintre.fillRect(QRect(QPoint(p.pixels(x1), p.pixels(y1)), QPoint(p.pixels(x2), p.pixels(y2))), Qt::red);
+    }
+    image->setPixmap(dessin);
+    image->repaint();
+}
+
+void FenetresCalculQt::ProgressionLégende(AfficheurProgression afficheur, const std::string& texte)
+{
+    if (afficheur == AfficheurProgression::Feuille) {
+        if (m_feuille != nullptr) m_feuille->ProgressionLégende(afficheur, texte);
+        return;
+    }
+    QLabel* légende = m_calculs.Principale().Frame1->Label2;
+    légende->setText(QString::fromStdString(texte));
+    légende->adjustSize();
+    légende->repaint();
+}
+
+void FenetresCalculQt::ProgressionCache(AfficheurProgression afficheur)
+{
+    if (afficheur == AfficheurProgression::Feuille) {
+        if (m_feuille != nullptr) m_feuille->ProgressionCache(afficheur);
+        return;
+    }
+    PanneauWidget& panneau = *m_calculs.Principale().Frame1;
+    panneau.PictureAide->hide();
+    panneau.Label2->hide();
+}

@@ -1,0 +1,112 @@
+#include "calculation/IsolationTuyaux.h"
+
+#include "socle/Grille.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Section {
+    std::string désignation = "15/21";
+    std::string l = "10";
+    std::string ta = "20";
+    std::string départEntrée = "70", départSortie = "70", retourEntrée = "50", retourSortie = "50";
+    std::string qDépart = "100", qRetour = "60";
+};
+
+Grille FeuilleAvec(const Section& s)
+{
+    Grille f;
+    f.SetCols(40);
+    f.SetRows(4);
+    f.SetFixedRows(2);
+    f.SetTextMatrix(0, 4, "Canalisation");
+    f.SetTextMatrix(3, 4, s.désignation);
+    f.SetTextMatrix(3, 5, s.l);
+    f.SetTextMatrix(3, 9, s.ta);
+    f.SetTextMatrix(3, 10, s.départEntrée);
+    f.SetTextMatrix(3, 11, s.départSortie);
+    f.SetTextMatrix(3, 12, s.retourEntrée);
+    f.SetTextMatrix(3, 13, s.retourSortie);
+    f.SetTextMatrix(3, 14, s.qDépart);
+    f.SetTextMatrix(3, 15, s.qRetour);
+    return f;
+}
+
+std::string Exact(double v)
+{
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%.17g", v);
+    return texte;
+}
+
+}  // namespace
+
+TEST(InfoBulleIsolation, LesCasDeLaFenêtre)
+{
+    // Supply: D = 0.021, U = 100 / 50 / 10 = 0.2, between the class-4 (0.1915) and class-3 (0.222)
+    // limits. Return: U = 60 / 30 / 10 = 0.2 as well.
+    const struct {
+        Section s;
+        const char* attendu;
+    } cas[] = {
+        {{}, "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3"},
+        {{.qDépart = "10", .qRetour = "72"}, "Départ = Isolation Classe 4 ; Retour = Isolation Classe 2"},
+        {{.qDépart = "1000", .qRetour = "1000"}, "Départ,(pertes trop élevées)Retour ,(pertes trop élevées)"},
+        {{.ta = "0"}, ""},
+        {{.qDépart = ""}, " ; Retour = Isolation Classe 3"},
+        {{.qRetour = " "}, ""},
+        // Without "/" the whole designation is the diameter: 26.9 mm puts 0.2 below the class-4 limit.
+        {{.désignation = "26.9"}, "Départ = Isolation Classe 4 ; Retour = Isolation Classe 4"},
+        {{.désignation = "abc"}, ""},
+        {{.l = "0"}, ""},
+        // A side at the room's temperature has no class, and never divides by zero.
+        {{.départEntrée = "20", .départSortie = "20"}, " ; Retour = Isolation Classe 3"},
+        {{.retourEntrée = "30", .retourSortie = "10"}, ""},
+    };
+    for (const auto& k : cas) EXPECT_EQ(InfoBulleIsolation(FeuilleAvec(k.s), 3), k.attendu) << k.s.qDépart;
+    EXPECT_EQ(InfoBulleIsolation(FeuilleAvec({}), 0), "") << "au-dessus des titres";
+}
+
+TEST(InfoBulleIsolation, LaLimiteDeLaClasse4EstIncluseCellesDesAutresNon)
+{
+    // Tm − θa = 1 and L = 1: U is the loss itself, written to the last bit of the limit.
+    const double d = 0.021;
+    const auto bulle = [](double u) {
+        return InfoBulleIsolation(FeuilleAvec({.l = "1", .départEntrée = "21", .départSortie = "21",
+                                               .retourEntrée = "21", .retourSortie = "21", .qDépart = Exact(u),
+                                               .qRetour = Exact(u)}),
+                                  3);
+    };
+    EXPECT_EQ(bulle(1.5 * d + 0.16), "Départ = Isolation Classe 4 ; Retour = Isolation Classe 4");
+    EXPECT_EQ(bulle(2.0 * d + 0.18), "Départ = Isolation Classe 2 ; Retour = Isolation Classe 2");
+    EXPECT_EQ(bulle(2.6 * d + 0.20), "Départ,(pertes trop élevées)Retour ,(pertes trop élevées)");
+    EXPECT_EQ(ClasseIsolation(std::nextafter(2.0 * d + 0.18, 0.0), d), 3);
+}
+
+TEST(LigneSousPointeur, LaLigneDontLesBordsEncadrentStrictementLePointeur)
+{
+    Grille f;
+    f.SetRows(10);
+    f.SetFixedRows(2);
+    for (int i = 0; i < 10; ++i) f.SetRowHeight(i, 200);
+    f.SetTopRow(5);
+    // Rows 0 and 1 fixed, then row 5 at 400, row 6 at 600 …
+    const auto haut = [&](int i) { return i < 2 ? 200 * i : 400 + 200 * (i - 5); };
+    EXPECT_EQ(LigneSousPointeur(f, 500, haut), 5);
+    EXPECT_EQ(LigneSousPointeur(f, 601, haut), 6);
+    EXPECT_EQ(LigneSousPointeur(f, 600, haut), 0) << "sur un bord";
+    EXPECT_EQ(LigneSousPointeur(f, 100, haut), 0) << "sur les titres";
+    EXPECT_EQ(LigneSousPointeur(f, 5000, haut), 0) << "sous la dernière ligne";
+}
+
+TEST(PerteChaleurMètre, DeuxPiLambdaDeltaTSurLeLogDesDiamètres)
+{
+    EXPECT_NEAR(PerteChaleurMètre(21, 70, 20, 0.04, 10), 6.28318530717958 * 0.04 * 50 / std::log(41.0 / 21), 1e-12);
+    EXPECT_EQ(PerteChaleurMètre(21, 70, 20, 0.04, 0), 999999);
+    EXPECT_EQ(PerteChaleurMètre(21, 70, 20, 0.04, -1), 999999);
+}

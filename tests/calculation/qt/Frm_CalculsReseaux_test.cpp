@@ -1,0 +1,203 @@
+#include "calculation/CommandesCalcul.h"
+#include "calculation/FeuilleResultats.h"
+#include "calculation/IsolationTuyaux.h"
+#include "calculation/PassageReseaux.h"
+#include "calculation/qt/BancHydravex.h"
+#include "calculation/qt/Frm_Calculs.h"
+#include "calculation/qt/Frm_CalculsReseaux.h"
+#include "plateforme/GrilleWidget.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QToolTip>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string T(const QString& texte) { return texte.toStdString(); }
+
+// The results window after a Calculer on the example project, shown by toolbar button 25.
+Frm_CalculsReseaux& RésultatsDeLExemple(BancHydravex& b)
+{
+    Form1& f = b.Fenêtre();
+    b.Ouvre(b.Exemple());
+    f.MnuCalculs->trigger();
+    Frm_Calculs::instance().Command1->click();
+    f.Command1_Click(25);
+    EXPECT_TRUE(Frm_CalculsReseaux::existe());
+    Frm_CalculsReseaux& w = Frm_CalculsReseaux::instance();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    return w;
+}
+
+// A sheet of one section for the tooltip: "15/21", L 10, θa 20, supply at 70 losing 100 W, return
+// at 50 losing 60 W.
+void FeuilleUneSection(Grille& f)
+{
+    ConstruitFeuille(f, 0x00C0FFFF);
+    f.SetRows(5);
+    f.SetTextMatrix(3, 1, "C97:L88");
+    f.SetTextMatrix(3, 2, "Chaufferie");
+    const std::pair<int, const char*> valeurs[] = {{4, "15/21"}, {5, "10"}, {9, "20"}, {10, "70"}, {11, "70"},
+                                                   {12, "50"},    {13, "50"}, {14, "100"}, {15, "60"}};
+    for (const auto& [c, t] : valeurs) f.SetTextMatrix(3, c, t);
+    f.SetRedraw(true);
+}
+
+}  // namespace
+
+TEST(Frm_CalculsReseaux, CachéeEtMontréeDeNouveauAvecLaMêmeFeuilleEtLeMêmeDéfilement)
+{
+    BancHydravex b;
+    Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
+    EXPECT_EQ(T(w.windowTitle()), " Calorvane : Calcul des canalisations.");
+    const Grille& feuille = CalculsHydravex::instance().État().FeuilleRésultats;
+    Grille& g = w.FlexGrid1->grille();
+    ASSERT_EQ(g.Rows(), feuille.Rows());
+    ASSERT_GT(g.Rows(), 6);
+    EXPECT_EQ(g.TextMatrix(1, 1), "Nom\r\nRepère");
+    EXPECT_EQ(g.TextMatrix(4, 1), feuille.TextMatrix(4, 1));
+    EXPECT_EQ(g.FixedRows(), 2);
+    EXPECT_EQ(g.FixedCols(), 2);
+    EXPECT_EQ(g.ColWidth(23), 0) << "colonne masquée";
+    EXPECT_EQ(g.TextMatrix(1, 23), "Rugo-\r\nsité") << "qui garde son texte";
+    // The grid fills the window less its margins.
+    EXPECT_EQ(w.FlexGrid1->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(w.FlexGrid1->width(), w.frameGeometry().width() - 17);
+    EXPECT_EQ(w.FlexGrid1->height(), w.frameGeometry().height() - 40);
+
+    // Pictures of both windows for the eye, when asked for.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        const QDir captures(QString::fromUtf8(dossier));
+        Frm_Calculs& réglages = Frm_Calculs::instance();
+        réglages.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&réglages));
+        ASSERT_TRUE(réglages.grab().save(captures.filePath(QStringLiteral("Frm_Calculs.png"))));
+        réglages.hide();
+        ASSERT_TRUE(w.grab().save(captures.filePath(QStringLiteral("Frm_CalculsReseaux.png"))));
+    }
+
+    w.FlexGrid1->barreVerticale()->setValue(5);
+    ASSERT_EQ(g.TopRow(), 5);
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    b.Fenêtre().Command1_Click(25);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(&Frm_CalculsReseaux::instance(), &w);
+    EXPECT_EQ(g.TopRow(), 5);
+    EXPECT_EQ(g.TextMatrix(4, 1), feuille.TextMatrix(4, 1));
+
+    // A very small window: nothing negative.
+    w.resize(5, 5);
+    EXPECT_GE(w.FlexGrid1->width(), 0);
+    EXPECT_GE(w.FlexGrid1->height(), 0);
+}
+
+TEST(Frm_CalculsReseaux, LeBoutonExportSurLaCelluleVideSeCacheQuandLaFeuilleDéfileDeCôté)
+{
+    BancHydravex b;
+    Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
+    EXPECT_EQ(T(w.Command1->text()), "Export Excel");
+    EXPECT_TRUE(w.Command1->isVisible());
+    EXPECT_EQ(w.Command1->geometry(), w.FlexGrid1->RectangleCellule(0, 1));
+    w.FlexGrid1->barreHorizontale()->setValue(6);
+    EXPECT_FALSE(w.Command1->isVisible());
+    w.FlexGrid1->barreHorizontale()->setValue(w.FlexGrid1->grille().FixedCols());
+    EXPECT_TRUE(w.Command1->isVisible());
+
+    // The export of the window's sheet, opened by the desktop's program; refused during a Calculer.
+    w.Command1->click();
+    ASSERT_EQ(b.faux.programmes.documentsOuverts.size(), 1u);
+    const fs::path classeur = b.faux.programmes.documentsOuverts[0];
+    EXPECT_TRUE(fs::exists(classeur));
+    EXPECT_EQ(w.FlexGrid1->grille().Row(), 3);
+    EXPECT_EQ(w.FlexGrid1->grille().Col(), 1);
+    EXPECT_TRUE(w.FlexGrid1->grille().Redraw());
+    fs::remove_all(classeur.parent_path());
+    CalculsHydravex::instance().État().CalculEnCours = true;
+    w.Command1->click();
+    CalculsHydravex::instance().État().CalculEnCours = false;
+    EXPECT_EQ(b.faux.programmes.documentsOuverts.size(), 1u);
+}
+
+TEST(Frm_CalculsReseaux, LInfoBulleDIsolationSousLePointeur)
+{
+    BancHydravex b;
+    b.Fenêtre();
+    FeuilleUneSection(CalculsHydravex::instance().État().FeuilleRésultats);
+    b.Fenêtre().Command1_Click(25);
+    Frm_CalculsReseaux& w = Frm_CalculsReseaux::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    GrilleWidget& g = *w.FlexGrid1;
+    const int milieu = g.RowPos(3) + g.grille().RowHeight(3) / 2;
+
+    w.FlexGrid1_MouseMove(5610, milieu);
+    EXPECT_EQ(T(g.toolTip()), "") << "hors de la bande : rien ne change";
+    w.FlexGrid1_MouseMove(5611, milieu);
+    EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
+    w.FlexGrid1_MouseMove(6990, 10);
+    EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
+    w.FlexGrid1_MouseMove(6989, 10);
+    EXPECT_EQ(T(g.toolTip()), "") << "sur les titres";
+
+    // The pointer itself over the "Isolation" columns of the section.
+    const QRect isolation = g.RectangleCellule(3, 8);
+    ASSERT_FALSE(isolation.isEmpty());
+    QWidget* surface = g.vue()->viewport();
+    const QPointF position = surface->mapFrom(&g, isolation.center());
+    QMouseEvent déplacement(QEvent::MouseMove, position, surface->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(surface, &déplacement);
+    EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
+
+    // The tooltip as the screen shows it, when asked for.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        QToolTip::showText(g.mapToGlobal(isolation.center()), g.toolTip(), &g);
+        QTest::qWait(300);
+        ASSERT_TRUE(w.screen()->grabWindow(0).save(QDir(QString::fromUtf8(dossier)).filePath(QStringLiteral("InfoBulleIsolation.png"))));
+        QToolTip::hideText();
+    }
+}
+
+TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
+{
+    BancCalcul calcul;
+    RéseauGénéré r;
+    // The generator finds no catalogue radiator for every room of so large a building: one
+    // Calculer, which after the generation stops once the supply sections are written.
+    ASSERT_TRUE(calcul.Génère({1000, 1}, r));
+    Calculer(calcul.contexte, PasseCalculComplète());
+    ASSERT_TRUE(calcul.Messages().empty()) << calcul.Messages()[0].texte;
+
+    BancHydravex b;
+    b.Fenêtre();
+    CalculsHydravex::instance().État().FeuilleRésultats = calcul.état->FeuilleRésultats;
+    b.Fenêtre().Command1_Click(25);
+    Frm_CalculsReseaux& w = Frm_CalculsReseaux::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Grille& g = w.FlexGrid1->grille();
+    ASSERT_GT(g.Rows(), 2000);
+    QScrollBar& barre = *w.FlexGrid1->barreVerticale();
+    const int pas = std::max(1, (barre.maximum() - barre.minimum()) / 25);
+    for (int valeur = barre.minimum(); valeur < barre.maximum(); valeur += pas) {
+        barre.setValue(valeur);
+        QApplication::processEvents();
+        EXPECT_EQ(g.TopRow(), valeur);
+    }
+    barre.setValue(barre.maximum());
+    QApplication::processEvents();
+    const int dernière = g.Rows() - 1;
+    EXPECT_FALSE(w.FlexGrid1->RectangleCellule(dernière, 1).isEmpty()) << "la dernière ligne se voit";
+    const int milieu = w.FlexGrid1->RowPos(dernière) + g.RowHeight(dernière) / 2;
+    w.FlexGrid1_MouseMove(6000, milieu);
+    EXPECT_EQ(T(w.FlexGrid1->toolTip()), InfoBulleIsolation(g, dernière));
+}
