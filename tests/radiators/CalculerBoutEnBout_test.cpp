@@ -20,7 +20,16 @@
 
 TEST(CalculerBoutEnBout, DeuxCalculsJusquAuBoutSurDesBâtimentsGénérés)
 {
-    for (const int radiateurs : {1, 5, 20}) {
+    // The 200-radiator building holds its rooms to 700 W and sizes its radiators for water well
+    // below the supply temperature: its long pipes cool the water on the way to the far rooms,
+    // and a larger room would need more elements than any shipped model takes.
+    struct Cas {
+        int radiateurs;
+        int déperditionsMaxi;
+        double refroidissement;
+    };
+    for (const auto [radiateurs, déperditionsMaxi, refroidissement] : {Cas{1, 2500, 3}, Cas{5, 2500, 3}, Cas{20, 2500, 3},
+                                                                        Cas{200, 700, 18}}) {
         // The first seed whose rooms the shipped catalogues equip without asking for a higher
         // supply temperature (that retry has its own tests).
         std::unique_ptr<BancRadiateurs> br;
@@ -28,7 +37,10 @@ TEST(CalculerBoutEnBout, DeuxCalculsJusquAuBoutSurDesBâtimentsGénérés)
         for (std::uint32_t graine = 1; graine <= 40; ++graine) {
             br = std::make_unique<BancRadiateurs>();
             BancCalcul& b = br->b;
-            if (!b.Génère({.Radiateurs = radiateurs, .Graine = graine, .RadiateursChoisis = true}, r)) continue;
+            if (!b.Génère({.Radiateurs = radiateurs, .Graine = graine, .RadiateursChoisis = true,
+                          .DéperditionsMaxi = déperditionsMaxi, .RefroidissementAmont = refroidissement},
+                         r))
+                continue;
             b.fenêtres.construitFeuille = [&br] { ConstruitFeuilleRadiateurs(br->r); };
             Calculer(b.contexte, PasseCalculComplète());
             if (b.Messages().empty()) break;

@@ -233,7 +233,7 @@ std::vector<Catalogue> CataloguesRadiateurs(const fs::path& suite)
 // cannot deliver it even with the water leaving at the supply temperature. Empty when no model
 // of the catalogues fits.
 std::string ModèleChoisi(const std::vector<Catalogue>& catalogues, double besoin, double ambiante, double départ,
-                            bool sousDimensionné, Hasard& h)
+                            double refroidissement, bool sousDimensionné, Hasard& h)
 {
     std::vector<std::string> candidats;
     for (const Catalogue& c : catalogues) {
@@ -249,7 +249,7 @@ std::string ModèleChoisi(const std::vector<Catalogue>& catalogues, double besoi
                 n = static_cast<int>(std::floor(besoin / parÉlément * 0.8));
             } else {
                 // The water at the radiator a few degrees below the supply, cooling by the drop.
-                const double écart = départ - 3 - Chute / 2 - ambiante;
+                const double écart = départ - refroidissement - Chute / 2 - ambiante;
                 n = static_cast<int>(std::ceil(besoin / (pnom * std::pow(écart / δnom, exposant))));
             }
             if (n < std::max(1, nMini) || n > nMaxi) continue;
@@ -357,7 +357,7 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
         d.PoseEnregistrement(c.colonne, c.ligne, EnregistrementCellule());
         EcritChamp(d, c.colonne, c.ligne, NomLocal, h.Parmi(pièces) + " " + std::to_string(h.Entier(1, 99)));
         EcritChamp(d, c.colonne, c.ligne, TempératureLocal, std::to_string(h.Entier(18, 22)));
-        EcritChamp(d, c.colonne, c.ligne, DéperditionsLocal, std::to_string(h.Entier(300, 2500)));
+        EcritChamp(d, c.colonne, c.ligne, DéperditionsLocal, std::to_string(h.Entier(300, std::max(300, options.DéperditionsMaxi))));
         const int k = TubeRadiateur(v.Dessin(c.colonne, c.ligne));
         EcritChamp(d, c.colonne, c.ligne, LongueurTube(k), Décimale(h.Réel(0.5, 3)));
         const auto choix = [&](std::size_t taille) {
@@ -378,7 +378,7 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
         const double départ = LitRéglage(RéglagesCalcul{}.TempératureDépart());
         if (options.RadiateursChoisis) {
             const bool petit = sousDimensionnés > 0;
-            const std::string choisi = ModèleChoisi(catalogues, besoin, ambiante, départ, petit, h);
+            const std::string choisi = ModèleChoisi(catalogues, besoin, ambiante, départ, options.RefroidissementAmont, petit, h);
             if (choisi.empty()) return Résultat::Échec("aucun radiateur pour " + RéférenceCellule(c.colonne, c.ligne));
             if (petit) --sousDimensionnés;
             EcritChamp(d, c.colonne, c.ligne, RadiateurChoisi, choisi);

@@ -33,6 +33,12 @@ struct OptionsRéseau {
     // Fields 53 and 54 of every radiator: a real flow about its design flow (written "###,##0",
     // so with a no-break space from 1 000 kg/h) and a return temperature.
     bool DébitsRéels = false;
+    // The largest room heat loss drawn (W, from 300): a large building whose every room the
+    // shipped catalogues must equip holds its rooms smaller.
+    int DéperditionsMaxi = 2500;
+    // How far below the supply temperature the water reaches the radiators they are sized for
+    // (°C): the far radiators of a large building get water cooled by the pipes on the way.
+    double RefroidissementAmont = 3;
 };
 
 struct RéseauGénéré {
