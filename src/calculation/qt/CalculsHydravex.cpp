@@ -65,6 +65,25 @@ void CalculsHydravex::Calculer()
     if (Frm_CalculsReseaux::existe()) Frm_CalculsReseaux::instance().Actualise();
 }
 
+bool CalculsHydravex::CommeCalculer(const std::function<void(ContexteCalcul&)>& commande)
+{
+    if (m_form == nullptr || CalculEnCours()) return false;
+    Form1& f = *m_form;
+    f.Frame1->setEnabled(false);
+    {
+        ÉtatCalcul& état = *m_état;
+        état.CalculEnCours = true;
+        // Whatever way the command ends, a later Calculer is accepted again.
+        const std::unique_ptr<ÉtatCalcul, void (*)(ÉtatCalcul*)> fin(&état, [](ÉtatCalcul* é) { é->CalculEnCours = false; });
+        ContexteCalcul c = Contexte();
+        commande(c);
+    }
+    if (m_form == nullptr) return true;
+    f.Frame1->setEnabled(true);
+    if (Frm_CalculsReseaux::existe()) Frm_CalculsReseaux::instance().Actualise();
+    return true;
+}
+
 void CalculsHydravex::Enregistrer()
 {
     if (m_form == nullptr || CalculEnCours()) return;

@@ -7,6 +7,7 @@
 #include "calculation/ContexteCalcul.h"
 #include "calculation/EtatCalcul.h"
 
+#include <functional>
 #include <memory>
 
 class Form1;
@@ -30,6 +31,10 @@ public:
 
     // Calculer, refused while one runs; the panel takes no edit meanwhile.
     void Calculer();
+    // A command of another window that runs the calculation pass (the radiator sheet's
+    // balancing): refused while a Calculer runs (false), and run as one, the panel disabled and
+    // the commands that would change the project waiting, the results window shown again after.
+    bool CommeCalculer(const std::function<void(ContexteCalcul&)>& commande);
     // Enregistrer of the settings window, refused while a Calculer runs.
     void Enregistrer();
     // The clearing of an input's change; nothing while a Calculer runs.

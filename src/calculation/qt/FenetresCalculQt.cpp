@@ -4,13 +4,11 @@
 #include "calculation/qt/Frm_Calculs.h"
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/PanneauWidget.h"
+#include "plateforme/BandeProgression.h"
 #include "plateforme/CouleursQt.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,15 +68,9 @@ void FenetresCalculQt::ProgressionPrépare(AfficheurProgression afficheur, doubl
         return;
     }
     const ProgressionPanneau p{*m_calculs.Principale().Frame1};
-    QLabel* image = p.panneau.PictureAide;
-    const QSize taille(std::max(1, p.pixels(largeur)), std::max(1, p.pixels(255)));
-    image->resize(taille);
-    QPixmap fond(taille);
-    fond.fill(CouleurQt(m_calculs.Principale().Variables().CouleurInactive));
-    image->setPixmap(fond);
-    image->show();
+    PrépareBandeProgression(*p.panneau.PictureAide, QSize(p.pixels(largeur), p.pixels(255)),
+                            CouleurQt(m_calculs.Principale().Variables().CouleurInactive));
     p.panneau.Label2->show();
-    image->repaint();
 }
 
 void FenetresCalculQt::ProgressionEfface(AfficheurProgression afficheur)
@@ -87,10 +79,8 @@ void FenetresCalculQt::ProgressionEfface(AfficheurProgression afficheur)
         if (m_feuille != nullptr) m_feuille->ProgressionEfface(afficheur);
         return;
     }
-    QLabel* image = m_calculs.Principale().Frame1->PictureAide;
-    QPixmap fond(image->size());
-    fond.fill(CouleurQt(m_calculs.Principale().Variables().CouleurInactive));
-    image->setPixmap(fond);
+    EffaceBandeProgression(*m_calculs.Principale().Frame1->PictureAide,
+                           CouleurQt(m_calculs.Principale().Variables().CouleurInactive));
 }
 
 void FenetresCalculQt::ProgressionCase(AfficheurProgression afficheur, double x1, double y1, double x2, double y2)
@@ -100,15 +90,8 @@ void FenetresCalculQt::ProgressionCase(AfficheurProgression afficheur, double x1
         return;
     }
     const ProgressionPanneau p{*m_calculs.Principale().Frame1};
-    QLabel* image = p.panneau.PictureAide;
-    QPixmap dessin = image->pixmap();
-    if (dessin.isNull()) return;
-    {
-        QPainter peintre(&dessin);
-        peintre.fillRect(QRect(QPoint(p.pixels(x1), p.pixels(y1)), QPoint(p.pixels(x2), p.pixels(y2))), Qt::red);
-    }
-    image->setPixmap(dessin);
-    image->repaint();
+    CaseBandeProgression(*p.panneau.PictureAide,
+                         QRect(QPoint(p.pixels(x1), p.pixels(y1)), QPoint(p.pixels(x2), p.pixels(y2))));
 }
 
 void FenetresCalculQt::ProgressionLégende(AfficheurProgression afficheur, const std::string& texte)

@@ -233,6 +233,20 @@ public:
     };
     static void DéfinitRapports(RappelsRapports rappels) { s_rapports = std::move(rappels); }
 
+    // The radiator sheet belongs to a later folder: main() gives the way to show it (toolbar
+    // button 28) and to hide it (the panel's edits, Open and the command-line open, before
+    // anything else). Hiding a sheet that was never made does nothing. Without them, button 28
+    // does nothing.
+    struct RappelsFeuille {
+        std::function<void()> Montre;
+        std::function<void()> Masque;
+    };
+    static void DéfinitFeuilleRadiateurs(RappelsFeuille rappels) { s_feuille = std::move(rappels); }
+    static void MasqueFeuilleRadiateurs()
+    {
+        if (s_feuille.Masque) s_feuille.Masque();
+    }
+
     // Keeps a window above all others, or releases it.
     static void WindowOnTop(QWidget& fenêtre);
     static void WindowNotOnTop(QWidget& fenêtre);
@@ -332,5 +346,6 @@ private:
     inline static LecteurPDF s_lecteurPDF;
     inline static std::function<void(Form1&)> s_courbeRégulation;
     inline static RappelsRapports s_rapports;
+    inline static RappelsFeuille s_feuille;
     bool m_coloriseEnAttente = false;  // a preview's recolouring is already scheduled
 };

@@ -38,7 +38,6 @@ void Form1::Command1_Click(int Index) { ::Command1_Click(*m_édition, Index); }
 
 void Form1::CommandeBarre(int index)
 {
-    // The radiator sheet is not part of the program yet: its button does nothing.
     switch (index) {
     case 0: OuvrirDossier(); break;
     case 1: NouveauDossier(); break;
@@ -68,6 +67,9 @@ void Form1::CommandeBarre(int index)
     case 26: m_ports.programmes.LanceProgramme("Tessivar"); break;
     case 27:
         if (s_courbeRégulation) s_courbeRégulation(*this);
+        break;
+    case 28:
+        if (s_feuille.Montre) s_feuille.Montre();
         break;
     case 29:
         if (s_rapports.CourbePompe) s_rapports.CourbePompe(*this);

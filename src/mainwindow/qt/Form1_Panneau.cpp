@@ -65,6 +65,7 @@ void Form1::CâblePanneau()
 
     Frame1->Rappels.EffacementDébit = [this] { EffacementDébitSaisie(); };
     Frame1->Rappels.AffichageVertical = [this] { AffichageVertical(); };
+    Frame1->Rappels.MasqueFeuilleRadiateurs = [] { MasqueFeuilleRadiateurs(); };
     Frame1->Rappels.AjoutePièce = [this](CelluleDessin) { ListeDesLocaux().AjoutePièce(); };
     Frame1->Rappels.SaisieDzéta = [this](int i) {
         Frm_PertesParticulières::OuvreÉditeur(*Frame1->Text1[static_cast<std::size_t>(i)],

@@ -70,6 +70,8 @@ void Form1::NouveauDossier()
 void Form1::OuvrirDossier()
 {
     if (CalculEnCours()) return;
+    // The sheet shows the project being left: it goes first, whatever the dialog's outcome.
+    MasqueFeuilleRadiateurs();
     const ChoixOuverture choix = DemandeOuvertureProjet(m_ports.dialogues);
     if (choix.genre == ChoixOuverture::Genre::Annulé) return;
     if (choix.genre == ChoixOuverture::Genre::ÉtudeSdv) {
@@ -95,6 +97,7 @@ void Form1::OuvrirDossier()
 
 void Form1::OuvreSuiteDoubleClic(const std::string& chemin)
 {
+    MasqueFeuilleRadiateurs();
     // A file that cannot be opened leaves a new project without a path: the next save asks for a
     // name instead of overwriting the file named on the command line.
     ProjetLu projet;

@@ -1,0 +1,37 @@
+#include "plateforme/BandeProgression.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+
+void PrépareBandeProgression(QLabel& image, QSize taille, const QColor& fond)
+{
+    taille = taille.expandedTo(QSize(1, 1));
+    image.resize(taille);
+    QPixmap dessin(taille);
+    dessin.fill(fond);
+    image.setPixmap(dessin);
+    image.show();
+    image.repaint();
+}
+
+void EffaceBandeProgression(QLabel& image, const QColor& fond)
+{
+    QPixmap dessin(image.size().expandedTo(QSize(1, 1)));
+    dessin.fill(fond);
+    image.setPixmap(dessin);
+}
+
+void CaseBandeProgression(QLabel& image, const QRect& rectangle)
+{
+    QPixmap dessin = image.pixmap();
+    if (dessin.isNull()) return;
+    {
+        QPainter peintre(&dessin);
+        peintre.fillRect(rectangle, Qt::red);
+    }
+    image.setPixmap(dessin);
+    image.repaint();
+}
