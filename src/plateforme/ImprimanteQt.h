@@ -1,7 +1,10 @@
 #pragma once
 // The printer (QPrinter): the system's default printer at first use, or a PDF file when one is
-// named (tests).
+// named (tests). The page surface is a SurfaceQt over the document's painter, in twips at the
+// printer's resolution.
+#include "plateforme/SurfaceQt.h"
 #include "socle/Ports.h"
+#include "socle/SurfaceEnregistree.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -31,6 +34,7 @@ public:
     Résultat NouvellePage() override;
     Résultat FinDocument() override;
     void AbandonneDocument() override;
+    Surface& SurfacePage() override;
 
 private:
     bool EnPdf() const { return !m_fichierPdf.isEmpty(); }
@@ -43,4 +47,6 @@ private:
     QString m_fichierPdf;
     std::unique_ptr<QPrinter> m_imprimante;
     QPainter m_peintre;
+    std::unique_ptr<SurfaceQt> m_surface;  // while a document is open
+    SurfaceEnregistrée m_horsDocument;     // draws nothing, forgets what it is given
 };
