@@ -71,10 +71,6 @@ bool CalculsHydravex::CommeCalculer(const std::function<void(ContexteCalcul&)>& 
     Form1& f = *m_form;
     f.Frame1->setEnabled(false);
     {
-        ÉtatCalcul& état = *m_état;
-        état.CalculEnCours = true;
-        // Whatever way the command ends, a later Calculer is accepted again.
-        const std::unique_ptr<ÉtatCalcul, void (*)(ÉtatCalcul*)> fin(&état, [](ÉtatCalcul* é) { é->CalculEnCours = false; });
         ContexteCalcul c = Contexte();
         commande(c);
     }

@@ -13,6 +13,7 @@
 #include "plateforme/IconeAide.h"
 #include "plateforme/PremierPlan.h"
 #include "plateforme/Twips.h"
+#include "radiators/AideFeuille.h"
 #include "radiators/ConstructionFeuille.h"
 #include "radiators/FeuilleRadiateurs.h"
 

@@ -55,6 +55,7 @@ public:
         std::function<void()> CourbeRégulation;        // the heating curve, not modal
         std::function<void()> CourbePompe;             // the pump curves, not modal
         std::function<void()> VidéoAide;               // the video help
+        std::function<bool()> ChargementCatalogue;     // the browser is filling its lists
     };
     static void DéfinitRappels(Rappels rappels) { s_rappels = std::move(rappels); }
 
@@ -130,7 +131,13 @@ private:
     // The events of the sheet are refused while the calculation runs (it lets events through).
     bool Occupée() const;
     void PlaceBoîteÉdition();
-    void ÉtapeFinale(ContexteRadiateurs& r);
+    // The closing step of the commands (the valve advice).
+    void ÉtapeFinale();
+    void Imprime();
+    // A message box in front of the sheet (released from the top around it).
+    void Message(const std::string& texte, IcôneMessage icône, const std::string& titre);
+    // A window of a later folder that was not installed.
+    void ApplicationAbsente();
 
     const Ports& m_ports;
     ÉtatFenêtreRadiateurs m_état;
