@@ -123,7 +123,7 @@ void Frm_RadiateursCalculs::SSTab3_Click(int onglet)
         ::SSTab3_Click(r, onglet, [this] {
             // The waiting text shows while the summary is built.
             TextAide->setPlainText(QString::fromStdString(m_état.TextAide));
-            TextAide->repaint();
+            TextAide->viewport()->repaint();
         });
     });
 }

@@ -77,6 +77,27 @@ public:
     }
 };
 
+// Runs `action` at each event of `type` that `objet` receives.
+class FiltreÉvénements : public QObject {
+public:
+    FiltreÉvénements(QObject* objet, QEvent::Type type, std::function<void()> action)
+        : objet_(objet), type_(type), action_(std::move(action))
+    {
+        objet_->installEventFilter(this);
+    }
+    ~FiltreÉvénements() override { objet_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == type_) action_();
+        return false;
+    }
+
+private:
+    QObject* objet_;
+    QEvent::Type type_;
+    std::function<void()> action_;
+};
+
 // A click of the mouse on a cell of the sheet as shown.
 void CliqueCellule(Frm_RadiateursCalculs& w, int ligne, int colonne, Qt::MouseButton bouton = Qt::LeftButton,
                    Qt::KeyboardModifiers touches = {})
@@ -203,7 +224,9 @@ TEST(Frm_RadiateursCalculs, UneListeDuPanneauEtOuvrirLaCachentSansJamaisLaFaire)
     f.SélectionneCellule(cellule->colonne, cellule->ligne);
     QComboBox* robinets = f.Frame1->Combo2[0];
     ASSERT_GT(robinets->count(), 1);
-    robinets->setCurrentIndex(robinets->currentIndex() == 1 ? 2 : 1);
+    const int autre = robinets->currentIndex() == 1 ? 2 : 1;
+    robinets->setCurrentIndex(autre);
+    emit robinets->activated(autre);
     EXPECT_FALSE(w.isVisible()) << "la feuille ne correspond plus aux saisies";
 
     f.Command1[28]->setEnabled(true);
@@ -221,8 +244,9 @@ TEST(Frm_RadiateursCalculs, LOngletRécapitulationLaRemplitEtRevenirRendLesBouto
     BancFeuille b;
     b.ExempleCalculé(1);
     Frm_RadiateursCalculs& w = b.Fenêtre2();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     std::vector<std::string> aidesVues;
-    b.faux.événements.pendant = [&] { aidesVues.push_back(T(w.TextAide->toPlainText())); };
+    FiltreÉvénements peint(w.TextAide->viewport(), QEvent::Paint, [&] { aidesVues.push_back(T(w.TextAide->toPlainText())); });
     w.SSTab3Onglets->setCurrentIndex(1);
     EXPECT_TRUE(w.FlexGrid[1]->isVisible());
     EXPECT_FALSE(w.FlexGrid[0]->isVisible());
@@ -270,14 +294,14 @@ TEST(Frm_RadiateursCalculs, EntréeDeuxFoisDansLaBoîteDimensionneDeuxFois)
         QTest::keyClicks(w.Text1, QString::fromUtf8(nombre) + QString::fromStdString(modèleAvant.substr(modèleAvant.find(" - "))));
         QTest::keyClick(w.Text1, Qt::Key_Return);
     };
-    tape("30");
+    tape("20");
     EXPECT_TRUE(w.Text1->isVisible()) << "Entrée laisse la boîte ouverte";
     const std::string débit1 = b.Feuille().TextMatrix(11, 3);
     const std::string champ1 = b.Champ(repère, DébitRéelRadiateur);
-    EXPECT_EQ(b.Feuille().TextMatrix(8, 3).find("30 - "), 0u) << b.Feuille().TextMatrix(8, 3);
+    EXPECT_EQ(b.Feuille().TextMatrix(8, 3).find("20 - "), 0u) << b.Feuille().TextMatrix(8, 3);
     EXPECT_NE(débit1, débitAvant);
-    tape("25");
-    EXPECT_EQ(b.Feuille().TextMatrix(8, 3).find("25 - "), 0u) << b.Feuille().TextMatrix(8, 3);
+    tape("18");
+    EXPECT_EQ(b.Feuille().TextMatrix(8, 3).find("18 - "), 0u) << b.Feuille().TextMatrix(8, 3);
     EXPECT_NE(b.Feuille().TextMatrix(11, 3), débit1) << "dimensionnée une seconde fois";
     EXPECT_NE(b.Champ(repère, DébitRéelRadiateur), champ1) << "le champ 53 suit";
     EXPECT_EQ(w.FlexGrid[0]->grille().TextMatrix(8, 3), b.Feuille().TextMatrix(8, 3)) << "l'écran montre le modèle";
