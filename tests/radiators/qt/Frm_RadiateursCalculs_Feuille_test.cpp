@@ -11,6 +11,7 @@
 #include "radiators/FeuilleRadiateurs.h"
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 #include "shared/ChampsCellule.h"
+#include "socle/ChampsFichier.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -196,8 +197,10 @@ TEST(Frm_RadiateursCalculs, LaLargeurSuitLesColonnesEtLAgrandissementEstRefusé)
     w.resize(largeur + 200, w.height() + 90);
     QTest::qWait(20);
     EXPECT_EQ(w.width(), largeur) << "la largeur revient à celle des colonnes";
-    const int hauteur = w.height();
-    EXPECT_EQ(w.TextAide->geometry().bottom() + 1, (hauteur * 15 - 1500 + 930) / 15 + (w.TextAide->y() - (hauteur * 15 - 1500) / 15));
+    // The heights follow the window's, frame included: the help line 1500 twips above its bottom.
+    const int hauteur = (w.frameGeometry().height()) * 15;
+    EXPECT_EQ(w.TextAide->geometry(), QRect(80 / 15, (hauteur - 1500) / 15, grille / 15, 930 / 15));
+    EXPECT_EQ(w.FlexGrid[0]->height(), (hauteur - 2500) / 15);
 
     w.setWindowState(Qt::WindowMaximized);
     QTest::qWait(20);
@@ -252,11 +255,13 @@ TEST(Frm_RadiateursCalculs, LOngletRécapitulationLaRemplitEtRevenirRendLesBouto
     EXPECT_FALSE(w.FlexGrid[0]->isVisible());
     const Grille& récap = w.FlexGrid[1]->grille();
     ASSERT_GT(récap.Rows(), 3);
-    bool radiateur = false;
-    for (int ligne = 0; ligne < récap.Rows(); ++ligne)
-        for (int c = 0; c < récap.Cols(); ++c) radiateur = radiateur || récap.TextMatrix(ligne, c).find("Calidrome") != std::string::npos ||
-                                                         !récap.TextMatrix(ligne, c).empty();
-    EXPECT_TRUE(radiateur);
+    // The first radiator's brand has its line in the summary.
+    const std::string marque = b.Feuille().TextMatrix(6, 3);
+    ASSERT_FALSE(CelluleVide(marque));
+    bool ligne = false;
+    for (int l = 0; l < récap.Rows(); ++l)
+        for (int c = 0; c < récap.Cols(); ++c) ligne = ligne || récap.TextMatrix(l, c).find(SansBlancs(marque)) != std::string::npos;
+    EXPECT_TRUE(ligne) << marque;
     EXPECT_EQ(récap.Rows(), CalculsHydravex::instance().État().Récapitulation.Rows());
     EXPECT_TRUE(std::find(aidesVues.begin(), aidesVues.end(), std::string(TexteAttenteRécapitulation)) != aidesVues.end())
         << "le texte d'attente se voit pendant la récapitulation";
@@ -389,4 +394,64 @@ TEST(Frm_RadiateursCalculs, CalculerDeuxFoisSurLExempleVaJusquAuBout)
     EXPECT_TRUE(w.Command1[5]->isEnabled());
     EXPECT_TRUE(w.Command1[2]->isEnabled());
     for (int bouton = 23; bouton <= 29; ++bouton) EXPECT_TRUE(b.Fenêtre().Command1[bouton]->isEnabled()) << bouton;
+}
+
+TEST(Frm_RadiateursCalculs, LEquilibrageRefuseUneSaisieFausseLaCacheEtUneFoisCorrigéeVaJusquAuBout)
+{
+    BancFeuille b;
+    b.ExempleCalculé(1);
+    Frm_RadiateursCalculs& w = b.Fenêtre2();
+    Form1& f = b.Fenêtre();
+    ASSERT_TRUE(w.isVisible());
+    const std::vector<std::string> repères = b.Repères();
+    ASSERT_EQ(repères.size(), 5u);
+    for (const std::string& repère : repères) ASSERT_TRUE(CelluleVide(b.Champ(repère, PressionÉquilibrage))) << repère;
+
+    // A radiator's room without its heat loss: Calculer's input check refuses it, the sheet is
+    // unloaded (hidden) and nothing is calculated.
+    const auto cellule = CelluleDuRepère(repères[2]);
+    ASSERT_TRUE(cellule);
+    GrilleDonnéesCellule& données = b.v().DonnéesCellule;
+    const std::string pertes = LitChamp(données, cellule->colonne, cellule->ligne, DéperditionsLocal);
+    EcritChamp(données, cellule->colonne, cellule->ligne, DéperditionsLocal, "0");
+    w.Command1[4]->click();
+    ASSERT_EQ(b.faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.faux.dialogues.messages[0].texte.rfind("Erreur de saisie constatée sur cette cellule", 0), 0u)
+        << b.faux.dialogues.messages[0].texte;
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(Frm_RadiateursCalculs::existe());
+    EXPECT_TRUE(CelluleVide(b.Champ(repères[0], PressionÉquilibrage)));
+    EXPECT_FALSE(CalculsHydravex::instance().CalculEnCours());
+
+    // Mended: the balancing runs the whole pass, balances every radiator and enables the toolbar.
+    EcritChamp(données, cellule->colonne, cellule->ligne, DéperditionsLocal, pertes);
+    f.Command1[28]->click();
+    ASSERT_TRUE(w.isVisible());
+    b.faux.dialogues.messages.clear();
+    w.Command1[4]->click();
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.Messages()[0];
+    for (const std::string& repère : repères) {
+        EXPECT_FALSE(CelluleVide(b.Champ(repère, PressionÉquilibrage))) << repère;
+        EXPECT_FALSE(CelluleVide(b.Champ(repère, KVÉquilibrage))) << repère;
+        EXPECT_FALSE(CelluleVide(b.Champ(repère, PressionDisponible))) << repère;
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(CelluleVide(w.FlexGrid[0]->grille().TextMatrix(18, 3))) << "l'écran montre l'équilibrage";
+    for (int bouton = 23; bouton <= 29; ++bouton) EXPECT_TRUE(f.Command1[bouton]->isEnabled()) << bouton;
+    EXPECT_TRUE(w.Command1[5]->isEnabled());
+    EXPECT_TRUE(f.Frame1->isEnabled());
+    EXPECT_FALSE(CalculsHydravex::instance().CalculEnCours());
+
+    // An incomplete sheet: the message, nothing run.
+    const Grille& g = b.Feuille();
+    b.Feuille().SetTextMatrix(8, 4, "");
+    w.Actualise();
+    EXPECT_TRUE(CelluleVide(w.FlexGrid[0]->grille().TextMatrix(8, 4)));
+    w.Command1[4]->click();
+    ASSERT_EQ(b.faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.faux.dialogues.messages[0].texte, MessageSaisieErronée);
+    EXPECT_EQ(b.faux.dialogues.messages[0].titre, "Hydravex");
+    EXPECT_FALSE(b.v().ErreurFeuilleRadiateurs);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(g.TextMatrix(8, 4), "");
 }
