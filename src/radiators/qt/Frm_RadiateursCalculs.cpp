@@ -42,6 +42,10 @@ constexpr int GaucheBande = 3120;
 constexpr int HautLégende = 40;
 constexpr int HautBande = 300;
 constexpr int HauteurBande = 255;
+// The grids' font: Liberation Sans is wider than the suite's face; at 7.5 points "Equilibrage "
+// fits its 900-twip column.
+constexpr const char* PoliceFeuille = "MS Sans Serif";
+constexpr double TaillePoliceFeuille = 7.5;
 
 struct BoutonFeuille {
     int index;
@@ -227,6 +231,8 @@ void Frm_RadiateursCalculs::CréeOnglets()
     for (std::size_t i = 0; i < FlexGrid.size(); ++i) {
         FlexGrid[i] = new GrilleWidget(SSTab3);
         FlexGrid[i]->setObjectName(QStringLiteral("FlexGrid_%1").arg(i));
+        FlexGrid[i]->grille().SetFontName(PoliceFeuille);
+        FlexGrid[i]->grille().SetFontSize(TaillePoliceFeuille);
     }
     FlexGrid[1]->hide();
     // The sheet as designed, before its first building: its nine columns, no table.
@@ -382,8 +388,12 @@ void Frm_RadiateursCalculs::Actualise()
         if (i == 0 && modèle.Cols() != ColonnesFeuille) continue;
         if (m_copiées[i] && modèle.Version() == m_versions[i]) continue;
         FlexGrid[i]->RemplaceGrille(modèle);
-        // The calculation may leave its grid's repaint off: the copy shows what it holds.
-        FlexGrid[i]->grille().SetRedraw(true);
+        // The calculation may leave its grid's repaint off: the copy shows what it holds, in the
+        // window's own font, small enough for the row titles' narrow column.
+        Grille& copie = FlexGrid[i]->grille();
+        copie.SetFontName(PoliceFeuille);
+        copie.SetFontSize(TaillePoliceFeuille);
+        copie.SetRedraw(true);
         m_versions[i] = modèle.Version();
         m_copiées[i] = true;
         largeurs = largeurs || i == 0;
