@@ -145,6 +145,7 @@ private:
     std::array<bool, 2> m_copiées{};
     bool m_miseEnPage = false;
     bool m_traitement = false;
+    bool m_boîteRetenue = false;  // the edit box disabled while the browser opens from it
     double m_largeurBande = 0;
     inline static Rappels s_rappels;
 };

@@ -8,6 +8,7 @@
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -89,13 +90,17 @@ bool Frm_RadiateursCalculs::eventFilter(QObject* objet, QEvent* évènement)
         Text1->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    case QEvent::FocusOut:
-        // Only the engineer's leaving the box writes it back, not the window hiding it.
-        if (m_état.Text1.Visible && !m_traitement && Text1->isVisible()) {
+    case QEvent::FocusOut: {
+        // Only the engineer's leaving the box for another control of the sheet writes it back:
+        // not the window hiding it or disabling it, nor another window taking the keyboard.
+        const Qt::FocusReason raison = static_cast<QFocusEvent*>(évènement)->reason();
+        if (raison == Qt::ActiveWindowFocusReason || raison == Qt::PopupFocusReason) break;
+        if (m_état.Text1.Visible && !m_traitement && !m_boîteRetenue && Text1->isVisible()) {
             m_état.Text1.Texte = Text1->text().toStdString();
             Traite([](ContexteRadiateurs& r) { Text1_LostFocus(r); });
         }
         break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(évènement)->button() == Qt::RightButton) {
@@ -105,10 +110,12 @@ bool Frm_RadiateursCalculs::eventFilter(QObject* objet, QEvent* évènement)
                 return true;
             }
             m_état.Text1.Texte = Text1->text().toStdString();
+            m_boîteRetenue = true;
             Text1->setEnabled(false);
             QApplication::processEvents();
             s_rappels.Catalogue(ModeCatalogue::SansModalité);
             Text1->setEnabled(true);
+            m_boîteRetenue = false;
             return true;
         }
         break;

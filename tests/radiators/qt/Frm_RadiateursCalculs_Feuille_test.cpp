@@ -351,6 +351,16 @@ TEST(Frm_RadiateursCalculs, UnClicDroitPendantLeChargementDUnCatalogueNeFaitRien
     EXPECT_TRUE(CelluleVide(b.Feuille().TextMatrix(6, 4)));
     EXPECT_TRUE(CelluleVide(w.FlexGrid[0]->grille().TextMatrix(8, 4)));
     EXPECT_TRUE(CelluleVide(b.Champ(repère, RadiateurChoisi)));
+
+    // A right click in the edit box: the browser without modality, the box usable again after.
+    CliqueCellule(w, 8, 3);
+    ASSERT_TRUE(w.Text1->isVisible()) << w.État().Text1.Visible << " " << b.Feuille().Row() << "," << b.Feuille().Col()
+                                      << " " << w.État().LigneEdition << "," << w.État().ColonneEdition;
+    QTest::mouseClick(w.Text1, Qt::RightButton);
+    EXPECT_EQ(ouvertures, 2);
+    EXPECT_EQ(mode, ModeCatalogue::SansModalité);
+    EXPECT_TRUE(w.Text1->isEnabled());
+    EXPECT_TRUE(w.Text1->isVisible());
 }
 
 TEST(Frm_RadiateursCalculs, UnBoutonSansSaFenêtreLeDitEtLesAutresFinissentParLEtapeFinale)
@@ -454,4 +464,52 @@ TEST(Frm_RadiateursCalculs, LEquilibrageRefuseUneSaisieFausseLaCacheEtUneFoisCor
     EXPECT_FALSE(b.v().ErreurFeuilleRadiateurs);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(g.TextMatrix(8, 4), "");
+}
+
+TEST(Frm_RadiateursCalculs, ImprimerAnnuléNeChangeRienEtUnEchecSeDitOùIlSeProduit)
+{
+    BancFeuille b;
+    b.ExempleCalculé(1);
+    Frm_RadiateursCalculs& w = b.Fenêtre2();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const std::filesystem::path compteur = b.dossier.Chemin() / "NuméroPagination";
+    CliqueCellule(w, 9, 4);
+    ASSERT_TRUE(w.Text1->isVisible());
+    const int ligne = b.Feuille().Row();
+    const int colonne = b.Feuille().Col();
+    const std::uint64_t version = b.Feuille().Version();
+
+    // The printer dialog cancelled: nothing printed, read or written.
+    b.faux.imprimante.réponsesDialogue = {false};
+    w.Command1[0]->click();
+    EXPECT_TRUE(b.faux.imprimante.actions.empty());
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.Messages()[0];
+    EXPECT_FALSE(std::filesystem::exists(compteur));
+    EXPECT_EQ(b.Feuille().Row(), ligne);
+    EXPECT_EQ(b.Feuille().Col(), colonne);
+    EXPECT_EQ(w.FlexGrid[0]->grille().Row(), ligne);
+    EXPECT_EQ(w.État().GrilleCourante, 0);
+    (void)version;
+
+    // The summary printed unseen, numbered from 1; a printer failing mid-job is told at once.
+    w.SSTab3Onglets->setCurrentIndex(1);
+    b.faux.imprimante.réponsesDialogue = {true};
+    w.Command1[0]->click();
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.Messages()[0];
+    const auto imprimé = [&](const std::string& texte) {
+        return std::any_of(b.faux.imprimante.actions.begin(), b.faux.imprimante.actions.end(),
+                           [&](const ActionImpression& a) { return a.genre == ActionImpression::Genre::Texte && a.texte == texte; });
+    };
+    EXPECT_TRUE(imprimé("Récapitulation des radiateurs à eau chaude."));
+    EXPECT_TRUE(std::filesystem::exists(compteur));
+    EXPECT_EQ(w.État().GrilleCourante, 1);
+
+    b.faux.imprimante.réponsesDialogue = {true};
+    b.faux.imprimante.genreEnÉchec = ActionImpression::Genre::Image;
+    b.faux.imprimante.occurrenceEnÉchec = 2;
+    w.Command1[0]->click();
+    ASSERT_EQ(b.faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(b.faux.dialogues.messages[0].icône, IcôneMessage::Critique);
+    EXPECT_NE(b.faux.dialogues.messages[0].texte, MessageApplicationAbsente);
+    EXPECT_TRUE(w.isVisible());
 }
