@@ -67,6 +67,7 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
     f.SetCols(ColonnesFeuille);
     r.fenêtre.Text1.Visible = false;
     r.fenêtre.Text1.Texte.clear();
+    r.fenêtre.OublieModifiables();
     const int nombreRadiateurs = v.NombreRadiateurs();
     FeuilleConstruction(f, nombreRadiateurs, v.CouleurInactive, v.CouleurActive);
     f.SetRow(1);
@@ -155,6 +156,7 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
                 f.SetRow(L + d);
                 f.SetCol(C);
                 f.SetCellBackColor(!v.FeuilleRadiateursChargée ? v.CouleurActive : v.CouleurInactive);
+                r.fenêtre.MarqueModifiable(L + d, C, !v.FeuilleRadiateursChargée);
             }
             if (!v.FeuilleRadiateursChargée) {
                 écrit(DécalageEquilibrage, "");

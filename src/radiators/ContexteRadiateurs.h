@@ -5,8 +5,12 @@
 // grid: the edit box laid over a cell, the cell under it, the grid in use and the help line.
 #include "calculation/ContexteCalcul.h"
 
+#include "socle/Couleur.h"
+
 #include <cstddef>
+#include <set>
 #include <string>
+#include <utility>
 
 // The edit box Text1(0) of the sheet window: its text, whether it shows, the cell it lies over
 // and the part of its text selected (what typing replaces).
@@ -29,7 +33,24 @@ struct ÉtatFenêtreRadiateurs {
     std::string TextAide;  // the help line under the sheet
     // The summary is being built: a second request is ignored and no sizing starts meanwhile.
     bool RécapitulationEnCours = false;
+
+    // The cells the engineer may choose in (Radiateur, Type and Modèle of each radiator column of
+    // a sheet built for choosing), set by the building where it paints them editable. Clicks are
+    // aimed by this flag, never by a cell's colour, which the edit box moves from cell to cell.
+    bool CelluleModifiable(int ligne, int colonne) const { return modifiables_.contains({ligne, colonne}); }
+    void MarqueModifiable(int ligne, int colonne, bool modifiable)
+    {
+        if (modifiable) modifiables_.insert({ligne, colonne});
+        else modifiables_.erase({ligne, colonne});
+    }
+    void OublieModifiables() { modifiables_.clear(); }
+
+private:
+    std::set<std::pair<int, int>> modifiables_;
 };
+
+// The back colour of the edit box, which also marks the sheet's cell it lies over: a pale yellow.
+inline constexpr Couleur CouleurBoîteÉdition = 0x00C0FFFFu;
 
 struct ContexteRadiateurs {
     ContexteCalcul& calcul;
