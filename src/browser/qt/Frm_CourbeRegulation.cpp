@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -97,18 +96,11 @@ void Frm_CourbeRegulation::resizeEvent(QResizeEvent* événement)
     DemandeTracé();
 }
 
-void Frm_CourbeRegulation::DemandeTracé()
-{
-    if (m_tracéDemandé) return;
-    m_tracéDemandé = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_tracéDemandé) TracéGraphique();
-    });
-}
+void Frm_CourbeRegulation::DemandeTracé() { m_tracé.Demande(); }
 
 void Frm_CourbeRegulation::TracéGraphique()
 {
-    m_tracéDemandé = false;
+    m_tracé.Fait();
     const VariablesCommunes& v = m_f.Variables();
     const int hautMenu = height() - PixelsArrondisDepuisTwips(HauteurFenêtre);
     // The picture from the window's outer size, as the design places it.

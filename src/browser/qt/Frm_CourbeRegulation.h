@@ -4,6 +4,8 @@
 // pointer; the tooltip reads it out. Menus "&Paramètres" (the parameters dialog, modal) and
 // "Imprimer" (Scaldorn started, this window left open). Redrawn at each resize and "Valider",
 // several requests in a row giving one drawing.
+#include "plateforme/AppelRegroupe.h"
+
 #include <QDialog>
 #include <QImage>
 
@@ -37,6 +39,6 @@ private:
 
     Form1& m_f;
     QImage m_image;
-    bool m_tracéDemandé = false;
+    AppelRegroupe m_tracé{*this, [this] { TracéGraphique(); }};
     int m_tracés = 0;
 };

@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -158,19 +157,11 @@ void Frm_CourbePompe::resizeEvent(QResizeEvent* événement)
     DemandeTracé();
 }
 
-// Several changes in a row (a resize drag, a typed number) give one drawing.
-void Frm_CourbePompe::DemandeTracé()
-{
-    if (m_tracéDemandé) return;
-    m_tracéDemandé = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_tracéDemandé) TracéGraphique();
-    });
-}
+void Frm_CourbePompe::DemandeTracé() { m_tracé.Demande(); }
 
 void Frm_CourbePompe::TracéGraphique()
 {
-    m_tracéDemandé = false;
+    m_tracé.Fait();
     const VariablesCommunes& v = m_f.Variables();
     const int hautMenu = Lbl_Ratio->y() - PixelsDepuisTwips(60);
     const int largeurTw = width() * TwipsParPixel;

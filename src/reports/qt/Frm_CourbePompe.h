@@ -6,6 +6,8 @@
 // Scaldorn, which captures the screen.
 #include "reports/CourbePompe.h"
 
+#include "plateforme/AppelRegroupe.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -48,6 +50,6 @@ private:
 
     Form1& m_f;
     QPixmap m_image;
-    bool m_tracéDemandé = false;
+    AppelRegroupe m_tracé{*this, [this] { TracéGraphique(); }};
     int m_tracés = 0;
 };
