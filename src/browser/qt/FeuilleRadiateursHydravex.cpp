@@ -55,9 +55,13 @@ void OuvreCatalogue(ModeCatalogue mode)
     switch (mode) {
     case ModeCatalogue::Bouton: Frm_RadiateurFichierAcces::OuvreParBouton(feuille, inactive, &fenêtre); break;
     case ModeCatalogue::ClicDroit: Frm_RadiateurFichierAcces::OuvreParClicDroit(feuille, inactive, &fenêtre); break;
-    case ModeCatalogue::SansModalité: Frm_RadiateurFichierAcces::OuvreSansModalité(feuille, inactive, &fenêtre); break;
+    case ModeCatalogue::SansModalité:
+        Frm_RadiateurFichierAcces::OuvreSansModalité(feuille, inactive, &fenêtre);
+        // The previous browser was closed as this one loaded: its sheet may go; this one stays.
+        return;
     }
-    // The previous browser was closed as this one loaded: its sheet may go.
+    // A modal browser has closed: nothing refers to its sheet any more.
+    LienCourant().reset();
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// The radiator sheet window with the browser's windows as Hydravex's main() joins them: the
+// catalogue browser opened by the sheet's button and by a right click, its pick sizing the column
+// on the sheet shown, and the heating curve's reading of the sheet.
+#include "browser/qt/FenetresCourbe.h"
+#include "browser/qt/FeuilleRadiateursHydravex.h"
+#include "browser/qt/Frm_RadiateurFichierAcces.h"
+#include "browser/qt/PanneauCatalogue.h"
+#include "calculation/qt/BancHydravex.h"
+#include "calculation/qt/Frm_Calculs.h"
+#include "plateforme/GrilleWidget.h"
+#include "radiators/FeuilleRadiateurs.h"
+#include "radiators/qt/Frm_RadiateursCalculs.h"
+#include "shared/ChampsCellule.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `étapes` once the modal browser opened by `ouvre` is up; a browser still open then is closed.
+void PendantLeNavigateur(const std::function<void()>& ouvre, const std::function<void()>& étapes)
+{
+    bool fait = false;
+    QTimer::singleShot(0, [&] {
+        étapes();
+        fait = true;
+        if (Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance()) f->close();
+    });
+    ouvre();
+    EXPECT_TRUE(fait);
+}
+
+class BancFeuilleNavigateur : public BancHydravex {
+public:
+    BancFeuilleNavigateur()
+    {
+        InstalleFeuilleRadiateurs([this] { ++courbesPompe; });
+        Fenêtre();
+        Ouvre(Exemple());
+        Fenêtre().MnuCalculs->trigger();
+        Frm_Calculs::instance().Command1->click();
+    }
+    ~BancFeuilleNavigateur()
+    {
+        Frm_RadiateurFichierAcces::Ferme();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Form1::DéfinitFeuilleRadiateurs({});
+        Frm_RadiateursCalculs::DéfinitRappels({});
+        DéfinitFeuilleCourbe({});
+    }
+    Grille& Feuille() { return CalculsHydravex::instance().État().FeuilleRadiateurs; }
+    int courbesPompe = 0;
+};
+
+}  // namespace
+
+TEST(FeuilleRadiateursHydravex, LeNavigateurParLeBoutonPuisParLeClicDroitÉcritEtDimensionneLaColonne)
+{
+    BancFeuilleNavigateur b;
+    ASSERT_TRUE(Frm_RadiateursCalculs::existe());
+    Frm_RadiateursCalculs& w = Frm_RadiateursCalculs::instance();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
+
+    // The button: the browser modal, on the current radiator, owned by the sheet; a cancel goes
+    // on to the closing step without a message.
+    PendantLeNavigateur([&] { w.Command1[1]->click(); }, [&] {
+        Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(f->isModal());
+        EXPECT_EQ(f->parentWidget(), &w);
+        EXPECT_EQ(f->Panneau->Combo2->currentText(), QString::fromStdString(b.Feuille().TextMatrix(6, 3)));
+        f->Panneau->Command6->click();
+    });
+    EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr);
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
+
+    // A right click on the Radiateur row of the second radiator: the browser flush beside the
+    // sheet; another model picked there is written into the column, sized, and shown.
+    const std::string repère = b.Feuille().TextMatrix(2, 4);
+    const auto cellule = CelluleDuRepère(repère);
+    ASSERT_TRUE(cellule) << repère;
+    const std::string avant = b.Feuille().TextMatrix(8, 4);
+    QString choisi;
+    GrilleWidget& grille = *w.FlexGrid[0];
+    const QRect rectangle = grille.RectangleCellule(6, 4);
+    ASSERT_FALSE(rectangle.isEmpty());
+    PendantLeNavigateur(
+        [&] {
+            QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
+                              grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));
+        },
+        [&] {
+            Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(f->isModal());
+            PanneauCatalogue* p = f->Panneau;
+            ASSERT_GT(p->Combo1->count(), 1);
+            const int autre = p->Combo1->currentIndex() == 0 ? 1 : 0;
+            p->Combo1->setCurrentIndex(autre);
+            emit p->Combo1->activated(autre);
+            choisi = p->Combo1->currentText();
+            p->CommandSelectionner->click();
+        });
+    EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr);
+    ASSERT_FALSE(choisi.isEmpty());
+    const std::string après = b.Feuille().TextMatrix(8, 4);
+    EXPECT_NE(après, avant);
+    EXPECT_NE(après.find(choisi.toStdString()), std::string::npos) << après;
+    EXPECT_NE(après.find(" - "), std::string::npos) << "dimensionné : " << après;
+    EXPECT_EQ(w.FlexGrid[0]->grille().TextMatrix(8, 4), après) << "la fenêtre montre la colonne";
+    const std::string champ = LitChamp(b.v().DonnéesCellule, cellule->colonne, cellule->ligne, RadiateurChoisi);
+    EXPECT_NE(champ.find(choisi.toStdString()), std::string::npos) << champ;
+}
+
+TEST(FeuilleRadiateursHydravex, LaCourbeLitLaFeuilleDeLaFenêtreEtLaPompeEstCelleDeMain)
+{
+    BancFeuilleNavigateur b;
+    ASSERT_TRUE(FeuilleCourbe().Feuille);
+    EXPECT_EQ(FeuilleCourbe().Feuille(), &b.Feuille());
+    Frm_RadiateursCalculs& w = Frm_RadiateursCalculs::instance();
+    // The pump curves need the balancing's results: the second Calculer enables their button.
+    Frm_Calculs::instance().Command1->click();
+    ASSERT_TRUE(w.Command1[2]->isEnabled());
+    w.Command1[2]->click();
+    EXPECT_EQ(b.courbesPompe, 1);
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
+}
