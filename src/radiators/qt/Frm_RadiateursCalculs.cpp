@@ -12,6 +12,7 @@
 #include "plateforme/GrilleWidget.h"
 #include "plateforme/IconeAide.h"
 #include "plateforme/PremierPlan.h"
+#include "plateforme/SurfaceQt.h"
 #include "plateforme/Twips.h"
 #include "radiators/AideFeuille.h"
 #include "radiators/ConstructionFeuille.h"
@@ -247,6 +248,9 @@ void Frm_RadiateursCalculs::CréeOnglets()
     Text1 = new QLineEdit(SSTab3);
     Text1->setObjectName(QStringLiteral("Text1_0"));
     Text1->setFrame(false);
+    QFont police(SurfaceQt::FamilleInstallée(PoliceFeuille));
+    police.setPointSizeF(TaillePoliceFeuille);
+    Text1->setFont(police);
     // Its own menu never shows: a right click opens the catalogue browser.
     Text1->setContextMenuPolicy(Qt::PreventContextMenu);
     QPalette palette = Text1->palette();
