@@ -1,6 +1,7 @@
 // The radiator sheet window with the browser's windows as Hydravex's main() joins them: the
 // catalogue browser opened by the sheet's button and by a right click, its pick sizing the column
 // on the sheet shown, and the heating curve's reading of the sheet.
+#include "NavigateurOuvert.h"
 #include "browser/qt/FenetresCourbe.h"
 #include "browser/qt/FeuilleRadiateursHydravex.h"
 #include "browser/qt/Frm_RadiateurFichierAcces.h"
@@ -20,19 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `étapes` once the modal browser opened by `ouvre` is up; a browser still open then is closed.
-void PendantLeNavigateur(const std::function<void()>& ouvre, const std::function<void()>& étapes)
-{
-    bool fait = false;
-    QTimer::singleShot(0, [&] {
-        étapes();
-        fait = true;
-        if (Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance()) f->close();
-    });
-    ouvre();
-    EXPECT_TRUE(fait);
-}
 
 class BancFeuilleNavigateur : public BancHydravex {
 public:
@@ -68,7 +56,7 @@ TEST(FeuilleRadiateursHydravex, LeNavigateurParLeBoutonPuisParLeClicDroitÉcritE
 
     // The button: the browser modal, on the current radiator, owned by the sheet; a cancel goes
     // on to the closing step without a message.
-    PendantLeNavigateur([&] { w.Command1[1]->click(); }, [&] {
+    PendantQueLaFenêtreEstOuverte([&] { w.Command1[1]->click(); }, [&] {
         Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(f->isModal());
@@ -89,7 +77,7 @@ TEST(FeuilleRadiateursHydravex, LeNavigateurParLeBoutonPuisParLeClicDroitÉcritE
     GrilleWidget& grille = *w.FlexGrid[0];
     const QRect rectangle = grille.RectangleCellule(6, 4);
     ASSERT_FALSE(rectangle.isEmpty());
-    PendantLeNavigateur(
+    PendantQueLaFenêtreEstOuverte(
         [&] {
             QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
                               grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));

@@ -1,6 +1,7 @@
 // The catalogue browser on screen, on the shipped catalogues, over a fake radiator sheet: the three
 // openers, the pick, the size filter handing over to the model selection, the photograph, the
 // technical sheet, "Annuler", and the boxes' keys and clicks.
+#include "NavigateurOuvert.h"
 #include "SuiteDeTest.h"
 
 #include "browser/FeuilleFactice.h"
@@ -26,20 +27,6 @@
 namespace {
 
 constexpr Couleur Inactive = RGB(255, 255, 225);
-
-// Runs `étapes` once the modal window given by `ouvre` is up, then lets `ouvre` return.
-void PendantQueLaFenêtreEstOuverte(const std::function<void()>& ouvre, const std::function<void()>& étapes)
-{
-    bool fait = false;
-    QTimer::singleShot(0, [&] {
-        étapes();
-        fait = true;
-        // A window still open at the end of the steps is closed, so the test never hangs.
-        if (Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance()) f->close();
-    });
-    ouvre();
-    EXPECT_TRUE(fait);
-}
 
 struct Banc {
     SuiteDeTest suite{SuiteLivrée()};

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include "FiltreEvenements.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,27 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string T(const QString& texte) { return texte.toStdString(); }
-
-// Runs `action` at each event of `type` that `objet` receives.
-class FiltreÉvénements : public QObject {
-public:
-    FiltreÉvénements(QObject* objet, QEvent::Type type, std::function<void()> action)
-        : objet_(objet), type_(type), action_(std::move(action))
-    {
-        objet_->installEventFilter(this);
-    }
-    ~FiltreÉvénements() override { objet_->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == type_) action_();
-        return false;
-    }
-
-private:
-    QObject* objet_;
-    QEvent::Type type_;
-    std::function<void()> action_;
-};
 
 Frm_Calculs& RéglagesOuverts(Form1& f)
 {

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "FiltreEvenements.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -76,27 +78,6 @@ public:
         for (const auto& m : faux.dialogues.messages) textes.push_back(m.texte);
         return textes;
     }
-};
-
-// Runs `action` at each event of `type` that `objet` receives.
-class FiltreÉvénements : public QObject {
-public:
-    FiltreÉvénements(QObject* objet, QEvent::Type type, std::function<void()> action)
-        : objet_(objet), type_(type), action_(std::move(action))
-    {
-        objet_->installEventFilter(this);
-    }
-    ~FiltreÉvénements() override { objet_->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == type_) action_();
-        return false;
-    }
-
-private:
-    QObject* objet_;
-    QEvent::Type type_;
-    std::function<void()> action_;
 };
 
 // A click of the mouse on a cell of the sheet as shown.
