@@ -1,6 +1,7 @@
 #include "radiators/qt/Frm_Pagination.h"
 
 #include "plateforme/IconeAide.h"
+#include "plateforme/SurfaceQt.h"
 #include "plateforme/Twips.h"
 
 #include <QCloseEvent>
@@ -26,20 +27,26 @@ Frm_Pagination::Frm_Pagination(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setModal(true);
     setFixedSize(TailleDepuisTwips(3990, 1920));
+    // The design's "MS Sans Serif" 8 points, drawn with the face the suite installs for it.
+    QFont police(SurfaceQt::FamilleInstallée("MS Sans Serif"));
+    police.setPointSizeF(8.25);
+    setFont(police);
 
     Frame1 = new QGroupBox(QStringLiteral("Numérotation des pages :"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(RectangleDepuisTwips(120, 120, 3735, 1215));
     Option1[0] = new QRadioButton(QStringLiteral("Oui, numéro de la premère page :"), Frame1);
     Option1[0]->setObjectName(QStringLiteral("Option1_0"));
-    Option1[0]->setGeometry(RectangleDepuisTwips(240, 360, 2655, 255));
+    // The installed face is wider than the design's: the first option (2655 twips at design) runs
+    // up to the number's box, which stands 120 twips further right than designed.
+    Option1[0]->setGeometry(RectangleDepuisTwips(240, 360, 2865, 255));
     Option1[0]->setChecked(true);
     Option1[1] = new QRadioButton(QStringLiteral("Non"), Frame1);
     Option1[1]->setObjectName(QStringLiteral("Option1_1"));
     Option1[1]->setGeometry(RectangleDepuisTwips(240, 720, 855, 255));
     Text1 = new QLineEdit(QStringLiteral("1"), Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(RectangleDepuisTwips(3000, 360, 495, 285));
+    Text1->setGeometry(RectangleDepuisTwips(3120, 360, 495, 285));
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Command1 = new QPushButton(QStringLiteral("Validation"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
