@@ -3,6 +3,7 @@
 #include "socle/ChampsFichier.h"
 #include "socle/DossierSuite.h"
 #include "socle/Nombres.h"
+#include "socle/Surface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "socle/PortsFactices.h"
+#include "socle/Surface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The radiator sheet printed for real through Qt's printer to a PDF file, with the printer-setup
 // dialog and the page-numbering dialog answered as the engineer would: the document is read back
 // with QtPdf (page count, title and footers as texts, the grid's picture under the title). The
-// pages are kept as captures/FeuilleImpression.pdf and FeuilleImpression-N.png beside the test
-// program. A cancelled printer dialog writes no file and shows no page-numbering dialog.
+// pages are kept beside the test program as captures/FeuilleImpression-N.png, the document under
+// the test's name. A cancelled printer dialog writes no file and shows no page-numbering dialog.
 #include "plateforme/ImprimanteQt.h"
 #include "radiators/BancRadiateurs.h"
 #include "radiators/ImpressionFeuille.h"
@@ -60,7 +60,9 @@ private:
 struct ImpressionPdfFeuille : ::testing::Test {
     BancRadiateurs banc;
     QDir captures{QCoreApplication::applicationDirPath() + QStringLiteral("/captures")};
-    QString pdf = captures.filePath(QStringLiteral("FeuilleImpression.pdf"));
+    // A file of its own for each test: ctest runs them side by side.
+    QString pdf = captures.filePath(
+        QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name()) + QStringLiteral(".pdf"));
     std::filesystem::path compteur = CheminCompteurPages(banc.r.calcul.sources.DossierSuite);
 
     ImpressionPdfFeuille()
