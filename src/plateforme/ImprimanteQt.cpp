@@ -1,6 +1,8 @@
 #include "plateforme/ImprimanteQt.h"
 
 #include "plateforme/ImagesQt.h"
+#include "plateforme/SurfaceQt.h"
+#include "socle/SurfaceEnregistree.h"
 
 #include <QApplication>
 #include <QPageSize>
@@ -123,7 +125,9 @@ bool ImprimanteQt::DialogueImpression()
 PageImprimable ImprimanteQt::Page()
 {
     const QRectF zone = Périphérique().pageRect(QPrinter::Inch);
-    return {zone.width() * 1440.0, zone.height() * 1440.0, Périphérique().resolution(), Périphérique().resolution()};
+    const QRectF papier = Périphérique().paperRect(QPrinter::Inch);
+    return {zone.width() * 1440.0,         zone.height() * 1440.0,         Périphérique().resolution(),
+            Périphérique().resolution(),   papier.width() * 1440.0,        papier.height() * 1440.0};
 }
 
 double ImprimanteQt::PointsDepuisTwips(double twips) { return twips * Périphérique().resolution() / 1440.0; }
@@ -140,6 +144,10 @@ Résultat ImprimanteQt::DébutDocument(const std::string& titre)
     if (!m_peintre.begin(&Périphérique())) {
         return Résultat::Échec("L'impression n'a pas pu commencer sur " + ImprimanteCourante() + ".");
     }
+    m_surface = std::make_unique<SurfaceQt>(m_peintre);
+    m_surface->ScaleMode(ModeÉchelle::Twips);
+    m_surface->ForeColor(CouleurNoire);
+    m_surface->BackColor(CouleurBlanche);
     return Résultat::Succès();
 }
 
@@ -168,6 +176,7 @@ Résultat ImprimanteQt::NouvellePage()
     if (!Périphérique().newPage()) {
         return Résultat::Échec("La page suivante n'a pas pu commencer.");
     }
+    if (m_surface) m_surface->Peintre(m_peintre);
     return Résultat::Succès();
 }
 
@@ -176,6 +185,7 @@ Résultat ImprimanteQt::FinDocument()
     if (!m_peintre.isActive()) {
         return Résultat::Échec("Aucun document n'est commencé.");
     }
+    m_surface.reset();
     if (!m_peintre.end()) {
         return Résultat::Échec("Le document n'a pas pu être envoyé à " + ImprimanteCourante() + ".");
     }
@@ -184,8 +194,17 @@ Résultat ImprimanteQt::FinDocument()
 
 void ImprimanteQt::AbandonneDocument()
 {
+    m_surface.reset();
     if (m_peintre.isActive()) {
         Périphérique().abort();
         m_peintre.end();
     }
+}
+
+Surface& ImprimanteQt::SurfacePage()
+{
+    if (m_surface) return *m_surface;
+    if (!m_horsDocument) m_horsDocument = std::make_unique<SurfaceEnregistrée>();
+    m_horsDocument->Oublie();
+    return *m_horsDocument;
 }

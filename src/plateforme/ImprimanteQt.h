@@ -1,6 +1,7 @@
 #pragma once
 // The printer (QPrinter): the system's default printer at first use, or a PDF file when one is
-// named (tests).
+// named (tests). The page surface is a SurfaceQt over the document's painter, in twips at the
+// printer's resolution.
 #include "socle/Ports.h"
 
 #include <QPageSize>
@@ -9,6 +10,9 @@
 #include <QString>
 
 #include <memory>
+
+class SurfaceQt;
+class SurfaceEnregistrée;
 
 class ImprimanteQt : public Imprimante {
 public:
@@ -31,6 +35,7 @@ public:
     Résultat NouvellePage() override;
     Résultat FinDocument() override;
     void AbandonneDocument() override;
+    Surface& SurfacePage() override;
 
 private:
     bool EnPdf() const { return !m_fichierPdf.isEmpty(); }
@@ -43,4 +48,6 @@ private:
     QString m_fichierPdf;
     std::unique_ptr<QPrinter> m_imprimante;
     QPainter m_peintre;
+    std::unique_ptr<SurfaceQt> m_surface;  // while a document is open
+    std::unique_ptr<SurfaceEnregistrée> m_horsDocument;  // draws nothing, forgets what it is given
 };

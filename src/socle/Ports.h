@@ -152,13 +152,18 @@ public:
 
 enum class OrientationPapier { Portrait, Paysage };
 
+class Surface;  // socle/Surface.h
+
 // The printable area of the page of the current printer, in twips (1/1440 inch), with the
-// printer's resolution.
+// printer's resolution, and the whole sheet of paper in the present orientation (a page laid out
+// from the paper's edges, as the suite's prints place their footers, reads these).
 struct PageImprimable {
     double largeurTwips = 0;
     double hauteurTwips = 0;
     int pointsParPouceX = 0;
     int pointsParPouceY = 0;
+    double largeurPapierTwips = 0;
+    double hauteurPapierTwips = 0;
 };
 
 class Imprimante {
@@ -186,6 +191,12 @@ public:
     virtual Résultat NouvellePage() = 0;
     virtual Résultat FinDocument() = 0;
     virtual void AbandonneDocument() = 0;
+    // The page being printed as a drawing surface, valid from DébutDocument to FinDocument or
+    // AbandonneDocument (NouvellePage keeps it): twips from the top-left corner of the printable
+    // area at the printer's resolution, black on white, "Arial" 8 points at the start of the
+    // document; scale, position and font carry over from page to page. Outside a document it
+    // draws nothing.
+    virtual Surface& SurfacePage() = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "socle/PortsFactices.h"
 
+#include "socle/SurfaceEnregistree.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +194,55 @@ std::optional<ImagePixels> FauxCaptureÉcran::Capture()
 
 // ---------------------------------------------------------------------------------------------
 
+// The page of the fake printer: a recording surface whose texts also become Texte actions of the
+// printer, in order with its images and pages.
+class SurfacePageFactice final : public SurfaceEnregistrée {
+public:
+    SurfacePageFactice(FauxImprimante& imprimante, int largeur, int hauteur, double résolutionX, double résolutionY)
+        : SurfaceEnregistrée(largeur, hauteur, résolutionX, résolutionY), imprimante_(imprimante)
+    {
+    }
+
+protected:
+    void Dessine(const Tracé& tracé) override
+    {
+        SurfaceEnregistrée::Dessine(tracé);
+        if (tracé.genre != GenreTracé::Texte) return;
+        if (!imprimante_.m_documentOuvert) {
+            imprimante_.erreurs.push_back("Texte hors d'un document : " + tracé.texte);
+            return;
+        }
+        ActionImpression a = imprimante_.Action(ActionImpression::Genre::Texte);
+        a.texte = tracé.texte;
+        a.x = tracé.points.empty() ? 0 : tracé.points.front().x;
+        a.y = tracé.points.empty() ? 0 : tracé.points.front().y;
+        a.taille = tracé.police.taille;
+        imprimante_.actions.push_back(a);
+    }
+
+private:
+    FauxImprimante& imprimante_;
+};
+
+FauxImprimante::FauxImprimante() = default;
+FauxImprimante::~FauxImprimante() = default;
+
+bool FauxImprimante::Échoue(ActionImpression::Genre genre)
+{
+    const int n = ++m_occurrences[static_cast<int>(genre)];
+    return genreEnÉchec == genre && n == occurrenceEnÉchec;
+}
+
+Surface& FauxImprimante::SurfacePage()
+{
+    if (!m_surface) {
+        // Outside a document: a surface of the page whose texts are reported as faults.
+        const PageImprimable p = Page();
+        m_surface = std::make_unique<SurfacePageFactice>(*this, 1, 1, p.pointsParPouceX, p.pointsParPouceY);
+    }
+    return *m_surface;
+}
+
 bool FauxImprimante::ChoisitImprimante(const std::string& nom)
 {
     if (std::find(imprimantes.begin(), imprimantes.end(), nom) == imprimantes.end()) {
@@ -264,7 +315,17 @@ Résultat FauxImprimante::DébutDocument(const std::string& titre)
     if (m_documentOuvert) {
         erreurs.push_back("Document commencé deux fois : " + titre);
     }
+    if (Échoue(ActionImpression::Genre::Début)) {
+        return Résultat::Échec("L'impression n'a pas pu commencer sur " + courante + ".");
+    }
     m_documentOuvert = true;
+    const PageImprimable p = Page();
+    const auto pixels = [](double twips, int ppp) { return std::max(1, static_cast<int>(twips * ppp / 1440.0)); };
+    m_surface = std::make_unique<SurfacePageFactice>(*this, pixels(p.largeurTwips, p.pointsParPouceX),
+                                                     pixels(p.hauteurTwips, p.pointsParPouceY), p.pointsParPouceX,
+                                                     p.pointsParPouceY);
+    m_surface->ForeColor(CouleurNoire);
+    m_surface->BackColor(CouleurBlanche);
     ActionImpression a = Action(ActionImpression::Genre::Début);
     a.titre = titre;
     actions.push_back(a);
@@ -276,6 +337,9 @@ Résultat FauxImprimante::DessineImage(const ImagePixels& image, double xTwips, 
 {
     if (!m_documentOuvert) {
         return HorsDocument("Image");
+    }
+    if (Échoue(ActionImpression::Genre::Image)) {
+        return Résultat::Échec("L'imprimante " + courante + " ne répond plus.");
     }
     ActionImpression a = Action(ActionImpression::Genre::Image);
     a.image = image;
@@ -292,6 +356,9 @@ Résultat FauxImprimante::NouvellePage()
     if (!m_documentOuvert) {
         return HorsDocument("Nouvelle page");
     }
+    if (Échoue(ActionImpression::Genre::NouvellePage)) {
+        return Résultat::Échec("La page suivante n'a pas pu commencer.");
+    }
     actions.push_back(Action(ActionImpression::Genre::NouvellePage));
     return Résultat::Succès();
 }
@@ -300,6 +367,9 @@ Résultat FauxImprimante::FinDocument()
 {
     if (!m_documentOuvert) {
         return HorsDocument("Fin de document");
+    }
+    if (Échoue(ActionImpression::Genre::Fin)) {
+        return Résultat::Échec("Le document n'a pas pu être envoyé à " + courante + ".");
     }
     m_documentOuvert = false;
     actions.push_back(Action(ActionImpression::Genre::Fin));

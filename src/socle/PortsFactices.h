@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -111,14 +112,20 @@ public:
 };
 
 struct ActionImpression {
-    enum class Genre { Début, Image, NouvellePage, Fin, Abandon };
+    enum class Genre { Début, Image, NouvellePage, Fin, Abandon, Texte };
     Genre genre = Genre::Début;
     std::string titre;  // Début
     ImagePixels image;  // Image
-    double x = 0, y = 0, largeur = 0, hauteur = 0;  // Image, twips
+    // Image: the target box in twips. Texte: the text's top-left corner in the page surface's
+    // scale units (twips unless the caller changed the scale).
+    double x = 0, y = 0, largeur = 0, hauteur = 0;
+    std::string texte;  // Texte
+    double taille = 0;  // Texte: font size in points
     int papier = 0;
     OrientationPapier orientation = OrientationPapier::Portrait;
 };
+
+class SurfacePageFactice;
 
 class FauxImprimante : public Imprimante {
 public:
@@ -131,8 +138,13 @@ public:
     // to `papier`); cleared by ChoisitPapier.
     std::optional<int> formatIsoA;
     OrientationPapier orientation = OrientationPapier::Portrait;
-    PageImprimable page{11338, 16271, 600, 600};  // A4 portrait less 5 mm margins
+    // A4 portrait less 5 mm margins.
+    PageImprimable page{11338, 16271, 600, 600, 11906, 16838};
     std::deque<bool> réponsesDialogue;  // printer-setup dialog: true validated, false cancelled
+    // A printer that fails mid-job: the n-th action of this kind (Début, Image, NouvellePage or
+    // Fin; counted from 1 over the fake's life) fails and is not recorded.
+    std::optional<ActionImpression::Genre> genreEnÉchec;
+    int occurrenceEnÉchec = 1;
 
     std::vector<ActionImpression> actions;
     std::vector<std::string> erreurs;
@@ -152,11 +164,22 @@ public:
     Résultat NouvellePage() override;
     Résultat FinDocument() override;
     void AbandonneDocument() override;
+    // Records each text printed as a Texte action (other shapes are kept by the surface only).
+    Surface& SurfacePage() override;
+
+    FauxImprimante();
+    ~FauxImprimante() override;
+    FauxImprimante(const FauxImprimante&) = delete;
+    FauxImprimante& operator=(const FauxImprimante&) = delete;
 
 private:
+    friend class SurfacePageFactice;
     ActionImpression Action(ActionImpression::Genre genre) const;
     Résultat HorsDocument(const char* action);
+    bool Échoue(ActionImpression::Genre genre);
     bool m_documentOuvert = false;
+    int m_occurrences[6] = {};
+    std::unique_ptr<SurfacePageFactice> m_surface;
 };
 
 struct TéléchargementDemandé {
