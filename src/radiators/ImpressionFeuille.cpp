@@ -1,5 +1,6 @@
 #include "radiators/ImpressionFeuille.h"
 
+#include "shared/CompteurPages.h"
 #include "socle/ChampsFichier.h"
 #include "socle/DossierSuite.h"
 #include "socle/Nombres.h"
@@ -42,18 +43,17 @@ Résultat LitCompteur(const std::filesystem::path& chemin, std::int64_t& n, cons
     std::error_code erreur;
     if (!std::filesystem::exists(chemin, erreur)) {
         n = 0;
-        return EnregistreAtomiquement(chemin, "0\r\n", opérations);
+        return EnregistreAtomiquement(chemin, TexteCompteurPages(0), opérations);
     }
     std::string octets;
     if (const Résultat lu = LitFichier(chemin, octets); !lu) return lu;
-    const double valeur = ArrondiPair(LitNombre(octets));
-    n = std::isfinite(valeur) && std::abs(valeur) < 9.0e15 ? static_cast<std::int64_t>(valeur) : 0;
+    n = NuméroCompteurPages(octets);
     return Résultat::Succès();
 }
 
 Résultat ÉcritCompteur(const std::filesystem::path& chemin, std::int32_t n, const OpérationsEnregistrement& opérations)
 {
-    return EnregistreAtomiquement(chemin, std::to_string(n) + "\r\n", opérations);
+    return EnregistreAtomiquement(chemin, TexteCompteurPages(n), opérations);
 }
 
 // The first page number as typed: the number at its start (0 when there is none), halves to even.
