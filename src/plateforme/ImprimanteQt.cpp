@@ -1,6 +1,8 @@
 #include "plateforme/ImprimanteQt.h"
 
 #include "plateforme/ImagesQt.h"
+#include "plateforme/SurfaceQt.h"
+#include "socle/SurfaceEnregistree.h"
 
 #include <QApplication>
 #include <QPageSize>
@@ -202,6 +204,7 @@ void ImprimanteQt::AbandonneDocument()
 Surface& ImprimanteQt::SurfacePage()
 {
     if (m_surface) return *m_surface;
-    m_horsDocument.Oublie();
-    return m_horsDocument;
+    if (!m_horsDocument) m_horsDocument = std::make_unique<SurfaceEnregistrée>();
+    m_horsDocument->Oublie();
+    return *m_horsDocument;
 }

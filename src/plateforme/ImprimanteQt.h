@@ -2,9 +2,7 @@
 // The printer (QPrinter): the system's default printer at first use, or a PDF file when one is
 // named (tests). The page surface is a SurfaceQt over the document's painter, in twips at the
 // printer's resolution.
-#include "plateforme/SurfaceQt.h"
 #include "socle/Ports.h"
-#include "socle/SurfaceEnregistree.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -12,6 +10,9 @@
 #include <QString>
 
 #include <memory>
+
+class SurfaceQt;
+class SurfaceEnregistrée;
 
 class ImprimanteQt : public Imprimante {
 public:
@@ -48,5 +49,5 @@ private:
     std::unique_ptr<QPrinter> m_imprimante;
     QPainter m_peintre;
     std::unique_ptr<SurfaceQt> m_surface;  // while a document is open
-    SurfaceEnregistrée m_horsDocument;     // draws nothing, forgets what it is given
+    std::unique_ptr<SurfaceEnregistrée> m_horsDocument;  // draws nothing, forgets what it is given
 };

@@ -4,7 +4,6 @@
 // Qt implements them in plateforme/; tests use the scripted fakes of PortsFactices.h. Windows
 // receive the whole set as one `Ports` value, so a test swaps every port at once.
 #include "socle/Resultat.h"
-#include "socle/Surface.h"
 
 #include <cstdint>
 #include <functional>
@@ -152,6 +151,8 @@ public:
 // Printer
 
 enum class OrientationPapier { Portrait, Paysage };
+
+class Surface;  // socle/Surface.h
 
 // The printable area of the page of the current printer, in twips (1/1440 inch), with the
 // printer's resolution, and the whole sheet of paper in the present orientation (a page laid out

@@ -52,7 +52,7 @@ std::vector<fs::path> Fichiers(const fs::path& dossier)
     return fichiers;
 }
 
-const std::vector<std::string> Cibles = {"ChampsFichier", "Cp1252", "EnregistrementCellule", "EtudeSdv",
+const std::vector<std::string> Cibles = {"ChampsFichier", "CompteurPages", "Cp1252", "EnregistrementCellule", "EtudeSdv",
                                          "FichierCatalogue", "FichierCouleur", "FichierProjet", "Fluide",
                                          "FichierUnites", "FormatsPapier", "LignesListe", "ListeTarif", "MiseAJour", "Nombres",
                                          "OptionsImprimante", "PageMemento", "PertesPc1", "Reglages", "SerieTubes"};
@@ -199,6 +199,12 @@ void Divers(const fs::path& source)
 {
     Graine("Reglages", "livre-Calorvane.ini", Contenu(source / "data" / "suite" / "Calorvane.ini"));
     Graine("Reglages", "cles-repetees-et-casse", "\xEF\xBB\xBF" "Id71 = 25-03-07\r\nID71=25-04-01\r\n; x = y\r\n  = vide\r\nsans egal\r\ncle = a = b \t\r\n");
+
+    Graine("CompteurPages", "page-7", "7\r\n");
+    Graine("CompteurPages", "blancs-et-texte", "  12 pages\r\n");
+    Graine("CompteurPages", "demi-pair", "4.5");
+    Graine("CompteurPages", "au-dela-des-32-bits", "2147483648\r\n");
+    Graine("CompteurPages", "negatif", "-3\r\n");
 
     Graine("FichierCouleur", "info-fond", "-2147483624\r\n");
     Graine("FichierCouleur", "rouge-puis-texte", "255,\"ignoré\"\r\n12\r\n");

@@ -1,4 +1,5 @@
 #include "socle/PortsFactices.h"
+#include "socle/Surface.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,49 @@ TEST(PortsFactices, LImprimanteNoteLesActionsDuDocument)
     EXPECT_EQ(imp.actions[1].orientation, OrientationPapier::Paysage);
     EXPECT_EQ(imp.actions[2].genre, ActionImpression::Genre::Fin);
     EXPECT_EQ(imp.erreurs.size(), 1u);
+}
+
+// The page surface: texts become Texte actions with their place and size, between the document's
+// images and pages; outside a document they are faults. A printer made to fail mid-job fails the
+// chosen action and records nothing for it.
+TEST(PortsFactices, LaPageDeLImprimanteNoteSesTextesEtPeutTomberEnPanne)
+{
+    FauxImprimante imp;
+    imp.SurfacePage().Print("avant");
+    EXPECT_EQ(imp.erreurs, std::vector<std::string>{"Texte hors d'un document : avant"});
+    imp.genreEnÉchec = ActionImpression::Genre::NouvellePage;
+    imp.occurrenceEnÉchec = 2;
+    ASSERT_TRUE(imp.DébutDocument("Feuille"));
+    Surface& page = imp.SurfacePage();
+    EXPECT_EQ(page.ScaleMode(), ModeÉchelle::Twips);
+    EXPECT_EQ(page.ForeColor(), CouleurNoire);
+    page.CurrentX(1800);
+    page.CurrentY(500);
+    page.FontSize(12);
+    page.Print("Titre");
+    ASSERT_TRUE(imp.NouvellePage());
+    // NouvellePage keeps the surface, its font included.
+    EXPECT_EQ(&imp.SurfacePage(), &page);
+    page.CurrentX(1800);
+    page.CurrentY(15000);
+    page.Print("Pied");
+    EXPECT_FALSE(imp.NouvellePage());
+    imp.AbandonneDocument();
+
+    using G = ActionImpression::Genre;
+    ASSERT_EQ(imp.actions.size(), 5u);
+    EXPECT_EQ(imp.actions[1].genre, G::Texte);
+    EXPECT_EQ(imp.actions[1].texte, "Titre");
+    EXPECT_EQ(imp.actions[1].x, 1800);
+    EXPECT_EQ(imp.actions[1].y, 500);
+    EXPECT_EQ(imp.actions[1].taille, 12);
+    EXPECT_EQ(imp.actions[2].genre, G::NouvellePage);
+    EXPECT_EQ(imp.actions[3].texte, "Pied");
+    EXPECT_EQ(imp.actions[3].y, 15000);
+    EXPECT_EQ(imp.actions[3].taille, 12);
+    EXPECT_EQ(imp.actions[4].genre, G::Abandon);
+    EXPECT_EQ(imp.erreurs.size(), 1u);
+    EXPECT_EQ(imp.page.hauteurPapierTwips, 16838);
 }
 
 TEST(PortsFactices, UnTéléchargementAccepté200ÉcritLeFichierEntier)

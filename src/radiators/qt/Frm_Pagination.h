@@ -29,6 +29,8 @@ public:
 
     // "Validation": hides the dialog, which ends the modal wait.
     void Command1_Click();
+    // The close box and Escape: the same printout as "Validation" without any change.
+    void reject() override;
     // The values the dialog shows; after its close box, the values it was shown with.
     ChoixPagination Valeurs() const;
 
