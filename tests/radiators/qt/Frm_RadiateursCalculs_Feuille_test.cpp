@@ -313,14 +313,12 @@ TEST(Frm_RadiateursCalculs, UnClicDroitPendantLeChargementDUnCatalogueNeFaitRien
     const std::string repère = b.Repères().at(1);
     const std::string choix = b.Champ(repère, RadiateurChoisi);
     ASSERT_FALSE(choix.empty());
-    const std::uint64_t version = b.Feuille().Version();
 
     CliqueCellule(w, 6, 4, Qt::RightButton);
     CliqueCellule(w, 8, 4, Qt::RightButton, Qt::ControlModifier);
     EXPECT_EQ(ouvertures, 0);
     EXPECT_EQ(b.Champ(repère, RadiateurChoisi), choix) << "Ctrl + clic droit n'a rien effacé";
     EXPECT_FALSE(b.Feuille().TextMatrix(6, 4).empty());
-    (void)version;
 
     // Once loaded: the browser beside the sheet, modal, then the column sized; Ctrl clears.
     chargement = false;
@@ -458,7 +456,7 @@ TEST(Frm_RadiateursCalculs, ImprimerAnnuléNeChangeRienEtUnEchecSeDitOùIlSeProd
     ASSERT_TRUE(w.Text1->isVisible());
     const int ligne = b.Feuille().Row();
     const int colonne = b.Feuille().Col();
-    const std::uint64_t version = b.Feuille().Version();
+    const int haut = w.FlexGrid[0]->grille().TopRow();
 
     // The printer dialog cancelled: nothing printed, read or written.
     b.faux.imprimante.réponsesDialogue = {false};
@@ -469,8 +467,8 @@ TEST(Frm_RadiateursCalculs, ImprimerAnnuléNeChangeRienEtUnEchecSeDitOùIlSeProd
     EXPECT_EQ(b.Feuille().Row(), ligne);
     EXPECT_EQ(b.Feuille().Col(), colonne);
     EXPECT_EQ(w.FlexGrid[0]->grille().Row(), ligne);
+    EXPECT_EQ(w.FlexGrid[0]->grille().TopRow(), haut);
     EXPECT_EQ(w.État().GrilleCourante, 0);
-    (void)version;
 
     // The summary printed unseen, numbered from 1; a printer failing mid-job is told at once.
     w.SSTab3Onglets->setCurrentIndex(1);
