@@ -13,6 +13,7 @@
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,12 +332,19 @@ TEST(Frm_RadiateursCalculs, UnClicDroitPendantLeChargementDUnCatalogueNeFaitRien
     EXPECT_TRUE(CelluleVide(w.FlexGrid[0]->grille().TextMatrix(8, 4)));
     EXPECT_TRUE(CelluleVide(b.Champ(repère, RadiateurChoisi)));
 
+    // Ctrl + r: the catalogues, as the button.
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(w.FlexGrid[0]->vue(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(ouvertures, 2);
+    EXPECT_EQ(mode, ModeCatalogue::Bouton);
+
     // A right click in the edit box: the browser without modality, the box usable again after.
     CliqueCellule(w, 8, 3);
     ASSERT_TRUE(w.Text1->isVisible()) << w.État().Text1.Visible << " " << b.Feuille().Row() << "," << b.Feuille().Col()
                                       << " " << w.État().LigneEdition << "," << w.État().ColonneEdition;
     QTest::mouseClick(w.Text1, Qt::RightButton);
-    EXPECT_EQ(ouvertures, 2);
+    EXPECT_EQ(ouvertures, 3);
     EXPECT_EQ(mode, ModeCatalogue::SansModalité);
     EXPECT_TRUE(w.Text1->isEnabled());
     EXPECT_TRUE(w.Text1->isVisible());
@@ -365,9 +373,21 @@ TEST(Frm_RadiateursCalculs, UnBoutonSansSaFenêtreLeDitEtLesAutresFinissentParLE
 TEST(Frm_RadiateursCalculs, CalculerDeuxFoisSurLExempleVaJusquAuBout)
 {
     BancFeuille b;
-    b.ExempleCalculé(2);
-    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.Messages()[0];
+    b.ExempleCalculé(1);
     Frm_RadiateursCalculs& w = b.Fenêtre2();
+    ASSERT_TRUE(w.isVisible());
+    // The second pass shows its progress on the sheet's strip and caption.
+    std::vector<std::string> légendes;
+    b.faux.événements.pendant = [&] {
+        if (w.Picture1->isVisible() && w.Label1->isVisible()) légendes.push_back(T(w.Label1->text()));
+    };
+    Frm_Calculs::instance().Command1->click();
+    b.faux.événements.pendant = nullptr;
+    EXPECT_TRUE(std::any_of(légendes.begin(), légendes.end(),
+                            [](const std::string& l) { return l.rfind("Lecture du réseau : ", 0) == 0; }))
+        << légendes.size();
+    EXPECT_FALSE(w.Picture1->isVisible()) << "le bandeau est caché à la fin";
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.Messages()[0];
     EXPECT_TRUE(w.isVisible());
     const std::vector<std::string> repères = b.Repères();
     ASSERT_EQ(repères.size(), 5u);
