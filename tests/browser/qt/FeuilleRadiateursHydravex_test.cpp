@@ -3,6 +3,8 @@
 // on the sheet shown, and the heating curve's reading of the sheet.
 #include "NavigateurOuvert.h"
 #include "browser/qt/FenetresCourbe.h"
+#include "browser/qt/Frm_CourbeRegulation.h"
+#include "browser/qt/Frm_ParametresCourbeRegulation.h"
 #include "browser/qt/FeuilleRadiateursHydravex.h"
 #include "browser/qt/Frm_RadiateurFichierAcces.h"
 #include "browser/qt/PanneauCatalogue.h"
@@ -13,6 +15,7 @@
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 #include "shared/ChampsCellule.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
@@ -117,4 +120,32 @@ TEST(FeuilleRadiateursHydravex, LaCourbeLitLaFeuilleDeLaFenêtreEtLaPompeEstCell
     w.Command1[2]->click();
     EXPECT_EQ(b.courbesPompe, 1);
     EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
+}
+
+TEST(FeuilleRadiateursHydravex, LaCourbeDeRégulationSansModalitéLaFeuilleQuitteLePremierPlan)
+{
+    BancFeuilleNavigateur b;
+    Frm_Calculs::instance().Command1->click();
+    Frm_RadiateursCalculs& w = Frm_RadiateursCalculs::instance();
+    ASSERT_TRUE(w.Command1[5]->isEnabled());
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The parameters dialog comes first, modal; its close box validates.
+    bool paramètres = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialogue = QApplication::activeModalWidget()) {
+            paramètres = true;
+            dialogue->close();
+        }
+    });
+    w.Command1[5]->click();
+    EXPECT_TRUE(paramètres);
+    Frm_CourbeRegulation* courbe = Frm_CourbeRegulation::Existante();
+    ASSERT_NE(courbe, nullptr);
+    EXPECT_TRUE(courbe->isVisible());
+    EXPECT_FALSE(courbe->isModal());
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "la feuille laisse passer la courbe devant";
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
+    delete courbe;
+    delete Frm_ParametresCourbeRegulation::Existante();
+    Frm_ParametresCourbeRegulation::Paramètres() = ParamètresRégulation();
 }
