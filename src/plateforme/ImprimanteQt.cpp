@@ -56,8 +56,10 @@ std::string ImprimanteQt::ImprimanteCourante()
     if (EnPdf()) {
         return NomImprimantePdf;
     }
-    return Périphérique().outputFormat() == QPrinter::NativeFormat ? Périphérique().printerName().toStdString()
-                                                                   : std::string();
+    QPrinter& imprimante = Périphérique();
+    if (imprimante.outputFormat() == QPrinter::NativeFormat) return imprimante.printerName().toStdString();
+    // A file chosen in the printer dialog stands for the printer; without one nothing would print.
+    return imprimante.outputFileName().toStdString();
 }
 
 bool ImprimanteQt::ChoisitImprimante(const std::string& nom)

@@ -1,7 +1,11 @@
 #include "plateforme/ImprimanteQt.h"
 #include "plateforme/PortsQt.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,4 +116,33 @@ TEST(PortsQt, LesRéglagesViennentDuFichierDeLaSuiteTrouvéSansÉgardÀLaCasse)
 
     QTemporaryDir vide;
     EXPECT_EQ(LitRéglagesSuite(vide.path()).Lit("TelephoneAssistance"), std::nullopt);
+}
+
+// Without any installed printer the printer dialog offers a file: once chosen there, the document
+// prints into it instead of failing for want of a printer.
+TEST(ImprimanteQt, UnFichierChoisiDansLeDialogueTientLieuDImprimante)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath("feuille.pdf");
+    ImprimanteQt imprimante;
+    if (!imprimante.Imprimantes().empty()) GTEST_SKIP() << "une imprimante est installée";
+    EXPECT_EQ(imprimante.ImprimanteCourante(), "");
+    EXPECT_FALSE(imprimante.DébutDocument("Sans imprimante"));
+
+    QTimer::singleShot(0, [pdf] {
+        auto* dialogue = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogue, nullptr);
+        // What the dialog's file box gives the printer once validated.
+        if (auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("filename"))) nom->setText(pdf);
+        dialogue->printer()->setOutputFileName(pdf);
+        dialogue->accept();
+    });
+    ASSERT_TRUE(imprimante.DialogueImpression());
+    EXPECT_EQ(imprimante.ImprimanteCourante(), pdf.toStdString());
+    ASSERT_TRUE(imprimante.DébutDocument("Feuille"));
+    ASSERT_TRUE(imprimante.DessineImage(Damier(4, 4), 567, 567, 1000, 1000));
+    ASSERT_TRUE(imprimante.FinDocument());
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
 }
