@@ -22,6 +22,12 @@ ImagePixels Damier(int largeur, int hauteur)
     return image;
 }
 
+bool EstUnPdf(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+}
+
 }  // namespace
 
 TEST(PressePapiersQt, TexteEtImageAllerRetour)
@@ -77,9 +83,7 @@ TEST(ImprimanteQt, UnDocumentImprimeUneImageDansUnPdf)
     ASSERT_TRUE(imprimante.DébutDocument("Capture"));
     ASSERT_TRUE(imprimante.DessineImage(Damier(40, 30), 567, 567, 8000, 6000));
     ASSERT_TRUE(imprimante.FinDocument());
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_TRUE(EstUnPdf(pdf));
 }
 
 TEST(ImprimanteQt, LesFormatsIsoAParLeurNuméroSansNuméroDePapier)
@@ -142,7 +146,5 @@ TEST(ImprimanteQt, UnFichierChoisiDansLeDialogueTientLieuDImprimante)
     ASSERT_TRUE(imprimante.DébutDocument("Feuille"));
     ASSERT_TRUE(imprimante.DessineImage(Damier(4, 4), 567, 567, 1000, 1000));
     ASSERT_TRUE(imprimante.FinDocument());
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_TRUE(EstUnPdf(pdf));
 }
