@@ -7,28 +7,14 @@
 
 #include <algorithm>
 
-namespace {
+FinCalcul::FinCalcul(VariablesCommunes& v, ÉtatCalcul& état) : v_(v), état_(état) { état_.CalculEnCours = true; }
 
-// Whatever way Calculer ends, the guard flags are back at rest and no flag carries a result into
-// the next command.
-class FinCalcul {
-public:
-    FinCalcul(VariablesCommunes& v, ÉtatCalcul& état) : v_(v), état_(état) { état_.CalculEnCours = true; }
-    ~FinCalcul()
-    {
-        v_.ChargementEnCours = false;
-        v_.ErreurCalcul = false;
-        état_.CalculEnCours = false;
-    }
-    FinCalcul(const FinCalcul&) = delete;
-    FinCalcul& operator=(const FinCalcul&) = delete;
-
-private:
-    VariablesCommunes& v_;
-    ÉtatCalcul& état_;
-};
-
-}  // namespace
+FinCalcul::~FinCalcul()
+{
+    v_.ChargementEnCours = false;
+    v_.ErreurCalcul = false;
+    état_.CalculEnCours = false;
+}
 
 bool SaisiesVérifiées(ContexteCalcul& c)
 {

@@ -14,6 +14,21 @@ struct PasseCalcul {
     std::function<void(ContexteCalcul&)> LectureRéseauxRadiateurs;
 };
 
+// A command that runs the pass as Calculer does (Calculer itself, the radiator sheet's balancing):
+// marked running while it lasts, and whatever way it ends the guard flags are back at rest and no
+// flag carries a result into the next command (ChargementEnCours, ErreurCalcul, CalculEnCours).
+class FinCalcul {
+public:
+    FinCalcul(VariablesCommunes& v, ÉtatCalcul& état);
+    ~FinCalcul();
+    FinCalcul(const FinCalcul&) = delete;
+    FinCalcul& operator=(const FinCalcul&) = delete;
+
+private:
+    VariablesCommunes& v_;
+    ÉtatCalcul& état_;
+};
+
 // The settings differ from those of the last complete run: a text (exact comparison), the fluid
 // chosen, or the velocity mode.
 bool RéglagesChangés(const VariablesCommunes& v);

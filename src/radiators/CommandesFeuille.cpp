@@ -21,19 +21,6 @@ private:
     FenêtresCalcul& fenêtres_;
 };
 
-// The balancing counts as a running Calculer: the main window refuses a second one, an open or a
-// close while the pass lets events through.
-class CalculOccupé {
-public:
-    explicit CalculOccupé(ÉtatCalcul& état) : état_(état) { état_.CalculEnCours = true; }
-    ~CalculOccupé() { état_.CalculEnCours = false; }
-    CalculOccupé(const CalculOccupé&) = delete;
-    CalculOccupé& operator=(const CalculOccupé&) = delete;
-
-private:
-    ÉtatCalcul& état_;
-};
-
 // A Modèle cell holding an element count: the count, "-", the model, as the sizing writes it.
 bool TientUnNombre(std::string_view modèle)
 {
@@ -74,7 +61,9 @@ IssueÉquilibrage ÉquilibrageHydraulique(ContexteRadiateurs& r, const PasseCalc
         return IssueÉquilibrage::SaisiesRefusées;
     }
 
-    const CalculOccupé occupé(c.état);
+    // Run as Calculer runs: the main window refuses a second one, an open or a close while the
+    // pass lets events through, and the flags are at rest again however it ends.
+    const FinCalcul fin(v, c.état);
     const FeuilleLibérée libérée(r.fenêtres());
     v.CalculRadiateursFait = true;
     // Calculer's own check first: a refused input would otherwise leave every heat loss at 0.

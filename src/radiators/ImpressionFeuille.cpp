@@ -1,5 +1,6 @@
 #include "radiators/ImpressionFeuille.h"
 
+#include "radiators/FeuilleRadiateurs.h"
 #include "shared/CompteurPages.h"
 #include "socle/ChampsFichier.h"
 #include "socle/DossierSuite.h"
@@ -30,11 +31,6 @@ constexpr double MargeImage = 200;          // the image stands (page width - W 
 constexpr double GauchePied = 1800;
 constexpr double PiedAuDessusDuBas = 800;   // the footer stands this far above the paper's bottom
 constexpr double TaillePied = 8;
-
-bool ToutBlanc(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
-}
 
 // The counter file's number: the number at the start of its text (0 when there is none), as the
 // suite reads numbers back. A missing file reads 0 and is created holding 0.
@@ -250,7 +246,7 @@ Résultat PrintFlexGrid(ContexteRadiateurs& r, int onglet, MoyensImpression& moy
             copie.SetRows(copie.Rows() + 1);
             for (int c = 0; c < colonnesParPage; ++c) {
                 const std::string_view s = g.TexteVue(R, c);
-                if (!ToutBlanc(s)) {
+                if (!CelluleVide(s)) {
                     copie.SetTextMatrix(ligneCopie, c + 1, s);
                     copie.SetRow(ligneCopie);
                     copie.SetCol(c + 1);

@@ -150,6 +150,20 @@ TEST_F(Commandes, UneSaisieFautiveArrêteAvantLeComptage)
     EXPECT_FALSE(banc.b.état->CalculEnCours);
 }
 
+// Showing the faulty cell's record in the panel holds its handlers off (ChargementEnCours); as after
+// Calculer, the balancing gives them back, so that the next edit clears the stale results.
+TEST_F(Commandes, UneSaisieFautiveRendLaMainAuPanneau)
+{
+    ExempleCalculé();
+    for (const CelluleDessin c : v().DonnéesCellule.CellulesEnregistrées())
+        if (EstRadiateur(v().Dessin(c.colonne, c.ligne))) EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, DéperditionsLocal, "0");
+    v().ChargementEnCours = true;
+    v().ErreurCalcul = true;
+    EXPECT_EQ(ÉquilibrageHydraulique(banc.r, passe.Passe()), IssueÉquilibrage::SaisieErronée);
+    EXPECT_FALSE(v().ChargementEnCours);
+    EXPECT_FALSE(v().ErreurCalcul);
+}
+
 TEST_F(Commandes, SansÉmetteurLePassageNeSuitPas)
 {
     banc.Feuille(0);

@@ -53,22 +53,15 @@ ContexteCalcul CalculsHydravex::Contexte()
 
 void CalculsHydravex::Calculer()
 {
-    if (m_form == nullptr || CalculEnCours()) return;
-    Form1& f = *m_form;
-    // The pass lets events through: the panel takes no edit meanwhile (the clearing it would ask
-    // is refused anyway), and the main window keeps the drawing until the end.
-    f.Frame1->setEnabled(false);
-    ContexteCalcul c = Contexte();
-    ::Calculer(c, PasseCalculComplète());
-    if (m_form == nullptr) return;
-    f.Frame1->setEnabled(true);
-    if (Frm_CalculsReseaux::existe()) Frm_CalculsReseaux::instance().Actualise();
+    CommeCalculer([](ContexteCalcul& c) { ::Calculer(c, PasseCalculComplète()); });
 }
 
 bool CalculsHydravex::CommeCalculer(const std::function<void(ContexteCalcul&)>& commande)
 {
     if (m_form == nullptr || CalculEnCours()) return false;
     Form1& f = *m_form;
+    // The pass lets events through: the panel takes no edit meanwhile (the clearing it would ask
+    // is refused anyway), and the main window keeps the drawing until the end.
     f.Frame1->setEnabled(false);
     {
         ContexteCalcul c = Contexte();

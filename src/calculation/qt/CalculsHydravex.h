@@ -31,9 +31,9 @@ public:
 
     // Calculer, refused while one runs; the panel takes no edit meanwhile.
     void Calculer();
-    // A command of another window that runs the calculation pass (the radiator sheet's
-    // balancing, which marks itself as a running Calculer): refused while a Calculer runs
-    // (false); the panel takes no edit meanwhile, and the results window shows the new sheet.
+    // A command that runs the calculation pass as Calculer does (Calculer itself, the radiator
+    // sheet's balancing): refused while a Calculer runs (false); the panel takes no edit
+    // meanwhile, and the results window shows the new sheet.
     bool CommeCalculer(const std::function<void(ContexteCalcul&)>& commande);
     // Enregistrer of the settings window, refused while a Calculer runs.
     void Enregistrer();
