@@ -60,6 +60,41 @@ std::string AvecPoint(std::string texte)
     return texte;
 }
 
+// What the editor holds: no number (nothing, a lone sign or point), a number beyond what a
+// double holds (too large, or so small it reads 0), or a number.
+struct ValeurÉditeur {
+    enum class Genre { Aucune, HorsLimites, Nombre } genre = Genre::Aucune;
+    double valeur = 0;
+};
+
+ValeurÉditeur LitÉditeur(std::string texte)
+{
+    // A pasted typographic minus reads as the minus sign, "," as the point.
+    for (std::size_t p; (p = texte.find("\xE2\x88\x92")) != std::string::npos;) texte.replace(p, 3, "-");
+    texte = AvecPoint(std::move(texte));
+    std::size_t i = 0;
+    while (i < texte.size() && texte[i] == ' ') ++i;
+    if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) ++i;
+    bool chiffre = false, nonNul = false;
+    for (; i < texte.size() && ((texte[i] >= '0' && texte[i] <= '9') || texte[i] == '.'); ++i) {
+        if (texte[i] == '.') continue;
+        chiffre = true;
+        nonNul = nonNul || texte[i] != '0';
+    }
+    if (!chiffre) return {};
+    const double v = LitNombre(texte);
+    if (!std::isfinite(v) || (v == 0 && nonNul)) return {ValeurÉditeur::Genre::HorsLimites, 0};
+    return {ValeurÉditeur::Genre::Nombre, v};
+}
+
+// A computed value as a cell shows it: "Erreur" when it is not finite, or when a value that is
+// not 0 came out as 0 (below what a double holds).
+std::string TexteCalculé(double valeur, bool sourceNonNulle, std::string_view décimal)
+{
+    if (!std::isfinite(valeur) || (valeur == 0 && sourceNonNulle)) return std::string(TexteErreurConversion);
+    return FormatGénéral(valeur, décimal);
+}
+
 }  // namespace
 
 std::optional<std::string> ListeChoix::Choix() const
@@ -231,9 +266,29 @@ void FeuilleConversion::Calcul()
         return u ? std::optional<double>(u->facteur) : std::nullopt;
     };
     const std::optional<double> facteurDe = facteur(Combo2.Choix());
-    const double x = LitNombre(AvecPoint(Text1));
+    const std::optional<double> facteurVers = facteur(vers);
     const int ligne = g.Row();
+    // Every value cell of the sheet but the one under the editor gets `texte`.
+    const auto remplit = [&](const std::string& texte) {
+        for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
+            if (r != ligne) g.SetTextMatrix(r, 8, texte);
+            g.SetTextMatrix(r, 10, texte);
+        }
+    };
+
+    // A value below or at 0 means something on a scale with an offset (degrees Celsius) only;
+    // elsewhere, as with no number at all, nothing is computed and no earlier conversion stays.
+    const ValeurÉditeur lu = LitÉditeur(Text1);
+    const bool échelleDécalée = facteurDe.value_or(0) == 0;
+    if (lu.genre == ValeurÉditeur::Genre::Aucune ||
+        (lu.genre == ValeurÉditeur::Genre::Nombre && !(lu.valeur > 0) && !échelleDécalée))
+        return remplit(std::string());
+    const std::string erreur(TexteErreurConversion);
+    if (lu.genre == ValeurÉditeur::Genre::HorsLimites) return remplit(erreur);
+
+    const double x = lu.valeur;
     const double u = ligne == LigneUnité ? x : x * std::pow(10.0, LitNombre(g.TextMatrix(ligne, 4)));
+    if (!std::isfinite(u) || (u == 0 && x != 0)) return remplit(erreur);
     g.SetTextMatrix(LigneUnité, 8, FormatInvariant(u));
 
     // Each prefix row reads the unit row back: the from-unit in its invariant form, the to-unit
@@ -242,21 +297,29 @@ void FeuilleConversion::Calcul()
     for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
         if (r == LigneUnité) continue;
         const double e = TexteEnNombre(g.TextMatrix(r, 4));
-        g.SetTextMatrix(r, 8, FormatGénéral(std::pow(10.0, -e) * valeurUnité, séparateurs.décimal));
+        g.SetTextMatrix(r, 8, TexteCalculé(std::pow(10.0, -e) * valeurUnité, valeurUnité != 0, séparateurs.décimal));
     }
 
-    const std::optional<double> facteurVers = facteur(vers);
-    if (const std::optional<double> converti = ConvertitValeur(valeurUnité, facteurDe, facteurVers))
-        g.SetTextMatrix(LigneUnité, 10, FormatGénéral(*converti, séparateurs.décimal));
+    if (const std::optional<double> converti = ConvertitValeur(valeurUnité, facteurDe, facteurVers)) {
+        // Between two units of factors above 0 the value is a ratio: 0 from a value that is not
+        // 0 is one below what a double holds. On a scale with an offset 0 is a temperature.
+        const bool rapport = facteurDe.value_or(0) > 0 && facteurVers.value_or(0) > 0;
+        g.SetTextMatrix(LigneUnité, 10, TexteCalculé(*converti, rapport && valeurUnité != 0, séparateurs.décimal));
+    }
 
-    // A unit row that holds no number (never written) leaves the prefix rows empty.
-    const std::optional<double> valeurConvertie = NombreTapé(SansBlancs(g.TextMatrix(LigneUnité, 10)));
+    // A unit row that holds no number (never written) leaves the prefix rows empty; one that
+    // could not be computed makes every prefix row of its column an error too.
+    const std::string ligneUnitéConvertie = g.TextMatrix(LigneUnité, 10);
+    const std::optional<double> valeurConvertie = NombreTapé(SansBlancs(ligneUnitéConvertie));
     for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
         if (r == LigneUnité) continue;
         const double e = TexteEnNombre(g.TextMatrix(r, 4));
-        g.SetTextMatrix(r, 10,
-                        valeurConvertie ? FormatGénéral(std::pow(10.0, -e) * *valeurConvertie, séparateurs.décimal)
-                                        : std::string());
+        std::string texte;
+        if (ligneUnitéConvertie == erreur)
+            texte = erreur;
+        else if (valeurConvertie)
+            texte = TexteCalculé(std::pow(10.0, -e) * *valeurConvertie, *valeurConvertie != 0, séparateurs.décimal);
+        g.SetTextMatrix(r, 10, texte);
     }
 }
 
@@ -264,6 +327,7 @@ std::optional<char32_t> FeuilleConversion::Text1_KeyPress(char32_t caractère)
 {
     if (caractère == 8) return caractère;
     if (caractère == U',') caractère = U'.';
+    if (caractère == U'\u2212') caractère = U'-';  // the typographic minus of some keyboards
     if (caractère == U'-' || caractère == U'.' || (caractère >= U'0' && caractère <= U'9')) return caractère;
     return std::nullopt;
 }
@@ -282,10 +346,7 @@ bool FeuilleConversion::Text1_KeyDown(int code)
     return true;
 }
 
-void FeuilleConversion::Text1_KeyUp()
-{
-    if (LitNombre(Text1) > 0) Calcul();
-}
+void FeuilleConversion::Text1_KeyUp() { Calcul(); }
 
 void FeuilleConversion::FlexGrid1_EnterCell() { Text1 = FlexGrid1_0.TextMatrix(FlexGrid1_0.Row(), 8); }
 

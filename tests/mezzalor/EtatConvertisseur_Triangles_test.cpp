@@ -192,7 +192,7 @@ TEST_F(Triangles, QuelconqueImpossibleRestaure)
     const std::initializer_list<std::pair<int, const char*>> saisies[] = {
         {{30, "1"}, {31, "1"}, {32, "5"}},
         {{44, "2"}, {45, "3"}, {46, "90"}},
-        {{37, "4"}, {38, "100"}, {39, "100"}},  // as written: C -20.00, c -1.39, S -2.74
+        {{37, "4"}, {38, "100"}, {39, "100"}},  // A + B past 180°: the formulas give C -20.00, c -1.39, S -2.74
         {{51, "1e308"}, {52, "1e308"}, {53, "1e308"}},
     };
     for (const auto& s : saisies) {
@@ -216,13 +216,20 @@ TEST_F(Triangles, RésultatTapéRefaitLesGenresEtSeSauve)
 
 TEST_F(Triangles, ValeursExtrêmes)
 {
-    for (const char* texte : {"1e-320", "1e308"}) {
-        faux.dialogues.messages.clear();
-        Saisit({{18, texte}, {19, texte}});
-        // Either solved with what a double holds, or refused with the message: never a box
-        // showing a value that is not a number.
-        for (const std::string& t : état.Text2) EXPECT_EQ(t.find("Erreur"), std::string::npos) << texte;
-    }
+    // Sides of 1e-320 are below what the figure can be scaled by: refused with the message, the
+    // boxes back to their last accepted texts.
+    faux.dialogues.messages.clear();
+    const auto acceptées = état.SaisiesPrécédentes;
+    Saisit({{18, "1e-320"}, {19, "1e-320"}});
+    ASSERT_EQ(faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(faux.dialogues.messages[0].texte, "Valeur saisie impossible.");
+    EXPECT_EQ(état.Text2, acceptées);
+    // Sides of 1e308 are solved with what a double holds: c² is beyond it, so refused too.
+    faux.dialogues.messages.clear();
+    Saisit({{18, "1e308"}, {19, "1e308"}});
+    ASSERT_EQ(faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(état.Text2, acceptées);
+    for (const std::string& t : état.Text2) EXPECT_EQ(t.find("Erreur"), std::string::npos);
     faux.dialogues.messages.clear();
     Saisit({{18, "1e308"}, {19, "1"}});
     EXPECT_EQ(faux.dialogues.messages.size(), 1u);  // c² beyond doubles

@@ -369,6 +369,65 @@ TEST_F(Convertisseur, QuatreVingtDixDegrésEstRefuséEtLesBoîtesReviennent)
     EXPECT_EQ(Boîte(2), b);
 }
 
+// The worked cases of both triangle sheets typed key by key, as a user types them into a box
+// whose text is selected: after each key the box holds what was typed so far, or, when the
+// value is refused with the message, the last accepted text, selected, so that the next key
+// replaces it. No key ever joins a refused text into a number nobody typed.
+TEST_F(Convertisseur, LesCasTapésChiffreÀChiffreNeFormentQueDesNombresTapés)
+{
+    Ouvre();
+    Onglet(OngletTrigonométrie);
+    const auto tape = [&](int i, const QString& valeur) {
+        QLineEdit* b = f->Text2[static_cast<std::size_t>(i)];
+        b->setFocus();
+        b->selectAll();
+        for (const QChar c : valeur) {
+            const QString avant = b->text();
+            const bool remplacé = b->selectedText() == avant;
+            const std::size_t messages = faux.dialogues.messages.size();
+            const std::string acceptée = État().SaisiesPrécédentes[static_cast<std::size_t>(i)];
+            QTest::keyClicks(b, QString(c));
+            if (faux.dialogues.messages.size() > messages) {
+                EXPECT_EQ(faux.dialogues.messages.back().texte, "Valeur saisie impossible.");
+                EXPECT_EQ(Boîte(i), acceptée) << i << " " << valeur.toStdString();
+                EXPECT_EQ(b->selectedText(), b->text()) << i << " " << valeur.toStdString();
+            } else {
+                EXPECT_EQ(b->text(), (remplacé ? QString() : avant) + c) << i << " " << valeur.toStdString();
+            }
+        }
+    };
+    struct Cas {
+        int sousOnglet;
+        std::vector<std::pair<int, QString>> saisies;
+        std::vector<std::pair<int, const char*>> résultats;
+        std::size_t messages = 0;
+    };
+    const std::vector<Cas> cas = {
+        {1, {{0, "10"}}, {{2, "7.50"}, {3, "12.50"}, {4, "36.87"}, {5, "37.50"}}},
+        {1, {{0, "10"}, {1, "30"}}, {{2, "17.32"}, {3, "20.00"}, {4, "60.00"}, {5, "86.60"}}},
+        {1, {{0, "4"}, {1, "89.99"}}, {{2, "0.00"}, {3, "4.00"}, {4, "0.01"}, {5, "0.00"}}},
+        {1, {{0, "4,5"}, {1, "45"}}, {{2, "4.50"}}},
+        {1, {{24, "3"}, {25, "5"}}, {{26, "4.00"}, {27, "36.87"}, {28, "53.13"}, {29, "6.00"}}},
+        // c = 12 over a = 3: "1" is refused and gives way to 5, then "2" replaces it and is
+        // refused too; c stays 5, never 25.
+        {1, {{24, "3"}, {25, "5"}, {25, "12"}}, {{25, "5"}, {26, "4.00"}}, 2},
+        {1, {{18, "1"}, {19, "1"}}, {{20, "1.41"}, {21, "45.00"}, {22, "45.00"}, {23, "0.50"}}},
+        {1, {{13, "45"}, {12, "0.01"}}, {{14, "0.01"}, {15, "0.01"}}},
+        {2, {{30, "3"}, {31, "4"}, {32, "5"}}, {{33, "36.87"}, {34, "53.13"}, {35, "90.00"}, {36, "6.00"}}},
+        {2, {{37, "4"}, {38, "53.13"}, {39, "36.87"}}, {{40, "3.00"}, {41, "90.00"}, {42, "5.00"}, {43, "6.00"}}},
+        {2, {{46, "30"}, {44, "3"}, {45, "4"}}, {{47, "41.81"}, {48, "108.19"}, {49, "5.70"}, {50, "5.70"}}},
+        {2, {{52, "1"}, {51, "4"}, {53, "30"}}, {{54, "140.94"}, {55, "9.06"}, {56, "3.17"}, {57, "1.00"}}},
+    };
+    for (const Cas& c : cas) {
+        SousOnglet(c.sousOnglet);
+        faux.dialogues.messages.clear();
+        for (const auto& [boîte, valeur] : c.saisies) tape(boîte, valeur);
+        EXPECT_EQ(faux.dialogues.messages.size(), c.messages) << c.saisies.front().second.toStdString();
+        for (const auto& [boîte, texte] : c.résultats)
+            EXPECT_EQ(Boîte(boîte), Nombre(texte)) << boîte << " after " << c.saisies.back().second.toStdString();
+    }
+}
+
 TEST_F(Convertisseur, LesDeuxFeuillesDeTrianglesSontDessinéesAvecLeursBoîtes)
 {
     Ouvre();
