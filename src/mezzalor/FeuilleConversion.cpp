@@ -70,8 +70,18 @@ struct ValeurÉditeur {
 ValeurÉditeur LitÉditeur(std::string texte)
 {
     // A pasted typographic minus reads as the minus sign, "," as the point.
-    for (std::size_t p; (p = texte.find("\xE2\x88\x92")) != std::string::npos;) texte.replace(p, 3, "-");
-    texte = AvecPoint(std::move(texte));
+    constexpr std::string_view moins = "\xE2\x88\x92";
+    std::string lu;
+    lu.reserve(texte.size());
+    for (std::size_t k = 0; k < texte.size(); ++k) {
+        if (std::string_view(texte).substr(k, moins.size()) == moins) {
+            lu += '-';
+            k += moins.size() - 1;
+        } else {
+            lu += texte[k];
+        }
+    }
+    texte = AvecPoint(std::move(lu));
     std::size_t i = 0;
     while (i < texte.size() && texte[i] == ' ') ++i;
     if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) ++i;
@@ -300,25 +310,28 @@ void FeuilleConversion::Calcul()
         g.SetTextMatrix(r, 8, TexteCalculé(std::pow(10.0, -e) * valeurUnité, valeurUnité != 0, séparateurs.décimal));
     }
 
-    if (const std::optional<double> converti = ConvertitValeur(valeurUnité, facteurDe, facteurVers)) {
-        // Between two units of factors above 0 the value is a ratio: 0 from a value that is not
-        // 0 is one below what a double holds. On a scale with an offset 0 is a temperature.
-        const bool rapport = facteurDe.value_or(0) > 0 && facteurVers.value_or(0) > 0;
+    // Between two units of factors above 0 the value is a ratio: 0 from a value that is not 0 is
+    // one below what a double holds. On a scale with an offset 0 is a temperature.
+    const bool rapport = facteurDe.value_or(0) > 0 && facteurVers.value_or(0) > 0;
+    if (const std::optional<double> converti = ConvertitValeur(valeurUnité, facteurDe, facteurVers))
         g.SetTextMatrix(LigneUnité, 10, TexteCalculé(*converti, rapport && valeurUnité != 0, séparateurs.décimal));
-    }
 
-    // A unit row that holds no number (never written) leaves the prefix rows empty; one that
-    // could not be computed makes every prefix row of its column an error too.
+    // A unit row that holds no number (never written) leaves the prefix rows empty. One beyond
+    // what a double holds: a ratio is converted row by row from the from-unit's prefix rows
+    // (a yotta of a huge value may still be a number); anything else is an error too.
     const std::string ligneUnitéConvertie = g.TextMatrix(LigneUnité, 10);
     const std::optional<double> valeurConvertie = NombreTapé(SansBlancs(ligneUnitéConvertie));
     for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
         if (r == LigneUnité) continue;
         const double e = TexteEnNombre(g.TextMatrix(r, 4));
         std::string texte;
-        if (ligneUnitéConvertie == erreur)
-            texte = erreur;
-        else if (valeurConvertie)
+        if (ligneUnitéConvertie == erreur) {
+            const double préfixée = std::pow(10.0, -e) * valeurUnité;
+            const std::optional<double> c = rapport ? ConvertitValeur(préfixée, facteurDe, facteurVers) : std::nullopt;
+            texte = c ? TexteCalculé(*c, préfixée != 0, séparateurs.décimal) : erreur;
+        } else if (valeurConvertie) {
             texte = TexteCalculé(std::pow(10.0, -e) * *valeurConvertie, *valeurConvertie != 0, séparateurs.décimal);
+        }
         g.SetTextMatrix(r, 10, texte);
     }
 }

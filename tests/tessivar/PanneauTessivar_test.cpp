@@ -103,7 +103,9 @@ TEST(PanneauTessivar, LeTypeChoisiEstCeluiQueNommentLaBoîteEtLaLégende)
     EXPECT_EQ(m.Text1[1], "Panneau Horizon");
     EXPECT_EQ(état.Text1[1], "Panneau Horizon");
     ASSERT_GE(m.Combo1.size(), 2u);
+    état.TextDéper = "500";  // within the panel's sizes
     m.ChoisitCombo1(1);
+    ASSERT_NE(état.TextRadiateur, "Radiateur") << état.Text2;
     EXPECT_EQ(état.Text1[1], "Panneau Horizon");
 
     SurfaceEnregistrée courbe{1014, 582};
@@ -114,7 +116,7 @@ TEST(PanneauTessivar, LeTypeChoisiEstCeluiQueNommentLaBoîteEtLaLégende)
             légende = true;
             EXPECT_EQ(t.texte, "Modèle : Panneau Horizon");
         }
-    EXPECT_TRUE(légende);
+    EXPECT_TRUE(légende) << état.Text2;
 }
 
 TEST(PanneauTessivar, MoinsDeDeuxMarquesOuAucunCatalogue)
