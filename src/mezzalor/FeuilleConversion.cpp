@@ -37,7 +37,12 @@ constexpr Préfixe Préfixes[] = {
     {23, "yocto", "y", "-24", "quadrillionième"},
 };
 
-constexpr int LargeursColonnes[15] = {300, 800, 320, 370, 320, 1600, 2100, 700, 3000, 250, 3000, 2100, 700, 0, 0};
+// The names and symbols of the units with their prefix ("yottamètre de colonne d'eau",
+// "dagal UK") take the room the values do not need: the widest value written ("1,23456789012345E-05")
+// fits 2250 twips. The sheet keeps its width.
+constexpr double TaillePoliceUnités = 10;
+
+constexpr int LargeursColonnes[15] = {300, 800, 320, 370, 320, 1600, 2700, 850, 2250, 250, 2250, 2700, 850, 0, 0};
 
 void Cellule(Grille& g, int ligne, int colonne)
 {
@@ -186,6 +191,12 @@ void FeuilleConversion::ConstructionFeuille()
     for (int ligne = PremièreLignePréfixe; ligne <= DernièreLignePréfixe; ++ligne) {
         g.SetTextMatrix(ligne, 9, "=");
         Style(g, ligne, 9, AlignementCentreCentre);
+        // The prefixed names and symbols in 10 points: "yottamètre de colonne d'eau" and
+        // "daBTU/h" then hold on one line of their columns.
+        for (const int colonne : {6, 7, 11, 12}) {
+            Cellule(g, ligne, colonne);
+            g.SetCellFontSize(TaillePoliceUnités);
+        }
     }
     g.SetRow(0);
     g.SetCol(0);
@@ -367,8 +378,8 @@ const std::vector<ÉtiquetteVerticale>& ÉtiquettesVerticales()
 {
     static const std::vector<ÉtiquetteVerticale> étiquettes = {
         {1255, 1510, 250, 850, 5, 800, "Symbole"},
-        {6170, 1510, 250, 850, 5, 800, "Symbole"},
-        {15230, 1510, 250, 850, 5, 800, "Symbole"},
+        {6830, 1510, 250, 850, 5, 800, "Symbole"},
+        {15130, 1510, 250, 850, 5, 800, "Symbole"},
         {140, 2600, 280, 2800, 15, 1980, "M u l t i p l e"},
         {140, 6000, 280, 2800, 15, 2400, "S o u s - M u l t i p l e"},
     };

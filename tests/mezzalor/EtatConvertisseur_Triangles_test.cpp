@@ -214,6 +214,26 @@ TEST_F(Triangles, RésultatTapéRefaitLesGenresEtSeSauve)
     EXPECT_EQ(état.SaisiesPrécédentes[5], "7");
 }
 
+// The start-up texts show the user's decimal separator, as the results written over them do:
+// one separator on the sheets.
+TEST(TrianglesSéparateur, LesTextesDeDépartPrennentLeSéparateurDuBureau)
+{
+    PortsFactices faux;
+    InstallationPorts installation{faux.ports()};
+    ÉtatConvertisseur état;
+    état.séparateurs.décimal = ",";
+    état.InitialisationFigures();
+    for (int i = 0; i < NombreBoîtesTriangles; ++i)
+        EXPECT_EQ(état.Text2[static_cast<std::size_t>(i)].find('.'), std::string::npos) << i;
+    EXPECT_EQ(état.Text2[0], "4,00");
+    EXPECT_EQ(état.Text2[2], "3,00");
+    EXPECT_EQ(état.Text2[31], "3,00");
+    EXPECT_EQ(état.SaisiesPrécédentes, état.Text2);
+    état.ÉcritText2(0, "10");
+    EXPECT_EQ(état.Text2[2], "7,50");
+    EXPECT_TRUE(faux.dialogues.messages.empty());
+}
+
 TEST_F(Triangles, ValeursExtrêmes)
 {
     // Sides of 1e-320 are below what the figure can be scaled by: refused with the message, the

@@ -188,7 +188,13 @@ TEST_F(Conversion, Feuille)
     EXPECT_TRUE(g.Style(0, 14).gras);
     EXPECT_EQ(g.Style(17, 4).taille, 8);
     EXPECT_EQ(g.Style(17, 3).alignement, AlignementDroiteBas);
-    EXPECT_EQ(g.ColWidth(8), 3000);
+    // The values' columns give room to the prefixed names and symbols; the sheet keeps its width.
+    EXPECT_EQ(g.ColWidth(8), 2250);
+    EXPECT_EQ(g.ColWidth(6), 2700);
+    EXPECT_EQ(g.ColWidth(12), 850);
+    int largeur = 0;
+    for (int c = 0; c < 15; ++c) largeur += g.ColWidth(c);
+    EXPECT_EQ(largeur, 15560);
     EXPECT_TRUE(g.ColonneMasquée(13));
     EXPECT_EQ(g.RowHeight(0), 340);
     EXPECT_EQ(g.RowHeight(1), 600);

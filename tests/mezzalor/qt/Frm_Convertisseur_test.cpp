@@ -1,3 +1,4 @@
+#include "ControleTextes.h"
 #include "FenetresDemarrage.h"
 #include "mezzalor/PageMemento.h"
 #include "mezzalor/TextesOnglets.h"
@@ -23,6 +24,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QStyle>
+#include <QRegularExpression>
 
 #include <filesystem>
 
@@ -426,6 +429,107 @@ TEST_F(Convertisseur, LesCasTapésChiffreÀChiffreNeFormentQueDesNombresTapés)
         for (const auto& [boîte, texte] : c.résultats)
             EXPECT_EQ(Boîte(boîte), Nombre(texte)) << boîte << " after " << c.saisies.back().second.toStdString();
     }
+}
+
+namespace {
+
+// The cells of a sheet whose text needs more width than the cell (neighbouring equal texts of a
+// row count as one merged cell), measured with the font the sheet paints the cell with.
+QStringList CellulesCoupées(GrilleWidget& feuille, const QString& nom)
+{
+    QStringList coupées;
+    const Grille& g = feuille.grille();
+    const int marge = 2 * (feuille.vue()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int r = 0; r < g.Rows(); ++r) {
+        for (int c = 0; c < g.Cols(); ++c) {
+            const std::string texte = g.TextMatrix(r, c);
+            if (texte.empty() || texte == " " || (c > 0 && g.TextMatrix(r, c - 1) == texte)) continue;
+            int largeur = 0;
+            for (int k = c; k < g.Cols() && g.TextMatrix(r, k) == texte; ++k) largeur += feuille.RectangleCellule(r, k).width();
+            if (largeur <= 0) continue;
+            const StyleCellule st = g.Style(r, c);
+            QFont police = feuille.vue()->font();
+            if (st.taille > 0) police.setPointSizeF(st.taille);
+            police.setBold(st.gras);
+            police.setItalic(st.italique);
+            // The sheet wraps a text at its blanks where the row is high enough for it.
+            const QFontMetrics fm(police);
+            const QString montré = QString::fromStdString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            const QRect besoin =
+                fm.boundingRect(QRect(0, 0, largeur - marge, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, montré);
+            const int hauteur = feuille.RectangleCellule(r, c).height();
+            // A pixel of a glyph's side bearing or of the line's leading hides nothing.
+            if (besoin.width() > largeur - marge + 1 || besoin.height() > hauteur + 1)
+                coupées << QStringLiteral("%1 (%2, %3) «%4» : %5 × %6 px nécessaires, %7 × %8 px donnés")
+                               .arg(nom)
+                               .arg(r)
+                               .arg(c)
+                               .arg(montré)
+                               .arg(besoin.width() + marge)
+                               .arg(besoin.height())
+                               .arg(largeur)
+                               .arg(hauteur);
+        }
+    }
+    return coupées;
+}
+
+// The value boxes whose text is wider than the box.
+QStringList BoîtesCoupées(const std::array<QLineEdit*, NombreBoîtesTriangles>& boîtes)
+{
+    QStringList coupées;
+    for (std::size_t i = 0; i < boîtes.size(); ++i) {
+        const QLineEdit* b = boîtes[i];
+        const int besoin = b->fontMetrics().horizontalAdvance(b->text()) + 4;
+        if (besoin > b->contentsRect().width())
+            coupées << QStringLiteral("Text2(%1) «%2» : %3 px nécessaires, %4 px donnés")
+                           .arg(i)
+                           .arg(b->text())
+                           .arg(besoin)
+                           .arg(b->contentsRect().width());
+    }
+    return coupées;
+}
+
+}  // namespace
+
+// Every text of every tab whole: the controls, the sheet's cells for every quantity with both
+// unit lists run through (the longest prefixed names and symbols), the Greek table, the value
+// boxes of both triangle sheets; and on the triangle sheets one decimal separator, the user's.
+TEST_F(Convertisseur, AucunTexteCoupéSurAucunOnglet)
+{
+    Ouvre();
+    EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << "convertisseur";
+    QStringList cellules;
+    for (int q = 0; q < f->Combo1->count(); ++q) {
+        f->Combo1->setCurrentIndex(q);
+        emit f->Combo1->activated(q);
+        for (int u = 0; u < f->Combo2->count(); ++u) {
+            f->Combo2->setCurrentIndex(u);
+            emit f->Combo2->activated(u);
+            f->Combo3->setCurrentIndex(u);
+            emit f->Combo3->activated(u);
+            cellules << CellulesCoupées(*f->FlexGrid1[0], f->Combo1->currentText());
+            EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << f->Combo2->currentText().toStdString();
+        }
+    }
+    cellules.removeDuplicates();
+    EXPECT_TRUE(cellules.isEmpty()) << cellules.join(QLatin1Char('\n')).toStdString();
+    for (int onglet = 1; onglet <= 4; ++onglet) {
+        Onglet(onglet);
+        EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << onglet;
+    }
+    EXPECT_TRUE(CellulesCoupées(*f->FlexGrid1[1], QStringLiteral("alphabet grec")).isEmpty()) << CellulesCoupées(*f->FlexGrid1[1], QStringLiteral("alphabet grec")).join(QLatin1Char('\n')).toStdString();
+    Onglet(OngletTrigonométrie);
+    for (int sousOnglet = 0; sousOnglet <= 2; ++sousOnglet) {
+        SousOnglet(sousOnglet);
+        EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << "trigonométrie " << sousOnglet;
+    }
+    EXPECT_TRUE(BoîtesCoupées(f->Text2).isEmpty()) << BoîtesCoupées(f->Text2).join(QLatin1Char('\n')).toStdString();
+    const QChar autre = État().séparateurs.décimal == "," ? QLatin1Char('.') : QLatin1Char(',');
+    for (QLineEdit* b : f->Text2) EXPECT_FALSE(b->text().contains(autre)) << b->text().toStdString();
+    Tape(f->Text2[0], "10");
+    for (QLineEdit* b : f->Text2) EXPECT_FALSE(b->text().contains(autre)) << b->text().toStdString();
 }
 
 TEST_F(Convertisseur, LesDeuxFeuillesDeTrianglesSontDessinéesAvecLeursBoîtes)
