@@ -144,6 +144,8 @@ struct LigneRectangle {
     std::vector<Racine> racines;
 };
 
+// The ":" that closes a result's formula stands just after its fraction bar or root and before
+// the result's box, and each exponent over its own letter, clear of the sign between them.
 const std::vector<LigneRectangle>& LignesRectangle()
 {
     static const std::vector<LigneRectangle> lignes = {
@@ -188,15 +190,15 @@ const std::vector<LigneRectangle>& LignesRectangle()
           {2600, "   c ="},
           {3300, "a"},
           {3490, "+ b"},
-          {3900, ":"},
+          {3860, ":"},
           {4850, ";   A = Atg"},
           {6060, ":"},
           {7050, ";  B = Atg"},
-          {8260, ":"},
+          {8210, ":"},
           {9200, ";           S ="},
           {10760, ":"}},
          {{5650, "   a", 5650, "   b", 5800, 6000},
-          {7850, "   b", 7850, "   a", 7950, 8200},
+          {7850, "   b", 7850, "   a", 7950, 8170},
           {10250, "  ab", 10230, "   2", 10300, 10700}},
          {{3415, "2", false}, {3770, "2", false}},
          {{3100, 3830}}},
@@ -206,15 +208,15 @@ const std::vector<LigneRectangle>& LignesRectangle()
           {2600, "    b ="},
           {3350, "c"},
           {3540, "- a"},
-          {3900, ":"},
+          {3860, ":"},
           {4850, ";  A = Asin"},
           {6060, ":"},
           {7050, ";B = Acos"},
-          {8260, ":"},
+          {8210, ":"},
           {9200, "; S =          :"},
           {10200, "(c + a)(c - a):"}},
          {{5650, "   a", 5650, "   c", 5800, 6000},
-          {7850, "   a", 7850, "   c", 7950, 8200},
+          {7850, "   a", 7850, "   c", 7950, 8170},
           {9600, "  a", 9600, "  2", 9680, 9900}},
          {{3455, "2", false}, {3780, "2", false}},
          {{3150, 3830}, {10000, 11250}}},
