@@ -234,6 +234,28 @@ TEST(TrianglesSéparateur, LesTextesDeDépartPrennentLeSéparateurDuBureau)
     EXPECT_TRUE(faux.dialogues.messages.empty());
 }
 
+// Signs alone and negative values in a known box, the typographic minus included: refused
+// without a message, nothing solved, the saved texts unchanged.
+TEST_F(Triangles, ValeursNégativesRefuséesSansRien)
+{
+    for (const char* texte : {"-", "-0", "-10", "\xE2\x88\x92" "10"}) {
+        for (const int boîte : {0, 1, 24, 30}) {
+            faux.dialogues.messages.clear();
+            const auto acceptées = état.SaisiesPrécédentes;
+            const auto avant = état.Text2;
+            état.ÉcritText2(boîte, texte);
+            EXPECT_TRUE(faux.dialogues.messages.empty()) << texte << " " << boîte;
+            EXPECT_EQ(état.SaisiesPrécédentes, acceptées) << texte << " " << boîte;
+            for (int i = 0; i < NombreBoîtesTriangles; ++i) {
+                if (i != boîte) {
+                    EXPECT_EQ(état.Text2[static_cast<std::size_t>(i)], avant[static_cast<std::size_t>(i)]) << texte;
+                }
+            }
+            état.ÉcritText2(boîte, avant[static_cast<std::size_t>(boîte)]);
+        }
+    }
+}
+
 TEST_F(Triangles, ValeursExtrêmes)
 {
     // Sides of 1e-320 are below what the figure can be scaled by: refused with the message, the
