@@ -416,6 +416,9 @@ TEST_F(Convertisseur, LesCasTapésChiffreÀChiffreNeFormentQueDesNombresTapés)
         {1, {{24, "3"}, {25, "5"}, {25, "12"}}, {{25, "5"}, {26, "4.00"}}, 2},
         {1, {{18, "1"}, {19, "1"}}, {{20, "1.41"}, {21, "45.00"}, {22, "45.00"}, {23, "0.50"}}},
         {1, {{13, "45"}, {12, "0.01"}}, {{14, "0.01"}, {15, "0.01"}}},
+        // The last key of 89.991 and of 120 is refused: the angle typed before it stays.
+        {1, {{0, "4"}, {1, "89.991"}}, {{3, "4.00"}, {4, "0.01"}}, 1},
+        {1, {{1, "120"}}, {{1, "12"}}, 1},
         {2, {{30, "3"}, {31, "4"}, {32, "5"}}, {{33, "36.87"}, {34, "53.13"}, {35, "90.00"}, {36, "6.00"}}},
         {2, {{37, "4"}, {38, "53.13"}, {39, "36.87"}}, {{40, "3.00"}, {41, "90.00"}, {42, "5.00"}, {43, "6.00"}}},
         {2, {{46, "30"}, {44, "3"}, {45, "4"}}, {{47, "41.81"}, {48, "108.19"}, {49, "5.70"}, {50, "5.70"}}},
@@ -538,8 +541,8 @@ TEST_F(Convertisseur, LesDeuxFeuillesDeTrianglesSontDessinéesAvecLeursBoîtes)
     Onglet(OngletTrigonométrie);
     SousOnglet(2);
     EXPECT_TRUE(f->Text3->toPlainText().startsWith("  Saisir trois valeurs connues"));
-    EXPECT_EQ(Boîte(30), "4.00");
-    EXPECT_EQ(Boîte(57), "6.00");
+    EXPECT_EQ(Boîte(30), Nombre("4.00"));  // in the user's number form, as the results
+    EXPECT_EQ(Boîte(57), Nombre("6.00"));
     EXPECT_EQ(f->Text2[30]->parentWidget(), f->Picture4);
     EXPECT_EQ(f->Text2[0]->parentWidget(), f->Picture3);
     EXPECT_TRUE(f->Label6->text().contains("c² = a² + b² - 2 ab cos C."));
