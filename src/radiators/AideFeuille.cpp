@@ -1,5 +1,6 @@
 #include "radiators/AideFeuille.h"
 
+#include "radiators/CalculRadiateurs.h"
 #include "radiators/FeuilleRadiateurs.h"
 #include "radiators/TarifsRecapitulation.h"
 #include "shared/FichiersTables.h"
@@ -123,5 +124,10 @@ void AideEnBasDePage(ContexteRadiateurs& r, int grille)
     const bool redessin = f.Redraw();
     f.SetRedraw(false);
     r.fenêtre.TextAide = TexteAideFeuille(r);
+    if (r.fenêtre.CalculImpossibleÀRappeler) {
+        // The refresh that closes the failed sizing's command: the reason stays in view.
+        r.fenêtre.CalculImpossibleÀRappeler = false;
+        r.fenêtre.TextAide += "\r\n" + std::string(TexteCalculImpossible);
+    }
     f.SetRedraw(redessin);
 }
