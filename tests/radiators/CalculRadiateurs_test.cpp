@@ -277,6 +277,20 @@ TEST_F(Dimensionnement, UnRadiateurImpossibleNeGardePasLesValeursDUnAutre)
     AideEnBasDePage(banc.r, 0);
     EXPECT_EQ(Aide().find(impossible), std::string::npos);
 
+    // The shipped cast-iron C3 H600 for a room of 1 850 W: too small at every reduced drop.
+    p = banc.Colonne(0, "1" + Nbsp + "850", "C3 H600", "60", "Mirevaux", "Fonte Classique");
+    banc.f().SetTextMatrix(p.ligneBase + DécalageT, p.colonne, "43");
+    banc.f().SetTextMatrix(p.ligneBase + DécalageDébit, p.colonne, "76");
+    banc.f().SetRow(p.ligneBase + DécalageRadiateur);
+    ASSERT_TRUE(LectureFichierCatalogue(banc.suite.dossier.Chemin(), "Mirevaux", "Fonte Classique", banc.r.Catalogue()));
+    banc.b.ports.dialogues.réponsesMessages.assign(4, RéponseMessage::OK);
+    EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Impossible);
+    EXPECT_EQ(Cellule(DécalageModèle), "C3 H600");
+    EXPECT_EQ(Cellule(DécalageT), "");
+    EXPECT_EQ(Cellule(DécalageDébit), "");
+    AideEnBasDePage(banc.r, 0);
+    EXPECT_EQ(Aide().substr(Aide().size() - impossible.size()), impossible);
+
     // A model the engineer declines to size with a reduced drop keeps no other's values either.
     p = banc.Colonne(0, "5" + Nbsp + "000", "600");
     banc.f().SetTextMatrix(p.ligneBase + DécalageT, p.colonne, "43");
