@@ -292,10 +292,9 @@ TEST_F(Dimensionnement, UnRadiateurImpossibleNeGardePasLesValeursDUnAutre)
     EXPECT_EQ(Aide().substr(Aide().size() - impossible.size()), impossible);
 
     // A model the engineer declines to size with a reduced drop keeps no other's values either.
-    p = banc.Colonne(0, "5" + Nbsp + "000", "600");
+    Choisit("5" + Nbsp + "000", "600");
     banc.f().SetTextMatrix(p.ligneBase + DécalageT, p.colonne, "43");
     banc.f().SetTextMatrix(p.ligneBase + DécalageDébit, p.colonne, "76");
-    banc.f().SetRow(p.ligneBase + DécalageRadiateur);
     banc.b.ports.dialogues.réponsesMessages = {RéponseMessage::Annuler};
     EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Annulé);
     EXPECT_EQ(Cellule(DécalageT), "");
