@@ -123,11 +123,13 @@ void AideEnBasDePage(ContexteRadiateurs& r, int grille)
     Grille& f = r.Feuille();
     const bool redessin = f.Redraw();
     f.SetRedraw(false);
-    r.fenêtre.TextAide = TexteAideFeuille(r);
     if (r.fenêtre.CalculImpossibleÀRappeler) {
-        // The refresh that closes the failed sizing's command: the reason stays in view.
+        // The refresh that closes the failed sizing's command leaves its reason in view, alone
+        // (below the cell's help it would sit out of sight); the next action's refresh replaces it.
         r.fenêtre.CalculImpossibleÀRappeler = false;
-        r.fenêtre.TextAide += "\r\n" + std::string(TexteCalculImpossible);
+        r.fenêtre.TextAide = std::string(TexteCalculImpossible);
+    } else {
+        r.fenêtre.TextAide = TexteAideFeuille(r);
     }
     f.SetRedraw(redessin);
 }

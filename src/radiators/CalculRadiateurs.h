@@ -14,7 +14,7 @@ enum class IssueDimensionnement {
     Interrompu,      // a check sent the current row to the cell to mend, or the model has no
                      // height; nothing written
     Impossible,      // too many elements even with the drop reduced: the help line says so (and
-                     // its next refresh still ends on it); T, Débit, Equilibrage and KV emptied
+                     // its next refresh keeps it); T, Débit, Equilibrage and KV emptied
     Annulé,          // the reduced-drop question answered otherwise than OK; T, Débit,
                      // Equilibrage and KV emptied
     ProblèmeCalcul,  // figures the formulas cannot use (a reference difference, an emission or an

@@ -267,14 +267,13 @@ TEST_F(Dimensionnement, UnRadiateurImpossibleNeGardePasLesValeursDUnAutre)
     EXPECT_EQ(banc.Cellule(voisin, DécalageEquilibrage), "120.3");
     EXPECT_TRUE(CelluleVide(Champ(RadiateurChoisi)));
 
-    // The pick refreshes the help line for the current cell: it still ends on the reason, until
-    // the next refresh.
-    AideEnBasDePage(banc.r, 0);
+    // The pick's refresh of the help line leaves the reason in view; the next action's refresh
+    // writes the current cell's help again.
     const std::string impossible(TexteCalculImpossible);
-    ASSERT_GE(Aide().size(), impossible.size());
-    EXPECT_EQ(Aide().substr(Aide().size() - impossible.size()), impossible);
-    EXPECT_EQ(Aide().substr(0, AideModèleVide.size()), AideModèleVide) << "the help of the current cell first";
     AideEnBasDePage(banc.r, 0);
+    EXPECT_EQ(Aide(), impossible);
+    AideEnBasDePage(banc.r, 0);
+    EXPECT_EQ(Aide().substr(0, AideModèleVide.size()), AideModèleVide);
     EXPECT_EQ(Aide().find(impossible), std::string::npos);
 
     // The shipped cast-iron C3 H600 for a room of 1 850 W: too small at every reduced drop.
@@ -289,7 +288,7 @@ TEST_F(Dimensionnement, UnRadiateurImpossibleNeGardePasLesValeursDUnAutre)
     EXPECT_EQ(Cellule(DécalageT), "");
     EXPECT_EQ(Cellule(DécalageDébit), "");
     AideEnBasDePage(banc.r, 0);
-    EXPECT_EQ(Aide().substr(Aide().size() - impossible.size()), impossible);
+    EXPECT_EQ(Aide(), impossible);
 
     // A model the engineer declines to size with a reduced drop keeps no other's values either.
     Choisit("5" + Nbsp + "000", "600");

@@ -154,7 +154,7 @@ TEST(FeuilleRadiateursHydravex, UnRadiateurImpossibleVideSaColonneEtLAideLeDit)
     EXPECT_NE(b.faux.dialogues.messages.back().texte.find("Recalcul en réduisant la chute"), std::string::npos);
     const QString impossible = QStringLiteral(
         "Calcul impossible, il faut augmenter la température de départ ou prévoir un radiateur plus important.");
-    EXPECT_TRUE(w.TextAide->toPlainText().endsWith(impossible)) << w.TextAide->toPlainText().toStdString();
+    EXPECT_EQ(w.TextAide->toPlainText(), impossible) << "la raison en vue";
 }
 
 TEST(FeuilleRadiateursHydravex, LaCourbeLitLaFeuilleDeLaFenêtreEtLaPompeEstCelleDeMain)
