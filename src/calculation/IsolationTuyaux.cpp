@@ -57,6 +57,14 @@ int LigneSousPointeur(const Grille& f, int y, const std::function<int(int)>& hau
     return 0;
 }
 
+bool DansBandeIsolation(const Grille& f, int x, const std::function<int(int)>& gauche)
+{
+    if (f.Cols() <= DernièreColonneIsolation) return false;
+    const int début = gauche(PremièreColonneIsolation) + RetraitBandeIsolation;
+    const int fin = gauche(DernièreColonneIsolation) + f.ColWidth(DernièreColonneIsolation) - RetraitBandeIsolation;
+    return x > début && x < fin;
+}
+
 double PerteChaleurMètre(double d, double t1, double t2, double lambda, double e)
 {
     if (!(d + 2 * e > d)) return 999999;

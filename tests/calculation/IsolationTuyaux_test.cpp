@@ -1,5 +1,7 @@
 #include "calculation/IsolationTuyaux.h"
 
+#include "calculation/FeuilleResultats.h"
+#include "socle/Couleur.h"
 #include "socle/Grille.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,4 +113,34 @@ TEST(PerteChaleurMètre, DeuxPiLambdaDeltaTSurLeLogDesDiamètres)
     EXPECT_NEAR(PerteChaleurMètre(21, 70, 20, 0.04, 10), 6.28318530717958 * 0.04 * 50 / std::log(41.0 / 21), 1e-12);
     EXPECT_EQ(PerteChaleurMètre(21, 70, 20, 0.04, 0), 999999);
     EXPECT_EQ(PerteChaleurMètre(21, 70, 20, 0.04, -1), 999999);
+}
+
+// The band over the two "Isolation" columns, found from where the grid shows them: unscrolled it
+// is 5610 < x < 6990; after a sideways scroll of three columns it has moved left with them, and
+// the old band lies over other columns.
+TEST(DansBandeIsolation, LaBandeSuitSesColonnes)
+{
+    Grille f;
+    ConstruitFeuille(f, CouleurBlanche);
+    // Column c's left edge with `première` the first scrolling column shown.
+    const auto àGauche = [&f](int première) {
+        return [&f, première](int c) {
+            int x = 0;
+            for (int k = 0; k < f.FixedCols(); ++k) x += f.ColWidth(k);
+            for (int k = première; k < c; ++k) x += f.ColWidth(k);
+            return x;
+        };
+    };
+    const auto sansDéfilement = àGauche(f.FixedCols());
+    for (const auto& [x, dedans] : std::vector<std::pair<int, bool>>{
+             {DébutBandeIsolation, false}, {DébutBandeIsolation + 1, true}, {FinBandeIsolation - 1, true},
+             {FinBandeIsolation, false}, {100, false}}) {
+        EXPECT_EQ(DansBandeIsolation(f, x, sansDéfilement), dedans) << x;
+    }
+    const auto défilée = àGauche(f.FixedCols() + 3);
+    const int décalage = f.ColWidth(f.FixedCols()) + f.ColWidth(f.FixedCols() + 1) + f.ColWidth(f.FixedCols() + 2);
+    EXPECT_FALSE(DansBandeIsolation(f, DébutBandeIsolation + 1, défilée));
+    EXPECT_TRUE(DansBandeIsolation(f, DébutBandeIsolation + 1 - décalage, défilée));
+    EXPECT_TRUE(DansBandeIsolation(f, FinBandeIsolation - 1 - décalage, défilée));
+    EXPECT_FALSE(DansBandeIsolation(f, FinBandeIsolation - décalage, défilée));
 }
