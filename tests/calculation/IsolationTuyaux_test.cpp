@@ -115,32 +115,27 @@ TEST(PerteChaleurMètre, DeuxPiLambdaDeltaTSurLeLogDesDiamètres)
     EXPECT_EQ(PerteChaleurMètre(21, 70, 20, 0.04, -1), 999999);
 }
 
-// The band over the two "Isolation" columns, found from where the grid shows them: unscrolled it
-// is 5610 < x < 6990; after a sideways scroll of three columns it has moved left with them, and
-// the old band lies over other columns.
+// The band over the two "Isolation" columns, where the sheet's sideways scroll puts them:
+// unscrolled 5610 < x < 6990; after a scroll of three columns it has moved left with them, and the
+// old band lies over other columns; scrolled past them, there is none.
 TEST(DansBandeIsolation, LaBandeSuitSesColonnes)
 {
     Grille f;
     ConstruitFeuille(f, CouleurBlanche);
-    // Column c's left edge with `première` the first scrolling column shown.
-    const auto àGauche = [&f](int première) {
-        return [&f, première](int c) {
-            int x = 0;
-            for (int k = 0; k < f.FixedCols(); ++k) x += f.ColWidth(k);
-            for (int k = première; k < c; ++k) x += f.ColWidth(k);
-            return x;
-        };
-    };
-    const auto sansDéfilement = àGauche(f.FixedCols());
+    f.SetRows(20);
     for (const auto& [x, dedans] : std::vector<std::pair<int, bool>>{
              {DébutBandeIsolation, false}, {DébutBandeIsolation + 1, true}, {FinBandeIsolation - 1, true},
              {FinBandeIsolation, false}, {100, false}}) {
-        EXPECT_EQ(DansBandeIsolation(f, x, sansDéfilement), dedans) << x;
+        EXPECT_EQ(DansBandeIsolation(f, x), dedans) << x;
     }
-    const auto défilée = àGauche(f.FixedCols() + 3);
+    f.SetLeftCol(f.FixedCols() + 3);
+    ASSERT_EQ(f.LeftCol(), f.FixedCols() + 3);
     const int décalage = f.ColWidth(f.FixedCols()) + f.ColWidth(f.FixedCols() + 1) + f.ColWidth(f.FixedCols() + 2);
-    EXPECT_FALSE(DansBandeIsolation(f, DébutBandeIsolation + 1, défilée));
-    EXPECT_TRUE(DansBandeIsolation(f, DébutBandeIsolation + 1 - décalage, défilée));
-    EXPECT_TRUE(DansBandeIsolation(f, FinBandeIsolation - 1 - décalage, défilée));
-    EXPECT_FALSE(DansBandeIsolation(f, FinBandeIsolation - décalage, défilée));
+    ASSERT_GT(décalage, FinBandeIsolation - DébutBandeIsolation);
+    EXPECT_FALSE(DansBandeIsolation(f, DébutBandeIsolation + 1));
+    EXPECT_TRUE(DansBandeIsolation(f, DébutBandeIsolation + 1 - décalage));
+    EXPECT_TRUE(DansBandeIsolation(f, FinBandeIsolation - 1 - décalage));
+    EXPECT_FALSE(DansBandeIsolation(f, FinBandeIsolation - décalage));
+    f.SetLeftCol(PremièreColonneIsolation + 1);
+    for (const int x : {100, DébutBandeIsolation + 1}) EXPECT_FALSE(DansBandeIsolation(f, x)) << x;
 }

@@ -88,7 +88,7 @@ void Frm_CalculsReseaux::FlexGrid1_MouseMove(int x, int y)
 {
     const Grille& g = FlexGrid1->grille();
     // The band follows the "Isolation" columns wherever a sideways scroll has put them.
-    if (!DansBandeIsolation(g, x, [this](int c) { return FlexGrid1->ColPos(c); })) return;
+    if (!DansBandeIsolation(g, x)) return;
     const int ligne = LigneSousPointeur(g, y, [this](int i) { return FlexGrid1->RowPos(i); });
     FlexGrid1->setToolTip(QString::fromStdString(InfoBulleIsolation(g, ligne)));
 }

@@ -134,9 +134,10 @@ Frm_CourbePompe::Frm_CourbePompe(Form1& fenêtre) : QDialog(&fenêtre), m_f(fen�
     connect(Txt_Ratio, &QLineEdit::textChanged, this, [this] { Txt_Ratio_Change(); });
     Cbo_Mode->setCurrentIndex(3);
 
-    // The designed size, the chart under the two rows of controls.
+    // The designed size, the chart under the two rows of controls, 600 twips taller so that the
+    // vertical title of the pressures fits beside the grid.
     resize(PixelsDepuisTwips(LargeurDessinée),
-           PixelsDepuisTwips(HauteurDessinée) + Cbo_Mode->geometry().bottom() + 1 + PixelsDepuisTwips(60));
+           PixelsDepuisTwips(HauteurDessinée + 600) + Cbo_Mode->geometry().bottom() + 1 + PixelsDepuisTwips(60));
     // The radiator sheet, when it is open, leaves the topmost layer.
     if (FeuilleRadiateurs().QuittePremierPlan) FeuilleRadiateurs().QuittePremierPlan();
     TracéGraphique();
