@@ -39,4 +39,10 @@ struct ÉtatCalcul {
     // The last network pass stopped before either of its ends (the rebuild of the radiator sheet,
     // the end of the hydraulic phases): Calculer then counts the run as failed.
     bool PassageInterrompu = false;
+    // Calculer's passes toward settled radiators. The first of a run hands on every radiator's
+    // flow from its heat loss, never a real flow an earlier run (or the file opened) left in its
+    // record, so that what a Calculer finds depends on the inputs alone; and only the pass that
+    // the run ends with saves the project. Both at rest (false, true) outside Calculer.
+    bool DébitsDesDéperditions = false;
+    bool EnregistrementAuPassage = true;
 };

@@ -173,7 +173,9 @@ void LectureRadiateurs(ContexteCalcul& c)
             const Pièce p = v.Dessin(x, y);
             if (!EstRadiateur(p)) continue;
             const int nombre = ++c.état.NombreRadiateurs;
-            const std::string débit = TexteDébitNominal(d, x, y, v.Réglages);
+            const std::string débit = c.état.DébitsDesDéperditions
+                                          ? FormatGénéral(DébitDéperditionsRadiateur(d, x, y, v.Réglages))
+                                          : TexteDébitNominal(d, x, y, v.Réglages);
             EcritChamp(d, x, y, DébitRadiateur, débit);
             const int t = TubeRadiateur(p);
             Marcheur marcheur(c, passages, static_cast<std::uint32_t>(nombre));

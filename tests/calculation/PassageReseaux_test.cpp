@@ -125,7 +125,7 @@ TEST_F(Passage, LePassageNEstPasReprisPendantQuIlTourne)
     EXPECT_FALSE(b.état->PassageEnCours);
 }
 
-TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusquAuBout)
+TEST(CalculerSansFenêtre, UnCalculReconstruitLaFeuillePuisVaJusquAuBout)
 {
     BancCalcul b;
     RéseauGénéré r;
@@ -134,8 +134,9 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
     ASSERT_TRUE(b.Génère({.Radiateurs = 20, .Graine = 8, .RadiateursChoisis = true, .DébitsRéels = true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
-    EXPECT_EQ(b.fenêtres.enregistrements, 1);
+    EXPECT_EQ(b.fenêtres.enregistrements, 1) << "une fois par Calculer, quel que soit le nombre de passages";
     EXPECT_TRUE(b.fenêtres.AAppelé("ConstruitFeuille"));
+    EXPECT_TRUE(b.fenêtres.AAppelé("BoutonFeuille2=oui")) << "le même Calculer va jusqu'à l'équilibrage";
     EXPECT_FALSE(b.v().RésultatsEffacés);
     EXPECT_EQ(b.v().ParamètresPrécédents, r.Réglages.Textes);
     EXPECT_TRUE(b.fenêtres.feuilleVisible);
@@ -153,7 +154,7 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
     b.fenêtres.journal.clear();
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_EQ(b.fenêtres.enregistrements, 2);
-    EXPECT_FALSE(b.fenêtres.AAppelé("ConstruitFeuille")) << "réglages inchangés : tout le passage";
+    EXPECT_TRUE(b.fenêtres.AAppelé("ConstruitFeuille")) << "réglages inchangés : les radiateurs redimensionnés aussi";
     EXPECT_TRUE(b.fenêtres.AAppelé("BoutonFeuille2=oui"));
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_FALSE(b.v().ChargementEnCours);
