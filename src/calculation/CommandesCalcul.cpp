@@ -8,6 +8,7 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cmath>
 
 FinCalcul::FinCalcul(VariablesCommunes& v, ÉtatCalcul& état) : v_(v), état_(état) { état_.CalculEnCours = true; }
 
@@ -17,7 +18,7 @@ FinCalcul::~FinCalcul()
     v_.ErreurCalcul = false;
     v_.DépartAugmenté = false;
     v_.RecalculColonne = false;
-    état_.DébitsDesDéperditions = false;
+    état_.DébitsImposés.clear();
     état_.EnregistrementAuPassage = true;
     état_.CalculEnCours = false;
 }
@@ -43,16 +44,29 @@ bool RéglagesChangés(const VariablesCommunes& v)
            v.Réglages.VitesseMaximale != v.OptionVitessePrécédente;
 }
 
-std::vector<double> DébitsRadiateurs(const VariablesCommunes& v, bool déperditions)
+std::vector<double> DébitsRadiateurs(ContexteCalcul& c, bool déperditions)
 {
-    std::vector<double> débits;
+    const VariablesCommunes& v = c.v();
     const GrilleDonnéesCellule& d = v.DonnéesCellule;
-    for (const CelluleDessin c : d.CellulesEnregistrées()) {
-        if (!EstRadiateur(v.Dessin(c.colonne, c.ligne))) continue;
-        débits.push_back(déperditions ? DébitDéperditionsRadiateur(d, c.colonne, c.ligne, v.Réglages)
-                                      : DébitNominalRadiateur(d, c.colonne, c.ligne, v.Réglages));
+    std::vector<double> débits;
+    const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
+    const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
+    for (int y = 1; y <= dernièreLigne; ++y) {
+        for (int x = 1; x <= dernièreColonne; ++x) {
+            if (!EstRadiateur(v.Dessin(x, y))) continue;
+            débits.push_back(déperditions ? DébitDéperditionsRadiateur(d, x, y, v.Réglages)
+                                          : DébitNominalRadiateur(d, x, y, v.Réglages));
+        }
     }
     return débits;
+}
+
+bool DébitsStables(const std::vector<double>& pris, const std::vector<double>& dimensionnés)
+{
+    if (pris.size() != dimensionnés.size()) return false;
+    for (std::size_t i = 0; i < pris.size(); ++i)
+        if (!(std::abs(pris[i] - dimensionnés[i]) <= ÉcartDébitStable)) return false;
+    return true;
 }
 
 namespace {
@@ -81,26 +95,75 @@ bool UnePasse(ContexteCalcul& c, const PasseCalcul& passe)
     return true;
 }
 
+// The search of one radiator's flow: the flow at which the sizing gives back the flow the pass
+// took. The more water a radiator gets, the warmer it arrives and the less it asks for, so the
+// gap (the flow sized against the flow taken) falls as the flow grows, steeply where a radiator
+// is barely large enough: the flows taken so far that left a gap above 0 and below 0 bound the
+// flow sought, and the next is found between them on the logarithms of flow and ratio (false
+// position, the retained bound's gap halved when one side is kept twice: Illinois), where that
+// steep fall is nearly straight. Until both bounds are known the next flow is the flow sized.
+class RechercheDébit {
+public:
+    double Suivant(double pris, double dimensionné)
+    {
+        const double x = std::log(pris);
+        const double f = std::log(dimensionné / pris);
+        if (f > 0) {
+            if (côté_ > 0 && haut_) fHaut_ /= 2;
+            bas_ = true, xBas_ = x, fBas_ = f, côté_ = 1;
+        } else {
+            if (côté_ < 0 && bas_) fBas_ /= 2;
+            haut_ = true, xHaut_ = x, fHaut_ = f, côté_ = -1;
+        }
+        // The radiators share the trunk: a bound the others' flows have moved is dropped.
+        if (bas_ && haut_ && !(xBas_ < xHaut_)) (f > 0 ? haut_ : bas_) = false;
+        if (!(bas_ && haut_) || fBas_ == fHaut_) return dimensionné;
+        return std::exp((xBas_ * fHaut_ - xHaut_ * fBas_) / (fHaut_ - fBas_));
+    }
+
+private:
+    bool bas_ = false;
+    bool haut_ = false;
+    double xBas_ = 0;
+    double fBas_ = 0;
+    double xHaut_ = 0;
+    double fHaut_ = 0;
+    int côté_ = 0;
+};
+
 // The passes that size the radiators for the water reaching them (each rebuilds the radiator
 // sheet, so each radiator is sized for the supply temperatures its pass found) until the flows
-// they hand on are the flows the pass started from: the supply temperatures that flows give are
-// then those the radiators are sized for, and a further pass would change nothing. The first
-// pass starts from the heat losses' flows.
+// they size come back as the flows the pass took (DébitsStables). The first pass takes the heat
+// losses' flows; each next one, radiator by radiator, the flow its search gives (RechercheDébit):
+// a pass taking the flows sized alone would swing between two sets for ever.
 IssueTours ToursJusquÀStabilité(ContexteCalcul& c, const PasseCalcul& passe)
 {
     VariablesCommunes& v = c.v();
-    std::vector<double> départ = DébitsRadiateurs(v, true);
+    std::vector<double> pris = DébitsRadiateurs(c, true);
+    std::vector<RechercheDébit> recherches(pris.size());
     for (int tour = 1; tour <= ToursCalculMaxi; ++tour) {
         v.RésultatsEffacés = true;
-        c.état.DébitsDesDéperditions = tour == 1;
+        c.état.DébitsImposés = pris;
         c.état.EnregistrementAuPassage = false;
         const bool passé = UnePasse(c, passe);
-        c.état.DébitsDesDéperditions = false;
+        c.état.DébitsImposés.clear();
         if (!passé) return IssueTours::Échec;
         if (v.DépartAugmenté) return IssueTours::Hausse;
-        std::vector<double> suivants = DébitsRadiateurs(v, false);
-        if (suivants == départ) return IssueTours::Stables;
-        départ = std::move(suivants);
+        const std::vector<double> dimensionnés = DébitsRadiateurs(c, false);
+        if (DébitsStables(pris, dimensionnés)) return IssueTours::Stables;
+        if (pris.size() != dimensionnés.size()) return IssueTours::Instables;
+        bool immobiles = true;
+        for (std::size_t i = 0; i < pris.size(); ++i) {
+            // A flow that reads 0 (a radiator the sheet could not size) is taken as sized.
+            const double suivant = pris[i] > 0 && dimensionnés[i] > 0 ? recherches[i].Suivant(pris[i], dimensionnés[i])
+                                                                      : dimensionnés[i];
+            immobiles &= std::abs(suivant - pris[i]) <= ÉcartDébitStable / 2;
+            pris[i] = suivant;
+        }
+        // The search no longer moves: the flow sought lies where the sizing jumps (the sheet's
+        // supply temperature goes by whole degrees, pipe sizes by steps), the flow sized on
+        // either side of it.
+        if (immobiles) return IssueTours::Stables;
     }
     return IssueTours::Instables;
 }

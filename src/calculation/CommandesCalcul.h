@@ -18,7 +18,7 @@ struct PasseCalcul {
 
 // The most passes one run of Calculer makes toward settled radiators, and what it says when their
 // flows still change after the last.
-inline constexpr int ToursCalculMaxi = 10;
+inline constexpr int ToursCalculMaxi = 16;
 inline constexpr std::string_view MessageDébitsInstables =
     "Les débits des radiateurs ne se stabilisent pas d'un passage du calcul à l'autre : le calcul est arrêté.";
 
@@ -49,10 +49,19 @@ bool RéglagesChangés(const VariablesCommunes& v);
 // has been reported (VérificationSaisies).
 bool SaisiesVérifiées(ContexteCalcul& c);
 
-// The flow each radiator hands on to the next pass, in the order of the records: its heat loss's
-// flow (`déperditions`), else its design flow (DébitNominalRadiateur: the real flow of field 53
-// when there is one).
-std::vector<double> DébitsRadiateurs(const VariablesCommunes& v, bool déperditions);
+// Each radiator's flow, in the tracing's order (row by row, left to right over the scroll range):
+// its heat loss's flow (`déperditions`), else its design flow (DébitNominalRadiateur: the real
+// flow of field 53, as the sizing wrote it, when there is one).
+std::vector<double> DébitsRadiateurs(ContexteCalcul& c, bool déperditions);
+
+// The radiators are settled: each flow sized differs from the flow its pass took by no more than
+// ÉcartDébitStable, the sizing's own rounding (it writes whole kilograms per hour, so a flow that
+// lies between two of them may come back as either). Calculer also counts them settled when the
+// flows its search would take next move by half that at most: the sizing then jumps across the
+// flow sought (the radiator sheet writes the supply temperature in whole degrees, pipe sizes go by
+// steps), and no flow comes back exactly.
+inline constexpr double ÉcartDébitStable = 1;
+bool DébitsStables(const std::vector<double>& pris, const std::vector<double>& dimensionnés);
 
 // Calculer. Refused while a Calculer runs. The settings are checked first (RéglagesCalculables);
 // then each run: hide the settings window; clear the results and the radiator sheet's balancing
@@ -60,7 +69,7 @@ std::vector<double> DébitsRadiateurs(const VariablesCommunes& v, bool déperdit
 // RésultatsEffacés; check every drawn cell row by row over the scroll range, stopping at the
 // first faulty one. Then passes (count and tracing, network pass), each rebuilding and sizing the
 // radiator sheet, the first from the heat losses' flows, until the radiators' flows come back as
-// the pass took them (at most ToursCalculMaxi; otherwise MessageDébitsInstables, critical,
+// the pass took them (DébitsStables; at most ToursCalculMaxi; otherwise MessageDébitsInstables, critical,
 // "Calorvane.", results and the sheet's computed rows cleared). Settled: a last pass through the
 // hydraulic phases (the project saved on its way) when the sheet has all its radiators, else the
 // project saved; the settings remembered and the radiator sheet shown. So one Calculer leaves the

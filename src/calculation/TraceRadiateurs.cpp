@@ -173,8 +173,9 @@ void LectureRadiateurs(ContexteCalcul& c)
             const Pièce p = v.Dessin(x, y);
             if (!EstRadiateur(p)) continue;
             const int nombre = ++c.état.NombreRadiateurs;
-            const std::string débit = c.état.DébitsDesDéperditions
-                                          ? FormatGénéral(DébitDéperditionsRadiateur(d, x, y, v.Réglages))
+            const std::vector<double>& imposés = c.état.DébitsImposés;
+            const std::string débit = static_cast<std::size_t>(nombre) <= imposés.size()
+                                          ? FormatGénéral(imposés[static_cast<std::size_t>(nombre) - 1])
                                           : TexteDébitNominal(d, x, y, v.Réglages);
             EcritChamp(d, x, y, DébitRadiateur, débit);
             const int t = TubeRadiateur(p);

@@ -6,8 +6,11 @@
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"
 #include "shared/Hydraulique.h"
+#include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -317,10 +320,10 @@ TEST_F(Calcul, QuelleQueSoitSonIssueCalculerLaisseLesDrapeauxAuRepos)
          }}},
         {"cellule fautive", [](BancCalcul& b) { EcritChamp(b.v().DonnéesCellule, 97, 92, LongueurTube(1), "0"); }, {}},
         {"réglage fautif", [](BancCalcul& b) { b.v().Réglages.PerteChargeMaxi() = "abc"; }, {}},
-        {"débits instables", [](BancCalcul&) {},
+        {"débits qui ne se stabilisent pas", [](BancCalcul&) {},
          std::vector<std::function<void(VariablesCommunes&)>>(ToursCalculMaxi, [](VariablesCommunes& v) {
-             const std::string débit = LitChamp(v.DonnéesCellule, 97, 91, DébitRéelRadiateur) == "80" ? "90" : "80";
-             EcritChamp(v.DonnéesCellule, 97, 91, DébitRéelRadiateur, débit);
+             const double débit = LitNombre(LitChamp(v.DonnéesCellule, 97, 91, DébitRéelRadiateur));
+             EcritChamp(v.DonnéesCellule, 97, 91, DébitRéelRadiateur, FormatGénéral(std::max(débit, 70.0) + 10));
          })},
     };
     for (const auto& c : cas) {
@@ -342,42 +345,52 @@ TEST_F(Calcul, QuelleQueSoitSonIssueCalculerLaisseLesDrapeauxAuRepos)
         EXPECT_FALSE(v.ChargementEnCours) << c.issue;
         EXPECT_FALSE(v.RecalculColonne) << c.issue;
         EXPECT_FALSE(banc.état->CalculEnCours) << c.issue;
-        EXPECT_FALSE(banc.état->DébitsDesDéperditions) << c.issue;
+        EXPECT_TRUE(banc.état->DébitsImposés.empty()) << c.issue;
         EXPECT_TRUE(banc.état->EnregistrementAuPassage) << c.issue;
     }
 }
 
 TEST_F(Calcul, LesPassagesSeRépètentJusquÀDesDébitsStables)
 {
-    // The radiator of the riser: the sizing of each pass gives its flow for the water of that pass,
-    // which depends on the flow the pass started from.
+    // The radiator of the riser, sized by each pass for the water of that pass: the more water the
+    // pass carried, the warmer it arrives and the less the radiator asks (150 − the flow taken).
+    // Taking the sized flow alone would swing between two flows for ever.
     const CelluleDessin radiateur = s.Radiateurs.at(0);
-    std::vector<bool> déperditions;
     std::vector<double> débitsPris;
-    const std::vector<std::string> dimensionnés = {"95", "88", "88"};
-    const PasseCalcul p{[&](ContexteCalcul& c) { déperditions.push_back(c.état.DébitsDesDéperditions); },
+    const PasseCalcul p{[](ContexteCalcul&) {},
                         [&](ContexteCalcul& c) {
                             VariablesCommunes& v = c.v();
-                            débitsPris.push_back(DébitsRadiateurs(v, c.état.DébitsDesDéperditions).at(0));
-                            const std::size_t k = débitsPris.size() - 1;
                             if (!v.RésultatsEffacés) return;  // the hydraulic phases
+                            ASSERT_EQ(c.état.DébitsImposés.size(), 1u);
+                            const double pris = c.état.DébitsImposés[0];
+                            débitsPris.push_back(pris);
                             v.RésultatsEffacés = false;
                             EcritChamp(v.DonnéesCellule, radiateur.colonne, radiateur.ligne, DébitRéelRadiateur,
-                                       dimensionnés.at(k));
+                                       FormatGénéral(150 - pris));
                         }};
     // A real flow that an earlier run left: the first pass takes the heat loss's flow all the same.
     EcritChamp(b.v().DonnéesCellule, radiateur.colonne, radiateur.ligne, DébitRéelRadiateur, "140");
     Calculer(b.contexte, p);
     EXPECT_TRUE(b.Messages().empty());
-    EXPECT_EQ(déperditions, (std::vector<bool>{true, false, false, false}));
-    // 1 000 W under a drop of 15 K: 57 kg/h; then the flows the sheet gave, until one comes back.
-    EXPECT_EQ(débitsPris, (std::vector<double>{57, 95, 88, 88}));
+    // 1 000 W under a drop of 15 K: 57 kg/h; then the 93 it sized; then flows found between the
+    // two, until the flow sized comes back within a kilogram.
+    ASSERT_EQ(débitsPris.size(), 4u);
+    EXPECT_EQ(débitsPris[0], 57);
+    EXPECT_EQ(débitsPris[1], 93);
+    EXPECT_NEAR(débitsPris[2], 72.8, 0.1) << "entre 57 et 93, sur les logarithmes";
+    EXPECT_NEAR(débitsPris[3], 75, 1);
     EXPECT_FALSE(b.v().RésultatsEffacés);
     EXPECT_EQ(b.v().ParamètresPrécédents, b.v().Réglages.Textes);
+    EXPECT_TRUE(b.état->DébitsImposés.empty()) << "le dernier passage prend les débits de la feuille";
+
+    EXPECT_TRUE(DébitsStables({57, 93}, {58, 92}));
+    EXPECT_FALSE(DébitsStables({57, 93}, {57, 94.5}));
+    EXPECT_FALSE(DébitsStables({57}, {57, 93}));
 }
 
 TEST_F(Calcul, DesDébitsQuiNeSeStabilisentPasArrêtentLeCalculAvecUnMessage)
 {
+    // A sizing that always asks for more water than the pass carried.
     const CelluleDessin radiateur = s.Radiateurs.at(0);
     int tours = 0;
     const PasseCalcul p{[](ContexteCalcul&) {},
@@ -385,7 +398,7 @@ TEST_F(Calcul, DesDébitsQuiNeSeStabilisentPasArrêtentLeCalculAvecUnMessage)
                             ++tours;
                             c.v().RésultatsEffacés = false;
                             EcritChamp(c.v().DonnéesCellule, radiateur.colonne, radiateur.ligne, DébitRéelRadiateur,
-                                       tours % 2 ? "80" : "90");
+                                       FormatGénéral(c.état.DébitsImposés.at(0) + 10));
                             EcritChamp(c.v().DonnéesCellule, 97, 92, DébitTube(1), "777");
                         }};
     b.état->FeuilleRadiateurs.SetCols(9);
