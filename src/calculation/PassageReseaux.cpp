@@ -61,7 +61,8 @@ void FinReconstruction(ContexteCalcul& c)
         c.fenêtres.ProgressionCache(AfficheurProgression::Principal);
         return;
     }
-    c.fenêtres.MontreFeuilleRadiateurs(true);
+    // Calculer's passes toward settled flows leave the sheet hidden: Calculer shows it settled.
+    if (c.état.DébitsImposés.empty()) c.fenêtres.MontreFeuilleRadiateurs(true);
     for (const int bouton : {23, 24, 26, 27, 28, 29}) c.fenêtre.ActiveBouton(bouton, true);
     c.fenêtre.ActiveBouton(25, false);
     v.CalculPossible = true;
