@@ -1,8 +1,9 @@
 // The whole Calculer on a generated building of 1 000 radiators, under the settings the generator
-// returns: the run after a change of the settings (paths, supply phases, save, the radiator
-// sheet's rebuild — a no-op here, the sheet's own benchmark times it) and the run with unchanged
-// settings through every phase, each phase timed on its own; the results sheet's row count and
-// the peak memory of the process.
+// returns: the run after a change of the settings and the run with unchanged settings, each
+// through the passes that settle the radiators' flows (paths, supply phases, the radiator sheet's
+// rebuild — a no-op here, the sheet's own benchmark times it) and the pass through every phase,
+// each phase timed on its own (summed over the passes); the number of passes, the results
+// sheet's row count and the peak memory of the process.
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
@@ -40,6 +41,7 @@ std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée =
 // losses, 8 the index circuit, 9 the circuits.
 struct Chronos {
     std::array<double, 10> ms{};
+    int passages = 0;
     std::function<bool(ContexteCalcul&, ÉtatPassage&)> Chronomètre(int phase, std::function<bool(ContexteCalcul&, ÉtatPassage&)> f)
     {
         return [this, phase, f](ContexteCalcul& c, ÉtatPassage& é) {
@@ -64,6 +66,7 @@ struct Chronos {
                     ms[0] += std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
                 },
                 [this, p](ContexteCalcul& c) {
+                    ++passages;
                     const auto t0 = Horloge::now();
                     const std::array<double, 10> avant = ms;
                     LectureRéseauxRadiateurs(c, p);
@@ -78,6 +81,7 @@ struct Chronos {
                                      "retours_ms", "pertes_charge_ms", "circuit_indice_ms", "circuits_ms"};
         for (std::size_t i = 0; i < ms.size(); ++i)
             if (*noms[i] != '\0' && ms[i] > 0) state.counters[noms[i]] = ms[i] / static_cast<double>(state.iterations());
+        state.counters["passages"] = passages / static_cast<double>(state.iterations());
     }
 };
 

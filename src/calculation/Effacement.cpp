@@ -34,3 +34,12 @@ void EffaceLignesRéglagesModifiés(Grille& f)
         }
     }
 }
+
+void EffaceValeursCalculéesFeuille(Grille& f)
+{
+    EffaceLignesRéglagesModifiés(f);
+    for (int r = 9; r <= f.Rows() - 1; r += 20)
+        if (r + 2 <= f.Rows() - 1)
+            for (int colonne = 3; colonne <= 7; ++colonne) f.SetTextMatrix(r + 2, colonne, "");
+    EffacementRadiateursCalculs(f);
+}

@@ -27,3 +27,9 @@ void EffacementRadiateursCalculs(Grille& feuilleRadiateurs);
 // radiator sheet, the rows "To", "T" and both "Diamètre" rows (rows r, r + 1, r + 5 and r + 8 for
 // r = 9, 29, 49 … while r is a row of the sheet).
 void EffaceLignesRéglagesModifiés(Grille& feuilleRadiateurs);
+
+// A calculation stopped before its radiators were sized again: empties, in columns 3 to 7 of every
+// table, what an earlier run computed — the rows "To", "T", "Débit", both "Diamètre" rows (rows
+// r, r + 1, r + 2, r + 5 and r + 8 for r = 9, 29, 49 …) and the balancing rows — so that no value
+// of that run is shown beside the present inputs. The choices (Radiateur, Type, Modèle) stay.
+void EffaceValeursCalculéesFeuille(Grille& feuilleRadiateurs);

@@ -39,4 +39,12 @@ struct ÉtatCalcul {
     // The last network pass stopped before either of its ends (the rebuild of the radiator sheet,
     // the end of the hydraulic phases): Calculer then counts the run as failed.
     bool PassageInterrompu = false;
+    // Calculer's passes toward settled radiators: the flow the tracing hands on for each radiator,
+    // in its order (row by row, left to right over the scroll range), in place of its design
+    // flow — the first pass of a run takes the heat losses' flows, never a real flow an earlier
+    // run (or the file opened) left in a record, so that what a Calculer finds depends on the
+    // inputs alone; and whether the pass saves the project (only the pass a run ends with does).
+    // At rest (empty, true) outside Calculer.
+    std::vector<double> DébitsImposés;
+    bool EnregistrementAuPassage = true;
 };

@@ -7,13 +7,19 @@
 
 #include <cmath>
 
+double DébitDéperditionsRadiateur(const GrilleDonnéesCellule& données, int colonne, int ligne,
+                                  const RéglagesCalcul& réglages)
+{
+    const double pertes = LitNombre(LitChamp(données, colonne, ligne, DéperditionsLocal));
+    return EntierPair(pertes * 0.859 / LitRéglage(réglages.Chute()));
+}
+
 double DébitNominalRadiateur(const GrilleDonnéesCellule& données, int colonne, int ligne,
                              const RéglagesCalcul& réglages)
 {
     const double réel = LitNombre(LitChamp(données, colonne, ligne, DébitRéelRadiateur));
     if (réel != 0) return réel;
-    const double pertes = LitNombre(LitChamp(données, colonne, ligne, DéperditionsLocal));
-    return EntierPair(pertes * 0.859 / LitRéglage(réglages.Chute()));
+    return DébitDéperditionsRadiateur(données, colonne, ligne, réglages);
 }
 
 std::string TexteDébitNominal(const GrilleDonnéesCellule& données, int colonne, int ligne,

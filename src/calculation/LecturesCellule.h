@@ -13,6 +13,11 @@
 
 class GrilleDonnéesCellule;
 
+// The flow a radiator's heat loss asks for, kg/h: field 2 × 0.859 / the drop of the settings, to
+// the nearest kilogram, halves to even.
+double DébitDéperditionsRadiateur(const GrilleDonnéesCellule& données, int colonne, int ligne,
+                                  const RéglagesCalcul& réglages);
+
 // The design flow of a radiator, kg/h: its real flow of an earlier run (field 53) when that reads
 // other than 0, else its heat loss (field 2) × 0.859 / the drop of the settings, to the nearest
 // kilogram, halves to even. Both fields are read as plain numbers ("1 500" with a no-break space

@@ -1,13 +1,17 @@
 #include "calculation/PassageReseaux.h"
 
+#include "calculation/ArretsCalcul.h"
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/DepartsChaleur.h"
 #include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
 #include "calculation/EquilibrageCircuits.h"
+#include "calculation/LecturesCellule.h"
 #include "calculation/PertesSections.h"
 #include "calculation/RetoursJonctions.h"
 #include "calculation/TraceRadiateurs.h"
+#include "shared/ChampsCellule.h"
+#include "socle/Nombres.h"
 
 namespace {
 
@@ -57,7 +61,8 @@ void FinReconstruction(ContexteCalcul& c)
         c.fenêtres.ProgressionCache(AfficheurProgression::Principal);
         return;
     }
-    c.fenêtres.MontreFeuilleRadiateurs(true);
+    // Calculer's passes toward settled flows leave the sheet hidden: Calculer shows it settled.
+    if (c.état.DébitsImposés.empty()) c.fenêtres.MontreFeuilleRadiateurs(true);
     for (const int bouton : {23, 24, 26, 27, 28, 29}) c.fenêtre.ActiveBouton(bouton, true);
     c.fenêtre.ActiveBouton(25, false);
     v.CalculPossible = true;
@@ -78,6 +83,30 @@ void FinHydraulique(ContexteCalcul& c)
 }
 
 }  // namespace
+
+bool EauPlusChaudeQueLesLocaux(ContexteCalcul& c)
+{
+    const VariablesCommunes& v = c.v();
+    const GrilleDonnéesCellule& d = v.DonnéesCellule;
+    const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
+    const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
+    for (int y = 1; y <= dernièreLigne; ++y) {
+        for (int x = 1; x <= dernièreColonne; ++x) {
+            const Pièce pièce = v.Dessin(x, y);
+            if (!EstRadiateur(pièce)) continue;
+            const double arrivée = LitNombre(LitChamp(d, x, y, TempératureSortieTube(TubeRadiateur(pièce))));
+            const double local = LitNombre(LitChamp(d, x, y, TempératureLocal));
+            if (arrivée > local) continue;
+            ArrêtSurCellule(c, x, y,
+                            Résultat::Échec("L'eau n'arrive à ce radiateur qu'à " + Format(arrivée, "##0.0") +
+                                            " °C, sans dépasser la température du local (" + Format(local, "##0.0") +
+                                            " °C)."));
+            EffaceValeursCalculéesFeuille(c.état.FeuilleRadiateurs);
+            return false;
+        }
+    }
+    return true;
+}
 
 PhasesPassage PhasesCalcul()
 {
@@ -102,10 +131,11 @@ void LectureRéseauxRadiateurs(ContexteCalcul& c, const PhasesPassage& phases)
 
     if (!PhaseChemins(c, é)) return;
     if (!Lance(phases.DépartsChaleur, c, é)) return;
+    if (phases.DépartsChaleur && !EauPlusChaudeQueLesLocaux(c)) return;
     if (!Lance(phases.DépartsSections, c, é)) return;
 
     v.FeuilleRadiateursChargée = false;
-    c.fenêtres.EnregistreProjet();
+    if (c.état.EnregistrementAuPassage) c.fenêtres.EnregistreProjet();
 
     if (v.RésultatsEffacés) {
         FinReconstruction(c);

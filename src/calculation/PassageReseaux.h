@@ -2,9 +2,11 @@
 // The network pass (LectureRéseauxRadiateurs): one run over the whole drawn network after the
 // tracing, phase by phase —
 //   1  the radiator paths, then the branch points and the redraw        (CheminsRadiateurs.h)
-//   2  the heat losses of the supply pipes, then the results sheet's titles
+//   2  the heat losses of the supply pipes, then the results sheet's titles; the pass stops at the
+//      first radiator the water reaches no warmer than its room (EauPlusChaudeQueLesLocaux)
 //   3  the supply sections written into the results sheet
-//   4  the project saved (Save with its dialog)
+//   4  the project saved (Save with its dialog), unless Calculer's pass toward settled radiators
+//      asks otherwise (ÉtatCalcul::EnregistrementAuPassage)
 //   5  when the results were cleared since the last run (RésultatsEffacés): the radiator sheet
 //      rebuilt from the cells, and the pass ends there; otherwise phases 6 to 10
 //   6  the return networks           7  pressure losses and radiator balancing
@@ -29,6 +31,14 @@ struct PhasesPassage {
     std::function<bool(ContexteCalcul&, ÉtatPassage&)> CircuitIndex;       // 8
     std::function<bool(ContexteCalcul&, ÉtatPassage&)> ÉquilibrageCircuits; // 9
 };
+
+// After the supply heat losses: every radiator gets water warmer than its room (the temperature
+// phase 2 left in the field of its tube against field 1). Otherwise the first one met row by row,
+// left to right, stops the calculation as a faulty input does (selected, "C…; L…" and the reason,
+// critical, results cleared, CalculPossible false) and the radiator sheet loses every value an
+// earlier run computed (EffaceValeursCalculéesFeuille): no return colder than its supply, no
+// balancing of such water, no radiator sized for it is shown.
+bool EauPlusChaudeQueLesLocaux(ContexteCalcul& c);
 
 // The phases built so far.
 PhasesPassage PhasesCalcul();

@@ -173,7 +173,10 @@ void LectureRadiateurs(ContexteCalcul& c)
             const Pièce p = v.Dessin(x, y);
             if (!EstRadiateur(p)) continue;
             const int nombre = ++c.état.NombreRadiateurs;
-            const std::string débit = TexteDébitNominal(d, x, y, v.Réglages);
+            const std::vector<double>& imposés = c.état.DébitsImposés;
+            const std::string débit = static_cast<std::size_t>(nombre) <= imposés.size()
+                                          ? FormatGénéral(imposés[static_cast<std::size_t>(nombre) - 1])
+                                          : TexteDébitNominal(d, x, y, v.Réglages);
             EcritChamp(d, x, y, DébitRadiateur, débit);
             const int t = TubeRadiateur(p);
             Marcheur marcheur(c, passages, static_cast<std::uint32_t>(nombre));

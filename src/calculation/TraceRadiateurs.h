@@ -18,7 +18,7 @@ enum class IssueMarche {
 
 // LectureRadiateurs: clears the results, then for each radiator, row by row and left to right over
 // the scroll range: its design flow (field 53 when it reads other than 0, else heat loss × 0.859 /
-// drop to the nearest kilogram) into field 3 and its branch tube's flow field, its branch tube
+// drop to the nearest kilogram; the k-th radiator's flow of ÉtatCalcul::DébitsImposés when it has one) into field 3 and its branch tube's flow field, its branch tube
 // sized, the flow handed to its neighbour (the flow field of the tube facing the radiator, and the
 // return flow field of that tube), then the walk from the neighbour (RechercheRéseauRadiateur); the
 // status bar counts "Calculs en cours ; Comptage des radiateurs :" + " n". No radiator at all:

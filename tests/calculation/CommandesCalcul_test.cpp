@@ -1,12 +1,16 @@
 #include "calculation/CommandesCalcul.h"
 
 #include "calculation/ArretsCalcul.h"
+#include "calculation/ControleReglages.h"
 #include "calculation/VerificationSaisies.h"
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"
 #include "shared/Hydraulique.h"
+#include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,6 +50,9 @@ void RefuseHausse(VariablesCommunes& v)
     v.ErreurCalcul = true;
 }
 
+// A pass as the real one ends: the radiator sheet rebuilt when the results were cleared.
+void Reconstruit(VariablesCommunes& v) { v.RésultatsEffacés = false; }
+
 }  // namespace
 
 TEST(ChangementRéglages, UnTexteLeFluideOuLeModeSeulComptent)
@@ -67,10 +74,12 @@ TEST(ChangementRéglages, UnTexteLeFluideOuLeModeSeulComptent)
 
 TEST_F(Calcul, DeuxHaussesPuisUnCalculCompletRetiennentLeDépartRelevé)
 {
-    issues = {DemandeHausse, DemandeHausse, [](VariablesCommunes& v) { v.RésultatsEffacés = false; }};
+    // The third run's pass rebuilds the sheet, whose flows come back unchanged, then its last pass
+    // goes through the hydraulic phases.
+    issues = {DemandeHausse, DemandeHausse, Reconstruit, Reconstruit};
     Calculer(b.contexte, Passe());
-    EXPECT_EQ(passes, 3);
-    EXPECT_EQ(tracés, 3);
+    EXPECT_EQ(passes, 4);
+    EXPECT_EQ(tracés, 4);
     EXPECT_EQ(b.v().Réglages.TempératureDépart(), " 70");
     EXPECT_EQ(b.v().ParamètresPrécédents, (TextesRéglages{" 70", "15", "7", "0.7"}));
     EXPECT_EQ(b.fenêtres.Compte("AfficheRéglages"), 2);
@@ -78,13 +87,15 @@ TEST_F(Calcul, DeuxHaussesPuisUnCalculCompletRetiennentLeDépartRelevé)
     EXPECT_FALSE(b.fenêtres.réglagesVisibles);
     EXPECT_TRUE(b.Messages().empty());
 
-    // A refused raise ends the command: nothing is remembered, the flag does not linger.
+    // A refused raise ends the command: nothing is remembered, the flag does not linger, and the
+    // supply temperature is the one the command started from.
     passes = 0;
     issues = {DemandeHausse, RefuseHausse};
     b.fenêtres.feuilleVisible = false;
     Calculer(b.contexte, Passe());
     EXPECT_EQ(passes, 2);
-    EXPECT_EQ(b.v().Réglages.TempératureDépart(), " 75");
+    EXPECT_EQ(b.v().Réglages.TempératureDépart(), " 70");
+    EXPECT_EQ(b.fenêtres.Compte("AfficheRéglages"), 4) << "le relèvement, puis le départ rendu";
     EXPECT_EQ(b.v().ParamètresPrécédents[0], " 70");
     EXPECT_FALSE(b.v().ErreurCalcul);
     EXPECT_FALSE(b.fenêtres.feuilleVisible);
@@ -99,9 +110,14 @@ TEST_F(Calcul, LaHausseLitLeDépartAvecSaVirgule)
     for (const auto& c : cas) {
         b.v().Réglages.TempératureDépart() = c.départ;
         passes = 0;
-        issues = {DemandeHausse, RefuseHausse};
+        std::string relevé;
+        issues = {DemandeHausse, [&relevé](VariablesCommunes& v) {
+                      relevé = v.Réglages.TempératureDépart();
+                      RefuseHausse(v);
+                  }};
         Calculer(b.contexte, Passe());
-        EXPECT_EQ(b.v().Réglages.TempératureDépart(), c.relevé) << c.départ;
+        EXPECT_EQ(relevé, c.relevé) << c.départ;
+        EXPECT_EQ(b.v().Réglages.TempératureDépart(), c.départ) << "rendu après le refus";
     }
 }
 
@@ -115,7 +131,7 @@ TEST_F(Calcul, SansChangementLesLignesDeLaFeuilleRestent)
         f.SetTextMatrix(18, 1, "Equilibrage ");
     };
     remplit();
-    issues = {[](VariablesCommunes& v) { v.RésultatsEffacés = false; }, [](VariablesCommunes&) {}};
+    issues = {Reconstruit, Reconstruit, Reconstruit, Reconstruit};
     b.v().RésultatsEffacés = false;
     Calculer(b.contexte, Passe());
     for (const int l : {9, 10, 14, 17, 18}) EXPECT_EQ(f.TextMatrix(l, 3), "") << "réglages changés : ligne " << l;
@@ -123,7 +139,7 @@ TEST_F(Calcul, SansChangementLesLignesDeLaFeuilleRestent)
     remplit();
     MarqueRésultat();
     Calculer(b.contexte, Passe());
-    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(passes, 4);
     for (const int l : {9, 10, 14, 17}) EXPECT_EQ(f.TextMatrix(l, 3), "x") << "réglages inchangés : ligne " << l;
     EXPECT_EQ(f.TextMatrix(18, 3), "") << "l'équilibrage est toujours vidé";
     EXPECT_FALSE(b.v().RésultatsEffacés) << "laissé tel que le passage l'a mis";
@@ -146,6 +162,33 @@ TEST_F(Calcul, DesRéglagesFautifsArrêtentAvantToutEffacement)
         {RéglageTempératureDépart, "-3", "Eau", "Erreur dans la saisie de la température de départ."},
         {RéglageTempératureDépart, "60", "Glycol",
          "Fichier introuvable : " + (b.contexte.sources.DossierSuite / "Fluides" / "Glycol.txt").string()},
+        // A setting that holds no number would read 0: 0 °C lies in the water table, a limit of 0
+        // sizes every pipe at the largest of its series.
+        {RéglageTempératureDépart, "", "Eau", "Erreur dans la saisie de la température de départ."},
+        {RéglageTempératureDépart, " ", "Eau", "Erreur dans la saisie de la température de départ."},
+        {RéglageTempératureDépart, "abc", "Eau", "Erreur dans la saisie de la température de départ."},
+        {RéglageTempératureDépart, "soixante", "Eau", "Erreur dans la saisie de la température de départ."},
+        {RéglageTempératureDépart, "1e400", "Eau", "Erreur dans la saisie de la température de départ."},
+        {RéglageTempératureDépart, "-", "Eau", "Erreur dans la saisie de la température de départ."},
+        {RéglageTempératureDépart, "-7", "Eau", "Erreur dans la saisie de la température de départ."},
+        {RéglageChute, " ", "Eau", "Erreur dans la saisie de la chute de température."},
+        {RéglageChute, "soixante", "Eau", "Erreur dans la saisie de la chute de température."},
+        {RéglageChute, "1e400", "Eau", "Erreur dans la saisie de la chute de température."},
+        {RéglagePerteChargeMaxi, "", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglagePerteChargeMaxi, " ", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglagePerteChargeMaxi, "abc", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglagePerteChargeMaxi, "soixante", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglagePerteChargeMaxi, "0", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglagePerteChargeMaxi, "-7", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglagePerteChargeMaxi, "1e400", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglagePerteChargeMaxi, "0,0", "Eau", "Erreur dans la saisie de la perte de charge maximale."},
+        {RéglageVitesseMaxi, "", "Eau", "Erreur dans la saisie de la vitesse maximale."},
+        {RéglageVitesseMaxi, " ", "Eau", "Erreur dans la saisie de la vitesse maximale."},
+        {RéglageVitesseMaxi, "abc", "Eau", "Erreur dans la saisie de la vitesse maximale."},
+        {RéglageVitesseMaxi, "soixante", "Eau", "Erreur dans la saisie de la vitesse maximale."},
+        {RéglageVitesseMaxi, "0", "Eau", "Erreur dans la saisie de la vitesse maximale."},
+        {RéglageVitesseMaxi, "-7", "Eau", "Erreur dans la saisie de la vitesse maximale."},
+        {RéglageVitesseMaxi, "1e400", "Eau", "Erreur dans la saisie de la vitesse maximale."},
     };
     for (const auto& c : cas) {
         b.v().Réglages = {};
@@ -163,6 +206,33 @@ TEST_F(Calcul, DesRéglagesFautifsArrêtentAvantToutEffacement)
         EXPECT_FALSE(b.v().ErreurCalcul);
     }
     EXPECT_EQ(tracés, 0);
+}
+
+TEST_F(Calcul, UnNombreSuiviDeTexteOuÉcritAvecUneVirguleSeCalcule)
+{
+    const struct {
+        int réglage;
+        const char* texte;
+    } cas[] = {
+        {RéglageTempératureDépart, "60,5"}, {RéglageTempératureDépart, " 65"}, {RéglageTempératureDépart, "60abc"},
+        {RéglageTempératureDépart, "+60"},  {RéglageTempératureDépart, ",5E1"}, {RéglageTempératureDépart, "0"},
+        {RéglageChute, "15,5"},             {RéglageChute, "7abc"},             {RéglagePerteChargeMaxi, "7abc"},
+        {RéglagePerteChargeMaxi, "60,5"},   {RéglagePerteChargeMaxi, " 0.5"},   {RéglageVitesseMaxi, "0,7"},
+        {RéglageVitesseMaxi, ".7 m/s"},
+    };
+    for (const auto& c : cas) {
+        b.v().Réglages = {};
+        b.v().Réglages.Textes[static_cast<std::size_t>(c.réglage)] = c.texte;
+        const int avant = tracés;
+        Calculer(b.contexte, Passe());
+        EXPECT_TRUE(b.Messages().empty()) << c.texte << " : " << b.Messages().front().texte;
+        EXPECT_GT(tracés, avant) << c.texte;
+        b.ports.dialogues.messages.clear();
+    }
+    EXPECT_TRUE(RéglageNumérique("7abc"));
+    EXPECT_FALSE(RéglageNumérique("abc7"));
+    EXPECT_FALSE(RéglageNumérique("."));
+    EXPECT_FALSE(RéglageNumérique("+,"));
 }
 
 TEST_F(Calcul, LaVérificationSArrêteÀLaPremièreCelluleFautiveLigneParLigne)
@@ -230,4 +300,118 @@ TEST_F(Calcul, EnregistrerPendantUnChargementNeFaitQueLeLever)
     EXPECT_FALSE(b.fenêtres.réglagesVisibles);
     EXPECT_TRUE(RésultatEffacé());
     EXPECT_TRUE(b.fenêtre.AAppelé("AffichageVertical"));
+}
+
+TEST_F(Calcul, QuelleQueSoitSonIssueCalculerLaisseLesDrapeauxAuRepos)
+{
+    // What the pass does, for each way a Calculer can end.
+    const struct {
+        const char* issue;
+        std::function<void(BancCalcul&)> prépare;
+        std::vector<std::function<void(VariablesCommunes&)>> passes;
+    } cas[] = {
+        {"complet", [](BancCalcul&) {}, {Reconstruit, Reconstruit}},
+        {"hausse refusée à 100 °C", [](BancCalcul&) {}, {RefuseHausse}},
+        {"hausse puis refus", [](BancCalcul&) {}, {DemandeHausse, RefuseHausse}},
+        {"passage interrompu", [](BancCalcul&) {},
+         {[](VariablesCommunes& v) {
+             v.DépartAugmenté = true;
+             v.CalculPossible = false;
+         }}},
+        {"cellule fautive", [](BancCalcul& b) { EcritChamp(b.v().DonnéesCellule, 97, 92, LongueurTube(1), "0"); }, {}},
+        {"réglage fautif", [](BancCalcul& b) { b.v().Réglages.PerteChargeMaxi() = "abc"; }, {}},
+        {"débits qui ne se stabilisent pas", [](BancCalcul&) {},
+         std::vector<std::function<void(VariablesCommunes&)>>(ToursCalculMaxi, [](VariablesCommunes& v) {
+             const double débit = LitNombre(LitChamp(v.DonnéesCellule, 97, 91, DébitRéelRadiateur));
+             EcritChamp(v.DonnéesCellule, 97, 91, DébitRéelRadiateur, FormatGénéral(std::max(débit, 70.0) + 10));
+         })},
+    };
+    for (const auto& c : cas) {
+        BancCalcul banc;
+        SchémaDessiné schéma;
+        ASSERT_TRUE(banc.Dessine({"H", "|", "O"}, schéma));
+        c.prépare(banc);
+        std::size_t passe = 0;
+        const PasseCalcul p{[](ContexteCalcul&) {},
+                            [&](ContexteCalcul& ctx) {
+                                ctx.v().ChargementEnCours = true;
+                                if (passe < c.passes.size()) c.passes[passe](ctx.v());
+                                ++passe;
+                            }};
+        Calculer(banc.contexte, p);
+        const VariablesCommunes& v = banc.v();
+        EXPECT_FALSE(v.DépartAugmenté) << c.issue;
+        EXPECT_FALSE(v.ErreurCalcul) << c.issue;
+        EXPECT_FALSE(v.ChargementEnCours) << c.issue;
+        EXPECT_FALSE(v.RecalculColonne) << c.issue;
+        EXPECT_FALSE(banc.état->CalculEnCours) << c.issue;
+        EXPECT_TRUE(banc.état->DébitsImposés.empty()) << c.issue;
+        EXPECT_TRUE(banc.état->EnregistrementAuPassage) << c.issue;
+    }
+}
+
+TEST_F(Calcul, LesPassagesSeRépètentJusquÀDesDébitsStables)
+{
+    // The radiator of the riser, sized by each pass for the water of that pass: the more water the
+    // pass carried, the warmer it arrives and the less the radiator asks (150 − the flow taken).
+    // Taking the sized flow alone would swing between two flows for ever.
+    const CelluleDessin radiateur = s.Radiateurs.at(0);
+    std::vector<double> débitsPris;
+    const PasseCalcul p{[](ContexteCalcul&) {},
+                        [&](ContexteCalcul& c) {
+                            VariablesCommunes& v = c.v();
+                            if (!v.RésultatsEffacés) return;  // the hydraulic phases
+                            ASSERT_EQ(c.état.DébitsImposés.size(), 1u);
+                            const double pris = c.état.DébitsImposés[0];
+                            débitsPris.push_back(pris);
+                            v.RésultatsEffacés = false;
+                            EcritChamp(v.DonnéesCellule, radiateur.colonne, radiateur.ligne, DébitRéelRadiateur,
+                                       FormatGénéral(150 - pris));
+                        }};
+    // A real flow that an earlier run left: the first pass takes the heat loss's flow all the same.
+    EcritChamp(b.v().DonnéesCellule, radiateur.colonne, radiateur.ligne, DébitRéelRadiateur, "140");
+    Calculer(b.contexte, p);
+    EXPECT_TRUE(b.Messages().empty());
+    // 1 000 W under a drop of 15 K: 57 kg/h; then the 93 it sized; then flows found between the
+    // two, until the flow sized comes back within a kilogram.
+    ASSERT_EQ(débitsPris.size(), 4u);
+    EXPECT_EQ(débitsPris[0], 57);
+    EXPECT_EQ(débitsPris[1], 93);
+    EXPECT_NEAR(débitsPris[2], 72.8, 0.1) << "entre 57 et 93, sur les logarithmes";
+    EXPECT_NEAR(débitsPris[3], 75, 1);
+    EXPECT_FALSE(b.v().RésultatsEffacés);
+    EXPECT_EQ(b.v().ParamètresPrécédents, b.v().Réglages.Textes);
+    EXPECT_TRUE(b.état->DébitsImposés.empty()) << "le dernier passage prend les débits de la feuille";
+
+    EXPECT_TRUE(DébitsStables({57, 93}, {58, 92}));
+    EXPECT_FALSE(DébitsStables({57, 93}, {57, 94.5}));
+    EXPECT_FALSE(DébitsStables({57}, {57, 93}));
+}
+
+TEST_F(Calcul, DesDébitsQuiNeSeStabilisentPasArrêtentLeCalculAvecUnMessage)
+{
+    // A sizing that always asks for more water than the pass carried.
+    const CelluleDessin radiateur = s.Radiateurs.at(0);
+    int tours = 0;
+    const PasseCalcul p{[](ContexteCalcul&) {},
+                        [&](ContexteCalcul& c) {
+                            ++tours;
+                            c.v().RésultatsEffacés = false;
+                            EcritChamp(c.v().DonnéesCellule, radiateur.colonne, radiateur.ligne, DébitRéelRadiateur,
+                                       FormatGénéral(c.état.DébitsImposés.at(0) + 10));
+                            EcritChamp(c.v().DonnéesCellule, 97, 92, DébitTube(1), "777");
+                        }};
+    b.état->FeuilleRadiateurs.SetCols(9);
+    b.état->FeuilleRadiateurs.SetRows(22);
+    b.état->FeuilleRadiateurs.SetTextMatrix(11, 3, "57");
+    Calculer(b.contexte, p);
+    EXPECT_EQ(tours, ToursCalculMaxi);
+    ASSERT_EQ(b.Messages().size(), 1u);
+    EXPECT_EQ(b.Messages()[0].texte, MessageDébitsInstables);
+    EXPECT_EQ(b.Messages()[0].icône, IcôneMessage::Critique);
+    EXPECT_EQ(b.Messages()[0].titre, "Calorvane.");
+    EXPECT_TRUE(RésultatEffacé());
+    EXPECT_EQ(b.état->FeuilleRadiateurs.TextMatrix(11, 3), "") << "le débit d'un passage instable n'est pas montré";
+    EXPECT_FALSE(b.fenêtres.feuilleVisible);
+    EXPECT_EQ(b.v().ParamètresPrécédents, TextesRéglages{}) << "rien n'est retenu";
 }

@@ -125,7 +125,7 @@ TEST_F(Passage, LePassageNEstPasReprisPendantQuIlTourne)
     EXPECT_FALSE(b.état->PassageEnCours);
 }
 
-TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusquAuBout)
+TEST(CalculerSansFenêtre, UnCalculReconstruitLaFeuillePuisVaJusquAuBout)
 {
     BancCalcul b;
     RéseauGénéré r;
@@ -134,8 +134,9 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
     ASSERT_TRUE(b.Génère({.Radiateurs = 20, .Graine = 8, .RadiateursChoisis = true, .DébitsRéels = true}, r));
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
-    EXPECT_EQ(b.fenêtres.enregistrements, 1);
+    EXPECT_EQ(b.fenêtres.enregistrements, 1) << "une fois par Calculer, quel que soit le nombre de passages";
     EXPECT_TRUE(b.fenêtres.AAppelé("ConstruitFeuille"));
+    EXPECT_TRUE(b.fenêtres.AAppelé("BoutonFeuille2=oui")) << "le même Calculer va jusqu'à l'équilibrage";
     EXPECT_FALSE(b.v().RésultatsEffacés);
     EXPECT_EQ(b.v().ParamètresPrécédents, r.Réglages.Textes);
     EXPECT_TRUE(b.fenêtres.feuilleVisible);
@@ -153,8 +154,51 @@ TEST(CalculerSansFenêtre, UnPremierCalculReconstruitLaFeuillePuisUnSecondVaJusq
     b.fenêtres.journal.clear();
     Calculer(b.contexte, PasseCalculComplète());
     EXPECT_EQ(b.fenêtres.enregistrements, 2);
-    EXPECT_FALSE(b.fenêtres.AAppelé("ConstruitFeuille")) << "réglages inchangés : tout le passage";
+    EXPECT_TRUE(b.fenêtres.AAppelé("ConstruitFeuille")) << "réglages inchangés : les radiateurs redimensionnés aussi";
     EXPECT_TRUE(b.fenêtres.AAppelé("BoutonFeuille2=oui"));
     EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     EXPECT_FALSE(b.v().ChargementEnCours);
+}
+
+TEST(CalculerSansFenêtre, UneEauQuiNArrivePasPlusChaudeQueLeLocalArrêteLeCalculSurLeRadiateur)
+{
+    // The riser's length, the supply temperature: the water reaches the radiator of the 20 °C room
+    // at the temperature of the 20 °C around the pipe, or colder than the room from the start.
+    const struct {
+        const char* longueur;
+        const char* départ;
+    } cas[] = {{"100000", "60"}, {"2", "20"}, {"2", "0"}, {"2", "12,5"}};
+    for (const auto& c : cas) {
+        BancCalcul b;
+        SchémaDessiné s;
+        ASSERT_TRUE(b.Dessine({"H", "|", "O"}, s));
+        const CelluleDessin radiateur = s.Radiateurs.at(0);
+        EcritChamp(b.v().DonnéesCellule, 97, 92, LongueurTube(1), c.longueur);
+        b.v().Réglages.TempératureDépart() = c.départ;
+        // The radiator sheet of an earlier run.
+        Grille& feuille = b.état->FeuilleRadiateurs;
+        feuille.SetCols(9);
+        feuille.SetRows(21);
+        for (const int ligne : {9, 10, 11, 14, 17}) feuille.SetTextMatrix(ligne, 3, "64");
+        feuille.SetTextMatrix(18, 1, "Equilibrage ");
+        feuille.SetTextMatrix(18, 3, "120.3");
+        b.fenêtres.feuilleVisible = true;
+
+        Calculer(b.contexte, PasseCalculComplète());
+        ASSERT_EQ(b.Messages().size(), 1u) << c.longueur << " m, " << c.départ << " °C";
+        const MessageAffiché& m = b.Messages()[0];
+        EXPECT_EQ(m.texte.substr(0, m.texte.find('\r')), "Erreur de saisie constatée sur cette cellule, C97; L91");
+        EXPECT_NE(m.texte.find("\r\nL'eau n'arrive à ce radiateur qu'à "), std::string::npos) << m.texte;
+        EXPECT_NE(m.texte.find("sans dépasser la température du local (20.0 °C)."), std::string::npos) << m.texte;
+        EXPECT_EQ(m.icône, IcôneMessage::Critique);
+        EXPECT_EQ(m.titre, "Calorvane.");
+        EXPECT_EQ(b.fenêtre.Curseur(), radiateur);
+        EXPECT_EQ(LitChamp(b.v().DonnéesCellule, 97, 92, TempératureSortieTube(1)), " ") << "résultats effacés";
+        EXPECT_EQ(LitChamp(b.v().DonnéesCellule, radiateur.colonne, radiateur.ligne, TempératureSortieTube(3)), " ");
+        for (const int ligne : {9, 10, 11, 14, 17, 18}) EXPECT_EQ(feuille.TextMatrix(ligne, 3), "") << ligne;
+        EXPECT_FALSE(b.fenêtres.feuilleVisible);
+        EXPECT_EQ(b.fenêtres.enregistrements, 0);
+        EXPECT_EQ(b.v().ParamètresPrécédents, TextesRéglages{}) << "rien n'est retenu";
+        EXPECT_EQ(b.v().Réglages.TempératureDépart(), c.départ);
+    }
 }

@@ -3,6 +3,7 @@
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
 #include "radiators/BancRadiateurs.h"
+#include "radiators/CalculColonne.h"
 #include "radiators/ConstructionFeuille.h"
 #include "socle/Nombres.h"
 
@@ -40,22 +41,21 @@ struct CalculerComplet : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CalculerComplet, AprèsUnChangementDesRéglagesLaFeuilleEstReconstruite)
+TEST_F(CalculerComplet, AprèsUnChangementDesRéglagesLaFeuilleEstReconstruiteEtLeCalculVaAuBout)
 {
     Génère({12, 7});
     Calculer(banc.b.contexte, PasseCalculComplète());
     FenêtresCalculFactices& fenêtres = banc.b.fenêtres;
     EXPECT_TRUE(banc.Messages().empty()) << banc.Messages().front().texte;
     EXPECT_EQ(fenêtres.enregistrements, 1) << "le projet enregistré une fois";
-    EXPECT_EQ(fenêtres.Compte("ConstruitFeuille"), 1);
+    EXPECT_GE(fenêtres.Compte("ConstruitFeuille"), 1);
+    EXPECT_TRUE(fenêtres.AAppelé("BandeauCache")) << "puis les phases hydrauliques jusqu'au bout";
     EXPECT_GT(banc.b.état->FeuilleRésultats.Rows(), 12) << "les phases de départ ont écrit leurs lignes";
     EXPECT_FALSE(v().RésultatsEffacés);
     EXPECT_FALSE(v().ErreurFeuilleRadiateurs);
     EXPECT_FALSE(v().ErreurCalcul);
-    EXPECT_TRUE(v().FeuilleRadiateursChargée);
     EXPECT_TRUE(fenêtres.feuilleVisible);
-    for (int bouton : {23, 24, 26, 27, 28, 29}) EXPECT_TRUE(banc.b.fenêtre.boutons[static_cast<std::size_t>(bouton)]) << bouton;
-    EXPECT_FALSE(banc.b.fenêtre.boutons[25]);
+    for (int bouton = 23; bouton <= 29; ++bouton) EXPECT_TRUE(banc.b.fenêtre.boutons[static_cast<std::size_t>(bouton)]) << bouton;
     EXPECT_EQ(v().ParamètresPrécédents, v().Réglages.Textes) << "un calcul complet retient ses réglages";
 
     // Every radiator has its column, sized, and its flow and outlet temperature in its record.
@@ -115,10 +115,36 @@ TEST_F(CalculerComplet, AuDelàDeCentDegrésLeCalculSArrête)
     EXPECT_NE(banc.Messages()[0].texte.find("soit :  100°C."), std::string::npos);
     EXPECT_EQ(banc.Messages()[1].texte, "Température de départ trop élevée. Le calcul est arrêté.");
     EXPECT_EQ(banc.Messages()[1].titre, "");
-    EXPECT_EQ(v().Réglages.TempératureDépart(), " 100");
+    EXPECT_EQ(v().Réglages.TempératureDépart(), "95") << "le départ saisi, rendu";
     EXPECT_FALSE(v().ErreurCalcul) << "Calculer l'efface en s'arrêtant";
     EXPECT_EQ(v().ParamètresPrécédents, précédents) << "un calcul arrêté ne retient rien";
     EXPECT_FALSE(banc.b.fenêtres.boutonsFeuille[4]);
     EXPECT_FALSE(banc.b.fenêtre.boutons[10]);
     EXPECT_EQ(banc.b.fenêtres.Compte("ConstruitFeuille"), 2);
+}
+
+TEST_F(CalculerComplet, UnCalculArrêtéNeLaissePasLaHausseDemandéeÀLaFeuille)
+{
+    Génère({5, 4});
+    const CelluleDessin c = réseau.Radiateurs[2];
+    EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, RadiateurChoisi, "Orbelle £ Essai £ 3 - 600");
+    EcritChamp(v().DonnéesCellule, c.colonne, c.ligne, DéperditionsLocal, "2000");
+    v().Réglages.TempératureDépart() = "96";
+    Calculer(banc.b.contexte, PasseCalculComplète());
+    ASSERT_EQ(banc.Messages().size(), 1u);
+    EXPECT_EQ(banc.Messages()[0].texte, "Température de départ trop élevée. Le calcul est arrêté.");
+    EXPECT_FALSE(v().DépartAugmenté) << "au repos après Calculer";
+
+    // The engineer lowers the supply temperature and sizes the radiator again in the sheet: its
+    // own raise is announced, not taken as the second radiator too small of the stopped Calculer.
+    v().Réglages.TempératureDépart() = "90";
+    const auto p = Place(c);
+    ASSERT_TRUE(p);
+    banc.f().SetTextMatrix(p->ligneBase + DécalageModèle, p->colonne, "3 - 600");
+    banc.f().SetTextMatrix(p->ligneBase + DécalageTo, p->colonne, "90");
+    banc.b.ports.dialogues.messages.clear();
+    EXPECT_EQ(CalculColonneRadiateur(banc.r, p->colonne, p->ligneBase + DécalageModèle), IssueColonne::TropPetit);
+    ASSERT_EQ(banc.Messages().size(), 1u);
+    EXPECT_NE(banc.Messages()[0].texte.find(", Radiateur trop petit."), std::string::npos);
+    EXPECT_TRUE(v().DépartAugmenté) << "la hausse demandée par cette feuille-ci";
 }

@@ -43,7 +43,13 @@ void FenetresCalculQt::MontreFeuilleRadiateurs(bool visible)
 
 void FenetresCalculQt::ConstruitFeuilleRadiateurs()
 {
-    if (m_feuille != nullptr) m_feuille->ConstruitFeuilleRadiateurs();
+    if (m_feuille != nullptr) {
+        m_feuille->ConstruitFeuilleRadiateurs();
+        return;
+    }
+    // Without the sheet's window nothing sizes the radiators: the sheet counts as failed, and
+    // Calculer ends as for radiators still to choose, before the balancing.
+    m_calculs.Principale().Variables().ErreurFeuilleRadiateurs = true;
 }
 
 void FenetresCalculQt::ActiveBoutonFeuille(int index, bool actif)

@@ -190,8 +190,10 @@ TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
     BancCalcul calcul;
     RéseauGénéré r;
     // The generator finds no catalogue radiator for every room of so large a building: one
-    // Calculer, which after the generation stops once the supply sections are written.
+    // Calculer, which after the generation stops once the supply sections are written, the radiator
+    // sheet left with its radiators to choose (as its building marks it).
     ASSERT_TRUE(calcul.Génère({1000, 1}, r));
+    calcul.fenêtres.construitFeuille = [&calcul] { calcul.v().ErreurFeuilleRadiateurs = true; };
     Calculer(calcul.contexte, PasseCalculComplète());
     ASSERT_TRUE(calcul.Messages().empty()) << calcul.Messages()[0].texte;
 

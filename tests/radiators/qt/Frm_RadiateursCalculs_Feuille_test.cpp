@@ -140,8 +140,8 @@ TEST(Frm_RadiateursCalculs, CalculerLaConstruitLaMontreEtLaFermerLaCacheSansLaPe
     EXPECT_EQ(w.FlexGrid[0]->grille().TextMatrix(2, 3), b.Feuille().TextMatrix(2, 3)) << "la copie du modèle";
     EXPECT_FALSE(w.Picture1->isVisible()) << "le bandeau est caché";
     EXPECT_TRUE(w.Command1[4]->isEnabled());
-    EXPECT_FALSE(w.Command1[5]->isEnabled());
-    EXPECT_FALSE(w.Command1[2]->isEnabled());
+    EXPECT_TRUE(w.Command1[5]->isEnabled()) << "Calculer est allé jusqu'au bout du passage";
+    EXPECT_TRUE(w.Command1[2]->isEnabled());
 
     const std::string modèle = w.FlexGrid[0]->grille().TextMatrix(8, 3);
     w.close();
@@ -414,13 +414,20 @@ TEST(Frm_RadiateursCalculs, LEquilibrageRefuseUneSaisieFausseLaCacheEtUneFoisCor
     ASSERT_TRUE(w.isVisible());
     const std::vector<std::string> repères = b.Repères();
     ASSERT_EQ(repères.size(), 5u);
-    for (const std::string& repère : repères) ASSERT_TRUE(CelluleVide(b.Champ(repère, PressionÉquilibrage))) << repère;
+    GrilleDonnéesCellule& données = b.v().DonnéesCellule;
+    // Calculer went through the balancing; its values are taken away to see that nothing is
+    // calculated again below.
+    for (const std::string& repère : repères) {
+        ASSERT_FALSE(CelluleVide(b.Champ(repère, PressionÉquilibrage))) << repère;
+        const auto c = CelluleDuRepère(repère);
+        ASSERT_TRUE(c);
+        EcritChamp(données, c->colonne, c->ligne, PressionÉquilibrage, " ");
+    }
 
     // A radiator's room without its heat loss: Calculer's input check refuses it, the sheet is
     // unloaded (hidden) and nothing is calculated.
     const auto cellule = CelluleDuRepère(repères[2]);
     ASSERT_TRUE(cellule);
-    GrilleDonnéesCellule& données = b.v().DonnéesCellule;
     const std::string pertes = LitChamp(données, cellule->colonne, cellule->ligne, DéperditionsLocal);
     EcritChamp(données, cellule->colonne, cellule->ligne, DéperditionsLocal, "0");
     w.Command1[4]->click();
