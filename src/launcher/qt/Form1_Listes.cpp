@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,8 +52,14 @@ void Lanceur_Form1::CréeListes()
         éditeur->setFrame(false);
         éditeur->hide();
         éditeur->installEventFilter(this);
-        connect(éditeur, &QLineEdit::textChanged, this,
-                [this](const QString& texte) { état_->ÉditeurModifié(texte.toStdString()); });
+        connect(éditeur, &QLineEdit::textChanged, this, [this, éditeur](const QString& texte) {
+            const int curseur = éditeur->cursorPosition();
+            if (état_->ÉditeurModifié(texte.toStdString())) return;
+            // Refused: the editor holds the cell's text again; the caret goes back to where the
+            // refused characters went in.
+            const int retirés = static_cast<int>(texte.size() - éditeur->text().size());
+            éditeur->setCursorPosition(std::clamp(curseur - retirés, 0, static_cast<int>(éditeur->text().size())));
+        });
         Text3[static_cast<std::size_t>(i)] = éditeur;
 
         const int index = i == 0 ? RechercheRéférences : RechercheLiens;

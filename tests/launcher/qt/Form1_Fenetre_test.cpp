@@ -1,5 +1,7 @@
 // The launcher's window offscreen, on a suite folder of its own with the shipped lists and the
 // example project, the desktop's programs and dialogs replaced by the fakes.
+#include "ControleTextes.h"
+#include "launcher/AideLanceur.h"
 #include "launcher/GrillesListes.h"
 #include "launcher/qt/Form1.h"
 #include "launcher/qt/OngletsLanceur.h"
@@ -8,7 +10,9 @@
 #include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,6 +76,20 @@ protected:
         const QRect r = g->RectangleCellule(ligne, colonne);
         ASSERT_FALSE(r.isEmpty());
         QTest::mouseClick(g->vue()->viewport(), Qt::LeftButton, Qt::NoModifier, g->vue()->viewport()->mapFrom(g, r.center()));
+    }
+
+    // Characters typed as a keyboard of any language gives them (QTest's keys know only ASCII).
+    static void Tape(QWidget* w, const QString& texte)
+    {
+        for (int i = 0; i < texte.size(); ++i) {
+            const int n = texte.at(i).isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+            const QString caractère = texte.mid(i, n);
+            i += n - 1;
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caractère);
+            QApplication::sendEvent(w, &appui);
+            QKeyEvent relâche(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, caractère);
+            QApplication::sendEvent(w, &relâche);
+        }
     }
 
     // The row of the links grid whose Nom is `nom`.
@@ -320,4 +338,92 @@ TEST_F(LanceurÀLÉcran, CinqMilleLignesDéfilentEtSeModifient)
     EXPECT_EQ(g->grille().Row(), 4002);
     EXPECT_TRUE(f.close());
     EXPECT_NE(Registre().find("\"X\""), std::string::npos);
+}
+
+TEST_F(LanceurÀLÉcran, LesBoutonsDeLignesLaissentLÉditeurSurLaCelluleQuIlÉcrit)
+{
+    Lanceur_Form1& f = Ouvre();
+    f.SSTab1->choisitPage(PageRéférences);
+    GrilleWidget* g = f.MSHFlexGrid1[0];
+    const Grille& registre = g->grille();
+    QLineEdit* éditeur = f.Text3[0];
+    for (QToolButton* bouton : {f.Command2[1], f.Command2[0]}) {
+        // The editor over the Client cell of the study in row 2, then "−" (or "+").
+        CliqueCellule(f, 0, 2, 1);
+        ASSERT_TRUE(éditeur->isVisible());
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        ASSERT_EQ(registre.Col(), 0);
+        ASSERT_TRUE(éditeur->isVisible());
+        // It stands over the cell it writes: the Référence of the current row.
+        const QRect cellule = g->RectangleCellule(registre.Row(), 0);
+        const QRect place(g->mapTo(éditeur->parentWidget(), cellule.topLeft()), cellule.size());
+        EXPECT_TRUE(place.contains(éditeur->geometry().center())) << bouton->toolTip().toStdString();
+        const std::string client = registre.TextMatrix(registre.Row(), 1);
+        QTest::mouseClick(éditeur, Qt::LeftButton);
+        QTest::qWait(1);
+        QTest::keyClicks(éditeur, "25030");
+        EXPECT_EQ(registre.TextMatrix(registre.Row(), 0), "25030");
+        EXPECT_EQ(registre.TextMatrix(registre.Row(), 1), client);
+    }
+}
+
+TEST_F(LanceurÀLÉcran, UnCaractèreQueLaListeNePeutGarderEstRefuséÀLaFrappe)
+{
+    Lanceur_Form1& f = Ouvre();
+    f.SSTab1->choisitPage(PageRéférences);
+    const Grille& registre = f.MSHFlexGrid1[0]->grille();
+    CliqueCellule(f, 0, 2, 2);
+    QLineEdit* éditeur = f.Text3[0];
+    QTest::mouseClick(éditeur, Qt::LeftButton);
+    QTest::qWait(1);
+    Tape(éditeur, QStringLiteral("Résidence "));
+    Tape(éditeur, QStringLiteral("Ω"));
+    EXPECT_EQ(éditeur->text(), QStringLiteral("Résidence "));
+    EXPECT_EQ(registre.TextMatrix(2, 2), "Résidence ");
+    ASSERT_EQ(faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(faux.dialogues.messages[0].texte, "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.");
+    EXPECT_EQ(faux.dialogues.messages[0].titre, " Calorvane.");
+    // A pasted text that the file cannot keep: the same; the caret stays where the paste went.
+    éditeur->setCursorPosition(3);
+    éditeur->insert(QStringLiteral("日本"));
+    EXPECT_EQ(éditeur->text(), QStringLiteral("Résidence "));
+    EXPECT_EQ(éditeur->cursorPosition(), 3);
+    éditeur->insert(QStringLiteral("Bât. A\nBât. B"));
+    EXPECT_EQ(éditeur->text(), QStringLiteral("Résidence "));
+    EXPECT_EQ(faux.dialogues.messages.size(), 3u);
+    // Typing goes on from there.
+    éditeur->end(false);
+    Tape(éditeur, QStringLiteral("B"));
+    EXPECT_EQ(registre.TextMatrix(2, 2), "Résidence B");
+    EXPECT_TRUE(f.close());
+    EXPECT_NE(Registre().find("\"R\xE9sidence B\""), std::string::npos);
+    EXPECT_EQ(Registre().find('?'), std::string::npos);
+}
+
+TEST_F(LanceurÀLÉcran, LaLigneDAideMontreChacunDeSesTextesEnEntier)
+{
+    Lanceur_Form1& f = Ouvre();
+    // Whatever the page and whatever text the mouse brought before the last layout pass.
+    for (const int page : {PageApplications, PageRéférences, PageLiens}) {
+        f.SSTab1->choisitPage(page);
+        for (const std::string& texte : TextesAideLanceur()) {
+            f.ÉcritAide(texte, true);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.Text1->verticalScrollBar()->maximum(), 0) << page << " : " << texte;
+        }
+        f.showMinimized();
+        QTest::qWait(20);
+        f.showNormal();
+        QTest::qWait(20);
+    }
+}
+
+TEST_F(LanceurÀLÉcran, AucunePageNeCoupeSesTextes)
+{
+    Lanceur_Form1& f = Ouvre();
+    for (const int page : {PageApplications, PageDossiers, PageRéférences, PageLiens}) {
+        f.SSTab1->choisitPage(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TextesCoupés(f).join('\n').toStdString(), "") << "page " << page;
+    }
 }
