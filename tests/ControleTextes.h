@@ -1,13 +1,15 @@
 #pragma once
 // The texts a window cuts: for each widget shown in it that carries a text (label, button, check
 // box, option button, frame caption, list item, the chosen item of a combo box, one-line box), the text's width in the
-// widget's own font against the room the widget's style gives it. Grids and multi-line boxes,
+// widget's own font against the room the widget's style gives it, and the part of the widget that
+// the frames, pages and window around it leave in sight. Grids and multi-line boxes,
 // which scroll, are left to their windows' own tests.
 //
 // `TextesCoupés(fenêtre)`: one line per text wider (or, wrapped, taller) than its widget, naming
 // the widget and the text, empty when every text shows whole. Run it with the window shown, once
 // per page of a tab control.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -148,6 +150,26 @@ inline void Éléments(const QListWidget& l, QStringList& coupés)
     }
 }
 
+// A text widget that a frame, a page or the window around it cuts off in part.
+inline void Recouvert(const QWidget& w, const QWidget& fenêtre, const QString& texte, QStringList& coupés)
+{
+    if (texte.isEmpty()) return;
+    const QRect entier(w.mapTo(&fenêtre, QPoint(0, 0)), w.size());
+    QRect visible = entier;
+    for (const QWidget* p = w.parentWidget(); p != nullptr; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p)) return;  // what scrolls is the list's own business
+        visible &= QRect(p->mapTo(&fenêtre, QPoint(0, 0)), p->size());
+        if (p == &fenêtre) break;
+    }
+    if (visible != entier)
+        coupés << QStringLiteral("%1 « %2 » : %3 × %4 px visibles sur %5 × %6")
+                      .arg(Nom(w), texte)
+                      .arg(visible.width())
+                      .arg(visible.height())
+                      .arg(entier.width())
+                      .arg(entier.height());
+}
+
 }  // namespace controle_textes
 
 // One line per text of the shown widgets of `fenêtre` that its widget cuts.
@@ -159,14 +181,26 @@ inline QStringList TextesCoupés(QWidget& fenêtre)
     widgets.prepend(&fenêtre);
     for (QWidget* w : widgets) {
         if (w != &fenêtre && !w->isVisibleTo(&fenêtre)) continue;
-        if (auto* l = qobject_cast<QLabel*>(w)) Label(*l, coupés);
-        else if (auto* b = qobject_cast<QAbstractButton*>(w)) Bouton(*b, coupés);
-        else if (auto* g = qobject_cast<QGroupBox*>(w)) Cadre(*g, coupés);
-        else if (auto* c = qobject_cast<QComboBox*>(w)) Liste(*c, coupés);
-        else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            Label(*l, coupés);
+            Recouvert(*l, fenêtre, l->text(), coupés);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            Bouton(*b, coupés);
+            Recouvert(*b, fenêtre, b->text(), coupés);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            Cadre(*g, coupés);
+            Recouvert(*g, fenêtre, g->title(), coupés);
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            Liste(*c, coupés);
+            Recouvert(*c, fenêtre, c->currentText(), coupés);
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             // A combo box's own box is measured with the combo box.
-            if (!qobject_cast<QComboBox*>(e->parentWidget())) Boîte(*e, coupés);
-        } else if (auto* liste = qobject_cast<QListWidget*>(w)) Éléments(*liste, coupés);
+            if (qobject_cast<QComboBox*>(e->parentWidget())) continue;
+            Boîte(*e, coupés);
+            Recouvert(*e, fenêtre, e->displayText(), coupés);
+        } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
+            Éléments(*liste, coupés);
+        }
     }
     return coupés;
 }

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTableView>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -139,6 +140,7 @@ Lanceur_Form1::Lanceur_Form1(const Ports& ports)
             [this] { ÉcritAide(TexteAideOnglet(SSTab1->pageCourante()), true); });
 
     état_->Démarrage();
+    ÉlargitColonneDate();
     MiseEnPage();
 }
 
@@ -167,7 +169,6 @@ void Lanceur_Form1::MiseEnPage()
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
 
     const int largeur = width() + P(BorduresTwips);
-    const int hauteur = height() + P(LégendeEtBorduresTwips);
 
     Label2->setGeometry(P(30), 0, largeur - P(150), Label2->heightForWidth(largeur - P(150)));
     // The help line shows as many lines as the measuring label, inside its own frame and margins;
@@ -176,13 +177,22 @@ void Lanceur_Form1::MiseEnPage()
     const int marges = 2 * Text1->frameWidth() + 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin()));
     const int largeurAide = largeur - P(450);
     const qreal largeurTexte = largeurAide - marges - Text1->verticalScrollBar()->sizeHint().width();
-    qreal plusHaut = Label2->height();
-    for (const std::string& texte : TextesAideLanceur()) {
-        const QString t = QString::fromStdString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        plusHaut = std::max(plusHaut, HauteurTexte(t, Text1->font(), largeurTexte));
-    }
     // One pixel more: the box counts a line shown only when it clears its bottom margin.
-    const int hauteurAide = static_cast<int>(std::ceil(plusHaut)) + marges + 1;
+    const auto hauteurPour = [&](const std::string& texte) {
+        const QString t = QString::fromStdString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return static_cast<int>(std::ceil(HauteurTexte(t, Text1->font(), largeurTexte))) + marges + 1;
+    };
+    int hauteurAide = Label2->height() + marges;
+    for (const std::string& texte : TextesAideLanceur()) hauteurAide = std::max(hauteurAide, hauteurPour(texte));
+    // The window grows by what the help line takes beyond its own text of the layout pass, so that
+    // the pages keep the room the design gives them (the picture menu fills its page).
+    const int supplément = std::max(0, hauteurAide - hauteurPour(TexteAideMiseEnPage()));
+    const QSize taille = TailleDepuisTwips(LargeurFenêtre, HauteurFenêtre) + QSize(0, supplément);
+    if (taille != tailleFixée_) {
+        tailleFixée_ = taille;
+        setFixedSize(taille);
+    }
+    const int hauteur = taille.height() + P(LégendeEtBorduresTwips);
     Text1->setGeometry(P(120), hauteur - hauteurAide - P(680), largeurAide, hauteurAide);
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, couleur_);
@@ -245,6 +255,10 @@ bool Lanceur_Form1::eventFilter(QObject* objet, QEvent* événement)
 {
     for (int i = 0; i < 2; ++i) {
         if (objet == Text3[static_cast<std::size_t>(i)]) return ÉvénementÉditeur(i, événement) || QWidget::eventFilter(objet, événement);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const GrilleWidget* grille = MSHFlexGrid1[static_cast<std::size_t>(i)];
+        if (grille != nullptr && objet == grille->vue()->viewport() && BulleCellule(i, événement)) return true;
     }
     for (int index = 1; index <= 3; ++index) {
         if (objet == Text2[static_cast<std::size_t>(index)]) {

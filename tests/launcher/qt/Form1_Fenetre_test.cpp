@@ -21,7 +21,10 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -128,7 +131,9 @@ TEST_F(LanceurÀLÉcran, DémarreSurLaPageDesApplicationsLesListesRécritesSansL
               "Calorvane 2025, déplacer le pointeur de la souris sur une image pour sélectionner une application.\n"
               "Les applications liées communiquent entre elles leurs résultats de calculs, (les résultas de chacune "
               "sont exploitables directement dans les autres).");
-    EXPECT_EQ(f.size(), QSize(653, 642));
+    // 9800 × 9630 twips, taller by what the help line needs beyond its text of the layout pass.
+    EXPECT_EQ(f.width(), 653);
+    EXPECT_GE(f.height(), 642);
     EXPECT_FALSE(f.Command3->isEnabled());
     // The browser starts in "Dossiers" with the pattern of "Ventrabel ".
     EXPECT_TRUE(f.Option1[0]->isChecked());
@@ -426,4 +431,56 @@ TEST_F(LanceurÀLÉcran, AucunePageNeCoupeSesTextes)
         QCoreApplication::processEvents();
         EXPECT_EQ(TextesCoupés(f).join('\n').toStdString(), "") << "page " << page;
     }
+}
+
+TEST_F(LanceurÀLÉcran, LesDatesTiennentDansLeurColonneEtUnTexteCoupéSeLitEnBulle)
+{
+    Lanceur_Form1& f = Ouvre();
+    f.SSTab1->choisitPage(PageRéférences);
+    GrilleWidget* g = f.MSHFlexGrid1[0];
+    const Grille& registre = g->grille();
+    QTableView* vue = g->vue();
+    // The room the view's style leaves a cell's text.
+    const auto placeTexte = [&](const QRect& cellule, const QString& texte) {
+        QStyleOptionViewItem opt;
+        opt.initFrom(vue);
+        opt.rect = cellule;
+        opt.text = texte;
+        opt.font = vue->font();
+        opt.features = QStyleOptionViewItem::HasDisplay;
+        const int marge = vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1;
+        return vue->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, vue).width() - 2 * marge;
+    };
+    const QFontMetrics fm(vue->font());
+    int dates = 0;
+    for (int l = 2; l < registre.Rows() && !registre.TextMatrix(l, 4).empty(); ++l, ++dates) {
+        g->ShowCell(l, 4);
+        const QString date = QString::fromStdString(registre.TextMatrix(l, 4));
+        EXPECT_LE(fm.horizontalAdvance(date), placeTexte(g->RectangleCellule(l, 4), date)) << date.toStdString();
+    }
+    EXPECT_GT(dates, 10);
+    // The columns still fit the grid, side by side.
+    int largeur = 0;
+    for (int c = 0; c < registre.Cols(); ++c) largeur += registre.ColWidth(c);
+    EXPECT_LE(largeur, 980 + 1880 + 3750 + 1430 + 780);
+
+    // A Mission its column cuts: its whole text as a tooltip over the cell; a whole text gives none.
+    const auto bulle = [&](int ligne, int colonne) {
+        g->ShowCell(ligne, colonne);
+        const QPoint centre = vue->viewport()->mapFrom(g, g->RectangleCellule(ligne, colonne).center());
+        QTest::mouseMove(vue->viewport(), centre);
+        QHelpEvent aide(QEvent::ToolTip, centre, vue->viewport()->mapToGlobal(centre));
+        QApplication::sendEvent(vue->viewport(), &aide);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    int coupée = -1;
+    for (int l = 2; l < registre.Rows() && coupée < 0; ++l) {
+        const QString mission = QString::fromStdString(registre.TextMatrix(l, 3));
+        g->ShowCell(l, 3);
+        if (fm.horizontalAdvance(mission) > placeTexte(g->RectangleCellule(l, 3), mission)) coupée = l;
+    }
+    ASSERT_GT(coupée, 0);
+    EXPECT_EQ(bulle(coupée, 3).toStdString(), registre.TextMatrix(coupée, 3));
+    bulle(coupée, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
