@@ -1,206 +1,347 @@
 #pragma once
-// The texts a window cuts: for each widget shown in it that carries a text (label, button, check
-// box, option button, frame caption, list item, the chosen item of a combo box, one-line box), the text's width in the
-// widget's own font against the room the widget's style gives it, and the part of the widget that
-// the frames, pages and window around it leave in sight. Grids and multi-line boxes,
-// which scroll, are left to their windows' own tests.
+// A window test's check of texts that do not fit their widget: the label, button, list item or
+// tab that shows "érature ambiante" or "Chambre pare" instead of its whole text.
 //
-// `TextesCoupés(fenêtre)`: one line per text wider (or, wrapped, taller) than its widget, naming
-// the widget and the text, empty when every text shows whole. Run it with the window shown, once
-// per page of a tab control.
+// Measured as Qt lays the text out: the widget's own font metrics against the part of its geometry
+// the style gives to text (frame, margins, indicator and icon taken off). Call it on a shown window
+// (its layouts done); hidden widgets, widgets of a hidden page and zero-sized widgets are skipped.
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace controle_textes {
+
+// The style options of a widget as the widget itself paints them (its initStyleOption is
+// protected; naming it through a derived class reaches it without copying Qt's own filling).
+struct OptionsBouton : QPushButton {
+    static QStyleOptionButton de(const QPushButton& b)
+    {
+        QStyleOptionButton o;
+        (b.*(&OptionsBouton::initStyleOption))(&o);
+        return o;
+    }
+};
+struct OptionsCase : QCheckBox {
+    static QStyleOptionButton de(const QCheckBox& b)
+    {
+        QStyleOptionButton o;
+        (b.*(&OptionsCase::initStyleOption))(&o);
+        return o;
+    }
+};
+struct OptionsRadio : QRadioButton {
+    static QStyleOptionButton de(const QRadioButton& b)
+    {
+        QStyleOptionButton o;
+        (b.*(&OptionsRadio::initStyleOption))(&o);
+        return o;
+    }
+};
+struct OptionsListe : QComboBox {
+    static QStyleOptionComboBox de(const QComboBox& c)
+    {
+        QStyleOptionComboBox o;
+        (c.*(&OptionsListe::initStyleOption))(&o);
+        return o;
+    }
+};
+struct OptionsCadre : QGroupBox {
+    static QStyleOptionGroupBox de(const QGroupBox& g)
+    {
+        QStyleOptionGroupBox o;
+        (g.*(&OptionsCadre::initStyleOption))(&o);
+        return o;
+    }
+};
+struct OptionsOnglet : QTabBar {
+    static QStyleOptionTab de(const QTabBar& t, int i)
+    {
+        QStyleOptionTab o;
+        (t.*(&OptionsOnglet::initStyleOption))(&o, i);
+        return o;
+    }
+};
 
 inline QString Nom(const QWidget& w)
 {
-    const QString nom = w.objectName();
-    return QString::fromLatin1(w.metaObject()->className()) + (nom.isEmpty() ? QString() : QStringLiteral(" ") + nom);
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
 }
 
-inline QString Ligne(const QWidget& w, const QString& texte, int besoin, int place)
+inline QString Ligne(const QWidget& w, const QString& texte, int besoin, int donné, bool hauteur = false)
 {
-    return QStringLiteral("%1 « %2 » : %3 px pour %4 px").arg(Nom(w), texte).arg(besoin).arg(place);
+    return QStringLiteral("%1 «%2» : %3 px %4 nécessaires, %5 px donnés")
+        .arg(Nom(w), texte, QString::number(besoin), hauteur ? QStringLiteral("de haut") : QStringLiteral("de large"),
+             QString::number(donné));
 }
 
-// The width of a one-line text, the mnemonic "&" left out.
-inline int Largeur(const QFontMetrics& fm, QString texte)
+// The text a button or a tab shows: "&Ouvrir" shows "Ouvrir", "&&" shows "&".
+inline QString SansMnémonique(QString texte)
 {
     texte.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     texte.remove(QLatin1Char('&'));
-    texte.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    int plusLarge = 0;
-    for (const QString& ligne : texte.split(QLatin1Char('\n'))) plusLarge = std::max(plusLarge, fm.horizontalAdvance(ligne));
-    return plusLarge;
+    texte.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return texte;
 }
 
-inline void Label(const QLabel& l, QStringList& coupés)
+// Width and height of a text of one or more lines, without wrapping.
+inline QSize TailleTexte(const QFontMetrics& fm, const QString& texte)
+{
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    int large = 0;
+    for (const QString& l : lignes) {
+        large = std::max(large, fm.horizontalAdvance(l));
+    }
+    return {large, fm.height() * static_cast<int>(lignes.size()) + fm.leading() * static_cast<int>(lignes.size() - 1)};
+}
+
+inline void Étiquette(const QLabel& l, QStringList& coupés)
 {
     const QString texte = l.text();
-    if (texte.isEmpty() || l.textFormat() == Qt::RichText ||
-        (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(texte)))
-        return;
-    const QRect place = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
-    const QFontMetrics fm(l.font());
-    if (l.wordWrap()) {
-        const int besoin = l.heightForWidth(l.width());
-        if (besoin > l.height()) coupés << Ligne(l, texte, besoin, l.height()) + QStringLiteral(" (hauteur)");
+    if (texte.trimmed().isEmpty()) {
         return;
     }
-    const int indent = std::max(0, l.indent());
-    const int besoin = Largeur(fm, texte) + indent;
-    if (besoin > place.width()) coupés << Ligne(l, texte, besoin, place.width());
-    const int lignes = static_cast<int>(texte.count(QLatin1Char('\n'))) + 1;
-    if (fm.height() * lignes > place.height() + 1)
-        coupés << Ligne(l, texte, fm.height() * lignes, place.height()) + QStringLiteral(" (hauteur)");
+    QRect cr = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+    const QFontMetrics fm = l.fontMetrics();
+    int retrait = l.indent();
+    if (retrait < 0) {
+        retrait = l.frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    }
+    if (retrait > 0) {
+        const Qt::Alignment a = QStyle::visualAlignment(l.layoutDirection(), l.alignment());
+        if (a & (Qt::AlignLeft | Qt::AlignRight)) {
+            cr.setWidth(cr.width() - retrait);
+        }
+        if (a & (Qt::AlignTop | Qt::AlignBottom)) {
+            cr.setHeight(cr.height() - retrait);
+        }
+    }
+    const bool riche = l.textFormat() == Qt::RichText
+                       || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(texte));
+    const QString montré = riche ? texte : (l.buddy() != nullptr ? SansMnémonique(texte) : texte);
+    QSize besoin;
+    if (riche) {
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(l.font());
+        doc.setHtml(texte);
+        if (l.wordWrap()) {
+            doc.setTextWidth(cr.width());
+        }
+        besoin = QSize(static_cast<int>(std::ceil(doc.idealWidth())), static_cast<int>(std::ceil(doc.size().height())));
+    } else if (l.wordWrap()) {
+        besoin = fm.boundingRect(QRect(0, 0, cr.width(), INT_MAX / 4), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                 montré)
+                     .size();
+    } else {
+        besoin = TailleTexte(fm, montré);
+    }
+    if (besoin.width() > cr.width()) {
+        coupés << Ligne(l, montré, besoin.width(), cr.width());
+    } else if (besoin.height() > cr.height()) {
+        coupés << Ligne(l, montré, besoin.height(), cr.height(), true);
+    }
+}
+
+// Text beside an indicator or an icon inside the rectangle the style gives to contents.
+inline void TexteDeBouton(const QAbstractButton& b, QRect contenu, QStringList& coupés)
+{
+    const QString montré = SansMnémonique(b.text());
+    if (montré.trimmed().isEmpty()) {
+        return;
+    }
+    int besoin = TailleTexte(b.fontMetrics(), montré).width();
+    if (!b.icon().isNull()) {
+        besoin += b.iconSize().width() + 4;
+    }
+    if (besoin > contenu.width()) {
+        coupés << Ligne(b, montré, besoin, contenu.width());
+    }
 }
 
 inline void Bouton(const QAbstractButton& b, QStringList& coupés)
 {
-    const QString texte = b.text();
-    if (texte.isEmpty()) return;
-    if (const auto* outil = qobject_cast<const QToolButton*>(&b); outil && outil->toolButtonStyle() == Qt::ToolButtonIconOnly)
+    const QStyle* style = b.style();
+    if (const auto* p = qobject_cast<const QPushButton*>(&b)) {
+        const QStyleOptionButton o = OptionsBouton::de(*p);
+        QRect contenu = style->subElementRect(QStyle::SE_PushButtonContents, &o, p);
+        if (p->menu() != nullptr) {
+            contenu.setWidth(contenu.width() - style->pixelMetric(QStyle::PM_MenuButtonIndicator, &o, p));
+        }
+        TexteDeBouton(b, contenu, coupés);
+    } else if (const auto* c = qobject_cast<const QCheckBox*>(&b)) {
+        const QStyleOptionButton o = OptionsCase::de(*c);
+        TexteDeBouton(b, style->subElementRect(QStyle::SE_CheckBoxContents, &o, c), coupés);
+    } else if (const auto* r = qobject_cast<const QRadioButton*>(&b)) {
+        const QStyleOptionButton o = OptionsRadio::de(*r);
+        TexteDeBouton(b, style->subElementRect(QStyle::SE_RadioButtonContents, &o, r), coupés);
+    } else if (const auto* t = qobject_cast<const QToolButton*>(&b)) {
+        // A tool button sizes itself to its text and icon; shown narrower, the text is cut.
+        if (t->toolButtonStyle() != Qt::ToolButtonIconOnly && !t->text().trimmed().isEmpty()
+            && t->sizeHint().width() > t->width()) {
+            coupés << Ligne(b, SansMnémonique(t->text()), t->sizeHint().width(), t->width());
+        }
+    }
+}
+
+inline void ListeDéroulante(const QComboBox& c, QStringList& coupés)
+{
+    const QStyleOptionComboBox o = OptionsListe::de(c);
+    const QStyle* style = c.style();
+    // The current text, in the field beside the arrow (an editable list shows it in its line edit,
+    // which scrolls: only the items are measured then).
+    if (!c.isEditable() && !c.currentText().isEmpty()) {
+        const QRect champ = style->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &c);
+        int besoin = c.fontMetrics().horizontalAdvance(c.currentText());
+        if (!c.itemIcon(c.currentIndex()).isNull()) {
+            besoin += c.iconSize().width() + 4;
+        }
+        if (besoin > champ.width()) {
+            coupés << Ligne(c, c.currentText(), besoin, champ.width());
+        }
+    }
+    // The items, in the list that drops down: as wide as the box (or its view's minimum), unless
+    // the style widens the popup to its widest item itself.
+    if (style->styleHint(QStyle::SH_ComboBox_Popup, &o, &c) != 0 || c.count() == 0) {
         return;
-    QStyleOptionButton opt;
-    opt.initFrom(&b);
-    opt.text = texte;
-    opt.icon = b.icon();
-    opt.iconSize = b.iconSize();
-    QStyle::SubElement élément = QStyle::SE_PushButtonContents;
-    int icône = 0;
-    if (qobject_cast<const QCheckBox*>(&b)) élément = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(&b)) élément = QStyle::SE_RadioButtonContents;
-    if (!b.icon().isNull()) icône = b.iconSize().width() + 4;
-    const int place = b.style()->subElementRect(élément, &opt, &b).width();
-    const int besoin = Largeur(QFontMetrics(b.font()), texte) + icône;
-    if (besoin > place) coupés << Ligne(b, texte, besoin, place);
+    }
+    QAbstractItemView* vue = c.view();
+    int donné = std::max(c.width(), vue->minimumWidth()) - 2 * vue->frameWidth();
+    if (c.count() > c.maxVisibleItems()) {
+        donné -= vue->verticalScrollBar()->sizeHint().width();
+    }
+    for (int i = 0; i < c.count(); ++i) {
+        const QModelIndex index = c.model()->index(i, c.modelColumn(), c.rootModelIndex());
+        QStyleOptionViewItem oi;
+        oi.initFrom(vue);
+        oi.font = c.font();
+        oi.decorationSize = c.iconSize();
+        oi.features = QStyleOptionViewItem::HasDisplay;
+        const int besoin = vue->itemDelegateForIndex(index)->sizeHint(oi, index).width();
+        if (besoin > donné) {
+            coupés << Ligne(c, c.itemText(i), besoin, donné);
+        }
+    }
+}
+
+// Items of a list: each as wide as its delegate asks, against the width of the list's viewport.
+inline void Liste(const QListView& v, QStringList& coupés)
+{
+    const QAbstractItemModel* m = v.model();
+    if (m == nullptr) {
+        return;
+    }
+    const int donné = v.viewport()->width();
+    for (int i = 0; i < m->rowCount(v.rootIndex()); ++i) {
+        if (v.isRowHidden(i)) {
+            continue;
+        }
+        const QModelIndex index = m->index(i, v.modelColumn(), v.rootIndex());
+        const int besoin = v.sizeHintForIndex(index).width() + (v.viewMode() == QListView::ListMode ? 2 * v.spacing() : 0);
+        if (besoin > donné) {
+            coupés << Ligne(v, index.data(Qt::DisplayRole).toString(), besoin, donné);
+        }
+    }
+}
+
+inline void Onglets(const QTabBar& t, QStringList& coupés)
+{
+    const QStyle* style = t.style();
+    for (int i = 0; i < t.count(); ++i) {
+        if (!t.isTabVisible(i) || t.tabText(i).isEmpty()) {
+            continue;
+        }
+        const QStyleOptionTab o = OptionsOnglet::de(t, i);
+        const QRect zone = style->subElementRect(QStyle::SE_TabBarTabText, &o, &t);
+        const QString montré = SansMnémonique(t.tabText(i));
+        const bool vertical = t.shape() == QTabBar::RoundedWest || t.shape() == QTabBar::RoundedEast
+                              || t.shape() == QTabBar::TriangularWest || t.shape() == QTabBar::TriangularEast;
+        const int besoin = t.fontMetrics().horizontalAdvance(montré);
+        const int donné = vertical ? zone.height() : zone.width();
+        if (besoin > donné) {
+            coupés << Ligne(t, montré, besoin, donné);
+        }
+    }
 }
 
 inline void Cadre(const QGroupBox& g, QStringList& coupés)
 {
-    const QString texte = g.title();
-    if (texte.isEmpty()) return;
-    QStyleOptionGroupBox opt;
-    opt.initFrom(&g);
-    opt.text = texte;
-    opt.lineWidth = 1;
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    if (g.isCheckable()) opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-    const QRect étiquette = g.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &g);
-    const int besoin = étiquette.left() + Largeur(QFontMetrics(g.font()), texte);
-    if (besoin > g.width()) coupés << Ligne(g, texte, besoin, g.width());
-}
-
-// The chosen item, in the closed list (the open list is as wide as its widest item).
-inline void Liste(const QComboBox& c, QStringList& coupés)
-{
-    const int i = c.currentIndex();
-    if (i < 0) return;
-    QStyleOptionComboBox opt;
-    opt.initFrom(&c);
-    opt.editable = c.isEditable();
-    opt.frame = c.hasFrame();
-    const int place = c.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &c).width();
-    const QString texte = c.itemText(i);
-    const int besoin = Largeur(QFontMetrics(c.font()), texte) + (c.itemIcon(i).isNull() ? 0 : c.iconSize().width() + 4);
-    if (besoin > place) coupés << Ligne(c, texte, besoin, place);
-}
-
-inline void Boîte(const QLineEdit& e, QStringList& coupés)
-{
-    const QString texte = e.displayText();
-    if (texte.isEmpty()) return;
-    QStyleOptionFrame opt;
-    opt.initFrom(&e);
-    opt.lineWidth = e.hasFrame() ? e.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &e) : 0;
-    const QMargins marges = e.textMargins();
-    // The box keeps 2 pixels on each side of its text.
-    const int place = e.style()->subElementRect(QStyle::SE_LineEditContents, &opt, &e).width() - marges.left() -
-                      marges.right() - 4;
-    const int besoin = QFontMetrics(e.font()).horizontalAdvance(texte);
-    if (besoin > place) coupés << Ligne(e, texte, besoin, place);
-}
-
-inline void Éléments(const QListWidget& l, QStringList& coupés)
-{
-    const int place = l.viewport()->width();
-    const QFontMetrics fm(l.font());
-    for (int i = 0; i < l.count(); ++i) {
-        const QListWidgetItem* élément = l.item(i);
-        if (élément->isHidden()) continue;
-        const int icône = élément->icon().isNull() ? 0 : l.iconSize().width() + 4;
-        const int besoin = fm.horizontalAdvance(élément->text()) + icône + 2 * l.spacing() + 6;
-        if (besoin > place) coupés << Ligne(l, élément->text(), besoin, place);
+    if (g.title().isEmpty()) {
+        return;
+    }
+    const QStyleOptionGroupBox o = OptionsCadre::de(g);
+    const QStyle* style = g.style();
+    // The title starts where the style puts it (beside its check box) and runs to the box's edge.
+    QRect titre = style->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, &g);
+    int besoin = g.fontMetrics().horizontalAdvance(SansMnémonique(g.title()));
+    if (g.isCheckable()) {
+        const QRect caseÀCocher = style->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxCheckBox, &g);
+        besoin += std::max(0, titre.left() - caseÀCocher.left());
+        titre.setLeft(std::min(titre.left(), caseÀCocher.left()));
+    }
+    const int donné = g.width() - std::max(titre.left(), 0);
+    if (besoin > donné) {
+        coupés << Ligne(g, SansMnémonique(g.title()), besoin, donné);
     }
 }
 
-// A text widget that a frame, a page or the window around it cuts off in part.
-inline void Recouvert(const QWidget& w, const QWidget& fenêtre, const QString& texte, QStringList& coupés)
+inline void Contrôle(const QWidget& w, QStringList& coupés)
 {
-    if (texte.isEmpty()) return;
-    const QRect entier(w.mapTo(&fenêtre, QPoint(0, 0)), w.size());
-    QRect visible = entier;
-    for (const QWidget* p = w.parentWidget(); p != nullptr; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea*>(p)) return;  // what scrolls is the list's own business
-        visible &= QRect(p->mapTo(&fenêtre, QPoint(0, 0)), p->size());
-        if (p == &fenêtre) break;
+    if (const auto* l = qobject_cast<const QLabel*>(&w)) {
+        Étiquette(*l, coupés);
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(&w)) {
+        Bouton(*b, coupés);
+    } else if (const auto* c = qobject_cast<const QComboBox*>(&w)) {
+        ListeDéroulante(*c, coupés);
+    } else if (const auto* v = qobject_cast<const QListView*>(&w)) {
+        Liste(*v, coupés);
+    } else if (const auto* t = qobject_cast<const QTabBar*>(&w)) {
+        Onglets(*t, coupés);
+    } else if (const auto* g = qobject_cast<const QGroupBox*>(&w)) {
+        Cadre(*g, coupés);
     }
-    if (visible != entier)
-        coupés << QStringLiteral("%1 « %2 » : %3 × %4 px visibles sur %5 × %6")
-                      .arg(Nom(w), texte)
-                      .arg(visible.width())
-                      .arg(visible.height())
-                      .arg(entier.width())
-                      .arg(entier.height());
 }
 
 }  // namespace controle_textes
 
-// One line per text of the shown widgets of `fenêtre` that its widget cuts.
+// Every visible text under `fenêtre` that needs more width (or height) than its widget gives it:
+// QLabel, QAbstractButton (push, check, radio), QComboBox (current text and items against the
+// popup width), QListWidget/QListView items, QTabBar tabs, QGroupBox titles. One line per clipped
+// text: the widget's object name (or class), the text, the width needed and the width given.
 inline QStringList TextesCoupés(QWidget& fenêtre)
 {
-    using namespace controle_textes;
+    // Layouts asked for but not yet done would measure the widgets at their old sizes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    fenêtre.ensurePolished();
     QStringList coupés;
     QList<QWidget*> widgets = fenêtre.findChildren<QWidget*>();
     widgets.prepend(&fenêtre);
     for (QWidget* w : widgets) {
-        if (w != &fenêtre && !w->isVisibleTo(&fenêtre)) continue;
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            Label(*l, coupés);
-            Recouvert(*l, fenêtre, l->text(), coupés);
-        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            Bouton(*b, coupés);
-            Recouvert(*b, fenêtre, b->text(), coupés);
-        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            Cadre(*g, coupés);
-            Recouvert(*g, fenêtre, g->title(), coupés);
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            Liste(*c, coupés);
-            Recouvert(*c, fenêtre, c->currentText(), coupés);
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            // A combo box's own box is measured with the combo box.
-            if (qobject_cast<QComboBox*>(e->parentWidget())) continue;
-            Boîte(*e, coupés);
-            Recouvert(*e, fenêtre, e->displayText(), coupés);
-        } else if (auto* liste = qobject_cast<QListWidget*>(w)) {
-            Éléments(*liste, coupés);
+        const bool visible = w == &fenêtre ? !w->isHidden() : w->isVisibleTo(&fenêtre);
+        // A popup or a separate window owned by the window is not part of what it shows.
+        if (!visible || w->width() <= 0 || w->height() <= 0 || (w != &fenêtre && w->isWindow())) {
+            continue;
         }
+        controle_textes::Contrôle(*w, coupés);
     }
     return coupés;
 }
