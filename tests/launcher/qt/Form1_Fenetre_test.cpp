@@ -431,6 +431,12 @@ TEST_F(LanceurÀLÉcran, AucunePageNeCoupeSesTextes)
         QCoreApplication::processEvents();
         EXPECT_EQ(TextesCoupés(f).join('\n').toStdString(), "") << "page " << page;
     }
+    // The picture menu fills its page down to its last labels: none lies beyond the page.
+    QWidget* menu = f.SSTab1->page(PageApplications);
+    for (QLabel* l : f.Label1) {
+        const QRect place(l->mapTo(menu, QPoint(0, 0)), l->size());
+        EXPECT_TRUE(menu->rect().contains(place)) << l->text().toStdString();
+    }
 }
 
 TEST_F(LanceurÀLÉcran, LesDatesTiennentDansLeurColonneEtUnTexteCoupéSeLitEnBulle)

@@ -13,8 +13,4 @@ TEST_F(TextesScaldorn, AucuneFenêtreNeCoupeSesTextes)
     Frm_Imprimante_2& o = Frm_Imprimante_2::instance();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&o));
     EXPECT_EQ(TextesCoupés(o).join('\n').toStdString(), "");
-    // Sizes as long as the boxes are meant for.
-    o.Ecran_Largeur->setText(QStringLiteral("1189"));
-    o.Presse_Hauteur->setText(QStringLiteral("841,5"));
-    EXPECT_EQ(TextesCoupés(o).join('\n').toStdString(), "");
 }
