@@ -36,6 +36,7 @@ public:
     // The in-cell editor `Text3(i)` laid over the current cell of grid i, with that cell's text,
     // and shown; it does not take the focus.
     virtual void PlaceÉditeur(int i) = 0;
+    // Whether the editor of grid i was left shown (whatever page is current).
     virtual bool ÉditeurVisible(int i) const = 0;
     virtual void CacheÉditeur(int i) = 0;
     // Writes the editor's text; as typing would, its change handler then runs (ÉditeurModifié).

@@ -489,4 +489,19 @@ TEST_F(LanceurÀLÉcran, LesDatesTiennentDansLeurColonneEtUnTexteCoupéSeLitEnBu
     EXPECT_EQ(bulle(coupée, 3).toStdString(), registre.TextMatrix(coupée, 3));
     bulle(coupée, 0);
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+
+    // The same for an address of the links that its column cuts.
+    f.SSTab1->choisitPage(PageLiens);
+    GrilleWidget* liens = f.MSHFlexGrid1[1];
+    const int ligne = LigneDuNom(liens->grille(), "Données et études statistiques de l'énergie");
+    ASSERT_GT(ligne, 0);
+    liens->ShowCell(ligne, ColonneLien);
+    const QRect cellule = liens->RectangleCellule(ligne, ColonneLien);
+    const QPoint centre = liens->vue()->viewport()->mapFrom(liens, cellule.center());
+    QTest::mouseMove(liens->vue()->viewport(), centre);
+    QHelpEvent aide(QEvent::ToolTip, centre, liens->vue()->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(liens->vue()->viewport(), &aide);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), liens->grille().TextMatrix(ligne, ColonneLien));
+    EXPECT_TRUE(faux.programmes.liensOuverts.empty());
 }
