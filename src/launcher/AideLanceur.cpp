@@ -1,5 +1,7 @@
 #include "launcher/AideLanceur.h"
 
+#include "launcher/MenuProgrammes.h"
+
 namespace {
 
 constexpr std::string_view Version = "Calorvane 2025";
@@ -52,4 +54,12 @@ std::string TexteAideApplicationsLiées()
 {
     return JointLignes({"Calorvane 2022, déplacer le pointeur de la souris sur une image pour sélectionner une application.",
                   TexteApplicationsLiées});
+}
+
+std::vector<std::string> TextesAideLanceur()
+{
+    std::vector<std::string> textes{TexteAideMiseEnPage(), TexteAideApplicationsLiées()};
+    for (int page = 0; page < 4; ++page) textes.push_back(TexteAideOnglet(page));
+    for (int image = 0; image < NombreImagesMenu; ++image) textes.push_back(DescriptionImage(image));
+    return textes;
 }

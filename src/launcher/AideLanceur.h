@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view TexteAideInitial = "Aide \r\n";
 
@@ -21,3 +22,8 @@ std::string TexteAideMiseEnPage();
 std::string TexteAideOnglet(int page);
 // What the mouse over the free part of `Frame4` writes.
 std::string TexteAideApplicationsLiées();
+
+// Every text the help line may show (the layout pass's, each page's, the linked applications',
+// each picture's description): the help line is made tall enough for the tallest, so that none
+// loses a line.
+std::vector<std::string> TextesAideLanceur();

@@ -11,6 +11,10 @@
 inline constexpr int LignesGrilleListe = 50;  // the header and 49 blank rows before loading
 inline constexpr std::string_view LienMasqué = "ZZZZ";
 
+// Columns of the register grid that the window sizes.
+inline constexpr int ColonneAffaire = 2;
+inline constexpr int ColonneDate = 4;
+
 // Columns of the links grid.
 inline constexpr int ColonneDésignation = 0;
 inline constexpr int ColonneObjet = 1;

@@ -4,6 +4,7 @@
 #include "launcher/GrillesListes.h"
 #include "launcher/MenuProgrammes.h"
 #include "launcher/NavigateurEtudes.h"
+#include "socle/CaracteresRefuses.h"
 
 ÉtatLanceur::ÉtatLanceur(const Ports& ports, std::filesystem::path dossier, Grille& registre, Grille& liens,
                          FenêtreLanceur& fenêtre)
@@ -86,10 +87,18 @@ void ÉtatLanceur::ClicGrille(int i)
     if (grille.Row() > 0) fenêtre_.PlaceÉditeur(i);
 }
 
-void ÉtatLanceur::ÉditeurModifié(const std::string& texte)
+bool ÉtatLanceur::ÉditeurModifié(const std::string& texte)
 {
     Grille& grille = GrilleListe(grilleCourante_);
+    if (RefuséSurUneLigne(texte)) {
+        // Written, it would come back as "?" (or cut at the line break): the cell keeps its text.
+        fenêtre_.ÉcritÉditeur(grilleCourante_, grille.Text());
+        ports_.dialogues.MsgBox(std::string(MessageCaractèresRefusés), BoutonsMessage::OK, IcôneMessage::Exclamation,
+                                std::string(TitreCaractèresRefusés));
+        return false;
+    }
     if (grille.Text() != texte) grille.SetTextMatrix(grille.Row(), grille.Col(), texte);
+    return true;
 }
 
 void ÉtatLanceur::ToucheÉditeur(Touche touche)
@@ -111,12 +120,21 @@ void ÉtatLanceur::InsèreLigneRegistre()
 {
     ::InsèreLigneRegistre(registre_);
     fenêtre_.ÉcritÉditeur(0, "");
+    ÉditeurSurCelluleCourante();
 }
 
 void ÉtatLanceur::SupprimeLigneRegistre()
 {
     const std::string texte = ::SupprimeLigneRegistre(registre_);
     fenêtre_.ÉcritÉditeur(0, texte);
+    ÉditeurSurCelluleCourante();
+}
+
+void ÉtatLanceur::ÉditeurSurCelluleCourante()
+{
+    // The buttons make column 0 current, where the editor now writes: a shown editor goes over
+    // that cell, so that what the user types lands where it is seen.
+    if (fenêtre_.ÉditeurVisible(0)) fenêtre_.PlaceÉditeur(0);
 }
 
 void ÉtatLanceur::SupprimeLigneLiens()

@@ -36,6 +36,8 @@ public:
     // The in-cell editor `Text3(i)` laid over the current cell of grid i, with that cell's text,
     // and shown; it does not take the focus.
     virtual void PlaceÉditeur(int i) = 0;
+    // Whether the editor of grid i was left shown (whatever page is current).
+    virtual bool ÉditeurVisible(int i) const = 0;
     virtual void CacheÉditeur(int i) = 0;
     // Writes the editor's text; as typing would, its change handler then runs (ÉditeurModifié).
     virtual void ÉcritÉditeur(int i, const std::string& texte) = 0;
@@ -68,8 +70,11 @@ public:
     // `MSHFlexGrid1_Click(i)`: Command3 follows column 2 of the links; a filled Lien opens;
     // otherwise the editor goes over the current cell.
     void ClicGrille(int i);
-    // `Text3_Change`: the editor's text into the current cell of grid GrilleCourante.
-    void ÉditeurModifié(const std::string& texte);
+    // `Text3_Change`: the editor's text into the current cell of grid GrilleCourante. A text that
+    // the list file would not give back as typed (a character Windows-1252 lacks, a line break) is
+    // refused with the message of Hydravex's panel: the editor gets the cell's text back, the cell
+    // is unchanged, and the result is false.
+    bool ÉditeurModifié(const std::string& texte);
     // `Text3_KeyDown`: the arrows move the editor from cell to cell.
     void ToucheÉditeur(Touche touche);
     // `MSHFlexGrid1_KeyDown(i)`: before the grid handles the key.
@@ -92,6 +97,7 @@ public:
 
 private:
     void Enregistre(FichierListe& fichier, const Grille& grille);
+    void ÉditeurSurCelluleCourante();
 
     const Ports ports_;
     std::filesystem::path dossier_;

@@ -6,7 +6,6 @@
 #include "shared/DonneesCellule.h"
 #include "shared/FichiersTables.h"
 #include "socle/ChampsFichier.h"
-#include "socle/Cp1252.h"
 #include "socle/DossierSuite.h"
 #include "socle/Nombres.h"
 
@@ -71,9 +70,7 @@ bool ContientCaractèreRefusé(std::string_view texte)
         return true;
     }
     // A character the project file cannot hold would come back from it as "?".
-    std::size_t remplacements = 0;
-    (void)Cp1252DepuisUtf8(texte, &remplacements);
-    return remplacements != 0;
+    return HorsCp1252(texte);
 }
 
 ChampsActifs ChampsActifsPièce(Pièce pièce)

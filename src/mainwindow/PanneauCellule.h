@@ -17,6 +17,7 @@
 #include "shared/CelluleDessin.h"
 #include "shared/Dessin.h"
 #include "shared/VariablesCommunes.h"
+#include "socle/CaracteresRefuses.h"
 #include "socle/Couleur.h"
 #include "socle/Resultat.h"
 
@@ -55,9 +56,7 @@ inline constexpr std::string_view MatièreRefusée = "Acier galvanisé";
 // chosen radiator, and a double quote would end a text of the project file. The same refusal
 // keeps out what the file would not give back as typed: "$$$", which it reads as a double quote,
 // and any character that Windows-1252, the file's code page, lacks (or text that is not UTF-8).
-inline constexpr std::string_view MessageCaractèresRefusés =
-    "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.";
-inline constexpr std::string_view TitreCaractèresRefusés = " Calorvane.";
+// Its message and title (`MessageCaractèresRefusés`, `TitreCaractèresRefusés`) are the suite's.
 
 // Whether a typed text holds a character that the panel refuses.
 bool ContientCaractèreRefusé(std::string_view texte);

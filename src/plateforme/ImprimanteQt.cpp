@@ -166,6 +166,9 @@ Résultat ImprimanteQt::DessineImage(const ImagePixels& image, double xTwips, do
     const QRectF cible(PointsDepuisTwips(xTwips), PointsDepuisTwips(yTwips), PointsDepuisTwips(largeurTwips),
                        PointsDepuisTwips(hauteurTwips));
     m_peintre.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Pictures of screens and grids hold small text: they go to the printer (a PDF stream under
+    // CUPS) as they are, never JPEG-compressed, which would blur it.
+    m_peintre.setRenderHint(QPainter::LosslessImageRendering);
     m_peintre.drawImage(cible, q);
     return Résultat::Succès();
 }

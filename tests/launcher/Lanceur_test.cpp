@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // The window as the driver sees it: every request recorded; the editors hold a text and run the
@@ -17,6 +19,8 @@ public:
     std::vector<std::string> appels;
     std::string éditeur[2];
     bool éditeurVisible[2] = {false, false};
+    // The cell each editor was last laid over (row, column).
+    std::pair<int, int> celluleÉditeur[2] = {{-1, -1}, {-1, -1}};
     bool command3 = false;
     bool picture1 = true;
 
@@ -27,8 +31,10 @@ public:
     void PlaceÉditeur(int i) override
     {
         éditeurVisible[i] = true;
+        celluleÉditeur[i] = {état->GrilleListe(i).Row(), état->GrilleListe(i).Col()};
         ÉcritÉditeur(i, état->GrilleListe(i).Text());
     }
+    bool ÉditeurVisible(int i) const override { return éditeurVisible[i]; }
     void CacheÉditeur(int i) override { éditeurVisible[i] = false; }
     void ÉcritÉditeur(int i, const std::string& texte) override
     {
@@ -247,6 +253,81 @@ TEST(Lanceur, InsérerEtSupprimerPassentParLÉditeur)
     l.état->SupprimeLigneLiens();
     EXPECT_FALSE(l.fenêtre.éditeurVisible[1]);
     EXPECT_EQ(l.liens.TextMatrix(2, ColonneNom), "Agence");
+}
+
+TEST(Lanceur, InsérerOuSupprimerUneLigneLaisseLÉditeurSurLaCelluleQuIlÉcrit)
+{
+    // The editor over the Client cell of a study; the buttons make column 0 current.
+    for (const bool insère : {false, true}) {
+        Lanceur l;
+        l.état->PageChangée(PageRéférences);
+        l.registre.SetRow(2);
+        l.registre.SetCol(1);
+        l.état->ClicGrille(0);
+        ASSERT_EQ(l.fenêtre.celluleÉditeur[0], (std::pair{2, 1}));
+        if (insère) l.état->InsèreLigneRegistre();
+        else l.état->SupprimeLigneRegistre();
+        ASSERT_EQ(l.registre.Col(), 0);
+        ASSERT_TRUE(l.fenêtre.éditeurVisible[0]) << insère;
+        EXPECT_EQ(l.fenêtre.celluleÉditeur[0], (std::pair{l.registre.Row(), 0})) << insère;
+        // What is typed lands in the cell the editor stands over.
+        const std::string client = l.registre.TextMatrix(2, 1);
+        l.fenêtre.ÉcritÉditeur(0, "25020");
+        EXPECT_EQ(l.registre.TextMatrix(2, 0), "25020") << insère;
+        EXPECT_EQ(l.registre.TextMatrix(2, 1), client) << insère;
+    }
+    // A hidden editor stays hidden.
+    Lanceur l;
+    l.état->PageChangée(PageRéférences);
+    l.registre.SetRow(2);
+    l.état->SupprimeLigneRegistre();
+    EXPECT_FALSE(l.fenêtre.éditeurVisible[0]);
+}
+
+TEST(Lanceur, UnCaractèreQueLaListeNePeutGarderEstRefuséÀLaFrappe)
+{
+    // Windows-1252 lacks these, and a line break would split the field: refused as they are typed,
+    // with the words of Hydravex's panel; the cell and the editor keep what they held.
+    const std::string refusés[] = {"Résidence Ω", "日本", "Документы", "Chaufferie 🔥", "Bât. A\r\nBât. B",
+                                   "Lot\n2", "ligne\rsuivante", "\xC3"};
+    for (const int grille : {0, 1}) {
+        for (const std::string& texte : refusés) {
+            Lanceur l;
+            l.état->PageChangée(grille == 0 ? PageRéférences : PageLiens);
+            Grille& g = l.état->GrilleListe(grille);
+            g.SetRow(2);
+            g.SetCol(grille == 0 ? 2 : ColonneNom);
+            l.état->ClicGrille(grille);
+            const std::string avant = g.Text();
+            const std::string fichier = grille == 0 ? l.FichierRegistre() : l.FichierLiens();
+            l.fenêtre.ÉcritÉditeur(grille, avant + texte);
+            EXPECT_EQ(g.Text(), avant) << texte;
+            EXPECT_EQ(l.fenêtre.éditeur[grille], avant) << texte;
+            ASSERT_EQ(l.faux.dialogues.messages.size(), 1u) << texte;
+            const MessageAffiché& m = l.faux.dialogues.messages[0];
+            EXPECT_EQ(m.texte, "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.");
+            EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
+            EXPECT_EQ(m.titre, " Calorvane.");
+            l.état->Fermeture();
+            EXPECT_EQ(grille == 0 ? l.FichierRegistre() : l.FichierLiens(), fichier) << texte;
+        }
+    }
+    // What the file keeps is taken as typed and read back the same: accents, "€", "§", a double
+    // quote, a TAB.
+    Lanceur l;
+    l.état->PageChangée(PageRéférences);
+    l.registre.SetRow(1);
+    l.registre.SetCol(1);
+    l.état->ClicGrille(0);
+    const std::string gardé = "Société \"Éole\" § 12 € œ\tfin";
+    l.fenêtre.ÉcritÉditeur(0, gardé);
+    EXPECT_EQ(l.registre.TextMatrix(1, 1), gardé);
+    EXPECT_TRUE(l.faux.dialogues.messages.empty());
+    l.état->Fermeture();
+    const auto relues = LitLignesListe(l.FichierRegistre(), ChampsRegistre);
+    ASSERT_FALSE(relues.empty());
+    EXPECT_EQ(relues[0][1], gardé);
+    EXPECT_EQ(l.FichierRegistre().find('?'), std::string::npos);
 }
 
 TEST(Lanceur, LesImagesEtLesÉtudes)

@@ -16,9 +16,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTableView>
+#include <QScrollBar>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,6 +37,27 @@ constexpr int HauteurFenêtre = 9630;
 constexpr int BorduresTwips = 120;
 constexpr int LégendeEtBorduresTwips = 405;
 constexpr int HauteurCadreRecherche = 615;
+
+// The height of `texte` (lines separated by "\n") wrapped as the help line wraps it at `largeur`
+// pixels.
+qreal HauteurTexte(const QString& texte, const QFont& police, qreal largeur)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal hauteur = 0;
+    for (const QString& paragraphe : texte.split(QLatin1Char('\n'))) {
+        QTextLayout mise(paragraphe, police);
+        mise.setTextOption(option);
+        mise.beginLayout();
+        for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+            ligne.setLineWidth(largeur);
+            ligne.setLeadingIncluded(true);  // as the help line spaces its lines
+            hauteur += ligne.height();
+        }
+        mise.endLayout();
+    }
+    return hauteur;
+}
 
 }  // namespace
 
@@ -62,6 +87,7 @@ public:
     }
     void MontrePicture1(bool visible) override { f_.Picture1->setVisible(visible); }
     void PlaceÉditeur(int i) override { f_.PlaceÉditeur(i); }
+    bool ÉditeurVisible(int i) const override { return !f_.Text3.at(static_cast<std::size_t>(i))->isHidden(); }
     void CacheÉditeur(int i) override { f_.Text3.at(static_cast<std::size_t>(i))->hide(); }
     void ÉcritÉditeur(int i, const std::string& texte) override
     {
@@ -114,6 +140,7 @@ Lanceur_Form1::Lanceur_Form1(const Ports& ports)
             [this] { ÉcritAide(TexteAideOnglet(SSTab1->pageCourante()), true); });
 
     état_->Démarrage();
+    ÉlargitColonneDate();
     MiseEnPage();
 }
 
@@ -142,13 +169,31 @@ void Lanceur_Form1::MiseEnPage()
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
 
     const int largeur = width() + P(BorduresTwips);
-    const int hauteur = height() + P(LégendeEtBorduresTwips);
 
     Label2->setGeometry(P(30), 0, largeur - P(150), Label2->heightForWidth(largeur - P(150)));
-    // The help line shows as many lines as the measuring label, inside its own frame and margins.
+    // The help line shows as many lines as the measuring label, inside its own frame and margins;
+    // but as it is narrower than the label and its text changes between two layout passes, it is
+    // made as tall as the tallest of its texts, wrapped at its own width: no text loses a line.
     const int marges = 2 * Text1->frameWidth() + 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin()));
-    const int hauteurAide = Label2->height() + marges;
-    Text1->setGeometry(P(120), hauteur - hauteurAide - P(680), largeur - P(450), hauteurAide);
+    const int largeurAide = largeur - P(450);
+    const qreal largeurTexte = largeurAide - marges - Text1->verticalScrollBar()->sizeHint().width();
+    // One pixel more: the box counts a line shown only when it clears its bottom margin.
+    const auto hauteurPour = [&](const std::string& texte) {
+        const QString t = QString::fromStdString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return static_cast<int>(std::ceil(HauteurTexte(t, Text1->font(), largeurTexte))) + marges + 1;
+    };
+    int hauteurAide = Label2->height() + marges;
+    for (const std::string& texte : TextesAideLanceur()) hauteurAide = std::max(hauteurAide, hauteurPour(texte));
+    // The window grows by what the help line takes beyond its own text of the layout pass, so that
+    // the pages keep the room the design gives them (the picture menu fills its page).
+    const int supplément = std::max(0, hauteurAide - hauteurPour(TexteAideMiseEnPage()));
+    const QSize taille = TailleDepuisTwips(LargeurFenêtre, HauteurFenêtre) + QSize(0, supplément);
+    if (taille != tailleFixée_) {
+        tailleFixée_ = taille;
+        setFixedSize(taille);
+    }
+    const int hauteur = taille.height() + P(LégendeEtBorduresTwips);
+    Text1->setGeometry(P(120), hauteur - hauteurAide - P(680), largeurAide, hauteurAide);
     QPalette palette = Text1->palette();
     palette.setColor(QPalette::Base, couleur_);
     Text1->setPalette(palette);
@@ -210,6 +255,10 @@ bool Lanceur_Form1::eventFilter(QObject* objet, QEvent* événement)
 {
     for (int i = 0; i < 2; ++i) {
         if (objet == Text3[static_cast<std::size_t>(i)]) return ÉvénementÉditeur(i, événement) || QWidget::eventFilter(objet, événement);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const GrilleWidget* grille = MSHFlexGrid1[static_cast<std::size_t>(i)];
+        if (grille != nullptr && objet == grille->vue()->viewport() && BulleCellule(i, événement)) return true;
     }
     for (int index = 1; index <= 3; ++index) {
         if (objet == Text2[static_cast<std::size_t>(index)]) {

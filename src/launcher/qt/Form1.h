@@ -12,6 +12,7 @@
 #include "socle/Ports.h"
 
 #include <QColor>
+#include <QSize>
 #include <QWidget>
 
 #include <array>
@@ -105,6 +106,10 @@ private:
     void PlaceÉditeur(int i);
     bool ÉvénementÉditeur(int i, QEvent* événement);
     bool ToucheRecherche(int index, QEvent* événement);
+    // The register's Date column wide enough for a date, the room taken from Affaire.
+    void ÉlargitColonneDate();
+    // The whole text of a cell its column cuts, as a tooltip over the cell.
+    bool BulleCellule(int i, QEvent* événement);
 
     Ports ports_;
     std::filesystem::path dossier_;
@@ -114,6 +119,7 @@ private:
     QString dossierFichiers_;
     QString motifFichiers_;
     bool centrée_ = false;
+    QSize tailleFixée_;  // the size the last layout pass gave the window
 };
 
 // Touche of a key code (arrows; any other key is Autre).

@@ -1,17 +1,23 @@
 // Pages 2 and 3 of the launcher: the register of studies and the links, their in-cell editors,
 // row buttons and search boxes.
 #include "launcher/qt/Form1.h"
+#include "launcher/GrillesListes.h"
 #include "launcher/qt/ImagesMenu.h"
 #include "launcher/qt/OngletsLanceur.h"
 #include "plateforme/GrilleWidget.h"
 #include "plateforme/Twips.h"
 
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,13 +52,22 @@ void Lanceur_Form1::CréeListes()
         connect(grille, &GrilleWidget::KeyDown, this,
                 [this, i](QKeyEvent* e) { état_->ToucheGrille(i, ToucheDepuisQt(e->key())); });
         connect(grille, &GrilleWidget::Scroll, this, [this] { état_->GrilleDéfilée(); });
+        // A text its column cuts ends in "…" rather than looking whole, and shows whole as a tooltip.
+        grille->vue()->setTextElideMode(Qt::ElideRight);
+        grille->vue()->viewport()->installEventFilter(this);
 
         auto* éditeur = new QLineEdit(page);
         éditeur->setFrame(false);
         éditeur->hide();
         éditeur->installEventFilter(this);
-        connect(éditeur, &QLineEdit::textChanged, this,
-                [this](const QString& texte) { état_->ÉditeurModifié(texte.toStdString()); });
+        connect(éditeur, &QLineEdit::textChanged, this, [this, éditeur](const QString& texte) {
+            const int curseur = éditeur->cursorPosition();
+            if (état_->ÉditeurModifié(texte.toStdString())) return;
+            // Refused: the editor holds the cell's text again; the caret goes back to where the
+            // refused characters went in.
+            const int retirés = static_cast<int>(texte.size() - éditeur->text().size());
+            éditeur->setCursorPosition(std::clamp(curseur - retirés, 0, static_cast<int>(éditeur->text().size())));
+        });
         Text3[static_cast<std::size_t>(i)] = éditeur;
 
         const int index = i == 0 ? RechercheRéférences : RechercheLiens;
@@ -73,6 +88,49 @@ void Lanceur_Form1::CréeListes()
     Command3 = BoutonLigne(SSTab1->page(PageLiens), 8760, false, QStringLiteral("Suppression de ligne (depuis la colonne 3)"));
     Command3->setEnabled(false);
     connect(Command3, &QToolButton::clicked, this, [this] { état_->SupprimeLigneLiens(); });
+}
+
+namespace {
+
+// The room a cell of the view gives its text, pixels: the column less the item's text margins.
+int PlaceTexte(const QTableView& vue, int largeurCellule)
+{
+    return largeurCellule - 2 * (vue.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vue) + 1);
+}
+
+}  // namespace
+
+void Lanceur_Form1::ÉlargitColonneDate()
+{
+    // A date cut to "12/03/202" reads as another date.
+    GrilleWidget* g = MSHFlexGrid1[0];
+    Grille& registre = g->grille();
+    const int texte = QFontMetrics(g->vue()->font()).horizontalAdvance(QStringLiteral("00/00/0000"));
+    const int voulue = (texte + (P(registre.ColWidth(ColonneDate)) - PlaceTexte(*g->vue(), P(registre.ColWidth(ColonneDate)))) + 1) *
+                       TwipsParPixel;
+    const int manque = voulue - registre.ColWidth(ColonneDate);
+    if (manque <= 0) return;
+    registre.SetColWidth(ColonneAffaire, registre.ColWidth(ColonneAffaire) - manque);
+    registre.SetColWidth(ColonneDate, voulue);
+}
+
+bool Lanceur_Form1::BulleCellule(int i, QEvent* événement)
+{
+    if (événement->type() != QEvent::ToolTip) return false;
+    GrilleWidget* g = MSHFlexGrid1[static_cast<std::size_t>(i)];
+    const int ligne = g->MouseRow();
+    const int colonne = g->MouseCol();
+    const QRect cellule = ligne >= 0 && colonne >= 0 ? g->RectangleCellule(ligne, colonne) : QRect();
+    const QString texte =
+        cellule.isEmpty() ? QString() : QString::fromStdString(g->grille().TextMatrix(ligne, colonne));
+    if (texte.isEmpty() || QFontMetrics(g->vue()->font()).horizontalAdvance(texte) <= PlaceTexte(*g->vue(), cellule.width())) {
+        QToolTip::hideText();
+        return true;
+    }
+    QWidget* vue = g->vue()->viewport();
+    QToolTip::showText(static_cast<QHelpEvent*>(événement)->globalPos(), texte, vue,
+                       QRect(vue->mapFrom(g, cellule.topLeft()), cellule.size()));
+    return true;
 }
 
 void Lanceur_Form1::PlaceÉditeur(int i)

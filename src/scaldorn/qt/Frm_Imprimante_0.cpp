@@ -220,6 +220,18 @@ void Frm_Imprimante_0::MontreFenêtre()
     show();
     raise();
     activateWindow();
+    // The options stay above this window, which they sit on: a crop must not bury them. The window
+    // manager raises this window when it makes it active, which may come later (once it is
+    // mapped again): the options are raised once more then.
+    if (OptionsMontrées()) {
+        Frm_Imprimante_2::instance().raise();
+        m_optionsÀRemonter = true;
+    }
+}
+
+bool Frm_Imprimante_0::OptionsMontrées() const
+{
+    return Frm_Imprimante_2::existe() && Frm_Imprimante_2::instance().isVisible();
 }
 
 void Frm_Imprimante_0::Combo1_Click()
@@ -318,9 +330,12 @@ void Frm_Imprimante_0::Command3_Click()
     const QRect cadre = frameGeometry();
     // Its left edge 10 twips left of this window's, its top 1520 twips below this window's top.
     options.move(cadre.left() + Pixels(-10), cadre.top() + Pixels(720 + 800));
-    options.setAttribute(Qt::WA_ShowWithoutActivating);
     MetAuPremierPlan(options);
+    // Shown, or brought back from under this window, with the keyboard, so that the user can type
+    // the sizes at once.
     options.show();
+    options.raise();
+    options.activateWindow();
 }
 
 bool Frm_Imprimante_0::event(QEvent* évènement)
@@ -330,7 +345,13 @@ bool Frm_Imprimante_0::event(QEvent* évènement)
         const bool propre = m_occupée || État.DrapeauImprimante != 0 || État.DrapeauPassage != 0 ||
                             (m_finOccupation.isValid() && m_finOccupation.elapsed() < DélaiDésactivationPropreMs);
         if (!propre) m_armée = true;
-    } else if (évènement->type() == QEvent::WindowActivate && m_armée) {
+    } else if (évènement->type() == QEvent::WindowActivate && m_optionsÀRemonter) {
+        m_optionsÀRemonter = false;
+        QTimer::singleShot(0, this, [this] {
+            if (OptionsMontrées()) Frm_Imprimante_2::instance().raise();
+        });
+    }
+    if (évènement->type() == QEvent::WindowActivate && m_armée) {
         QTimer::singleShot(0, this, [this] {
             if (m_armée && !m_occupée && État.DrapeauImprimante == 0 && isVisible()) Form_Activate();
         });

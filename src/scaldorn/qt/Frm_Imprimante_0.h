@@ -78,6 +78,7 @@ private:
     void AttendRafraîchissement();
     // The primary screen's size in the pixels of the selection (the desktop's logical pixels).
     QSizeF TailleÉcran() const;
+    bool OptionsMontrées() const;
 
     // While a handler that hides the window or shows a message runs, and a moment after, the
     // window's deactivation is its own doing, not the user's.
@@ -90,5 +91,6 @@ private:
     bool m_occupée = false;
     bool m_armée = true;  // the next activation crops
     bool m_fermetureDemandée = false;
+    bool m_optionsÀRemonter = false;  // raised again at this window's next activation
     QElapsedTimer m_finOccupation;
 };

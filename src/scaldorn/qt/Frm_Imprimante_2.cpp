@@ -5,6 +5,7 @@
 #include "plateforme/Twips.h"
 #include "scaldorn/GeometrieSelection.h"
 #include "scaldorn/qt/IconesScaldorn.h"
+#include "socle/CaracteresRefuses.h"
 #include "socle/DossierSuite.h"
 #include "socle/FichierCouleur.h"
 
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -54,7 +56,9 @@ Qt::CheckState ÉtatCase(int valeur)
 }  // namespace
 
 Frm_Imprimante_2::Frm_Imprimante_2(const Ports& ports)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+    // A window of its own in the task bar, not a tool window: the user reaches it there whatever
+    // covers it.
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                            Qt::WindowStaysOnTopHint),
       m_ports(ports)
 {
@@ -110,11 +114,31 @@ Frm_Imprimante_2::Frm_Imprimante_2(const Ports& ports)
     Txt_Chemin->setFont(PoliceFenêtre(8.25));
     Txt_Chemin->setGeometry(RectangleDepuisTwips(2640, 2040, 2415, 285));
 
+    for (QLineEdit* boîte : {Ecran_Largeur, Ecran_Hauteur, Presse_Largeur, Presse_Hauteur, Txt_Chemin})
+        SurveilleSaisie(boîte);
+
     Txt_Aide = new QPlainTextEdit(this);
     Txt_Aide->setGeometry(RectangleDepuisTwips(120, 2640, 5175, 1095));
     Txt_Aide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     Form_Load();
+}
+
+void Frm_Imprimante_2::SurveilleSaisie(QLineEdit* boîte)
+{
+    auto accepté = std::make_shared<QString>(boîte->text());
+    connect(boîte, &QLineEdit::textChanged, this, [this, boîte, accepté](const QString& texte) {
+        if (!RefuséSurUneLigne(texte.toStdString())) {
+            *accepté = texte;
+            return;
+        }
+        const int curseur = boîte->cursorPosition();
+        boîte->setText(*accepté);
+        boîte->setCursorPosition(
+            std::clamp(curseur - static_cast<int>(texte.size() - accepté->size()), 0, static_cast<int>(accepté->size())));
+        m_ports.dialogues.MsgBox(std::string(MessageCaractèresRefusés), BoutonsMessage::OK, IcôneMessage::Exclamation,
+                                 std::string(TitreCaractèresRefusés));
+    });
 }
 
 void Frm_Imprimante_2::Form_Load()

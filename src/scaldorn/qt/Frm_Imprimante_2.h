@@ -51,6 +51,9 @@ private:
     explicit Frm_Imprimante_2(const Ports& ports);
     void Form_Load();
     void MontreOptions(const OptionsImprimante& options);
+    // Refuses, as it is typed, a text that "Imprimante.dat" would not give back (see
+    // `RefuséSurUneLigne`): the box keeps its last accepted text.
+    void SurveilleSaisie(QLineEdit* boîte);
 
     Ports m_ports;
 };

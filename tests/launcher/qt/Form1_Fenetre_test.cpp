@@ -1,5 +1,7 @@
 // The launcher's window offscreen, on a suite folder of its own with the shipped lists and the
 // example project, the desktop's programs and dialogs replaced by the fakes.
+#include "ControleTextes.h"
+#include "launcher/AideLanceur.h"
 #include "launcher/GrillesListes.h"
 #include "launcher/qt/Form1.h"
 #include "launcher/qt/OngletsLanceur.h"
@@ -8,7 +10,9 @@
 #include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +21,10 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,6 +81,20 @@ protected:
         QTest::mouseClick(g->vue()->viewport(), Qt::LeftButton, Qt::NoModifier, g->vue()->viewport()->mapFrom(g, r.center()));
     }
 
+    // Characters typed as a keyboard of any language gives them (QTest's keys know only ASCII).
+    static void Tape(QWidget* w, const QString& texte)
+    {
+        for (int i = 0; i < texte.size(); ++i) {
+            const int n = texte.at(i).isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+            const QString caractère = texte.mid(i, n);
+            i += n - 1;
+            QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caractère);
+            QApplication::sendEvent(w, &appui);
+            QKeyEvent relâche(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, caractère);
+            QApplication::sendEvent(w, &relâche);
+        }
+    }
+
     // The row of the links grid whose Nom is `nom`.
     static int LigneDuNom(const Grille& g, const std::string& nom)
     {
@@ -110,7 +131,9 @@ TEST_F(LanceurÀLÉcran, DémarreSurLaPageDesApplicationsLesListesRécritesSansL
               "Calorvane 2025, déplacer le pointeur de la souris sur une image pour sélectionner une application.\n"
               "Les applications liées communiquent entre elles leurs résultats de calculs, (les résultas de chacune "
               "sont exploitables directement dans les autres).");
-    EXPECT_EQ(f.size(), QSize(653, 642));
+    // 9800 × 9630 twips, taller by what the help line needs beyond its text of the layout pass.
+    EXPECT_EQ(f.width(), 653);
+    EXPECT_GE(f.height(), 642);
     EXPECT_FALSE(f.Command3->isEnabled());
     // The browser starts in "Dossiers" with the pattern of "Ventrabel ".
     EXPECT_TRUE(f.Option1[0]->isChecked());
@@ -320,4 +343,165 @@ TEST_F(LanceurÀLÉcran, CinqMilleLignesDéfilentEtSeModifient)
     EXPECT_EQ(g->grille().Row(), 4002);
     EXPECT_TRUE(f.close());
     EXPECT_NE(Registre().find("\"X\""), std::string::npos);
+}
+
+TEST_F(LanceurÀLÉcran, LesBoutonsDeLignesLaissentLÉditeurSurLaCelluleQuIlÉcrit)
+{
+    Lanceur_Form1& f = Ouvre();
+    f.SSTab1->choisitPage(PageRéférences);
+    GrilleWidget* g = f.MSHFlexGrid1[0];
+    const Grille& registre = g->grille();
+    QLineEdit* éditeur = f.Text3[0];
+    for (QToolButton* bouton : {f.Command2[1], f.Command2[0]}) {
+        // The editor over the Client cell of the study in row 2, then "−" (or "+").
+        CliqueCellule(f, 0, 2, 1);
+        ASSERT_TRUE(éditeur->isVisible());
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        ASSERT_EQ(registre.Col(), 0);
+        ASSERT_TRUE(éditeur->isVisible());
+        // It stands over the cell it writes: the Référence of the current row.
+        const QRect cellule = g->RectangleCellule(registre.Row(), 0);
+        const QRect place(g->mapTo(éditeur->parentWidget(), cellule.topLeft()), cellule.size());
+        EXPECT_TRUE(place.contains(éditeur->geometry().center())) << bouton->toolTip().toStdString();
+        const std::string client = registre.TextMatrix(registre.Row(), 1);
+        QTest::mouseClick(éditeur, Qt::LeftButton);
+        QTest::qWait(1);
+        QTest::keyClicks(éditeur, "25030");
+        EXPECT_EQ(registre.TextMatrix(registre.Row(), 0), "25030");
+        EXPECT_EQ(registre.TextMatrix(registre.Row(), 1), client);
+    }
+}
+
+TEST_F(LanceurÀLÉcran, UnCaractèreQueLaListeNePeutGarderEstRefuséÀLaFrappe)
+{
+    Lanceur_Form1& f = Ouvre();
+    f.SSTab1->choisitPage(PageRéférences);
+    const Grille& registre = f.MSHFlexGrid1[0]->grille();
+    CliqueCellule(f, 0, 2, 2);
+    QLineEdit* éditeur = f.Text3[0];
+    QTest::mouseClick(éditeur, Qt::LeftButton);
+    QTest::qWait(1);
+    Tape(éditeur, QStringLiteral("Résidence "));
+    Tape(éditeur, QStringLiteral("Ω"));
+    EXPECT_EQ(éditeur->text(), QStringLiteral("Résidence "));
+    EXPECT_EQ(registre.TextMatrix(2, 2), "Résidence ");
+    ASSERT_EQ(faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(faux.dialogues.messages[0].texte, "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.");
+    EXPECT_EQ(faux.dialogues.messages[0].titre, " Calorvane.");
+    // A pasted text that the file cannot keep: the same; the caret stays where the paste went.
+    éditeur->setCursorPosition(3);
+    éditeur->insert(QStringLiteral("日本"));
+    EXPECT_EQ(éditeur->text(), QStringLiteral("Résidence "));
+    EXPECT_EQ(éditeur->cursorPosition(), 3);
+    éditeur->insert(QStringLiteral("Bât. A\nBât. B"));
+    EXPECT_EQ(éditeur->text(), QStringLiteral("Résidence "));
+    EXPECT_EQ(faux.dialogues.messages.size(), 3u);
+    // Typing goes on from there.
+    éditeur->end(false);
+    Tape(éditeur, QStringLiteral("B"));
+    EXPECT_EQ(registre.TextMatrix(2, 2), "Résidence B");
+    EXPECT_TRUE(f.close());
+    EXPECT_NE(Registre().find("\"R\xE9sidence B\""), std::string::npos);
+    EXPECT_EQ(Registre().find('?'), std::string::npos);
+}
+
+TEST_F(LanceurÀLÉcran, LaLigneDAideMontreChacunDeSesTextesEnEntier)
+{
+    Lanceur_Form1& f = Ouvre();
+    // Whatever the page and whatever text the mouse brought before the last layout pass.
+    for (const int page : {PageApplications, PageRéférences, PageLiens}) {
+        f.SSTab1->choisitPage(page);
+        for (const std::string& texte : TextesAideLanceur()) {
+            f.ÉcritAide(texte, true);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.Text1->verticalScrollBar()->maximum(), 0) << page << " : " << texte;
+        }
+        f.showMinimized();
+        QTest::qWait(20);
+        f.showNormal();
+        QTest::qWait(20);
+    }
+}
+
+TEST_F(LanceurÀLÉcran, AucunePageNeCoupeSesTextes)
+{
+    Lanceur_Form1& f = Ouvre();
+    for (const int page : {PageApplications, PageDossiers, PageRéférences, PageLiens}) {
+        f.SSTab1->choisitPage(page);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(TextesCoupés(f).join('\n').toStdString(), "") << "page " << page;
+    }
+    // The picture menu fills its page down to its last labels: none lies beyond the page.
+    QWidget* menu = f.SSTab1->page(PageApplications);
+    for (QLabel* l : f.Label1) {
+        const QRect place(l->mapTo(menu, QPoint(0, 0)), l->size());
+        EXPECT_TRUE(menu->rect().contains(place)) << l->text().toStdString();
+    }
+}
+
+TEST_F(LanceurÀLÉcran, LesDatesTiennentDansLeurColonneEtUnTexteCoupéSeLitEnBulle)
+{
+    Lanceur_Form1& f = Ouvre();
+    f.SSTab1->choisitPage(PageRéférences);
+    GrilleWidget* g = f.MSHFlexGrid1[0];
+    const Grille& registre = g->grille();
+    QTableView* vue = g->vue();
+    // The room the view's style leaves a cell's text.
+    const auto placeTexte = [&](const QRect& cellule, const QString& texte) {
+        QStyleOptionViewItem opt;
+        opt.initFrom(vue);
+        opt.rect = cellule;
+        opt.text = texte;
+        opt.font = vue->font();
+        opt.features = QStyleOptionViewItem::HasDisplay;
+        const int marge = vue->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1;
+        return vue->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, vue).width() - 2 * marge;
+    };
+    const QFontMetrics fm(vue->font());
+    int dates = 0;
+    for (int l = 2; l < registre.Rows() && !registre.TextMatrix(l, 4).empty(); ++l, ++dates) {
+        g->ShowCell(l, 4);
+        const QString date = QString::fromStdString(registre.TextMatrix(l, 4));
+        EXPECT_LE(fm.horizontalAdvance(date), placeTexte(g->RectangleCellule(l, 4), date)) << date.toStdString();
+    }
+    EXPECT_GT(dates, 10);
+    // The columns still fit the grid, side by side.
+    int largeur = 0;
+    for (int c = 0; c < registre.Cols(); ++c) largeur += registre.ColWidth(c);
+    EXPECT_LE(largeur, 980 + 1880 + 3750 + 1430 + 780);
+
+    // A Mission its column cuts: its whole text as a tooltip over the cell; a whole text gives none.
+    const auto bulle = [&](int ligne, int colonne) {
+        g->ShowCell(ligne, colonne);
+        const QPoint centre = vue->viewport()->mapFrom(g, g->RectangleCellule(ligne, colonne).center());
+        QTest::mouseMove(vue->viewport(), centre);
+        QHelpEvent aide(QEvent::ToolTip, centre, vue->viewport()->mapToGlobal(centre));
+        QApplication::sendEvent(vue->viewport(), &aide);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    int coupée = -1;
+    for (int l = 2; l < registre.Rows() && coupée < 0; ++l) {
+        const QString mission = QString::fromStdString(registre.TextMatrix(l, 3));
+        g->ShowCell(l, 3);
+        if (fm.horizontalAdvance(mission) > placeTexte(g->RectangleCellule(l, 3), mission)) coupée = l;
+    }
+    ASSERT_GT(coupée, 0);
+    EXPECT_EQ(bulle(coupée, 3).toStdString(), registre.TextMatrix(coupée, 3));
+    bulle(coupée, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+
+    // The same for an address of the links that its column cuts.
+    f.SSTab1->choisitPage(PageLiens);
+    GrilleWidget* liens = f.MSHFlexGrid1[1];
+    const int ligne = LigneDuNom(liens->grille(), "Données et études statistiques de l'énergie");
+    ASSERT_GT(ligne, 0);
+    liens->ShowCell(ligne, ColonneLien);
+    const QRect cellule = liens->RectangleCellule(ligne, ColonneLien);
+    const QPoint centre = liens->vue()->viewport()->mapFrom(liens, cellule.center());
+    QTest::mouseMove(liens->vue()->viewport(), centre);
+    QHelpEvent aide(QEvent::ToolTip, centre, liens->vue()->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(liens->vue()->viewport(), &aide);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), liens->grille().TextMatrix(ligne, ColonneLien));
+    EXPECT_TRUE(faux.programmes.liensOuverts.empty());
 }

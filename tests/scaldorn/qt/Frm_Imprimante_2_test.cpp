@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -100,4 +101,46 @@ TEST_F(Options, EnregistrementImpossibleLeMessageEtLaFenêtreResteOuverte)
     EXPECT_EQ(ContenuFichier(chemin), Fichier);
     // What was typed still counts for the selection.
     EXPECT_FLOAT_EQ(o.RapportSélection(), 50.0f);
+}
+
+TEST_F(Options, UnCaractèreQueLeFichierNePeutGarderEstRefuséÀLaFrappe)
+{
+    // Windows-1252 lacks these, and a line break would split the file's line: each is refused as
+    // it is typed or pasted, with the words of Hydravex's panel, and the box keeps its text.
+    const QString refusés[] = {QStringLiteral("ingé/Документы"), QStringLiteral("Ω"), QStringLiteral("日本"),
+                               QStringLiteral("📷"), QStringLiteral("D:\\Captures\nsuite"), QStringLiteral("a\r\nb")};
+    Frm_Imprimante_0& f = Démarre();
+    f.Command3_Click();
+    Frm_Imprimante_2& o = Frm_Imprimante_2::instance();
+    QLineEdit* const boîtes[] = {o.Ecran_Largeur, o.Ecran_Hauteur, o.Presse_Largeur, o.Presse_Hauteur, o.Txt_Chemin};
+    std::size_t attendus = 0;
+    for (QLineEdit* boîte : boîtes) {
+        const QString avant = boîte->text();
+        for (const QString& texte : refusés) {
+            boîte->setFocus();
+            boîte->end(false);
+            boîte->insert(texte);
+            EXPECT_EQ(boîte->text(), avant) << texte.toStdString();
+            ASSERT_EQ(faux.dialogues.messages.size(), ++attendus) << texte.toStdString();
+            const MessageAffiché& m = faux.dialogues.messages.back();
+            EXPECT_EQ(m.texte, "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.");
+            EXPECT_EQ(m.icône, IcôneMessage::Exclamation);
+            EXPECT_EQ(m.titre, " Calorvane.");
+        }
+        // Typed on the keyboard, the same.
+        QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ж"));
+        QApplication::sendEvent(boîte, &touche);
+        EXPECT_EQ(boîte->text(), avant);
+        EXPECT_EQ(faux.dialogues.messages.size(), ++attendus);
+    }
+    // What the file keeps goes in as typed, a TAB and the accents included, and comes back so.
+    o.Txt_Chemin->clear();
+    o.Txt_Chemin->insert(QStringLiteral("C:\\ingé\\Été 2025\t€"));
+    EXPECT_EQ(faux.dialogues.messages.size(), attendus);
+    o.close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !Frm_Imprimante_2::existe(); }));
+    const std::string fichier = ContenuFichier(suite.Chemin() / "Imprimante.dat");
+    EXPECT_EQ(fichier, "\"210\"\r\n\"297\"\r\n\"210\"\r\n\"297\"\r\n0\r\n0\r\n\"C:\\ing\xE9\\\xC9t\xE9 2025\t\x80\"\r\n");
+    f.Command3_Click();
+    EXPECT_EQ(Frm_Imprimante_2::instance().Txt_Chemin->text(), QStringLiteral("C:\\ingé\\Été 2025\t€"));
 }
