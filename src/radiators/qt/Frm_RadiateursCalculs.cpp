@@ -159,6 +159,7 @@ Frm_RadiateursCalculs::Frm_RadiateursCalculs(const Ports& ports) : QWidget(Paren
     setObjectName(QStringLiteral("Frm_RadiateursCalculs"));
     setWindowTitle(QString::fromUtf8(Titre));
     setAttribute(Qt::WA_QuitOnClose, false);
+    m_premierPlan = new PremierPlanCédé(*this);
     CréeBarreBoutons();
     CréeOnglets();
 
@@ -355,8 +356,7 @@ void Frm_RadiateursCalculs::Montre()
 
 void Frm_RadiateursCalculs::PremierPlan(bool dessus)
 {
-    if (dessus) MetAuPremierPlan(*this);
-    else RetireDuPremierPlan(*this);
+    m_premierPlan->Demande(dessus);
 }
 
 QRect Frm_RadiateursCalculs::PlaceTwips() const
