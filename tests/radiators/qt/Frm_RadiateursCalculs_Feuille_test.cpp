@@ -592,7 +592,7 @@ TEST(SurX11, LesMessagesEtDialoguesPassentDevantLaFeuilleQuiResteOùOnLaMise)
         {"question", [&](std::function<void(QWidget&)> vérifie) {
              QTimer::singleShot(0, [&, vérifie] {
                  QWidget* boîte = nullptr;
-                 QTest::qWaitFor([&] { return (boîte = QApplication::activeModalWidget()) != nullptr; }, 3000);
+                 static_cast<void>(QTest::qWaitFor([&] { return (boîte = QApplication::activeModalWidget()) != nullptr; }, 3000));
                  if (boîte) vérifie(*boîte);
                  if (boîte) boîte->close();
              });
@@ -624,8 +624,8 @@ TEST(SurX11, LesMessagesEtDialoguesPassentDevantLaFeuilleQuiResteOùOnLaMise)
     bool pagination = false;
     QTimer::singleShot(0, [&] {
         QWidget* dialogue = nullptr;
-        QTest::qWaitFor([&] { return (dialogue = QApplication::activeModalWidget()) != nullptr; }, 3000);
-        auto* f = qobject_cast<Frm_Pagination*>(dialogue);
+        static_cast<void>(QTest::qWaitFor([&] { return (dialogue = QApplication::activeModalWidget()) != nullptr; }, 3000));
+        auto* f = dynamic_cast<Frm_Pagination*>(dialogue);
         if (f == nullptr) return;
         pagination = true;
         EXPECT_TRUE(QTest::qWaitFor([&] { return AuDessusDe(*f, w); }, 3000)) << "pagination cachée sous la feuille";
