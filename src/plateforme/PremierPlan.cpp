@@ -26,13 +26,13 @@ void PremierPlan(QWidget& fenêtre, bool dessus)
     fenêtre.setWindowFlags(drapeaux);
 }
 
-// A window that comes in front of one kept on top: a dialog or message box of the program, or any
-// modal window. Tool windows, menus and tips are not.
+// A window that comes in front of one kept on top: a dialog or message box of the program (a
+// dialog drawn as a tool window too, as the colour dialog), or any modal window. Plain tool
+// windows, menus and tips are not.
 bool VientDevant(const QWidget& w)
 {
     if (!w.isWindow()) return false;
     switch (w.windowType()) {
-    case Qt::Tool:
     case Qt::Popup:
     case Qt::ToolTip:
     case Qt::SplashScreen:

@@ -234,7 +234,8 @@ TEST(Frm_RadiateursCalculs, NouveauCacheLaFeuilleDuProjetQuitté)
     b.ExempleCalculé(1);
     Frm_RadiateursCalculs& w = b.Fenêtre2();
     ASSERT_TRUE(w.isVisible());
-    // The project calculated was saved by the pass: New asks nothing and starts an empty drawing.
+    // New, its question answered "Non": an empty drawing, and no sheet of the project left.
+    b.faux.dialogues.réponsesMessages = {RéponseMessage::Non};
     b.Fenêtre().MnuNouveau->trigger();
     EXPECT_EQ(b.v().CheminFichierProjet, "");
     EXPECT_FALSE(w.isVisible()) << "la feuille du projet quitté reste à l'écran";
@@ -597,6 +598,16 @@ TEST(SurX11, LesMessagesEtDialoguesPassentDevantLaFeuilleQuiResteOùOnLaMise)
                  if (boîte) boîte->close();
              });
              dialogues.MsgBox("Enregistrer les modifications ?", BoutonsMessage::OuiNonAnnuler, IcôneMessage::Question, "");
+         }},
+        // A modal dialog drawn as a tool window, as the colour dialog.
+        {"dialogue outil", [&](std::function<void(QWidget&)> vérifie) {
+             QDialog dialogue(&b.Fenêtre(), Qt::Tool);
+             dialogue.resize(300, 200);
+             QTimer::singleShot(0, [&, vérifie] {
+                 vérifie(dialogue);
+                 dialogue.close();
+             });
+             dialogue.exec();
          }},
         {"éditeur", [&](std::function<void(QWidget&)> vérifie) {
              QDialog éditeur(&b.Fenêtre());
