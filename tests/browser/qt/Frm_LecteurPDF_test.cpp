@@ -23,6 +23,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -70,10 +78,44 @@ struct CompteRedimensionnements : QObject {
     int n = 0;
 };
 
-// The viewer once a document is loaded: it settles (its view stops resizing itself while events
-// are let through), its first page is painted (dark text on the page), and its close unloads it.
-void LeLecteurSeStabiliseMontreEtSeFerme(const std::string& nom)
+// A viewer that lays itself out without end never gives the event loop back: the test says so
+// and stops, rather than waiting for ever.
+class Chien {
+public:
+    explicit Chien(std::string nom)
+        : fil_([this, nom] {
+              std::unique_lock verrou(m_);
+              if (!fin_.wait_for(verrou, std::chrono::seconds(60), [this] { return fini_; })) {
+                  std::fprintf(stderr, "%s : le lecteur ne rend plus la main\n", nom.c_str());
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Chien()
+    {
+        {
+            std::lock_guard verrou(m_);
+            fini_ = true;
+        }
+        fin_.notify_one();
+        fil_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable fin_;
+    bool fini_ = false;
+    std::thread fil_;
+};
+
+// The viewer once `ouvre` has loaded a document: it settles (its view stops resizing itself while
+// events are let through), its first page is painted (dark text on the page), and its close
+// unloads it.
+void LeLecteurSeStabiliseMontreEtSeFerme(const std::string& nom, const std::function<void()>& ouvre)
 {
+    Chien chien(nom);
+    ouvre();
     ASSERT_TRUE(Frm_LecteurPDF::existe()) << nom;
     Frm_LecteurPDF& lecteur = Frm_LecteurPDF::instance();
     ASSERT_EQ(lecteur.Document()->status(), QPdfDocument::Status::Ready) << nom;
@@ -107,16 +149,15 @@ TEST(Frm_LecteurPDF, ChaqueDocumentLivréEtUnePageSeuleSeMontrentEtSeFerment)
     dossier.Fichier("Cahiers Techniques/Une-Page.pdf", PdfDePages(1));
     {
         SuiteDeTest suite(dossier.Chemin());
-        Frm_LecteurPDF::instance().ChargeFichier(dossier.Chemin() / "Cahiers Techniques", "Une-Page.pdf");
-        LeLecteurSeStabiliseMontreEtSeFerme("Une-Page.pdf");
+        LeLecteurSeStabiliseMontreEtSeFerme("Une-Page.pdf", [&] {
+            Frm_LecteurPDF::instance().ChargeFichier(dossier.Chemin() / "Cahiers Techniques", "Une-Page.pdf");
+        });
     }
     SuiteDeTest suite(SuiteLivrée());
     const auto livrés = PdfLivrés();
     ASSERT_GE(livrés.size(), 5u);
-    for (const auto& [dossierPdf, fichier] : livrés) {
-        Frm_LecteurPDF::instance().ChargeFichier(dossierPdf, fichier);
-        LeLecteurSeStabiliseMontreEtSeFerme(fichier);
-    }
+    for (const auto& [dossierPdf, fichier] : livrés)
+        LeLecteurSeStabiliseMontreEtSeFerme(fichier, [&] { Frm_LecteurPDF::instance().ChargeFichier(dossierPdf, fichier); });
     EXPECT_TRUE(suite.faux.dialogues.messages.empty());
 }
 
@@ -135,9 +176,9 @@ TEST(Frm_LecteurPDF, LesCahiersDuNavigateurModalSeMontrentEtSeFerment)
             for (int série = 0; série < p->Combo3->count(); ++série) {
                 p->Combo3->setCurrentIndex(série);
                 emit p->Combo3->activated(série);
-                p->Command8->click();
-                LeLecteurSeStabiliseMontreEtSeFerme(p->Combo2->currentText().toStdString() + "-" +
-                                                    p->Combo3->currentText().toStdString());
+                LeLecteurSeStabiliseMontreEtSeFerme(
+                    p->Combo2->currentText().toStdString() + "-" + p->Combo3->currentText().toStdString(),
+                    [&] { p->Command8->click(); });
             }
         }
     });
@@ -152,9 +193,10 @@ TEST(SurX11, LeLecteurMontreChaqueDocumentLivréDepuisLeMenuEtLeNavigateur)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "hors d'un affichage X11";
     SuiteDeTest suite(SuiteLivrée());
     for (const auto& [dossierPdf, fichier] : PdfLivrés()) {
-        Frm_LecteurPDF::instance().ChargeFichier(dossierPdf, fichier);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frm_LecteurPDF::instance()));
-        LeLecteurSeStabiliseMontreEtSeFerme(fichier);
+        LeLecteurSeStabiliseMontreEtSeFerme(fichier, [&] {
+            Frm_LecteurPDF::instance().ChargeFichier(dossierPdf, fichier);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frm_LecteurPDF::instance()));
+        });
     }
     FeuilleFactice feuille;
     feuille.Radiateur(6, 3, "1 200", "20", "", "", "");
@@ -162,10 +204,11 @@ TEST(SurX11, LeLecteurMontreChaqueDocumentLivréDepuisLeMenuEtLeNavigateur)
         Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
         ASSERT_NE(f, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
-        f->Panneau->Command8->click();
-        ASSERT_TRUE(Frm_LecteurPDF::existe());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frm_LecteurPDF::instance()));
-        LeLecteurSeStabiliseMontreEtSeFerme("Doc. pdf");
+        LeLecteurSeStabiliseMontreEtSeFerme("Doc. pdf", [&] {
+            f->Panneau->Command8->click();
+            ASSERT_TRUE(Frm_LecteurPDF::existe());
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frm_LecteurPDF::instance()));
+        });
     });
     Frm_RadiateurFichierAcces::Ferme();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
