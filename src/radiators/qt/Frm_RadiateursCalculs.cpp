@@ -9,6 +9,7 @@
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/BandeProgression.h"
 #include "plateforme/CouleursQt.h"
+#include "plateforme/DansLEcran.h"
 #include "plateforme/GrilleWidget.h"
 #include "plateforme/IconeAide.h"
 #include "plateforme/PremierPlan.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -337,6 +339,9 @@ void Frm_RadiateursCalculs::showEvent(QShowEvent* évènement)
     QWidget::showEvent(évènement);
     Actualise();
     Form_Resize();
+    // Wholly on screen, frame included (known once the desktop has drawn it).
+    PlaceDansLÉcran(*this);
+    QTimer::singleShot(0, this, [this] { PlaceDansLÉcran(*this); });
 }
 
 void Frm_RadiateursCalculs::closeEvent(QCloseEvent* évènement)
