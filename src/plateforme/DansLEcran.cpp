@@ -1,6 +1,6 @@
 #include "plateforme/DansLEcran.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -8,7 +8,8 @@
 
 namespace {
 
-// The frame the desktop draws around the window: its own once shown, else its parent window's.
+// The frame the desktop draws around the window: its own once shown, else its parent window's,
+// else that of another window of the program on screen (the desktop draws them alike).
 QMargins Cadre(const QWidget& fenêtre)
 {
     const auto marges = [](const QWidget& w) {
@@ -18,8 +19,17 @@ QMargins Cadre(const QWidget& fenêtre)
                         dehors.bottom() - dedans.bottom());
     };
     const QMargins propre = marges(fenêtre);
-    if (!propre.isNull() || fenêtre.parentWidget() == nullptr) return propre;
-    return marges(*fenêtre.parentWidget()->window());
+    if (!propre.isNull()) return propre;
+    if (fenêtre.parentWidget() != nullptr) {
+        const QMargins parent = marges(*fenêtre.parentWidget()->window());
+        if (!parent.isNull()) return parent;
+    }
+    for (const QWidget* autre : QApplication::topLevelWidgets()) {
+        if (autre == &fenêtre || !autre->isVisible()) continue;
+        const QMargins m = marges(*autre);
+        if (!m.isNull()) return m;
+    }
+    return propre;
 }
 
 }  // namespace
@@ -48,5 +58,8 @@ void PlaceDansLÉcran(QWidget& fenêtre)
     int x = dehors.x(), y = dehors.y();
     x = std::max(zone.left(), std::min(x, zone.right() + 1 - dehors.width()));
     y = std::max(zone.top(), std::min(y, zone.bottom() + 1 - dehors.height()));
-    if (x != dehors.x() || y != dehors.y()) fenêtre.move(x, y);
+    // The client area placed (a move would mean the frame's corner once the desktop has drawn it,
+    // the client's before).
+    if (x != dehors.x() || y != dehors.y())
+        fenêtre.setGeometry(QRect(QPoint(x + cadre.left(), y + cadre.top()), fenêtre.size()));
 }

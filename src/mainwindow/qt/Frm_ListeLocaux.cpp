@@ -152,7 +152,15 @@ void Frm_ListeLocaux::showEvent(QShowEvent* événement)
     // new size, and once more when the desktop has given it its frame.
     if (layout() != nullptr) layout()->activate();
     PlaceDansLÉcran(*this);
-    QTimer::singleShot(0, this, [this] { PlaceDansLÉcran(*this); });
+    QTimer::singleShot(0, this, [this] {
+        // A frame larger than foreseen: the list measured again for the room left.
+        const QRect zone = ZoneDisponible(*this);
+        if (frameGeometry().height() > zone.height() || frameGeometry().width() > zone.width()) {
+            Dimensionnement();
+            if (layout() != nullptr) layout()->activate();
+        }
+        PlaceDansLÉcran(*this);
+    });
 }
 
 void Frm_ListeLocaux::Form_Activate()

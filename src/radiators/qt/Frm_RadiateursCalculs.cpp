@@ -339,7 +339,12 @@ void Frm_RadiateursCalculs::showEvent(QShowEvent* évènement)
     QWidget::showEvent(évènement);
     Actualise();
     Form_Resize();
-    // Wholly on screen, frame included (known once the desktop has drawn it).
+    // Wholly on screen, frame included (known once the desktop has drawn it). Never placed yet: over
+    // the middle of the main window, rather than where the desktop would put it.
+    if (!testAttribute(Qt::WA_Moved) && parentWidget() != nullptr) {
+        const QRect principale = parentWidget()->window()->frameGeometry();
+        move(principale.center() - QPoint(width() / 2, height() / 2));
+    }
     PlaceDansLÉcran(*this);
     QTimer::singleShot(0, this, [this] { PlaceDansLÉcran(*this); });
 }
