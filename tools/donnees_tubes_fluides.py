@@ -6,8 +6,9 @@ Run by hand when the data change; the written files are committed (nothing runs 
 
 Pipe series: real dimensions (outer diameter and wall thickness); inner diameter, water content,
 weight and outer surface follow from them. Water: density from Kell's equation (1975), dynamic
-viscosity from the Bingham relation below 20 °C and the Kestin–Sokolov–Wakeham relation from 20 °C
-(the standard handbook correlations), kinematic viscosity = dynamic viscosity / density.
+viscosity from the IAPWS 2008 formulation for ordinary water (its dilute-gas and residual terms;
+the critical enhancement is 1 for the liquid at 0.1 MPa) evaluated at the density as the table
+writes it, kinematic viscosity = dynamic viscosity / that density.
 """
 import math
 import pathlib
@@ -68,18 +69,36 @@ def kell(t):
              + 105.56302e-9 * t ** 4 - 280.54253e-12 * t ** 5) / (1 + 16.879850e-3 * t))
 
 
-def viscosité_dynamique(t):
-    """Dynamic viscosity of water, mPa.s."""
-    if t < 20:
-        return 10 ** (1301 / (998.333 + 8.1855 * (t - 20) + 0.00585 * (t - 20) ** 2) - 3.30233) * 100
-    return 1.002 * 10 ** ((1.3272 * (20 - t) - 0.001053 * (t - 20) ** 2) / (t + 105))
+# IAPWS 2008, viscosity of ordinary water: reference constants and coefficients.
+T_ÉTOILE, ρ_ÉTOILE, μ_ÉTOILE = 647.096, 322.0, 1.00e-6  # K, kg/m³, Pa.s
+H0 = (1.67752, 2.20462, 0.6366564, -0.241605)
+# H1[i][j]: i the power of (1/T̄ − 1), j the power of (ρ̄ − 1).
+H1 = (
+    (5.20094e-1, 2.22531e-1, -2.81378e-1, 1.61913e-1, -3.25372e-2, 0.0, 0.0),
+    (8.50895e-2, 9.99115e-1, -9.06851e-1, 2.57399e-1, 0.0, 0.0, 0.0),
+    (-1.08374, 1.88797, -7.72479e-1, 0.0, 0.0, 0.0, 0.0),
+    (-2.89555e-1, 1.26613, -4.89837e-1, 0.0, 6.98452e-2, 0.0, -4.35673e-3),
+    (0.0, 0.0, -2.57040e-1, 0.0, 0.0, 8.72102e-3, 0.0),
+    (0.0, 1.20573e-1, 0.0, 0.0, 0.0, 0.0, -5.93264e-4),
+)
+
+
+def viscosité_dynamique(t, ρ):
+    """Dynamic viscosity of water at t °C and density ρ kg/m³, mPa.s (IAPWS 2008, μ̄2 = 1)."""
+    tr = (t + 273.15) / T_ÉTOILE
+    ρr = ρ / ρ_ÉTOILE
+    μ0 = 100 * math.sqrt(tr) / sum(h / tr ** i for i, h in enumerate(H0))
+    somme = sum((1 / tr - 1) ** i * sum(h * (ρr - 1) ** j for j, h in enumerate(ligne))
+                for i, ligne in enumerate(H1))
+    μ1 = math.exp(ρr * somme)
+    return μ0 * μ1 * μ_ÉTOILE * 1000
 
 
 def eau():
     lignes = ['"Eau"', '"Viscosité cinématique (mm²/s x 1000) ; masse volumique (kg/m³ x 100) ; de 0 à 109 °C"']
     for t in range(110):
-        ρ = kell(t)
-        ν = viscosité_dynamique(t) / ρ * 1000  # mm²/s
+        ρ = round(kell(t) * 100) / 100  # as written
+        ν = viscosité_dynamique(t, ρ) / ρ * 1000  # mm²/s
         lignes.append(f"{round(ν * 1000):04d}{round(ρ * 100):06d}")
     écrit(SUITE / "Fluides" / "Eau.txt", lignes)
 

@@ -327,6 +327,9 @@ void CatalogueBrowserModel::Combo3_Click()
         if (CheminFichierCatalogue(dossierSuite_, TypeCatalogue::Radiateurs, Marque(), Série(), chemin) && chemin == *fichierLu_)
             return;
     }
+    // The type box names the series chosen before its first model is shown: what that choice
+    // runs (Tessivar's count, its curve's legend) reads it there.
+    Text1[1] = Série();
     LitSérie();
     if (!Combo1.empty()) ChoisitCombo1(0);
     if (options_.feuille) options_.feuille->ÉcritAide(AideSérie);

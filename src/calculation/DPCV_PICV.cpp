@@ -130,8 +130,8 @@ void AnalyseDPCV_PICV(Grille& f)
             g.sommePertes += e.V2;
             if (e.V1 > g.plusGrand) g.plusGrand = e.V1;
             if (e.V1 < g.plusPetit) g.plusPetit = e.V1;
-            // Both pressure figures are the group's running sum, as the advice has always passed
-            // them: the pressure test never fires and the flow ratio alone decides.
+            // Both pressure figures are the group's running sum of losses, so the pressure test
+            // compares that sum with itself and never fires: the flow ratio alone decides.
             if (NécessiteRégulateur(g.plusGrand, g.plusPetit, g.sommePertes, g.sommePertes, g.picv)) g.dpcv = true;
             ÉcritEnregistrement(f, e, base);
             f.SetTextMatrix(r, base + 7, Nombre(g.sommeDébits));

@@ -155,10 +155,10 @@ bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, Pe
     const ModèleRadiateur* modèle = catalogue.ModèleDuType(choisi->type);
     const ModèleRadiateur vide;
     const ModèleRadiateur& m = modèle != nullptr ? *modèle : vide;
-    for (const std::string* prix : {&m.PrixÉléments, &m.PrixPartieFixe})
-        if (!PrixAuTarif(*prix))
-            c.dialogues.MsgBox(std::string(MessageRadiateurHorsTarif), BoutonsMessage::OK, IcôneMessage::Critique,
-                               std::string(TitreRadiateurHorsTarif));
+    // One message for the radiator, whether one of its two prices or both are missing.
+    if (!PrixAuTarif(m.PrixÉléments) || !PrixAuTarif(m.PrixPartieFixe))
+        c.dialogues.MsgBox(std::string(MessageRadiateurHorsTarif), BoutonsMessage::OK, IcôneMessage::Critique,
+                           std::string(TitreRadiateurHorsTarif));
     double kvRadiateur = LitNombre(m.PerteDeCharge);
     // A Kv that is not positive is no Kv: the radiator is taken with the usual one.
     if (!(kvRadiateur > 0)) kvRadiateur = KvRadiateurParDéfaut;

@@ -8,7 +8,9 @@
 //
 // Catalogues that cannot be found (a brand or model refused as a file name, a missing file, a list
 // index that names no file) give the values of a missing catalogue: Kv 2.5 for the radiator, no
-// drop for the valve or the fitting.
+// drop for the valve or the fitting. A model whose element or fixed-part price is not in the
+// tariff (a missing catalogue or model among them) gives MessageRadiateurHorsTarif once for the
+// radiator, and the balancing goes on.
 #include "calculation/ContexteCalcul.h"
 
 #include <optional>

@@ -65,7 +65,10 @@ void ConstruitAlphabetGrec(Grille& g)
     g.SetLeftCol(0);
     for (int ligne = 0; ligne < g.Rows(); ++ligne) g.SetRowHeight(ligne, 330);
     g.SetRow(0);
-    g.SetColWidth(5, 8000);
+    // The uses of the letters on one line each, Thêta's the longest: the five narrow columns
+    // give up what their headers do not need.
+    for (int colonne = 0; colonne < 5; ++colonne) g.SetColWidth(colonne, 1250);
+    g.SetColWidth(5, 9300);
     static constexpr const char* Entêtes[] = {"Nom", "Majuscule", "Alt +", "Minuscule", "Alt +",
                                               "Utilisation en thermique."};
     for (int colonne = 0; colonne < 15; ++colonne) {

@@ -151,6 +151,7 @@ public:
     void Paramétrage();
     // Writes a box, as code or the user does: its change event runs at once.
     void ÉcritText2(int index, const std::string& texte);
+    std::string TexteDépart(int index) const;
     void Text2_Change(int index);
     // The box that gets the focus after a click in box `index`.
     int Text2_Click(int index) const { return FocusAprèsClic(index); }

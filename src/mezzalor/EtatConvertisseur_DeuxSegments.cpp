@@ -86,7 +86,8 @@ void ÉtatConvertisseur::DessineDeuxSegments()
                 const bool actif = marqué >= 0 && ligne / 2 == marqué;
                 g.SetCellForeColor(ligne >= 8 ? CouleurViolette
                                               : (actif ? CouleurVerte : (ligne < 4 ? CouleurBleue : CouleurRouge)));
-                g.SetCellFontBold(actif || ligne >= 8);
+                // The intersection's values stand out, its labels stay plain.
+                g.SetCellFontBold(actif || (ligne >= 8 && colonne == 1));
             }
             g.SetTextMatrix(ligne, 0, Libellés[ligne]);
             g.SetRow(ligne);

@@ -47,13 +47,23 @@ void ÉtatConvertisseur::ÉcritText2(int index, const std::string& texte)
     Text2_Change(index);
 }
 
+// A start-up text in the user's number form, as the solver writes its results: one decimal
+// separator on the sheets.
+std::string ÉtatConvertisseur::TexteDépart(int index) const
+{
+    std::string texte(BoîteDeTriangle(index).texteDépart);
+    if (const std::size_t point = texte.find('.'); point != std::string::npos)
+        texte.replace(point, 1, séparateurs.décimal);
+    return texte;
+}
+
 void ÉtatConvertisseur::Paramétrage()
 {
     Picture3.ScaleMode(ModeÉchelle::Twips);
     DessineFeuilleRectangle(Picture3);
     RemplissageEnCours = 1;
     for (int i = 0; i < PremièreBoîteQuelconque; ++i)
-        if (i != 2) ÉcritText2(i, std::string(BoîteDeTriangle(i).texteDépart));
+        ÉcritText2(i, TexteDépart(i));
     RemplissageEnCours = 0;
     std::copy(Text2.begin(), Text2.begin() + PremièreBoîteQuelconque, SaisiesPrécédentes.begin());
     Label3Top = 7500;
@@ -64,7 +74,7 @@ void ÉtatConvertisseur::Paramétrage()
     DessineFeuilleQuelconque(Picture4);
     RemplissageEnCours = 1;
     for (int i = PremièreBoîteQuelconque; i < NombreBoîtesTriangles; ++i)
-        ÉcritText2(i, std::string(BoîteDeTriangle(i).texteDépart));
+        ÉcritText2(i, TexteDépart(i));
     RemplissageEnCours = 0;
     std::copy(Text2.begin() + PremièreBoîteQuelconque, Text2.end(),
               SaisiesPrécédentes.begin() + PremièreBoîteQuelconque);

@@ -37,7 +37,12 @@ constexpr Préfixe Préfixes[] = {
     {23, "yocto", "y", "-24", "quadrillionième"},
 };
 
-constexpr int LargeursColonnes[15] = {300, 800, 320, 370, 320, 1600, 2100, 700, 3000, 250, 3000, 2100, 700, 0, 0};
+// The names and symbols of the units with their prefix ("yottamètre de colonne d'eau",
+// "dagal UK") take the room the values do not need: the widest value written ("1,23456789012345E-05")
+// fits 2250 twips. The sheet keeps its width.
+constexpr double TaillePoliceUnités = 10;
+
+constexpr int LargeursColonnes[15] = {300, 800, 320, 370, 320, 1600, 2700, 850, 2250, 250, 2250, 2700, 850, 0, 0};
 
 void Cellule(Grille& g, int ligne, int colonne)
 {
@@ -58,6 +63,51 @@ std::string AvecPoint(std::string texte)
     for (char& c : texte)
         if (c == ',') c = '.';
     return texte;
+}
+
+// What the editor holds: no number (nothing, a lone sign or point), a number beyond what a
+// double holds (too large, or so small it reads 0), or a number.
+struct ValeurÉditeur {
+    enum class Genre { Aucune, HorsLimites, Nombre } genre = Genre::Aucune;
+    double valeur = 0;
+};
+
+ValeurÉditeur LitÉditeur(std::string texte)
+{
+    // A pasted typographic minus reads as the minus sign, "," as the point.
+    constexpr std::string_view moins = "\xE2\x88\x92";
+    std::string lu;
+    lu.reserve(texte.size());
+    for (std::size_t k = 0; k < texte.size(); ++k) {
+        if (std::string_view(texte).substr(k, moins.size()) == moins) {
+            lu += '-';
+            k += moins.size() - 1;
+        } else {
+            lu += texte[k];
+        }
+    }
+    texte = AvecPoint(std::move(lu));
+    std::size_t i = 0;
+    while (i < texte.size() && texte[i] == ' ') ++i;
+    if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) ++i;
+    bool chiffre = false, nonNul = false;
+    for (; i < texte.size() && ((texte[i] >= '0' && texte[i] <= '9') || texte[i] == '.'); ++i) {
+        if (texte[i] == '.') continue;
+        chiffre = true;
+        nonNul = nonNul || texte[i] != '0';
+    }
+    if (!chiffre) return {};
+    const double v = LitNombre(texte);
+    if (!std::isfinite(v) || (v == 0 && nonNul)) return {ValeurÉditeur::Genre::HorsLimites, 0};
+    return {ValeurÉditeur::Genre::Nombre, v};
+}
+
+// A computed value as a cell shows it: "Erreur" when it is not finite, or when a value that is
+// not 0 came out as 0 (below what a double holds).
+std::string TexteCalculé(double valeur, bool sourceNonNulle, std::string_view décimal)
+{
+    if (!std::isfinite(valeur) || (valeur == 0 && sourceNonNulle)) return std::string(TexteErreurConversion);
+    return FormatGénéral(valeur, décimal);
 }
 
 }  // namespace
@@ -141,6 +191,12 @@ void FeuilleConversion::ConstructionFeuille()
     for (int ligne = PremièreLignePréfixe; ligne <= DernièreLignePréfixe; ++ligne) {
         g.SetTextMatrix(ligne, 9, "=");
         Style(g, ligne, 9, AlignementCentreCentre);
+        // The prefixed names and symbols in 10 points: "yottamètre de colonne d'eau" and
+        // "daBTU/h" then hold on one line of their columns.
+        for (const int colonne : {6, 7, 11, 12}) {
+            Cellule(g, ligne, colonne);
+            g.SetCellFontSize(TaillePoliceUnités);
+        }
     }
     g.SetRow(0);
     g.SetCol(0);
@@ -231,9 +287,29 @@ void FeuilleConversion::Calcul()
         return u ? std::optional<double>(u->facteur) : std::nullopt;
     };
     const std::optional<double> facteurDe = facteur(Combo2.Choix());
-    const double x = LitNombre(AvecPoint(Text1));
+    const std::optional<double> facteurVers = facteur(vers);
     const int ligne = g.Row();
+    // Every value cell of the sheet but the one under the editor gets `texte`.
+    const auto remplit = [&](const std::string& texte) {
+        for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
+            if (r != ligne) g.SetTextMatrix(r, 8, texte);
+            g.SetTextMatrix(r, 10, texte);
+        }
+    };
+
+    // A value below or at 0 means something on a scale with an offset (degrees Celsius) only;
+    // elsewhere, as with no number at all, nothing is computed and no earlier conversion stays.
+    const ValeurÉditeur lu = LitÉditeur(Text1);
+    const bool échelleDécalée = facteurDe.value_or(0) == 0;
+    if (lu.genre == ValeurÉditeur::Genre::Aucune ||
+        (lu.genre == ValeurÉditeur::Genre::Nombre && !(lu.valeur > 0) && !échelleDécalée))
+        return remplit(std::string());
+    const std::string erreur(TexteErreurConversion);
+    if (lu.genre == ValeurÉditeur::Genre::HorsLimites) return remplit(erreur);
+
+    const double x = lu.valeur;
     const double u = ligne == LigneUnité ? x : x * std::pow(10.0, LitNombre(g.TextMatrix(ligne, 4)));
+    if (!std::isfinite(u) || (u == 0 && x != 0)) return remplit(erreur);
     g.SetTextMatrix(LigneUnité, 8, FormatInvariant(u));
 
     // Each prefix row reads the unit row back: the from-unit in its invariant form, the to-unit
@@ -242,21 +318,32 @@ void FeuilleConversion::Calcul()
     for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
         if (r == LigneUnité) continue;
         const double e = TexteEnNombre(g.TextMatrix(r, 4));
-        g.SetTextMatrix(r, 8, FormatGénéral(std::pow(10.0, -e) * valeurUnité, séparateurs.décimal));
+        g.SetTextMatrix(r, 8, TexteCalculé(std::pow(10.0, -e) * valeurUnité, valeurUnité != 0, séparateurs.décimal));
     }
 
-    const std::optional<double> facteurVers = facteur(vers);
+    // Between two units of factors above 0 the value is a ratio: 0 from a value that is not 0 is
+    // one below what a double holds. On a scale with an offset 0 is a temperature.
+    const bool rapport = facteurDe.value_or(0) > 0 && facteurVers.value_or(0) > 0;
     if (const std::optional<double> converti = ConvertitValeur(valeurUnité, facteurDe, facteurVers))
-        g.SetTextMatrix(LigneUnité, 10, FormatGénéral(*converti, séparateurs.décimal));
+        g.SetTextMatrix(LigneUnité, 10, TexteCalculé(*converti, rapport && valeurUnité != 0, séparateurs.décimal));
 
-    // A unit row that holds no number (never written) leaves the prefix rows empty.
-    const std::optional<double> valeurConvertie = NombreTapé(SansBlancs(g.TextMatrix(LigneUnité, 10)));
+    // A unit row that holds no number (never written) leaves the prefix rows empty. One beyond
+    // what a double holds: a ratio is converted row by row from the from-unit's prefix rows
+    // (a yotta of a huge value may still be a number); anything else is an error too.
+    const std::string ligneUnitéConvertie = g.TextMatrix(LigneUnité, 10);
+    const std::optional<double> valeurConvertie = NombreTapé(SansBlancs(ligneUnitéConvertie));
     for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
         if (r == LigneUnité) continue;
         const double e = TexteEnNombre(g.TextMatrix(r, 4));
-        g.SetTextMatrix(r, 10,
-                        valeurConvertie ? FormatGénéral(std::pow(10.0, -e) * *valeurConvertie, séparateurs.décimal)
-                                        : std::string());
+        std::string texte;
+        if (ligneUnitéConvertie == erreur) {
+            const double préfixée = std::pow(10.0, -e) * valeurUnité;
+            const std::optional<double> c = rapport ? ConvertitValeur(préfixée, facteurDe, facteurVers) : std::nullopt;
+            texte = c ? TexteCalculé(*c, préfixée != 0, séparateurs.décimal) : erreur;
+        } else if (valeurConvertie) {
+            texte = TexteCalculé(std::pow(10.0, -e) * *valeurConvertie, *valeurConvertie != 0, séparateurs.décimal);
+        }
+        g.SetTextMatrix(r, 10, texte);
     }
 }
 
@@ -264,6 +351,7 @@ std::optional<char32_t> FeuilleConversion::Text1_KeyPress(char32_t caractère)
 {
     if (caractère == 8) return caractère;
     if (caractère == U',') caractère = U'.';
+    if (caractère == U'\u2212') caractère = U'-';  // the typographic minus of some keyboards
     if (caractère == U'-' || caractère == U'.' || (caractère >= U'0' && caractère <= U'9')) return caractère;
     return std::nullopt;
 }
@@ -282,10 +370,7 @@ bool FeuilleConversion::Text1_KeyDown(int code)
     return true;
 }
 
-void FeuilleConversion::Text1_KeyUp()
-{
-    if (LitNombre(Text1) > 0) Calcul();
-}
+void FeuilleConversion::Text1_KeyUp() { Calcul(); }
 
 void FeuilleConversion::FlexGrid1_EnterCell() { Text1 = FlexGrid1_0.TextMatrix(FlexGrid1_0.Row(), 8); }
 
@@ -293,8 +378,8 @@ const std::vector<ÉtiquetteVerticale>& ÉtiquettesVerticales()
 {
     static const std::vector<ÉtiquetteVerticale> étiquettes = {
         {1255, 1510, 250, 850, 5, 800, "Symbole"},
-        {6170, 1510, 250, 850, 5, 800, "Symbole"},
-        {15230, 1510, 250, 850, 5, 800, "Symbole"},
+        {6830, 1510, 250, 850, 5, 800, "Symbole"},
+        {15130, 1510, 250, 850, 5, 800, "Symbole"},
         {140, 2600, 280, 2800, 15, 1980, "M u l t i p l e"},
         {140, 6000, 280, 2800, 15, 2400, "S o u s - M u l t i p l e"},
     };

@@ -26,6 +26,9 @@ constexpr int DernièreLignePréfixe = 23;
 // The height of a line of the sheet's font (Calibri 11.25) in the grid, in twips.
 constexpr int HauteurLigneCalibri11 = 315;
 
+// What a value cell shows when its value cannot be computed (beyond what a double holds).
+inline constexpr std::string_view TexteErreurConversion = "Erreur";
+
 // Key codes of the editor.
 constexpr int ToucheEntrée = 13;
 constexpr int ToucheEditeurHaut = 38;
@@ -59,17 +62,22 @@ public:
     void Combo3_Click(int index);
     // The names and symbols of the two units with every prefix, and the row-13 label.
     void TableauEcriture();
-    // Converts the editor's value (columns 8 and 10).
+    // Converts the editor's value (columns 8 and 10); a value that cannot be computed shows
+    // "Erreur", a value that means nothing in the from-unit (below or at 0 but on a scale with
+    // an offset, or no number) leaves the value cells empty.
     void Calcul();
 
     // ---- The editor and the sheet's events ----
-    // A character typed in the editor: what the editor receives ("," becomes "."), or nothing
-    // when the character is refused (anything but "-", ".", digits and Backspace).
+    // A character typed in the editor: what the editor receives ("," becomes ".", the
+    // typographic minus "-"), or nothing when the character is refused (anything but "-", ".",
+    // digits and Backspace).
     static std::optional<char32_t> Text1_KeyPress(char32_t caractère);
     // Down or Enter below row 23, Up above row 3: the editor's text goes into column 8 of its
     // row, the editor moves one row and takes that row's column 8. True when it moved.
     bool Text1_KeyDown(int code);
-    // Any key released: converts when the editor's value is above 0.
+    // Any key released: converts the editor's value when it is above 0, or any number on a
+    // scale with an offset (from degrees Celsius); otherwise empties the values, so that none
+    // of an earlier value stays beside the text typed.
     void Text1_KeyUp();
     // The current cell changed (mouse or keys): the editor takes column 8 of the new row.
     void FlexGrid1_EnterCell();

@@ -1,5 +1,6 @@
 #include "radiators/AideFeuille.h"
 
+#include "radiators/CalculRadiateurs.h"
 #include "radiators/FeuilleRadiateurs.h"
 #include "radiators/TarifsRecapitulation.h"
 #include "shared/FichiersTables.h"
@@ -122,6 +123,13 @@ void AideEnBasDePage(ContexteRadiateurs& r, int grille)
     Grille& f = r.Feuille();
     const bool redessin = f.Redraw();
     f.SetRedraw(false);
-    r.fenêtre.TextAide = TexteAideFeuille(r);
+    if (r.fenêtre.CalculImpossibleÀRappeler) {
+        // The refresh that closes the failed sizing's command leaves its reason in view, alone
+        // (below the cell's help it would sit out of sight); the next action's refresh replaces it.
+        r.fenêtre.CalculImpossibleÀRappeler = false;
+        r.fenêtre.TextAide = std::string(TexteCalculImpossible);
+    } else {
+        r.fenêtre.TextAide = TexteAideFeuille(r);
+    }
     f.SetRedraw(redessin);
 }

@@ -15,7 +15,8 @@
 std::string TexteAideFeuille(ContexteRadiateurs& r);
 
 // The sheet window's procedure: 0 rewrites the help line for the current cell, the sheet's drawing
-// suspended meanwhile; any other value (a sizing at work) leaves it as it is.
+// suspended meanwhile; any other value (a sizing at work) leaves it as it is. The first refresh
+// after a sizing found the radiator impossible keeps that sizing's reason as the help line.
 void AideEnBasDePage(ContexteRadiateurs& r, int grille);
 
 inline constexpr std::string_view AideLigneRadiateur =

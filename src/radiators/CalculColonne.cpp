@@ -1,6 +1,7 @@
 #include "radiators/CalculColonne.h"
 
 #include "calculation/Effacement.h"
+#include "radiators/CalculRadiateurs.h"
 #include "radiators/FeuilleRadiateurs.h"
 #include "shared/ChampsCellule.h"
 #include "shared/Hydraulique.h"
@@ -105,6 +106,20 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
     ModèleColonne modèle;
     if (!ChercheModèle(r.Catalogue(), typeCherché, modèle)) return IssueColonne::Interrompue;
 
+    const auto fin = [&](IssueColonne issue) {
+        f.SetRedraw(true);
+        r.fenêtres().AideEnBasDePage(0);
+        r.fenêtre.Text1.Visible = false;
+        return issue;
+    };
+
+    // Figures that give no emission law: the engineer is told before anything is written.
+    if (!(δnom > 0) || !(modèle.pnom > 0) || !(modèle.exposant > 0)) {
+        r.fenêtres().FeuillePremierPlan(false);
+        r.dialogues().MsgBox(std::string(MessageProblèmeCalcul), BoutonsMessage::OK, IcôneMessage::Critique, "Calorvane.");
+        return fin(IssueColonne::ProblèmeCalcul);
+    }
+
     // The count held within the model's range.
     if (nombre < modèle.nMini) nombre = modèle.nMini;
     if (nombre > modèle.nMaxi) nombre = modèle.nMaxi;
@@ -121,13 +136,6 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
     const double écart = δnom / std::pow(modèle.pnom / parÉlément, 1 / modèle.exposant);
     double tSortie = 2 * (ta + écart) - to;
     if (!std::isfinite(tSortie) || nombre <= 0) return IssueColonne::Interrompue;
-
-    const auto fin = [&](IssueColonne issue) {
-        f.SetRedraw(true);
-        r.fenêtres().AideEnBasDePage(0);
-        r.fenêtre.Text1.Visible = false;
-        return issue;
-    };
 
     if (tSortie >= to) {
         // Too small even with the water leaving as hot as it came.

@@ -12,6 +12,9 @@ enum class IssueColonne {
     Calculée,      // T, Débit and both Diamètre rows written
     Interrompue,   // a check failed, or the catalogue, the model or the figures do not allow it:
                    // nothing written after the count held (the current row shows the faulty row)
+    ProblèmeCalcul,  // the model's reference difference, emission or exponent is not positive:
+                     // "Problème de calcul, vérifier les données" (critical, "Calorvane."),
+                     // nothing written
     TropPetit,     // too small: the raise announced (DépartAugmenté), Modèle, T and Débit emptied
     DépartMaximal, // too small, and the supply would pass 100 °C: the calculation is stopped
                    // (ErreurCalcul), the balancing and settings buttons disabled

@@ -89,6 +89,7 @@ public:
 
     IssueDimensionnement Lance()
     {
+        r_.fenêtre.CalculImpossibleÀRappeler = false;
         r_.Récapitulation().Clear();
         for (int passe = 0;; ++passe) {
             bool encore = false;
@@ -120,7 +121,16 @@ private:
     {
         r_.fenêtres().FeuillePremierPlan(false);
         r_.fenêtre.TextAide = std::string(TexteCalculImpossible);
+        r_.fenêtre.CalculImpossibleÀRappeler = true;
+        EffaceValeursCalculées();
         return IssueDimensionnement::Impossible;
+    }
+    // A radiator that could not be sized shows none of the values computed for the radiator
+    // chosen before it in its column.
+    void EffaceValeursCalculées()
+    {
+        for (const int décalage : {DécalageT, DécalageDébit, DécalageEquilibrage, DécalageKV})
+            f_.SetTextMatrix(L_ + décalage, c_, "");
     }
 
     // One pass of the sizing, with the drop reduced by 2 °C a pass before it; `encore` when the
@@ -151,6 +161,8 @@ private:
         case LectureModèle::Absent: return Problème();
         case LectureModèle::Trouvé: break;
         }
+        // Figures that give no emission law: the formulas would size anything at all.
+        if (!(m.δnom > 0) || !(m.pnom > 0) || !(m.exposant > 0)) return Problème();
 
         // The count that gives the need with the water cooling from To to T.
         const double δlm = (to - t) / std::log((to - ta) / (t - ta));
@@ -170,7 +182,10 @@ private:
             const RéponseMessage réponse = r_.dialogues().MsgBox(
                 "Recalcul en réduisant la chute de température dans le radiateur, (" + FormatGénéral(réduite) + "°K)",
                 BoutonsMessage::OKAnnuler, IcôneMessage::Aucune, "Calorvane.");
-            if (réponse != RéponseMessage::OK) return IssueDimensionnement::Annulé;
+            if (réponse != RéponseMessage::OK) {
+                EffaceValeursCalculées();
+                return IssueDimensionnement::Annulé;
+            }
             r_.fenêtres().FeuillePremierPlan(true);
             encore = true;
             return IssueDimensionnement::Interrompu;

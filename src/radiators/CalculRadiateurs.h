@@ -13,9 +13,12 @@ enum class IssueDimensionnement {
     Dimensionné,     // Modèle, T, Débit and fields 52 to 54 written; the current row on Modèle
     Interrompu,      // a check sent the current row to the cell to mend, or the model has no
                      // height; nothing written
-    Impossible,      // too many elements even with the drop reduced: the help line says so
-    Annulé,          // the reduced-drop question answered otherwise than OK
-    ProblèmeCalcul,  // figures the formulas cannot use: the message, nothing written
+    Impossible,      // too many elements even with the drop reduced: the help line says so (and
+                     // its next refresh keeps it); T, Débit, Equilibrage and KV emptied
+    Annulé,          // the reduced-drop question answered otherwise than OK; T, Débit,
+                     // Equilibrage and KV emptied
+    ProblèmeCalcul,  // figures the formulas cannot use (a reference difference, an emission or an
+                     // exponent that is not positive among them): the message, nothing written
 };
 
 IssueDimensionnement CalculRadiateurs(ContexteRadiateurs& r);

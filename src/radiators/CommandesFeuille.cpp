@@ -73,8 +73,10 @@ IssueÉquilibrage ÉquilibrageHydraulique(ContexteRadiateurs& r, const PasseCalc
     passe.LectureRadiateurs(c);
     if (!v.CalculPossible) return IssueÉquilibrage::SansÉmetteur;
     passe.LectureRéseauxRadiateurs(c);
-    // The pass enables the toolbar itself when it reaches its end.
     if (!v.CalculPossible || c.état.PassageInterrompu) return IssueÉquilibrage::Interrompue;
+    // Whichever end the pass took (the sheet rebuilt after a change leaves the results sheet's
+    // button off), the balancing ends with every result of the toolbar open.
+    for (int bouton = 23; bouton <= 29; ++bouton) c.fenêtre.ActiveBouton(bouton, true);
     return IssueÉquilibrage::Terminée;
 }
 

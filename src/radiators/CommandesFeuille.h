@@ -18,7 +18,7 @@ enum class IssueÉquilibrage {
     SaisiesRefusées,  // the sheet is incomplete: MessageSaisieErronée shown
     SansÉmetteur,     // the count or the tracing of the radiators stopped (reported)
     Interrompue,      // a calculation already running, or the pass stopped before its end
-    Terminée,         // the pass ran to its end (it enabled the toolbar)
+    Terminée,         // the pass ran to its end; the toolbar's buttons 23 to 29 enabled
 };
 
 // The balancing button. The sheet checked (VérificationTableaux); an incomplete one gives

@@ -31,6 +31,9 @@ struct ÉtatFenêtreRadiateurs {
     int LigneEdition = 6;
     BoîteÉditionFeuille Text1;
     std::string TextAide;  // the help line under the sheet
+    // A sizing has just found the radiator impossible: the next refresh of the help line keeps
+    // its reason, the one after it writes the cell's help again.
+    bool CalculImpossibleÀRappeler = false;
     // The summary is being built: a second request is ignored and no sizing starts meanwhile.
     bool RécapitulationEnCours = false;
 

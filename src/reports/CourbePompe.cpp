@@ -14,8 +14,9 @@
 
 namespace {
 
-// Beyond this many samples or divisions the original 16-bit counters overflowed and the step was
-// skipped; lines closer than a thousandth of a pixel would only stall the window.
+// Beyond this many samples or divisions a step is skipped: a curve or grid that fine shows
+// nothing more on any screen or page, and lines closer than a thousandth of a pixel would only
+// stall the window.
 constexpr double CompteMaxi = 32767;
 
 bool Fini(double a) { return std::isfinite(a); }

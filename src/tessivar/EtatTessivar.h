@@ -161,6 +161,9 @@ public:
     int AjoutsEnCours = 0;
     int ListeTaillesFaite = 0;
     std::string RadiateurRetenu;
+    // The message of the last successful count (the radiator's size, price, content): what the
+    // message area says again after each "Calcul divers" that succeeds on that radiator.
+    std::string MessageDimensionnement;
     int IndiceCalcul = 0;
     CaractéristiquesModèle Modèle;
     ConditionsDimensionnement Conditions;
@@ -207,13 +210,19 @@ public:
     // nothing when the tooltip stays as it is (the same position as the previous move).
     std::optional<std::string> Picture3_MouseMove(double x, double y);
     PictureCourbe Picture3;  // the picture's size when the chart was last drawn
+    // Why the boxes as the last calculation left them give no curve, in the lines the chart
+    // shows in its place; nothing when they give one.
+    std::optional<std::vector<std::string>> RaisonSansCourbe() const;
 
 private:
     void MessageCritique(std::string_view texte) const;
     void SélectionneOption2(int index);
     bool OuvertureCalculDivers(bool montreSondrivel, bool optionsRésultats);
     void ListeTailles();
-    void HorsLimites();
+    // A "Calcul divers" without an answer: the message, and every result box emptied but the
+    // one the calculation reads as its input (the target room temperature of `CalculDébit`).
+    void HorsLimites(bool garderTextTa = false);
+    void RéussiteCalculDivers();
     std::string TexteRégional(double valeur, std::string_view masque) const;
     void DonnePotentiomètre(GroupeBoutons groupe, int index);
     void DéplacePotentiomètre(int valeur);

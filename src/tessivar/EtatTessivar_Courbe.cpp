@@ -116,9 +116,20 @@ void ÉtatTessivar::CourbeRégulation(Surface& picture, double décalageGauche, 
     const double P = LitNombre(TextEmission);
     const double n = LitNombre(Text1[10]);
     const double q = LitNombre(TextDébit);
-    // Curves only where every point exists: water warmer than the room, a flow, an exponent, a
-    // room warmer than the outside. Otherwise the frame, axes and grid stay alone.
-    if (!(T > Ta && To > Ta && q > 0 && n > 0 && Ta > Tex)) return;
+    // Curves only where every point exists: a result to start from, water warmer than the room,
+    // a flow, an exponent, a room warmer than the outside. Otherwise the frame, axes and grid
+    // stay with a word on why the chart holds no curve.
+    if (const std::optional<std::vector<std::string>> raison = RaisonSansCourbe()) {
+        const double xg = décalageGauche + 300;
+        const double hauteur = 250.0 * static_cast<double>(raison->size()) + 200;
+        picture.Line(xg, 450, W - 300, 450 + hauteur, CouleurSystèmeInfoFond, FormeLigne::BoîtePleine);
+        picture.DrawWidth(1);
+        picture.Line(xg, 450, W - 300, 450 + hauteur, CouleurBleue, FormeLigne::Boîte);
+        picture.ForeColor(CouleurBleue);
+        for (std::size_t k = 0; k < raison->size(); ++k)
+            Texte(picture, xg + 100, 550 + 250.0 * static_cast<double>(k), (*raison)[k]);
+        return;
+    }
 
     const double sx = (W - décalageGauche) / (Ta - Tex + 1);
     const double sy = (H - décalageBas - décalageHaut) / 100;
@@ -153,6 +164,35 @@ void ÉtatTessivar::CourbeRégulation(Surface& picture, double décalageGauche, 
     Texte(picture, x, 1150, "Référence : " + TextRadiateur);
     Texte(picture, x, 1350, "Exposant radiateur (m) : " + Text1[10]);
     Texte(picture, x, 1550, "Pente de régulation : " + TexteRégional((To - Ta) / (Ta - Tex), "#0.00"));
+}
+
+std::optional<std::vector<std::string>> ÉtatTessivar::RaisonSansCourbe() const
+{
+    const double Tex = LitNombre(TextTex);
+    const double Ta = LitNombre(TextTa);
+    const double To = LitNombre(TextTo);
+    const double T = LitNombre(TextT);
+    const double P = LitNombre(TextEmission);
+    const double n = LitNombre(Text1[10]);
+    const double q = LitNombre(TextDébit);
+    std::vector<std::string> lignes = {"Aucune courbe : "};
+    if (TextTa.empty() || TextT.empty() || TextEmission.empty() || TextDébit.empty() || !(P > 0)) {
+        lignes[0] += "le dernier calcul n'a pas donné de résultat.";
+        // What the message area said of that calculation, its first line.
+        const std::string premièreLigne = Text2.substr(0, Text2.find('\r'));
+        if (!premièreLigne.empty() && Text2 != MessageDimensionnement) lignes.push_back(premièreLigne);
+    } else if (!(Ta > Tex)) {
+        lignes[0] += "la température ambiante n'est pas au-dessus de la température extérieure.";
+    } else if (!(T > Ta && To > Ta)) {
+        lignes[0] += "l'eau n'est pas plus chaude que la pièce.";
+    } else if (!(q > 0)) {
+        lignes[0] += "le débit d'eau est nul.";
+    } else if (!(n > 0)) {
+        lignes[0] += "l'exposant du radiateur manque.";
+    } else {
+        return std::nullopt;
+    }
+    return lignes;
 }
 
 std::optional<std::string> ÉtatTessivar::Picture3_MouseMove(double x, double y)

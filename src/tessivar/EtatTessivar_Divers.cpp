@@ -62,11 +62,21 @@ const std::vector<Visibilité> DispositionCalculDivers = {
 
 }  // namespace
 
-void ÉtatTessivar::HorsLimites()
+void ÉtatTessivar::HorsLimites(bool garderTextTa)
 {
     Text2 = std::string(TexteHorsLimites);
     TextEmission.clear();
     TextDébit.clear();
+    TextT.clear();
+    if (!garderTextTa) TextTa.clear();
+    CelluleDeltaT.clear();
+    CalculEnCours = false;
+}
+
+void ÉtatTessivar::RéussiteCalculDivers()
+{
+    // No "Calcul hors limites." of an earlier run stays above these results.
+    Text2 = MessageDimensionnement;
     CalculEnCours = false;
 }
 
@@ -163,7 +173,9 @@ void ÉtatTessivar::CalculTa()
     TextChute = TexteBoîte(To - T, "###0.0");
     TextT = TexteBoîte(T, "###0.0");
     CelluleDeltaT = std::string(CaractèreDelta) + "T = " + TexteBoîte(*écart, "#0.0") + " K";
-    CalculEnCours = false;
+    // The flow this calculation works with, that of the count, in place of any flow chosen before.
+    TextDébit = TexteBoîte(d.DébitRetenu, "##,###,##0.0");
+    RéussiteCalculDivers();
 }
 
 void ÉtatTessivar::CalculDébit()
@@ -179,24 +191,24 @@ void ÉtatTessivar::CalculDébit()
     const Coefficients k = CoefficientsDe(d, Tex);
     const double R = (Tat - Tex) / (d.ToRetenue - Tat);
     if (!k.valides || d.ToRetenue == Tat || R == 0) {
-        return HorsLimites();
+        return HorsLimites(true);
     }
     const double q = k.G * k.K / (2 * c * (k.K / R - k.G));
     // No flow, or none that a radiator can take: the target is out of the radiator's reach.
     if (!std::isfinite(q) || q <= 0) {
-        return HorsLimites();
+        return HorsLimites(true);
     }
     const double T = To - k.G * (Tat - Tex) / (1.163 * q);
     const std::optional<double> écart = ÉcartLogarithmique(To, T, Tat);
     if (!std::isfinite(T) || T < Tat || T > To || !écart) {
-        return HorsLimites();
+        return HorsLimites(true);
     }
     TextDébit = TexteBoîte(q, "####0");
     TextT = TexteBoîte(T, "###0.0");
     TextEmission = Format(1.163 * q * (To - T), "#####");
     CelluleDeltaT = std::string(CaractèreDelta) + "T = " + TexteBoîte(*écart, "#0.0") + " K";
     TextChute = TexteBoîte(To - T, "###0.0");
-    CalculEnCours = false;
+    RéussiteCalculDivers();
 }
 
 void ÉtatTessivar::CalculTo()
@@ -237,5 +249,5 @@ void ÉtatTessivar::CalculTo()
     CelluleDeltaT = std::string(CaractèreDelta) + "T = " + TexteBoîte(*écart, "#0.0") + " K";
     TextEmission = Format((To - LitNombre(TextT)) * LitNombre(TextDébit) * c, "######");
     TextTa = TexteBoîte(Ta, "##0.0");
-    CalculEnCours = false;
+    RéussiteCalculDivers();
 }

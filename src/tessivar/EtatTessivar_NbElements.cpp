@@ -106,42 +106,40 @@ void ÉtatTessivar::CalculNbEléments()
     PanneauActif = true;
 
     if (ChargementCatalogue) return;
-    const double Φ = LitNombre(TextDéper);
-    if (Φ <= 0) return;
-    if (Combo2.empty() || Combo1.empty()) return;
-    const double Ta = LitNombre(TextTaCalcul);
-    if (Ta == 0) return;
-    const double To = LitNombre(TextTo);
-    if (To == 0) return;
-    double T = To - LitNombre(TextChute);
-    if (T <= 0) return;
-
-    RechercheModèle(Combo1);
-    const CaractéristiquesModèle& m = Modèle;
-    // A model without its reference values cannot be sized; as read they would divide by zero.
-    if (!(m.DeltaTRéférence > 0) || !(m.EmissionRéférence > 0) || !(m.Exposant > 0)) {
-        Text2 = std::string(TexteCatalogueIncomplet);
-        return;
-    }
-
-    if (T <= Ta) {
-        Text2 = TempératureTropBasse();
-        CelluleDeltaT.clear();
-        return;
-    }
-
-    const double écart = ÉcartLogarithmique(To, T, Ta);
-    const double émissionElément = m.EmissionRéférence * std::pow(écart / m.DeltaTRéférence, m.Exposant);
-    std::string N = NombreBrut(Φ / émissionElément, m.NbMini);
-    if (LitNombre(N) > m.NbMaxi) {
-        Text2 = PertesTropImportantes();
+    // A count that cannot be made leaves no result of an earlier one on screen: the boxes are
+    // emptied and the message area says why (nothing when an input is missing).
+    const auto échec = [this](std::string message) {
+        Text2 = std::move(message);
+        TextT.clear();
         TextTa.clear();
         TextEmission.clear();
         TextDébit.clear();
         TextRadiateur = "Radiateur";
         CelluleDeltaT.clear();
-        return;
-    }
+    };
+    const double Φ = LitNombre(TextDéper);
+    if (Φ <= 0) return échec({});
+    if (Combo2.empty() || Combo1.empty()) return échec({});
+    const double Ta = LitNombre(TextTaCalcul);
+    if (Ta == 0) return échec({});
+    const double To = LitNombre(TextTo);
+    if (To == 0) return échec({});
+    double T = To - LitNombre(TextChute);
+    // Water that leaves at 0 °C or below: the inlet temperature is too low for this drop.
+    if (T <= 0) return échec(TempératureTropBasse());
+
+    RechercheModèle(Combo1);
+    const CaractéristiquesModèle& m = Modèle;
+    // A model without its reference values cannot be sized; as read they would divide by zero.
+    if (!(m.DeltaTRéférence > 0) || !(m.EmissionRéférence > 0) || !(m.Exposant > 0))
+        return échec(std::string(TexteCatalogueIncomplet));
+
+    if (T <= Ta) return échec(TempératureTropBasse());
+
+    const double écart = ÉcartLogarithmique(To, T, Ta);
+    const double émissionElément = m.EmissionRéférence * std::pow(écart / m.DeltaTRéférence, m.Exposant);
+    std::string N = NombreBrut(Φ / émissionElément, m.NbMini);
+    if (LitNombre(N) > m.NbMaxi) return échec(PertesTropImportantes());
     N = NombreFabriqué(N, m.PrixElément);
     const double nombre = LitNombre(N);
 
@@ -151,11 +149,7 @@ void ÉtatTessivar::CalculNbEléments()
     T = Ta + 0.1;
     while (!(ÉcartLogarithmique(To, T, Ta) >= écartRequis)) {
         T += 0.1;
-        if (To - T < 0.05 || !std::isfinite(écartRequis)) {
-            Text2 = TempératureTropBasse();
-            CelluleDeltaT.clear();
-            return;
-        }
+        if (To - T < 0.05 || !std::isfinite(écartRequis)) return échec(TempératureTropBasse());
     }
 
     TextRadiateur = N + " - " + Combo1;
@@ -182,6 +176,7 @@ void ÉtatTessivar::CalculNbEléments()
     CelluleDeltaT = std::string(CaractèreDelta) + "T = " + TexteRégional(écartRequis, "#0.0") + " K";
 
     RadiateurRetenu = TextRadiateur;
+    MessageDimensionnement = Text2;
     Conditions.ToRetenue = LitNombre(TextTo);
     Conditions.TRetenue = LitNombre(TextT);
     Conditions.TaRetenue = LitNombre(TextTaCalcul);

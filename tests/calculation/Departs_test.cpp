@@ -241,6 +241,11 @@ TEST_F(Départs, DébitsÉgauxVenuDEnHautLaBrancheEstLeTube1)
     for (const auto& [cellule, k, débit] : std::vector<std::tuple<CelluleDessin, int, const char*>>{
              {{10, 3}, 3, "100"}, {{10, 4}, 1, "100"}, {{10, 4}, 3, "100"}, {{10, 5}, 1, "100"}})
         EcritChamp(g, cellule.colonne, cellule.ligne, DébitTube(k), débit);
+    // Each tube of the tee told apart by its size and its outlet temperature.
+    EcritChamp(g, 10, 4, DésignationTube(1), "T1");
+    EcritChamp(g, 10, 4, DésignationTube(3), "T3");
+    EcritChamp(g, 10, 4, TempératureSortieTube(1), "59.5");
+    EcritChamp(g, 10, 4, TempératureSortieTube(3), "58.25");
     b.état->CheminsRadiateurs = {"", "10§06§10§05§10§04§10§3§"};
     b.état->NuméroRéseau = b.état->NombreRadiateurs = 1;
     ConstruitFeuille(Feuille(), 0);
@@ -251,5 +256,9 @@ TEST_F(Départs, DébitsÉgauxVenuDEnHautLaBrancheEstLeTube1)
     EXPECT_EQ(Feuille().TextMatrix(5, 1), "C10:L4");
     EXPECT_EQ(Feuille().TextMatrix(4, 11), Format(LitNombre(LitChamp(g, 10, 4, TempératureSortieTube(1))), "##0.000"))
         << "la première ligne est le tube 1";
+    EXPECT_EQ(Feuille().TextMatrix(4, 4), "T1");
+    EXPECT_EQ(Feuille().TextMatrix(4, 11), "59.500");
+    EXPECT_EQ(Feuille().TextMatrix(5, 4), "T3") << "la seconde ligne est le tube 3";
+    EXPECT_EQ(Feuille().TextMatrix(5, 11), "58.250");
     EXPECT_EQ(Feuille().TextMatrix(6, 1), "C10:L5");
 }

@@ -88,6 +88,24 @@ TEST(EquilibrageVanne, TroisCircuitsTriésEtLeurVannes)
     EXPECT_EQ(s(b + 1, 39), "1.4");
 }
 
+TEST(EquilibrageVanne, DesTotauxÉgauxNeSontJamaisÉchangés)
+{
+    // The exchange sort moves a circuit only for a strictly larger total: the heaviest comes
+    // first by taking the first circuit's place, the circuits of equal totals keep their places.
+    Feuille s;
+    const int a = s.Circuit({{"C10:L10", "100", "150", "", "", ""}, {"C11:L10", "100", "50", "", "", ""}});
+    const int b = s.Circuit({{"C20:L10", "100", "200", "", "", ""}});
+    const int c = s.Circuit({{"C30:L10", "100", "300", "", "", ""}});
+    const int d = s.Circuit({{"C40:L10", "100", "120", "", "", ""}, {"C41:L10", "100", "80", "", "", ""}});
+    double plusGrand = 0;
+    EquilibrageVanne(s.f, plusGrand);
+    const std::vector<std::pair<std::string, int>> attendu = {{"300.0", c}, {"200.0", b}, {"200.0", a}, {"200.0", d}};
+    for (std::size_t i = 0; i < attendu.size(); ++i) {
+        EXPECT_EQ(s(2 + static_cast<int>(i), 42), attendu[i].first) << i;
+        EXPECT_EQ(s(2 + static_cast<int>(i), 43), std::to_string(attendu[i].second)) << i;
+    }
+}
+
 TEST(EquilibrageVanne, UneVanneCommuneÀDeuxCircuitsEstCopiée)
 {
     // The same valve (cell C40:L10, tube 1) on both circuits; the first row of it in the sheet

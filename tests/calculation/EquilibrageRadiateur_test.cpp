@@ -135,7 +135,7 @@ TEST_F(Équilibrage, CataloguesIntrouvables)
     Équilibre();
     EXPECT_EQ(Colonne(35), "0.0");
     EXPECT_EQ(Colonne(36), "64.0");
-    EXPECT_EQ(Messages(), std::vector<std::string>(2, std::string(MessageRadiateurHorsTarif)));
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(MessageRadiateurHorsTarif)}) << "once for the radiator";
     EXPECT_EQ(b.Messages()[0].titre, "Calorvane.");
     EXPECT_EQ(b.Messages()[0].icône, IcôneMessage::Critique);
     // A brand that would lead out of the folder reads as a missing catalogue.
@@ -143,7 +143,7 @@ TEST_F(Équilibrage, CataloguesIntrouvables)
     b.ports.dialogues.messages.clear();
     Équilibre();
     EXPECT_EQ(Colonne(36), "64.0");
-    EXPECT_EQ(b.Messages().size(), 2u);
+    EXPECT_EQ(b.Messages().size(), 1u);
 }
 
 TEST_F(Équilibrage, UnPrixHorsTarifEstSignaléEtLeCalculContinue)
@@ -152,8 +152,13 @@ TEST_F(Équilibrage, UnPrixHorsTarifEstSignaléEtLeCalculContinue)
     Organes(200);
     b.Radiateur(x, y, Pièce::RadiateurBas, "200");
     Équilibre();
-    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(MessageRadiateurHorsTarif)}) << "une fois par champ fautif";
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(MessageRadiateurHorsTarif)});
     EXPECT_EQ(Colonne(35), "493.8");
+    // Neither of its two prices in the tariff: still one message for the radiator.
+    b.Radiateurs({BancÉquilibrage::Modèle("600", "2.5", "", "")});
+    b.ports.dialogues.messages.clear();
+    Équilibre();
+    EXPECT_EQ(Messages(), std::vector<std::string>{std::string(MessageRadiateurHorsTarif)});
 }
 
 TEST_F(Équilibrage, LeModèleSeTrouveParSonTypeSeulement)

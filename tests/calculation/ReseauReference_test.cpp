@@ -2,7 +2,8 @@
 // program: tests/data/reference/reseau_deux_radiateurs.py derives them from the hydraulic rules
 // (fluid table, pipe table, Colebrook, Kv losses, balancing against 1.1 × the index circuit) and
 // writes reseau_deux_radiateurs.txt beside it, which this test reads. The network: two radiators
-// on a tee, pipes and an elbow, real flows 100 and 150 kg/h, water at 60 °C.
+// on a tee, pipes and an elbow, real flows 100 and 150 kg/h, water at 60 °C, a network balancing
+// valve on the pipe of the lighter circuit.
 //
 // Tolerance: every text the script can produce is compared exactly (masks included); the
 // unrounded figures it also gives (J, dynamic pressure, Kv) must lie within half a unit of the
@@ -68,6 +69,10 @@ TEST(RéseauRéférence, DeuxRadiateursSurUnTéCommeLeCalculIndépendant)
         EcritChamp(d, r.colonne, r.ligne, RobinetChoisi, "00");
         EcritChamp(d, r.colonne, r.ligne, RaccordChoisi, "00");
     }
+    // The network balancing valve on the pipe next to radiator G.
+    const CelluleDessin vanne = s.Cellule('-');
+    ASSERT_EQ(RéférenceCellule(vanne.colonne, vanne.ligne), "C96:L91");
+    EcritChamp(d, vanne.colonne, vanne.ligne, DzétaTube(1), "0;0;0;1");
     // Valve fully open (setting 10) Kv 0.9, outlet fitting Kv 1.5, in the branch size of the flows.
     const std::string branche = b.Branche(100);
     ASSERT_EQ(branche, b.Branche(150));
@@ -82,6 +87,7 @@ TEST(RéseauRéférence, DeuxRadiateursSurUnTéCommeLeCalculIndépendant)
     ASSERT_FALSE(b.v().ErreurCalcul);
 
     const Grille& f = b.état->FeuilleRésultats;
+    int réglages = 0;
     for (const auto& [nom, débit] : débits) {
         const CelluleDessin rad = s.Cellule(nom);
         int l0 = 0;
@@ -106,6 +112,16 @@ TEST(RéseauRéférence, DeuxRadiateursSurUnTéCommeLeCalculIndépendant)
             EXPECT_EQ(f.TextMatrix(l, 24), e["aller"]) << où;
             EXPECT_EQ(f.TextMatrix(l, 33), e["retour"]) << où;
             EXPECT_EQ(f.TextMatrix(l, 34), e["AR"]) << où;
+            if (e.count("reglage") != 0) {
+                // The network balancing valve: the pressure it throttles and its Kv.
+                ++réglages;
+                EXPECT_EQ(f.TextMatrix(l, 41), "1") << où;
+                EXPECT_EQ(f.TextMatrix(l, 36), e["reglage"]) << où;
+                EXPECT_EQ(f.TextMatrix(l, 39), e["kv_reglage"]) << où;
+                EXPECT_NEAR(LitNombre(f.TextMatrix(l, 39)), LitNombre(e["kv_reglagebrut"]), 0.05) << où;
+            } else if (sections > 0) {
+                EXPECT_EQ(f.TextMatrix(l, 39), "") << où;
+            }
         }
         ASSERT_GE(sections, 5) << nom;
         auto& c = ref[std::string(1, nom)];
@@ -124,6 +140,7 @@ TEST(RéseauRéférence, DeuxRadiateursSurUnTéCommeLeCalculIndépendant)
         EXPECT_EQ(LitChamp(d, rad.colonne, rad.ligne, DébitCircuit), "250") << nom << " : le débit du tronc";
         EXPECT_EQ(LitChamp(d, rad.colonne, rad.ligne, DébitRéelRadiateur), débit) << nom;
     }
+    EXPECT_EQ(réglages, 1) << "la vanne d'équilibrage de réseau";
     // The heat lost by the first supply section, from its two temperatures.
     const int l = 3;
     ASSERT_EQ(f.TextMatrix(l, 10), "59.332");

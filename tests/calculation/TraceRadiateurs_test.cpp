@@ -2,9 +2,12 @@
 
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"
+#include "socle/ChampsFichier.h"
 #include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +163,32 @@ TEST_F(Traçage, UneMarcheQuiNePeutPasContinuerEstSignaléeUneFois)
                   " ")
             << c.nom << " : résultats effacés";
     }
+}
+
+TEST_F(Traçage, UnAnneauArrêteLaMarcheÀSaPremièreJonction)
+{
+    // A closed ring of pipes under the radiator, a tee of the ring leading down to the origin:
+    // every junction of the ring waits for a branch that only the ring itself could feed. The walk
+    // ends at the first one; nothing goes round the ring, nothing reaches the origin.
+    ASSERT_TRUE(b.Dessine({" H ",  //
+                           "r^7",  //
+                           "| |",  //
+                           ">-J",  //
+                           "|  ",  //
+                           "O  "},
+                          s));
+    Trace();
+    EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    EXPECT_TRUE(b.v().CalculPossible);
+    const CelluleDessin té = s.Cellule('^');
+    EXPECT_EQ(Champ(té, DébitTube(1)), Champ(s.Cellule('H'), DébitRadiateur)) << "la branche arrivée";
+    for (const int k : {2, 4}) EXPECT_TRUE(SansBlancs(Champ(té, DébitTube(k))).empty()) << k;
+    for (const char c : {'r', '7', '|', '-', 'J', '>'})
+        for (int k = 1; k <= 4; ++k) EXPECT_TRUE(SansBlancs(Champ(s.Cellule(c), DébitTube(k))).empty()) << c << " tube " << k;
+    EXPECT_TRUE(SansBlancs(Champ(s.Origine, DébitTube(1))).empty());
+    EXPECT_EQ(std::count(b.fenêtre.journal.begin(), b.fenêtre.journal.end(), "AffichageVertical"), 1)
+        << "le seul effacement : aucune marche n'a atteint l'origine";
+    AucuneFicheHorsDessin();
 }
 
 TEST_F(Traçage, SansRadiateur)

@@ -97,7 +97,8 @@ TEST(Calculatrice, CeQuiNePeutÊtreCalculéRevientTelQueTapéAprèsSonMessage)
         {"1,2,3", "1,2,3", {Expression}},
         {"1.2.3", "1.2.3", {Expression}},
         {",,", ",,", {Expression}},
-        // As written this one loops for ever: one message, and the text as typed.
+        // "++" cannot be reduced: a reduction that kept trying would never end; one message, and
+        // the text as typed.
         {"3-5++", "3-5++", {Addition}},
         {"2+", "2+", {}},
         {"2*", "2*", {}},

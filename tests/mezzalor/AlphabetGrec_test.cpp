@@ -12,7 +12,8 @@ TEST(AlphabetGrec, VingtQuatreLettresEtSigmaSansSigma1)
     EXPECT_EQ(g.Rows(), 25);
     EXPECT_EQ(g.Cols(), 15);
     EXPECT_EQ(g.FixedRows(), 0);
-    EXPECT_EQ(g.ColWidth(5), 8000);
+    EXPECT_EQ(g.ColWidth(5), 9300);
+    EXPECT_EQ(g.ColWidth(1), 1250);
     EXPECT_EQ(g.FontName(), "Calibri");
     EXPECT_EQ(g.FontSize(), 12);
     const std::vector<std::string> entêtes = {"Nom", "Majuscule", "Alt +", "Minuscule", "Alt +",

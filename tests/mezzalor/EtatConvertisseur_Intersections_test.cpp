@@ -65,6 +65,11 @@ TEST_F(Intersections, DeuxSegmentsAuDépart)
     EXPECT_TRUE(état.FlexGrid1_2.Style(1, 0).gras);
     EXPECT_EQ(état.FlexGrid1_2.Style(2, 0).texte, CouleurBleue);
     EXPECT_EQ(état.FlexGrid1_2.Style(9, 1).texte, CouleurViolette);
+    // The intersection's values bold, their labels not.
+    for (int ligne : {8, 9}) {
+        EXPECT_TRUE(état.FlexGrid1_2.Style(ligne, 1).gras) << ligne;
+        EXPECT_FALSE(état.FlexGrid1_2.Style(ligne, 0).gras) << ligne;
+    }
     EXPECT_EQ(état.FlexGrid1_2.Row(), 20);
     EXPECT_FALSE(état.Command1Visible);
     EXPECT_TRUE(état.Text3Indication);

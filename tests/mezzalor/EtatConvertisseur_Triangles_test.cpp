@@ -192,7 +192,7 @@ TEST_F(Triangles, QuelconqueImpossibleRestaure)
     const std::initializer_list<std::pair<int, const char*>> saisies[] = {
         {{30, "1"}, {31, "1"}, {32, "5"}},
         {{44, "2"}, {45, "3"}, {46, "90"}},
-        {{37, "4"}, {38, "100"}, {39, "100"}},  // as written: C -20.00, c -1.39, S -2.74
+        {{37, "4"}, {38, "100"}, {39, "100"}},  // A + B past 180°: the formulas give C -20.00, c -1.39, S -2.74
         {{51, "1e308"}, {52, "1e308"}, {53, "1e308"}},
     };
     for (const auto& s : saisies) {
@@ -214,15 +214,64 @@ TEST_F(Triangles, RésultatTapéRefaitLesGenresEtSeSauve)
     EXPECT_EQ(état.SaisiesPrécédentes[5], "7");
 }
 
+// The start-up texts show the user's decimal separator, as the results written over them do:
+// one separator on the sheets.
+TEST(TrianglesSéparateur, LesTextesDeDépartPrennentLeSéparateurDuBureau)
+{
+    PortsFactices faux;
+    InstallationPorts installation{faux.ports()};
+    ÉtatConvertisseur état;
+    état.séparateurs.décimal = ",";
+    état.InitialisationFigures();
+    for (int i = 0; i < NombreBoîtesTriangles; ++i)
+        EXPECT_EQ(état.Text2[static_cast<std::size_t>(i)].find('.'), std::string::npos) << i;
+    EXPECT_EQ(état.Text2[0], "4,00");
+    EXPECT_EQ(état.Text2[2], "3,00");
+    EXPECT_EQ(état.Text2[31], "3,00");
+    EXPECT_EQ(état.SaisiesPrécédentes, état.Text2);
+    état.ÉcritText2(0, "10");
+    EXPECT_EQ(état.Text2[2], "7,50");
+    EXPECT_TRUE(faux.dialogues.messages.empty());
+}
+
+// Signs alone and negative values in a known box, the typographic minus included: refused
+// without a message, nothing solved, the saved texts unchanged.
+TEST_F(Triangles, ValeursNégativesRefuséesSansRien)
+{
+    for (const char* texte : {"-", "-0", "-10", "\xE2\x88\x92" "10"}) {
+        for (const int boîte : {0, 1, 24, 30}) {
+            faux.dialogues.messages.clear();
+            const auto acceptées = état.SaisiesPrécédentes;
+            const auto avant = état.Text2;
+            état.ÉcritText2(boîte, texte);
+            EXPECT_TRUE(faux.dialogues.messages.empty()) << texte << " " << boîte;
+            EXPECT_EQ(état.SaisiesPrécédentes, acceptées) << texte << " " << boîte;
+            for (int i = 0; i < NombreBoîtesTriangles; ++i) {
+                if (i != boîte) {
+                    EXPECT_EQ(état.Text2[static_cast<std::size_t>(i)], avant[static_cast<std::size_t>(i)]) << texte;
+                }
+            }
+            état.ÉcritText2(boîte, avant[static_cast<std::size_t>(boîte)]);
+        }
+    }
+}
+
 TEST_F(Triangles, ValeursExtrêmes)
 {
-    for (const char* texte : {"1e-320", "1e308"}) {
-        faux.dialogues.messages.clear();
-        Saisit({{18, texte}, {19, texte}});
-        // Either solved with what a double holds, or refused with the message: never a box
-        // showing a value that is not a number.
-        for (const std::string& t : état.Text2) EXPECT_EQ(t.find("Erreur"), std::string::npos) << texte;
-    }
+    // Sides of 1e-320 are below what the figure can be scaled by: refused with the message, the
+    // boxes back to their last accepted texts.
+    faux.dialogues.messages.clear();
+    const auto acceptées = état.SaisiesPrécédentes;
+    Saisit({{18, "1e-320"}, {19, "1e-320"}});
+    ASSERT_EQ(faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(faux.dialogues.messages[0].texte, "Valeur saisie impossible.");
+    EXPECT_EQ(état.Text2, acceptées);
+    // Sides of 1e308 are solved with what a double holds: c² is beyond it, so refused too.
+    faux.dialogues.messages.clear();
+    Saisit({{18, "1e308"}, {19, "1e308"}});
+    ASSERT_EQ(faux.dialogues.messages.size(), 1u);
+    EXPECT_EQ(état.Text2, acceptées);
+    for (const std::string& t : état.Text2) EXPECT_EQ(t.find("Erreur"), std::string::npos);
     faux.dialogues.messages.clear();
     Saisit({{18, "1e308"}, {19, "1"}});
     EXPECT_EQ(faux.dialogues.messages.size(), 1u);  // c² beyond doubles

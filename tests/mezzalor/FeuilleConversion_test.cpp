@@ -1,12 +1,14 @@
 #include "mezzalor/FeuilleConversion.h"
 
 #include "socle/Cp1252.h"
+#include "socle/FormatNombres.h"
 #include "socle/DossierTemporaire.h"
 #include "socle/SurfaceEnregistree.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -97,7 +99,7 @@ TEST_F(Conversion, TempératuresAvecDécalage)
     EXPECT_EQ(Cel(10, 10), "0.29315");
     Choisit(1, 0);
     Tape(LigneUnité, "293.15");
-    EXPECT_EQ(Cel(LigneUnité, 10), "20");  // as written: 0 whatever the value
+    EXPECT_EQ(Cel(LigneUnité, 10), "20");  // an offset unit: a ratio to its factor 0 would give 0
     f.séparateurs.décimal = ",";
     Choisit(0, 1);
     Tape(LigneUnité, "20");
@@ -186,7 +188,13 @@ TEST_F(Conversion, Feuille)
     EXPECT_TRUE(g.Style(0, 14).gras);
     EXPECT_EQ(g.Style(17, 4).taille, 8);
     EXPECT_EQ(g.Style(17, 3).alignement, AlignementDroiteBas);
-    EXPECT_EQ(g.ColWidth(8), 3000);
+    // The values' columns give room to the prefixed names and symbols; the sheet keeps its width.
+    EXPECT_EQ(g.ColWidth(8), 2250);
+    EXPECT_EQ(g.ColWidth(6), 2700);
+    EXPECT_EQ(g.ColWidth(12), 850);
+    int largeur = 0;
+    for (int c = 0; c < 15; ++c) largeur += g.ColWidth(c);
+    EXPECT_EQ(largeur, 15560);
     EXPECT_TRUE(g.ColonneMasquée(13));
     EXPECT_EQ(g.RowHeight(0), 340);
     EXPECT_EQ(g.RowHeight(1), 600);
@@ -246,14 +254,104 @@ TEST_F(Conversion, ClicSurUnEntêteChargeSaColonne8)
 
 TEST_F(Conversion, LesTouchesNeConvertissentQuUneValeurPositive)
 {
+    // Nothing converted, and nothing of the conversion before beside the text.
     for (const char* texte : {"", "0", "-3", ".", "-"}) {
         Tape(LigneUnité, "7");
         f.Text1 = texte;
         f.Text1_KeyUp();
-        EXPECT_EQ(Cel(LigneUnité, 8), " 7") << texte;
+        EXPECT_EQ(Cel(LigneUnité, 10), "") << texte;
+        EXPECT_EQ(Cel(10, 8), "") << texte;
+        EXPECT_EQ(Cel(10, 10), "") << texte;
     }
     Tape(LigneUnité, "1e5");
     EXPECT_EQ(Cel(LigneUnité, 8), " 100000");
+}
+
+// Every value of the sheet is computed from the typed one, or shows "Erreur" when a double
+// cannot hold it: never 0 or another number in its place. Typed digit by digit up to 320 "9"s,
+// and as exponents beyond either end.
+TEST_F(Conversion, UneValeurQuiNePeutÊtreCalculéeMontreErreur)
+{
+    Choisit(0, 1);  // u1 to u100: the value times 100
+    const auto vérifie = [&](const std::string& texte, double valeur, bool horsLimites) {
+        for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
+            const double e = r == LigneUnité ? 0 : TexteEnNombre(Cel(r, 4));
+            const double de = valeur * std::pow(10.0, -e);
+            const double vers = de * 100;
+            for (const auto& [colonne, attendue] : {std::pair{8, de}, std::pair{10, vers}}) {
+                if (r == LigneUnité && colonne == 8) continue;  // under the editor
+                const std::string cel = Cel(r, colonne);
+                if (horsLimites || !std::isfinite(attendue) || (attendue == 0 && valeur != 0)) {
+                    EXPECT_EQ(cel, "Erreur") << texte.size() << " " << r << " " << colonne;
+                } else {
+                    const std::optional<double> lue = NombreTapé(cel);
+                    ASSERT_TRUE(lue) << texte.size() << " " << r << " " << colonne << " " << cel;
+                    EXPECT_NEAR(*lue / attendue, 1, 1e-12) << texte.size() << " " << r << " " << colonne;
+                }
+            }
+        }
+    };
+    f.FlexGrid1_0.SetRow(LigneUnité);
+    f.FlexGrid1_EnterCell();
+    f.Text1.clear();
+    for (int n = 1; n <= 320; ++n) {
+        f.Text1 += '9';
+        f.Text1_KeyUp();
+        const double valeur = LitNombre(f.Text1);
+        vérifie(f.Text1, valeur, valeur == 0);
+    }
+    for (const char* texte : {"1e400", "1e-400", "-1e400", "9e307"}) {
+        Tape(LigneUnité, texte);
+        const double valeur = LitNombre(texte);
+        vérifie(texte, valeur, valeur == 0 || valeur < 0);
+    }
+    // Beyond the range once the row's prefix is applied: 1e300 yotta is 1e324 of the unit,
+    // 1e-300 yocto 1e-324.
+    for (const auto& [ligne, texte] : {std::pair{3, "1e300"}, std::pair{23, "1e-300"}}) {
+        Tape(ligne, texte);
+        for (int r = PremièreLignePréfixe; r <= DernièreLignePréfixe; ++r) {
+            if (r != ligne) {
+                EXPECT_EQ(Cel(r, 8), "Erreur") << texte << " " << r;
+            }
+            EXPECT_EQ(Cel(r, 10), "Erreur") << texte << " " << r;
+        }
+    }
+}
+
+// A value below 0: as typed on a scale with an offset (degrees Celsius), elsewhere nothing
+// computed; in no case the conversion of the value before.
+TEST_F(Conversion, ValeursNégatives)
+{
+    struct Cas {
+        int quantité, de, vers;
+        std::string texte;
+        std::string attendue;  // the unit row's converted value; "" when nothing is computed
+    };
+    const std::string moinsTypographique = "\xE2\x88\x92" "10";
+    const Cas cas[] = {
+        {1, 0, 1, "-10", "263.15"},     {1, 0, 1, moinsTypographique, "263.15"},
+        {1, 0, 1, "-0", "273.15"},      {1, 0, 1, "-", ""},
+        {1, 0, 1, "-300", "-26.85"},    {1, 1, 0, "-10", ""},
+        {0, 0, 1, "-10", ""},           {0, 0, 1, moinsTypographique, ""},
+        {0, 0, 1, "-0", ""},            {0, 0, 1, "-", ""},
+    };
+    for (const Cas& c : cas) {
+        f.Combo1_Click(c.quantité);
+        Choisit(c.de, c.vers);
+        Tape(LigneUnité, "7");
+        ASSERT_NE(Cel(LigneUnité, 10), "");
+        Tape(LigneUnité, c.texte);
+        EXPECT_EQ(Cel(LigneUnité, 10), c.attendue) << c.quantité << " " << c.texte;
+        if (c.attendue.empty()) {
+            EXPECT_EQ(Cel(10, 8), "") << c.texte;
+            EXPECT_EQ(Cel(10, 10), "") << c.texte;
+        }
+        // Choosing the unit again converts the same way.
+        f.Combo3_Click(c.vers);
+        EXPECT_EQ(Cel(LigneUnité, 10), c.attendue) << c.quantité << " " << c.texte;
+    }
+    // The typographic minus typed in the editor is the minus sign.
+    EXPECT_EQ(FeuilleConversion::Text1_KeyPress(U'\u2212'), U'-');
 }
 
 TEST(ÉtiquettesVerticales, LesCinqTextesMontent)

@@ -35,6 +35,29 @@ const Tracé* Texte(const SurfaceEnregistrée& s, const std::string& texte)
     return nullptr;
 }
 
+// Every closing ":" of a formula stands after what its formula draws on the line, clear of the
+// end of its fraction bar or root by at least 30 twips: never over them.
+void ÉcartDesDeuxPoints(const SurfaceEnregistrée& s)
+{
+    int vus = 0;
+    for (const Tracé& t : s.Tracés()) {
+        if (t.genre != GenreTracé::Texte || t.texte != ":") continue;
+        ++vus;
+        const PointSurface p = t.points[0];
+        for (const Tracé& trait : s.Tracés()) {
+            if (trait.genre != GenreTracé::Trait || trait.points.size() < 2) continue;
+            const double haut = std::min(trait.points[0].y, trait.points[1].y);
+            const double bas = std::max(trait.points[0].y, trait.points[1].y);
+            const double début = std::min(trait.points[0].x, trait.points[1].x);
+            const double fin = std::max(trait.points[0].x, trait.points[1].x);
+            // The bars and root strokes of the ":"'s own line that start before it.
+            if (haut > p.y + 300 || bas < p.y - 60 || début >= p.x || fin < p.x - 600) continue;
+            EXPECT_LE(fin + 30, p.x) << "\":\" at " << p.x << ", " << p.y;
+        }
+    }
+    EXPECT_GT(vus, 5);
+}
+
 TEST(FeuillesTriangles, FeuilleDesTrianglesRectangles)
 {
     SurfaceEnregistrée s(827, 284);
@@ -48,15 +71,20 @@ TEST(FeuillesTriangles, FeuilleDesTrianglesRectangles)
     ASSERT_NE(données, nullptr);
     EXPECT_TRUE(données->police.gras && données->police.italique);
     EXPECT_EQ(données->police.taille, 10);
-    const Tracé* ligne1 = Texte(s, "; S =          cotg A :");
+    const Tracé* ligne1 = Texte(s, "; S =");
     ASSERT_NE(ligne1, nullptr);
     EXPECT_FALSE(ligne1->police.gras);
     EXPECT_EQ(ligne1->points[0], (PointSurface{9200, 500}));
-    // The exponents are 6 points, raised over their numerator or the line.
-    const Tracé* exposant = Texte(s, " 2          2");
-    ASSERT_NE(exposant, nullptr);
-    EXPECT_EQ(exposant->police.taille, 6);
-    EXPECT_EQ(exposant->points[0], (PointSurface{3370, 2880}));
+    // The exponents are 6 points, raised over their numerator or the line, each over its own
+    // letter, clear of the signs between them.
+    std::vector<PointSurface> exposantsLigne4;
+    for (const Tracé& t : s.Tracés())
+        if (t.genre == GenreTracé::Texte && t.texte == "2" && t.points[0].y == 2880) {
+            EXPECT_EQ(t.police.taille, 6);
+            exposantsLigne4.push_back(t.points[0]);
+        }
+    EXPECT_EQ(exposantsLigne4, (std::vector<PointSurface>{{3415, 2880}, {3770, 2880}}));
+    ÉcartDesDeuxPoints(s);
     EXPECT_EQ(Texte(s, "      2")->points[0].y, 1100);
     // The denominators come before the exponents: still 10 points.
     EXPECT_EQ(Texte(s, "cos A")->police.taille, 10);
@@ -73,7 +101,9 @@ TEST(FeuillesTriangles, FeuilleDesTrianglesQuelconques)
     EXPECT_EQ(r.verticales[0].second, (PointSurface{2930, 3500}));
     ASSERT_NE(Texte(s, "(formule de Héron)."), nullptr);
     EXPECT_EQ(Texte(s, "(formule de Héron).")->points[0], (PointSurface{6000, 1000}));
-    EXPECT_EQ(Texte(s, "S =                            :")->texte.size(), 32u);
+    ASSERT_NE(Texte(s, "S ="), nullptr);
+    EXPECT_EQ(Texte(s, "S =")->points[0], (PointSurface{3200, 1050}));
+    ÉcartDesDeuxPoints(s);
     // The root of A: five lines around its fraction.
     const auto& t = s.Tracés();
     const auto racine = std::find_if(t.begin(), t.end(), [](const Tracé& tr) {

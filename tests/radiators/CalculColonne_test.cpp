@@ -187,6 +187,39 @@ TEST_F(Colonne, CatalogueOuModèleIntrouvableNÉcritRien)
     }
 }
 
+TEST_F(Colonne, DesCaractéristiquesSansSensSontSignalées)
+{
+    // A reference difference, an emission or an exponent that is not positive gives no outlet
+    // temperature: the engineer is told, nothing is written.
+    const struct {
+        const char* δnom;
+        const char* pnom;
+        const char* exposant;
+    } cas[] = {{"0", "120", "1.32"}, {"50", "0", "1.32"}, {"50", "120", "0"}, {"50", "120", "-1"}};
+    for (const auto& c : cas) {
+        BancRadiateurs b;
+        b.Feuille(1);
+        std::vector<std::string> champs = {"Orbelle", "Tailles", "0.08", "0.04", c.δnom, "01/2025"};
+        const auto m = ModèleRadiateurEssai("P", "0.6", c.pnom, c.exposant, "0.35", "1;28.50-", "1;35.00-", "1.30", "1.5");
+        champs.insert(champs.end(), m.begin(), m.end());
+        b.suite.Catalogue(TypeCatalogue::Radiateurs, "Orbelle", "Tailles", champs);
+        b.b.fenêtres.feuilleDessus = true;
+        const PlaceRadiateur q = b.Colonne(0, "1500", "23 - P", "60", "Orbelle", "Tailles");
+        const std::string où = std::string(c.δnom) + " " + c.pnom + " " + c.exposant;
+        EXPECT_EQ(CalculColonneRadiateur(b.r, q.colonne, q.ligneBase), IssueColonne::ProblèmeCalcul) << où;
+        ASSERT_EQ(b.Messages().size(), 1u) << où;
+        EXPECT_EQ(b.Messages()[0].texte, "Problème de calcul, vérifier les données");
+        EXPECT_EQ(b.Messages()[0].icône, IcôneMessage::Critique);
+        EXPECT_EQ(b.Messages()[0].titre, "Calorvane.");
+        EXPECT_FALSE(b.b.fenêtres.feuilleDessus) << "the sheet lets the message show above it";
+        EXPECT_EQ(b.Cellule(q, DécalageModèle), "23 - P") << où;
+        for (const int d : {DécalageT, DécalageDébit, DécalageDiamètreRobinet}) EXPECT_EQ(b.Cellule(q, d), "") << où;
+        EXPECT_EQ(LitChamp(b.v().DonnéesCellule, 12, 34, RadiateurChoisi), " ") << où;
+        EXPECT_TRUE(b.f().Redraw()) << où;
+        EXPECT_FALSE(b.v().DépartAugmenté) << où;
+    }
+}
+
 TEST_F(Colonne, UnTypeÀBlancsSeReconnaîtEtGardeSonNom)
 {
     std::vector<std::string> champs = {"Orbelle", "Panneau", "0.08", "0.04", "50", "01/2025"};

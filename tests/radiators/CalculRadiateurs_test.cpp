@@ -1,5 +1,6 @@
 #include "radiators/CalculRadiateurs.h"
 
+#include "radiators/AideFeuille.h"
 #include "radiators/BancRadiateurs.h"
 #include "shared/LectureFichierCatalogue.h"
 #include "socle/Nombres.h"
@@ -211,6 +212,94 @@ TEST_F(Dimensionnement, DonnéesQuiNePermettentPasLeCalcul)
     banc.fenêtre.RécapitulationEnCours = true;
     EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Interrompu);
     EXPECT_EQ(Cellule(DécalageModèle), "600");
+}
+
+TEST_F(Dimensionnement, DesCaractéristiquesSansSensSontSignalées)
+{
+    // A reference difference, an emission or an exponent that is not positive gives no element
+    // count: the engineer is told, nothing is written.
+    const struct {
+        const char* δnom;
+        const char* pnom;
+        const char* exposant;
+    } cas[] = {{"0", "120", "1.32"}, {"50", "0", "1.32"}, {"50", "120", "0"}, {"50", "120", "-1"}};
+    for (const auto& c : cas) {
+        std::vector<std::string> champs = {"Orbelle", "Tailles", "0.08", "0.04", c.δnom, "01/2025"};
+        const auto m = ModèleRadiateurEssai("P", "0.6", c.pnom, c.exposant, "0.35", "1;28.50-", "1;35.00-", "1.30", "1.5");
+        champs.insert(champs.end(), m.begin(), m.end());
+        banc.suite.Catalogue(TypeCatalogue::Radiateurs, "Orbelle", "Tailles", champs);
+        banc.b.ports.dialogues.messages.clear();
+        Choisit("1500", "P", "Tailles");
+        const std::string où = std::string(c.δnom) + " " + c.pnom + " " + c.exposant;
+        EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::ProblèmeCalcul) << où;
+        ASSERT_EQ(banc.Messages().size(), 1u) << où;
+        EXPECT_EQ(banc.Messages()[0].texte, "Problème de calcul, vérifier les données");
+        EXPECT_EQ(banc.Messages()[0].icône, IcôneMessage::Critique);
+        EXPECT_EQ(banc.Messages()[0].titre, "Calorvane.");
+        EXPECT_EQ(Cellule(DécalageModèle), "P") << où;
+        EXPECT_EQ(Cellule(DécalageT), "") << où;
+        EXPECT_EQ(Cellule(DécalageDébit), "") << où;
+        EXPECT_TRUE(CelluleVide(Champ(RadiateurChoisi))) << où;
+        EXPECT_FALSE(banc.v().CalculRadiateursFait) << où;
+    }
+}
+
+TEST_F(Dimensionnement, UnRadiateurImpossibleNeGardePasLesValeursDUnAutre)
+{
+    // The column carries the results of the radiator chosen before; the new model needs 75
+    // elements and has 30 at most, even with every reduced drop accepted.
+    banc.Feuille(6);
+    const PlaceRadiateur voisin = banc.Colonne(1, "1500", "23 - 600");
+    for (const PlaceRadiateur q : {p, voisin}) {
+        banc.f().SetTextMatrix(q.ligneBase + DécalageT, q.colonne, "43");
+        banc.f().SetTextMatrix(q.ligneBase + DécalageDébit, q.colonne, "76");
+        banc.f().SetTextMatrix(q.ligneBase + DécalageEquilibrage, q.colonne, "120.3");
+        banc.f().SetTextMatrix(q.ligneBase + DécalageKV, q.colonne, "0.4");
+    }
+    p = banc.Colonne(0, "5" + Nbsp + "000", "600");
+    banc.f().SetRow(p.ligneBase + DécalageRadiateur);
+    banc.f().SetCol(p.colonne);
+    banc.b.ports.dialogues.réponsesMessages.assign(4, RéponseMessage::OK);
+    EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Impossible);
+    EXPECT_EQ(Cellule(DécalageModèle), "600");
+    for (const int d : {DécalageT, DécalageDébit, DécalageEquilibrage, DécalageKV}) EXPECT_EQ(Cellule(d), "") << d;
+    EXPECT_EQ(banc.Cellule(voisin, DécalageT), "43") << "the other radiators keep theirs";
+    EXPECT_EQ(banc.Cellule(voisin, DécalageEquilibrage), "120.3");
+    EXPECT_TRUE(CelluleVide(Champ(RadiateurChoisi)));
+
+    // The pick's refresh of the help line leaves the reason in view; the next action's refresh
+    // writes the current cell's help again.
+    const std::string impossible(TexteCalculImpossible);
+    AideEnBasDePage(banc.r, 0);
+    EXPECT_EQ(Aide(), impossible);
+    AideEnBasDePage(banc.r, 0);
+    EXPECT_EQ(Aide().substr(0, AideModèleVide.size()), AideModèleVide);
+    EXPECT_EQ(Aide().find(impossible), std::string::npos);
+
+    // The shipped cast-iron C3 H600 for a room of 1 850 W: too small at every reduced drop.
+    p = banc.Colonne(0, "1" + Nbsp + "850", "C3 H600", "60", "Mirevaux", "Fonte Classique");
+    banc.f().SetTextMatrix(p.ligneBase + DécalageT, p.colonne, "43");
+    banc.f().SetTextMatrix(p.ligneBase + DécalageDébit, p.colonne, "76");
+    banc.f().SetRow(p.ligneBase + DécalageRadiateur);
+    ASSERT_TRUE(LectureFichierCatalogue(banc.suite.dossier.Chemin(), "Mirevaux", "Fonte Classique", banc.r.Catalogue()));
+    banc.b.ports.dialogues.réponsesMessages.assign(4, RéponseMessage::OK);
+    EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Impossible);
+    EXPECT_EQ(Cellule(DécalageModèle), "C3 H600");
+    EXPECT_EQ(Cellule(DécalageT), "");
+    EXPECT_EQ(Cellule(DécalageDébit), "");
+    AideEnBasDePage(banc.r, 0);
+    EXPECT_EQ(Aide(), impossible);
+
+    // A model the engineer declines to size with a reduced drop keeps no other's values either.
+    Choisit("5" + Nbsp + "000", "600");
+    banc.f().SetTextMatrix(p.ligneBase + DécalageT, p.colonne, "43");
+    banc.f().SetTextMatrix(p.ligneBase + DécalageDébit, p.colonne, "76");
+    banc.b.ports.dialogues.réponsesMessages = {RéponseMessage::Annuler};
+    EXPECT_EQ(CalculRadiateurs(banc.r), IssueDimensionnement::Annulé);
+    EXPECT_EQ(Cellule(DécalageT), "");
+    EXPECT_EQ(Cellule(DécalageDébit), "");
+    AideEnBasDePage(banc.r, 0);
+    EXPECT_EQ(Aide().find(impossible), std::string::npos);
 }
 
 TEST(NombreÉlémentsArrondi, DemisVersLePairPuisFoisLePas)

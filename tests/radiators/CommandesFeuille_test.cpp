@@ -230,6 +230,20 @@ TEST_F(Commandes, LÉquilibrageDeLExempleVaJusquAuBout)
     EXPECT_EQ(résultats.TextMatrix(enTête + 1, BaseConseilVannes), "Chaufferie") << "its sections recorded";
 }
 
+TEST_F(Commandes, AprèsLÉquilibrageLaBarreDOutilsEstActive)
+{
+    // An input changed in the panel since the last calculation: the balancing's pass rebuilds the
+    // sheet, and the toolbar's result buttons are all enabled at its end, the results sheet's too.
+    ExempleCalculé();
+    v().RésultatsEffacés = true;
+    banc.b.fenêtre.boutons.fill(false);
+    v().CalculRadiateursFait = false;
+    EXPECT_EQ(ÉquilibrageHydraulique(banc.r, passe.Passe()), IssueÉquilibrage::Terminée);
+    EXPECT_TRUE(banc.Messages().empty()) << banc.Messages()[0].texte;
+    for (int bouton = 23; bouton <= 29; ++bouton)
+        EXPECT_TRUE(banc.b.fenêtre.boutons[static_cast<std::size_t>(bouton)]) << bouton;
+}
+
 TEST_F(Commandes, AprèsLeCatalogue)
 {
     FeuilleComplète(2);

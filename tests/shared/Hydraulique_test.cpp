@@ -392,7 +392,10 @@ TEST(PerteChargeTube, EauÀ80DegrésDansUnAcierNoir20x27)
     EXPECT_EQ(s.Rugosité, 0.0675);
     s.Rugosité = 0.045;
     ASSERT_TRUE(PerteChargeTubeNommé(*v, sources, réglages, s));
-    EXPECT_NEAR(s.PerteLinéaire, 10.022822508004197, 1e-9);
+    // Worked out apart from the program by the rule (Re = V D 1000 / ν with the table's
+    // ν 0.364 mm²/s at 80 °C, two fixed-point Colebrook steps and Aitken's extrapolation,
+    // J = λ ρ V² / 2 / D / 10).
+    EXPECT_NEAR(s.PerteLinéaire, 10.018808006152844, 1e-9);
     EXPECT_EQ(Format(s.PerteLinéaire, "##0.00"), "10.02");
     EXPECT_EQ(Format(s.PressionDynamique, "##0.00"), "7.39");  // 971.8 × 0.39² / 20 = 7.3905
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -403,6 +404,68 @@ TEST(DonnéesLivrées, LaTableDeLEauRedonneLesValeursPubliées)
         EXPECT_NEAR(densité(p.t), p.densité, 0.05) << p.t << " °C";
         EXPECT_NEAR(viscosité(p.t), p.viscosité, 0.006) << p.t << " °C";
     }
-    EXPECT_NEAR(viscosité(20), 1.004, 0.0005);
+    // IAPWS 2008 at 20 °C and 0.1 MPa: 1.0016 mPa.s, so 1.0034 mm²/s at 998.21 kg/m³.
+    EXPECT_NEAR(viscosité(20), 1.0034, 0.0005);
     EXPECT_NEAR(densité(20), 998.2, 0.015);
+}
+
+namespace {
+
+// The dynamic viscosity of ordinary water, µPa.s, at `kelvins` and `densité` kg/m³, by the IAPWS
+// 2008 formulation: the dilute-gas term times the residual term; the critical enhancement, which
+// matters only near the critical point, is taken as 1 (the release's own choice for industrial use).
+double ViscositéIAPWS2008(double kelvins, double densité)
+{
+    constexpr double TÉtoile = 647.096, ρÉtoile = 322.0;  // K, kg/m³; µ* = 1 µPa.s
+    constexpr double H0[4] = {1.67752, 2.20462, 0.6366564, -0.241605};
+    // Hij: i the power of (1/T̄ − 1), j the power of (ρ̄ − 1).
+    constexpr double H[6][7] = {
+        {5.20094e-1, 2.22531e-1, -2.81378e-1, 1.61913e-1, -3.25372e-2, 0, 0},
+        {8.50895e-2, 9.99115e-1, -9.06851e-1, 2.57399e-1, 0, 0, 0},
+        {-1.08374, 1.88797, -7.72479e-1, 0, 0, 0, 0},
+        {-2.89555e-1, 1.26613, -4.89837e-1, 0, 6.98452e-2, 0, -4.35673e-3},
+        {0, 0, -2.57040e-1, 0, 0, 8.72102e-3, 0},
+        {0, 1.20573e-1, 0, 0, 0, 0, -5.93264e-4},
+    };
+    const double t = kelvins / TÉtoile;
+    const double ρ = densité / ρÉtoile;
+    double dénominateur = 0;
+    for (int i = 0; i < 4; ++i) dénominateur += H0[i] / std::pow(t, i);
+    const double µ0 = 100 * std::sqrt(t) / dénominateur;
+    double somme = 0;
+    for (int i = 0; i < 6; ++i) {
+        double intérieure = 0;
+        for (int j = 0; j < 7; ++j) intérieure += H[i][j] * std::pow(ρ - 1, j);
+        somme += std::pow(1 / t - 1, i) * intérieure;
+    }
+    return µ0 * std::exp(ρ * somme);
+}
+
+}  // namespace
+
+TEST(DonnéesLivrées, LaViscositéDeLEauEstCelleDeLaFormulationIAPWS2008)
+{
+    // The formula first, on the release's own check values (µ̄2 = 1), to a millionth of a µPa.s.
+    const struct {
+        double kelvins, densité, viscosité;
+    } contrôle[] = {{298.15, 998, 889.735100},   {298.15, 1200, 1437.649467}, {373.15, 1000, 307.883622},
+                    {433.15, 1, 14.538324},      {433.15, 1000, 217.685358},  {873.15, 1, 32.619287},
+                    {873.15, 100, 35.802262},    {873.15, 600, 77.430195},    {1173.15, 1, 44.217245},
+                    {1173.15, 100, 47.640433},   {1173.15, 400, 64.154608}};
+    for (const auto& c : contrôle)
+        EXPECT_NEAR(ViscositéIAPWS2008(c.kelvins, c.densité), c.viscosité, 1e-6) << c.kelvins << " K, " << c.densité;
+
+    // Every line of the shipped table: the kinematic viscosity (mm²/s × 1000) is the formula's at
+    // the line's temperature and the density the line writes, to its last digit.
+    auto v = std::make_unique<VariablesCommunes>();
+    ASSERT_TRUE(ChargementFluide(*v, SuiteLivrée, "Eau"));
+    for (int t = 0; t < 110; ++t) {
+        const std::string& ligne = v->TableFluide[static_cast<std::size_t>(t + 1)];
+        ASSERT_EQ(ligne.size(), 10u) << t;
+        const double écrite = LitNombre(ligne.substr(0, 4));
+        const double densité = LitNombre(ligne.substr(4, 6)) / 100;
+        // µPa.s over kg/m³ gives mm²/s.
+        const double calculée = ViscositéIAPWS2008(t + 273.15, densité) / densité * 1000;
+        EXPECT_LE(std::abs(écrite - calculée), 0.5 + 1e-9) << t << " °C : " << ligne << " pour " << calculée;
+    }
 }

@@ -65,12 +65,12 @@ TEST_F(CalculDivers, DébitPourUneTempératureVisée)
 
 TEST_F(CalculDivers, TempératureViséeHorsDePortée)
 {
-    état.TextTa = " 25";  // as written: -211 kg/h
+    état.TextTa = " 25";  // the flow formula gives -211 kg/h: no flow warms the room so much
     état.CalculDébit();
     EXPECT_EQ(état.Text2, "Calcul hors limites.");
     EXPECT_EQ(état.TextEmission, "");
     EXPECT_EQ(état.TextDébit, "");
-    EXPECT_EQ(état.TextT, "50.0");  // the opening's
+    EXPECT_EQ(état.TextT, "");  // no outlet temperature: none belongs to this target
     EXPECT_FALSE(état.CalculEnCours);
 }
 

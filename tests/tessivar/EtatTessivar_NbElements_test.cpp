@@ -157,8 +157,8 @@ TEST_F(NbEléments, ChuteDeUnKelvinNeTrouvePasDeSortieEtNeBouclePas)
     EXPECT_EQ(état.Text2, "Température d'entrée trop basse." + CRLF + "     - Augmenter la température d'entrée ;" + CRLF +
                               "     - Modifier le radiateur sélectionné.");
     EXPECT_EQ(état.CelluleDeltaT, "");
-    EXPECT_EQ(état.TextT, "50.5");
-    EXPECT_EQ(état.TextRadiateur, "22 - Modèle A");
+    EXPECT_EQ(état.TextT, "");  // no outlet temperature of the count before
+    EXPECT_EQ(état.TextRadiateur, "Radiateur");
     EXPECT_EQ(état.Conditions.TRetenue, avant.TRetenue);
 }
 
@@ -169,7 +169,7 @@ TEST_F(NbEléments, EntréeTropBasseOuPertesTropFortes)
     état.TextTo = "35";  // outlet 20 °C: the room's temperature
     état.CalculNbEléments();
     EXPECT_TRUE(état.Text2.starts_with("Température d'entrée trop basse.")) << état.Text2;
-    EXPECT_EQ(état.TextEmission, " 1499.9211");  // the results stay
+    EXPECT_EQ(état.TextEmission, "");  // no result of the count before stays beside the message
 
     état.TextTo = "65";
     état.TextDéper = "5000";
@@ -198,13 +198,12 @@ TEST_F(NbEléments, EntréeManquanteRetourSilencieux)
     };
     const Cas cas[] = {{&ÉtatTessivar::TextDéper, "0"},  {&ÉtatTessivar::TextDéper, "-5"},
                        {&ÉtatTessivar::TextTaCalcul, "0"}, {&ÉtatTessivar::TextTo, "x"},
-                       {&ÉtatTessivar::TextChute, "65"}, {&ÉtatTessivar::Combo1, ""},
-                       {&ÉtatTessivar::Combo2, ""}};
+                       {&ÉtatTessivar::Combo1, ""},      {&ÉtatTessivar::Combo2, ""}};
     for (const Cas& c : cas) {
         ÉtatTessivar copie = état;
         copie.*c.boîte = c.texte;
         copie.CalculNbEléments();
-        EXPECT_EQ(copie.Text2, "Text2") << c.texte;
+        EXPECT_EQ(copie.Text2, "") << c.texte;
         EXPECT_EQ(copie.TextRadiateur, "Radiateur");
         EXPECT_EQ(copie.Conditions.PertesChaleurRetenues, 0);
     }

@@ -3,6 +3,7 @@
 #include "shared/FichierCatalogue.h"
 #include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
+#include "socle/SurfaceEnregistree.h"
 #include "tessivar/PanneauTessivar.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,39 @@ TEST(PanneauTessivar, UneMarqueChoisieLitSonPremierTypeEtCompteSonPremierModèle
     EXPECT_EQ(m.Marque(), "Mirevaux");
     EXPECT_EQ(état.Combo1, "C3 H600");
     EXPECT_EQ(état.TextRadiateur.substr(état.TextRadiateur.find(" - ")), " - C3 H600");
+}
+
+// The type chosen in the list is the one the panel box and the curve's legend name, whichever
+// of the brand's types was shown before.
+TEST(PanneauTessivar, LeTypeChoisiEstCeluiQueNommentLaBoîteEtLaLégende)
+{
+    PortsFactices faux;
+    InstallationPorts installation{faux.ports()};
+    ÉtatTessivar état;
+    PanneauTessivar p(CALORVANE_SUITE_DIR, état);
+    p.Form_Load();
+    CatalogueBrowserModel& m = p.Modèle();
+    m.ChoisitCombo2(0);
+    ASSERT_EQ(m.Combo3, (std::vector<std::string>{"Acier Tubulaire", "Panneau Horizon"}));
+    m.ChoisitCombo3(1);
+    ASSERT_EQ(état.FlexGridRadiateurs.at(1), "Panneau Horizon");
+    EXPECT_EQ(m.Text1[1], "Panneau Horizon");
+    EXPECT_EQ(état.Text1[1], "Panneau Horizon");
+    ASSERT_GE(m.Combo1.size(), 2u);
+    état.TextDéper = "500";  // within the panel's sizes
+    m.ChoisitCombo1(1);
+    ASSERT_NE(état.TextRadiateur, "Radiateur") << état.Text2;
+    EXPECT_EQ(état.Text1[1], "Panneau Horizon");
+
+    SurfaceEnregistrée courbe{1014, 582};
+    état.Option2_Click(2, &courbe);
+    bool légende = false;
+    for (const Tracé& t : courbe.Tracés())
+        if (t.genre == GenreTracé::Texte && t.texte.starts_with("Modèle : ")) {
+            légende = true;
+            EXPECT_EQ(t.texte, "Modèle : Panneau Horizon");
+        }
+    EXPECT_TRUE(légende) << état.Text2;
 }
 
 TEST(PanneauTessivar, MoinsDeDeuxMarquesOuAucunCatalogue)

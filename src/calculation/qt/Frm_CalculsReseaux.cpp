@@ -86,8 +86,9 @@ void Frm_CalculsReseaux::FlexGrid1_Scroll()
 
 void Frm_CalculsReseaux::FlexGrid1_MouseMove(int x, int y)
 {
-    if (!(x > DébutBandeIsolation && x < FinBandeIsolation)) return;
     const Grille& g = FlexGrid1->grille();
+    // The band follows the "Isolation" columns wherever a sideways scroll has put them.
+    if (!DansBandeIsolation(g, x)) return;
     const int ligne = LigneSousPointeur(g, y, [this](int i) { return FlexGrid1->RowPos(i); });
     FlexGrid1->setToolTip(QString::fromStdString(InfoBulleIsolation(g, ligne)));
 }

@@ -176,9 +176,14 @@ void Frm_Convertisseur::SSTab2_Click(int onglet)
 
 void Frm_Convertisseur::Text2_Change(int index, const QString& texte)
 {
-    m_état.ÉcritText2(index, texte.toStdString());
+    const std::string tapé = texte.toStdString();
+    m_état.ÉcritText2(index, tapé);
     ActualiseFigures();
     Actualise();
+    // A refused value gave way to the last accepted one: that text stays selected, so the next
+    // key typed replaces it instead of joining it into a number nobody typed.
+    QLineEdit* boîte = Text2[static_cast<std::size_t>(index)];
+    if (m_état.Text2[static_cast<std::size_t>(index)] != tapé) boîte->selectAll();
 }
 
 void Frm_Convertisseur::Text2_Click(int index)

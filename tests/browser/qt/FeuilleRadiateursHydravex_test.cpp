@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -110,6 +111,54 @@ TEST(FeuilleRadiateursHydravex, LeNavigateurParLeBoutonPuisParLeClicDroitÉcritE
     EXPECT_EQ(w.FlexGrid[0]->grille().TextMatrix(8, 4), après) << "la fenêtre montre la colonne";
     const std::string champ = LitChamp(b.v().DonnéesCellule, cellule->colonne, cellule->ligne, RadiateurChoisi);
     EXPECT_NE(champ.find(choisi.toStdString()), std::string::npos) << champ;
+}
+
+TEST(FeuilleRadiateursHydravex, UnRadiateurImpossibleVideSaColonneEtLAideLeDit)
+{
+    // The second radiator's room needs 1 850 W; the cast-iron C3 H600 picked for it cannot give
+    // them even with every reduced drop accepted.
+    BancFeuilleNavigateur b;
+    Frm_RadiateursCalculs& w = Frm_RadiateursCalculs::instance();
+    ASSERT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
+    b.Feuille().SetTextMatrix(4, 4, "1 850");
+    b.Feuille().SetTextMatrix(3, 4, "");
+    for (const int ligne : {10, 11, 18, 19}) b.Feuille().SetTextMatrix(ligne, 4, "12");
+    w.Actualise();
+    b.faux.dialogues.réponsesMessages.assign(10, RéponseMessage::OK);
+    GrilleWidget& grille = *w.FlexGrid[0];
+    const QRect rectangle = grille.RectangleCellule(6, 4);
+    ASSERT_FALSE(rectangle.isEmpty());
+    const auto choisit = [](QComboBox* liste, const QString& texte) {
+        const int index = liste->findText(texte);
+        ASSERT_GE(index, 0) << texte.toStdString();
+        liste->setCurrentIndex(index);
+        emit liste->activated(index);
+    };
+    PendantQueLaFenêtreEstOuverte(
+        [&] {
+            QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
+                              grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));
+        },
+        [&] {
+            Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+            ASSERT_NE(f, nullptr);
+            PanneauCatalogue* p = f->Panneau;
+            choisit(p->Combo2, QStringLiteral("Mirevaux"));
+            choisit(p->Combo3, QStringLiteral("Fonte Classique"));
+            choisit(p->Combo1, QStringLiteral("C3 H600"));
+            p->CommandSelectionner->click();
+        });
+    EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr);
+    EXPECT_EQ(b.Feuille().TextMatrix(8, 4), "C3 H600");
+    for (const int ligne : {10, 11, 18, 19}) {
+        EXPECT_EQ(b.Feuille().TextMatrix(ligne, 4), "") << ligne;
+        EXPECT_EQ(w.FlexGrid[0]->grille().TextMatrix(ligne, 4), "") << "la fenêtre montre la colonne vidée";
+    }
+    ASSERT_FALSE(b.faux.dialogues.messages.empty());
+    EXPECT_NE(b.faux.dialogues.messages.back().texte.find("Recalcul en réduisant la chute"), std::string::npos);
+    const QString impossible = QStringLiteral(
+        "Calcul impossible, il faut augmenter la température de départ ou prévoir un radiateur plus important.");
+    EXPECT_EQ(w.TextAide->toPlainText(), impossible) << "la raison en vue";
 }
 
 TEST(FeuilleRadiateursHydravex, LaCourbeLitLaFeuilleDeLaFenêtreEtLaPompeEstCelleDeMain)

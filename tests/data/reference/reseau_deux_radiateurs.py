@@ -16,7 +16,13 @@ Rules used:
 - Re = V D 1000 / nu; laminar below 2001: J = 3262 nu V / D^2; otherwise Colebrook-White by two
   fixed-point steps and an Aitken extrapolation, J = lambda (rho V^2 / 2) / (D / 1000) / 10 (daPa/m);
 - section loss = J x L + zeta x Pd, each term from its rounded text;
-- heat carried: 1.163 x Q x dT (W).
+- heat carried: 1.163 x Q x dT (W);
+- a network balancing valve on a section (G's branch pipe) adds nothing to its circuit's total;
+  it throttles the difference between the largest circuit total and its own circuit's total,
+  both with one decimal, with Kv = 0.1 Q / sqrt(difference) (Q the section's return flow);
+- circuit balancing: every row counts its section loss plus what the valves add, the available
+  pressure is 1.1 x the largest circuit total, the radiator's balancing absorbs the rest, with
+  Kv = 0.1 Q / sqrt(balancing pressure).
 Run it to rewrite reseau_deux_radiateurs.txt beside it.
 """
 import math
@@ -98,9 +104,15 @@ CIRCUITS = {
 }
 
 
+# The network balancing valves: circuit -> the section (by its index in CIRCUITS) whose pipe carries
+# one.
+VANNES = {"G": 1}
+
+
 def main():
     sortie = []
     besoins = {}
+    lignes_vannes = {}
     for rad, (debit, sections) in CIRCUITS.items():
         somme = 0.0
         for i, (cell, des, l, zs, zr, q) in enumerate(sections):
@@ -110,6 +122,8 @@ def main():
             retour = jl + (float(f1(float(f1(pd)) * zr)) if float(f1(pd)) * zr > 0 else 0.0)
             ligne = float(f1(aller)) + float(f1(retour))
             somme += float(f1(ligne))
+            if VANNES.get(rad) == i:
+                lignes_vannes[rad] = (len(sortie), q)
             sortie.append("%s.%d %s q=%d V=%s J=%s Jbrut=%.6f JxL=%s Pd=%s Pdbrut=%.6f aller=%s retour=%s AR=%s"
                           % (rad, i, cell, q, f2(v), f2(j), j, f2(jl), f1(pd), pd, f1(aller), f1(retour), f1(ligne)))
         robinet = perte_organe(debit, KV_ROBINET)
@@ -120,8 +134,19 @@ def main():
     index = max(b[2] for b in besoins.values())
     disponible = 1.1 * index
     sortie.append("index=%s disponible=%.2f" % (f1(index), disponible))
+    # The network balancing valves, against the largest circuit total as the sheet writes it.
+    ajouts = {}
+    for rad, (ligne, q) in lignes_vannes.items():
+        reste = float(f1(index)) - float(f1(besoins[rad][2]))
+        if reste > 0:
+            kv = 0.1 * q / math.sqrt(reste)
+            texte_kv, brut = f1(kv), "%.6f" % kv
+        else:
+            texte_kv, brut = "KVS", "KVS"
+        ajouts[rad] = float(f1(reste))
+        sortie[ligne] += " reglage=%s kv_reglage=%s kv_reglagebrut=%s" % (f1(reste), texte_kv, brut)
     for rad, (debit, somme, besoin) in besoins.items():
-        equilibrage = disponible - besoin
+        equilibrage = disponible - float(f1(besoin + ajouts.get(rad, 0.0)))
         kv = debit / 1000.0 / math.sqrt(equilibrage / 10000)
         sortie.append("%s equilibrage=%s kv=%s kvbrut=%.6f" % (rad, f1(equilibrage), f1(kv), kv))
     # Heat lost by the first supply section from its two temperatures.

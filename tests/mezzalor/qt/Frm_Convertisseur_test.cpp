@@ -1,3 +1,4 @@
+#include "ControleTextes.h"
 #include "FenetresDemarrage.h"
 #include "mezzalor/PageMemento.h"
 #include "mezzalor/TextesOnglets.h"
@@ -23,6 +24,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QStyle>
+#include <QRegularExpression>
 
 #include <filesystem>
 
@@ -369,14 +372,177 @@ TEST_F(Convertisseur, QuatreVingtDixDegrésEstRefuséEtLesBoîtesReviennent)
     EXPECT_EQ(Boîte(2), b);
 }
 
+// The worked cases of both triangle sheets typed key by key, as a user types them into a box
+// whose text is selected: after each key the box holds what was typed so far, or, when the
+// value is refused with the message, the last accepted text, selected, so that the next key
+// replaces it. No key ever joins a refused text into a number nobody typed.
+TEST_F(Convertisseur, LesCasTapésChiffreÀChiffreNeFormentQueDesNombresTapés)
+{
+    Ouvre();
+    Onglet(OngletTrigonométrie);
+    const auto tape = [&](int i, const QString& valeur) {
+        QLineEdit* b = f->Text2[static_cast<std::size_t>(i)];
+        b->setFocus();
+        b->selectAll();
+        for (const QChar c : valeur) {
+            const QString avant = b->text();
+            const bool remplacé = b->selectedText() == avant;
+            const std::size_t messages = faux.dialogues.messages.size();
+            const std::string acceptée = État().SaisiesPrécédentes[static_cast<std::size_t>(i)];
+            QTest::keyClicks(b, QString(c));
+            if (faux.dialogues.messages.size() > messages) {
+                EXPECT_EQ(faux.dialogues.messages.back().texte, "Valeur saisie impossible.");
+                EXPECT_EQ(Boîte(i), acceptée) << i << " " << valeur.toStdString();
+                EXPECT_EQ(b->selectedText(), b->text()) << i << " " << valeur.toStdString();
+            } else {
+                EXPECT_EQ(b->text(), (remplacé ? QString() : avant) + c) << i << " " << valeur.toStdString();
+            }
+        }
+    };
+    struct Cas {
+        int sousOnglet;
+        std::vector<std::pair<int, QString>> saisies;
+        std::vector<std::pair<int, const char*>> résultats;
+        std::size_t messages = 0;
+    };
+    const std::vector<Cas> cas = {
+        {1, {{0, "10"}}, {{2, "7.50"}, {3, "12.50"}, {4, "36.87"}, {5, "37.50"}}},
+        {1, {{0, "10"}, {1, "30"}}, {{2, "17.32"}, {3, "20.00"}, {4, "60.00"}, {5, "86.60"}}},
+        {1, {{0, "4"}, {1, "89.99"}}, {{2, "0.00"}, {3, "4.00"}, {4, "0.01"}, {5, "0.00"}}},
+        {1, {{0, "4,5"}, {1, "45"}}, {{2, "4.50"}}},
+        {1, {{24, "3"}, {25, "5"}}, {{26, "4.00"}, {27, "36.87"}, {28, "53.13"}, {29, "6.00"}}},
+        // c = 12 over a = 3: "1" is refused and gives way to 5, then "2" replaces it and is
+        // refused too; c stays 5, never 25.
+        {1, {{24, "3"}, {25, "5"}, {25, "12"}}, {{25, "5"}, {26, "4.00"}}, 2},
+        {1, {{18, "1"}, {19, "1"}}, {{20, "1.41"}, {21, "45.00"}, {22, "45.00"}, {23, "0.50"}}},
+        {1, {{13, "45"}, {12, "0.01"}}, {{14, "0.01"}, {15, "0.01"}}},
+        // The last key of 89.991 and of 120 is refused: the angle typed before it stays.
+        {1, {{0, "4"}, {1, "89.991"}}, {{3, "4.00"}, {4, "0.01"}}, 1},
+        {1, {{1, "120"}}, {{1, "12"}}, 1},
+        {2, {{30, "3"}, {31, "4"}, {32, "5"}}, {{33, "36.87"}, {34, "53.13"}, {35, "90.00"}, {36, "6.00"}}},
+        {2, {{37, "4"}, {38, "53.13"}, {39, "36.87"}}, {{40, "3.00"}, {41, "90.00"}, {42, "5.00"}, {43, "6.00"}}},
+        {2, {{46, "30"}, {44, "3"}, {45, "4"}}, {{47, "41.81"}, {48, "108.19"}, {49, "5.70"}, {50, "5.70"}}},
+        {2, {{52, "1"}, {51, "4"}, {53, "30"}}, {{54, "140.94"}, {55, "9.06"}, {56, "3.17"}, {57, "1.00"}}},
+    };
+    for (const Cas& c : cas) {
+        SousOnglet(c.sousOnglet);
+        faux.dialogues.messages.clear();
+        for (const auto& [boîte, valeur] : c.saisies) tape(boîte, valeur);
+        EXPECT_EQ(faux.dialogues.messages.size(), c.messages) << c.saisies.front().second.toStdString();
+        for (const auto& [boîte, texte] : c.résultats)
+            EXPECT_EQ(Boîte(boîte), Nombre(texte)) << boîte << " after " << c.saisies.back().second.toStdString();
+    }
+}
+
+namespace {
+
+// The cells of a sheet whose text needs more width than the cell (neighbouring equal texts of a
+// row count as one merged cell), measured with the font the sheet paints the cell with.
+QStringList CellulesCoupées(GrilleWidget& feuille, const QString& nom)
+{
+    QStringList coupées;
+    const Grille& g = feuille.grille();
+    const int marge = 2 * (feuille.vue()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int r = 0; r < g.Rows(); ++r) {
+        for (int c = 0; c < g.Cols(); ++c) {
+            const std::string texte = g.TextMatrix(r, c);
+            if (texte.empty() || texte == " " || (c > 0 && g.TextMatrix(r, c - 1) == texte)) continue;
+            int largeur = 0;
+            for (int k = c; k < g.Cols() && g.TextMatrix(r, k) == texte; ++k) largeur += feuille.RectangleCellule(r, k).width();
+            if (largeur <= 0) continue;
+            const StyleCellule st = g.Style(r, c);
+            QFont police = feuille.vue()->font();
+            if (st.taille > 0) police.setPointSizeF(st.taille);
+            police.setBold(st.gras);
+            police.setItalic(st.italique);
+            // The sheet wraps a text at its blanks where the row is high enough for it.
+            const QFontMetrics fm(police);
+            const QString montré = QString::fromStdString(texte).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            const QRect besoin =
+                fm.boundingRect(QRect(0, 0, largeur - marge, 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, montré);
+            const int hauteur = feuille.RectangleCellule(r, c).height();
+            // A pixel of a glyph's side bearing or of the line's leading hides nothing.
+            if (besoin.width() > largeur - marge + 1 || besoin.height() > hauteur + 1)
+                coupées << QStringLiteral("%1 (%2, %3) «%4» : %5 × %6 px nécessaires, %7 × %8 px donnés")
+                               .arg(nom)
+                               .arg(r)
+                               .arg(c)
+                               .arg(montré)
+                               .arg(besoin.width() + marge)
+                               .arg(besoin.height())
+                               .arg(largeur)
+                               .arg(hauteur);
+        }
+    }
+    return coupées;
+}
+
+// The value boxes whose text is wider than the box.
+QStringList BoîtesCoupées(const std::array<QLineEdit*, NombreBoîtesTriangles>& boîtes)
+{
+    QStringList coupées;
+    for (std::size_t i = 0; i < boîtes.size(); ++i) {
+        const QLineEdit* b = boîtes[i];
+        const int besoin = b->fontMetrics().horizontalAdvance(b->text()) + 4;
+        if (besoin > b->contentsRect().width())
+            coupées << QStringLiteral("Text2(%1) «%2» : %3 px nécessaires, %4 px donnés")
+                           .arg(i)
+                           .arg(b->text())
+                           .arg(besoin)
+                           .arg(b->contentsRect().width());
+    }
+    return coupées;
+}
+
+}  // namespace
+
+// Every text of every tab whole: the controls, the sheet's cells for every quantity with both
+// unit lists run through (the longest prefixed names and symbols), the Greek table, the value
+// boxes of both triangle sheets; and on the triangle sheets one decimal separator, the user's.
+TEST_F(Convertisseur, AucunTexteCoupéSurAucunOnglet)
+{
+    Ouvre();
+    EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << "convertisseur";
+    QStringList cellules;
+    for (int q = 0; q < f->Combo1->count(); ++q) {
+        f->Combo1->setCurrentIndex(q);
+        emit f->Combo1->activated(q);
+        for (int u = 0; u < f->Combo2->count(); ++u) {
+            f->Combo2->setCurrentIndex(u);
+            emit f->Combo2->activated(u);
+            f->Combo3->setCurrentIndex(u);
+            emit f->Combo3->activated(u);
+            cellules << CellulesCoupées(*f->FlexGrid1[0], f->Combo1->currentText());
+            EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << f->Combo2->currentText().toStdString();
+        }
+    }
+    cellules.removeDuplicates();
+    EXPECT_TRUE(cellules.isEmpty()) << cellules.join(QLatin1Char('\n')).toStdString();
+    for (int onglet = 1; onglet <= 4; ++onglet) {
+        Onglet(onglet);
+        EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << onglet;
+    }
+    EXPECT_TRUE(CellulesCoupées(*f->FlexGrid1[1], QStringLiteral("alphabet grec")).isEmpty()) << CellulesCoupées(*f->FlexGrid1[1], QStringLiteral("alphabet grec")).join(QLatin1Char('\n')).toStdString();
+    Onglet(OngletTrigonométrie);
+    for (int sousOnglet = 0; sousOnglet <= 2; ++sousOnglet) {
+        SousOnglet(sousOnglet);
+        EXPECT_TRUE(TextesCoupés(*f).isEmpty()) << TextesCoupés(*f).join(QLatin1Char('\n')).toStdString() << "trigonométrie " << sousOnglet;
+    }
+    EXPECT_TRUE(BoîtesCoupées(f->Text2).isEmpty()) << BoîtesCoupées(f->Text2).join(QLatin1Char('\n')).toStdString();
+    const QChar autre = État().séparateurs.décimal == "," ? QLatin1Char('.') : QLatin1Char(',');
+    for (QLineEdit* b : f->Text2) EXPECT_FALSE(b->text().contains(autre)) << b->text().toStdString();
+    Tape(f->Text2[0], "10");
+    for (QLineEdit* b : f->Text2) EXPECT_FALSE(b->text().contains(autre)) << b->text().toStdString();
+}
+
 TEST_F(Convertisseur, LesDeuxFeuillesDeTrianglesSontDessinéesAvecLeursBoîtes)
 {
     Ouvre();
     Onglet(OngletTrigonométrie);
     SousOnglet(2);
     EXPECT_TRUE(f->Text3->toPlainText().startsWith("  Saisir trois valeurs connues"));
-    EXPECT_EQ(Boîte(30), "4.00");
-    EXPECT_EQ(Boîte(57), "6.00");
+    EXPECT_EQ(Boîte(30), Nombre("4.00"));  // in the user's number form, as the results
+    EXPECT_EQ(Boîte(57), Nombre("6.00"));
     EXPECT_EQ(f->Text2[30]->parentWidget(), f->Picture4);
     EXPECT_EQ(f->Text2[0]->parentWidget(), f->Picture3);
     EXPECT_TRUE(f->Label6->text().contains("c² = a² + b² - 2 ab cos C."));

@@ -4,6 +4,7 @@
 #include "browser/qt/PanneauCatalogue.h"
 #include "browser/qt/SuiteDeTest.h"
 #include "tessivar/qt/Frm_Tessivar.h"
+#include "ControleTextes.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -222,4 +223,60 @@ TEST(Frm_TessivarFenetre, DocPdfOuvreLeCahierAvecLeVisionneurDuBureau)
     b.f.Panneau1->Command7->click();
     EXPECT_TRUE(b.f.Panneau1->Picture1->isVisible());
     EXPECT_FALSE(b.f.Panneau1->Picture1->pixmap().isNull());
+}
+
+// Every text of the window whole, in each of its three states and after the calculations that
+// change the texts (a failed count, "Calcul hors limites.", the outdoor temperature in the label).
+TEST(Frm_TessivarFenetre, AucunTexteCoupéDansLesTroisÉtats)
+{
+    Banc b;
+    Frm_Tessivar& f = b.f;
+    EXPECT_EQ(TextesCoupés(f), QStringList()) << "nombre d'éléments";
+    f.Option2[1]->click();
+    EXPECT_EQ(TextesCoupés(f), QStringList()) << "calcul divers";
+    f.Option1_0->click();
+    f.HScroll1->setValue(-20);
+    EXPECT_EQ(TextesCoupés(f), QStringList()) << "extérieur -20";
+    f.Option5[0]->click();
+    f.HScroll1->setValue(30);
+    EXPECT_TRUE(f.Text2->toPlainText().startsWith(QStringLiteral("Calcul hors limites.")));
+    EXPECT_EQ(TextesCoupés(f), QStringList()) << "hors limites";
+    f.Option2[2]->click();
+    EXPECT_EQ(TextesCoupés(f), QStringList()) << "courbe";
+    f.Option2[0]->click();
+    f.Option4[1]->click();
+    f.HScroll1->setValue(40);
+    EXPECT_EQ(TextesCoupés(f), QStringList()) << "comptage échoué";
+}
+
+// Marque "Ardental", type "Panneau Horizon", a model, then the curve: the legend names the type
+// chosen. A count that fails then leaves no result beside its message, and the curve then says
+// why it holds no curve.
+TEST(Frm_TessivarFenetre, LaLégendeNommeLeTypeChoisiEtUnComptageÉchouéSeDit)
+{
+    Banc b;
+    Frm_Tessivar& f = b.f;
+    f.HScroll1->setValue(500);
+    f.Panneau1->Combo2->setCurrentIndex(f.Panneau1->Combo2->findText(QStringLiteral("Ardental")));
+    emit f.Panneau1->Combo2->activated(f.Panneau1->Combo2->currentIndex());
+    f.Panneau1->Combo3->setCurrentIndex(f.Panneau1->Combo3->findText(QStringLiteral("Panneau Horizon")));
+    emit f.Panneau1->Combo3->activated(f.Panneau1->Combo3->currentIndex());
+    f.Panneau1->Combo1->setCurrentIndex(1);
+    emit f.Panneau1->Combo1->activated(1);
+    ASSERT_NE(f.TextRadiateur->text(), QStringLiteral("Radiateur")) << f.Text2->toPlainText().toStdString();
+    f.Option2[2]->click();
+    EXPECT_EQ(f.État().Text1[1], "Panneau Horizon");
+    EXPECT_EQ(f.Panneau1->Text1[1]->text(), QStringLiteral("Panneau Horizon"));
+
+    f.close();  // back to the count
+    f.Option4[0]->click();
+    f.HScroll1->setValue(15);
+    f.Option4[1]->click();
+    f.HScroll1->setValue(15);
+    EXPECT_EQ(f.TextT->text(), QString());
+    EXPECT_EQ(f.TextRadiateur->text(), QStringLiteral("Radiateur"));
+    EXPECT_TRUE(f.Text2->toPlainText().startsWith(QStringLiteral("Température d'entrée trop basse.")));
+    f.Option2[2]->click();
+    ASSERT_TRUE(f.Picture3->isVisible());
+    EXPECT_EQ(TextesCoupés(f), QStringList());
 }
