@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz clean empreintes
 
 deps:
 	bash scripts/deps.sh
@@ -23,6 +23,12 @@ test: build
 
 bench: build
 	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; "$$b"; done
+
+# The outputs of Calculer kept as references in tests/data/empreintes, written again from this
+# build (after a change of results made on purpose; commit them on their own).
+empreintes: build
+	rm -rf tests/data/empreintes
+	"$(BUILD_DIR)/empreintes_calcul" ecrit tests/data/empreintes
 
 # The fuzz targets, built with clang in build-fuzz/ and run FUZZ_SECONDS each (scripts/fuzz.sh).
 fuzz:
