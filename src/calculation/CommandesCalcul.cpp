@@ -42,6 +42,8 @@ void Calculer(ContexteCalcul& c, const PasseCalcul& passe)
     if (c.état.CalculEnCours) return;
     VariablesCommunes& v = c.v();
     const FinCalcul fin(v, c.état);
+    // The pipe series are checked on disk once for the whole command, not once a section.
+    const PasseSériesTubes séries(v.SériesLues);
     v.ErreurCalcul = false;
     for (;;) {
         if (!RéglagesCalculables(c)) return;
