@@ -6,40 +6,23 @@
 #include "socle/Nombres.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view Paragraphe = "§";
 
-// The byte length of the first n characters of a UTF-8 text (all of it when shorter).
-std::size_t OctetsDesCaractères(std::string_view texte, std::size_t n)
+// An entry of a path: the cell's column and row written "00", each followed by "§".
+void AjouteEntrée(std::string& chemin, CelluleDessin c)
 {
-    std::size_t i = 0;
-    for (std::size_t caractères = 0; i < texte.size() && caractères < n; ++caractères) {
-        ++i;
-        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) ++i;
+    for (const int n : {c.colonne, c.ligne}) {
+        if (n >= 0 && n < 10) chemin += '0';
+        if (n >= 0) chemin += std::to_string(n);
+        else chemin += Format(n, "00");
+        chemin += Paragraphe;
     }
-    return i;
 }
-
-std::size_t NombreCaractères(std::string_view texte)
-{
-    std::size_t n = 0;
-    for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
-// The loop check: the extract (12 characters taken two steps back) found again in the path text
-// beyond its 13th character.
-bool BoucleTrouvée(std::string_view chemin, std::string_view extrait)
-{
-    if (extrait.empty() || NombreCaractères(chemin) < 13) return false;
-    const std::size_t début = OctetsDesCaractères(chemin, 12);
-    const std::size_t trouvé = chemin.find(extrait, début);
-    return trouvé != std::string_view::npos && trouvé > début;
-}
-
-std::string Entrée(CelluleDessin c) { return Format(c.colonne, "00").append(Paragraphe).append(Format(c.ligne, "00")).append(Paragraphe); }
 
 }  // namespace
 
@@ -105,6 +88,14 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
     ÉtatCalcul& état = c.état;
     const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
     const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
+    // The cells the current walk has passed, marked with the radiator's number: a walk that comes
+    // back to one of them goes round a loop of the drawing.
+    const int côté = DernierIndiceGrille + 3;
+    std::vector<int> passée(static_cast<std::size_t>(côté) * static_cast<std::size_t>(côté), 0);
+    const auto marque = [&](CelluleDessin cel) -> int& {
+        return passée[static_cast<std::size_t>(cel.colonne + 1) * static_cast<std::size_t>(côté) + static_cast<std::size_t>(cel.ligne + 1)];
+    };
+    std::vector<CelluleDessin> pasFaits;
     for (int y = 1; y <= dernièreLigne; ++y) {
         for (int x = 1; x <= dernièreColonne; ++x) {
             if (!EstRadiateur(v.Dessin(x, y))) continue;
@@ -113,19 +104,28 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Lecture des réseaux :" + std::to_string(n) + " / " +
                                      std::to_string(état.NombreRadiateurs));
             if (c.fenêtres.FeuilleRadiateursVisible()) PasProgression(c, é.Progression, "Lecture du réseau : ", false);
-            std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
-            chemin = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            // The path is written from the origin back to the radiator: the cells are gathered as
+            // the walk meets them, then written once in the other order.
+            pasFaits.clear();
+            const auto écritChemin = [&] {
+                std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
+                chemin.clear();
+                for (auto p = pasFaits.rbegin(); p != pasFaits.rend(); ++p) AjouteEntrée(chemin, *p);
+                chemin.append(std::to_string(x)).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            };
             CelluleDessin courante{x, y};
             for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
                               v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
                  ++pas) {
-                // A walk of a tree never passes more cells than are drawn.
-                if ((é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
+                // A walk of a tree never passes a cell twice, nor more cells than are drawn.
+                int& vue = marque(courante);
+                if (vue == n || pas > é.CellulesDessinées) {
+                    écritChemin();
                     SignaleIncohérence(c, std::nullopt);
                     v.CalculPossible = false;
                     return false;
                 }
-                é.RéseauPrécédent = n;
+                vue = n;
                 std::array<double, 5> débits{};
                 for (int k = 1; k <= 4; ++k)
                     débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, courante.colonne, courante.ligne, DébitTube(k)));
@@ -138,15 +138,12 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 int k = 1;
                 while (débits[static_cast<std::size_t>(k)] != é.DébitMaxi) ++k;
                 const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), k, courante);
-                chemin.insert(0, Entrée(suivante));
-                if (++é.CompteurPas == 2) {
-                    é.ExtraitChemin = chemin.substr(0, OctetsDesCaractères(chemin, 12));
-                    é.CompteurPas = 0;
-                }
+                pasFaits.push_back(suivante);
                 // A step out of the grid is a dead end.
                 if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
                 courante = suivante;
             }
+            écritChemin();
         }
     }
     RéglagesInter(c);

@@ -2,19 +2,18 @@
 // The values of one run of the network pass that live from one phase to the next.
 #include "calculation/Progression.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 struct ÉtatPassage {
     // The radiator of the phase's loop, 1 to NuméroRéseau.
     int IndiceRéseau = 0;
     // The walk of the paths: the tube of the current cell with the largest flow, its designation
-    // and length (the supply rows reuse them), the loop check's state.
+    // and length (the supply rows reuse them).
     double DébitMaxi = 0;
     std::string DésignationMaxi;
     double LongueurMaxi = 0;
-    int RéseauPrécédent = 0;
-    std::string ExtraitChemin;
-    int CompteurPas = 0;
     // The supply temperature of the settings, read at the start of each path of the supply phases.
     double TempératureDépartSaisie = 0;
     // The supply rows: the results-sheet row being written, the flow of the section before (the
@@ -33,4 +32,7 @@ struct ÉtatPassage {
     double PerteCircuitMaximale = 0;
     int ColonneBilan = 0;
     int LigneBilan = 0;
+    // The catalogues the balancing of the radiators read in this run, by their path: each file
+    // is read once a run, not once a radiator.
+    std::map<std::string, std::vector<std::string>> CataloguesLus;
 };
