@@ -13,6 +13,34 @@ namespace {
 
 constexpr std::string_view Paragraphe = "§";
 
+// The byte length of the first n characters of a UTF-8 text (all of it when shorter).
+std::size_t OctetsDesCaractères(std::string_view texte, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t caractères = 0; i < texte.size() && caractères < n; ++caractères) {
+        ++i;
+        while (i < texte.size() && (static_cast<unsigned char>(texte[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+std::size_t NombreCaractères(std::string_view texte)
+{
+    std::size_t n = 0;
+    for (const char c : texte) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The loop check: the extract (12 characters taken two steps back) found again in the path text
+// beyond its 13th character.
+bool BoucleTrouvée(std::string_view chemin, std::string_view extrait)
+{
+    if (extrait.empty() || NombreCaractères(chemin) < 13) return false;
+    const std::size_t début = OctetsDesCaractères(chemin, 12);
+    const std::size_t trouvé = chemin.find(extrait, début);
+    return trouvé != std::string_view::npos && trouvé > début;
+}
+
 // An entry of a path: the cell's column and row written "00", each followed by "§".
 void AjouteEntrée(std::string& chemin, CelluleDessin c)
 {
@@ -88,8 +116,11 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
     ÉtatCalcul& état = c.état;
     const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
     const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
-    // The cells the current walk has passed, marked with the radiator's number: a walk that comes
-    // back to one of them goes round a loop of the drawing.
+    // The cells the current walk has passed, marked with the radiator's number. The path text
+    // and its loop check (the extract found again further on) are what they always were, but a
+    // walk only finds its extract again once it has come back to a cell it passed: until then
+    // the cells are gathered and the text written once at the end, without the check's search
+    // of the whole text at every step.
     const int côté = DernierIndiceGrille + 3;
     std::vector<int> passée(static_cast<std::size_t>(côté) * static_cast<std::size_t>(côté), 0);
     const auto marque = [&](CelluleDessin cel) -> int& {
@@ -104,28 +135,37 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Lecture des réseaux :" + std::to_string(n) + " / " +
                                      std::to_string(état.NombreRadiateurs));
             if (c.fenêtres.FeuilleRadiateursVisible()) PasProgression(c, é.Progression, "Lecture du réseau : ", false);
-            // The path is written from the origin back to the radiator: the cells are gathered as
-            // the walk meets them, then written once in the other order.
-            pasFaits.clear();
-            const auto écritChemin = [&] {
-                std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
-                chemin.clear();
-                for (auto p = pasFaits.rbegin(); p != pasFaits.rend(); ++p) AjouteEntrée(chemin, *p);
-                chemin.append(std::to_string(x)).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            const std::string départ = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            // The path's text from the origin back to the radiator: its last `nombre` steps and the
+            // radiator (all of them when nombre is -1).
+            const auto texteChemin = [&](int nombre) {
+                std::string t;
+                int écrits = 0;
+                for (auto p = pasFaits.rbegin(); p != pasFaits.rend() && écrits != nombre; ++p, ++écrits) AjouteEntrée(t, *p);
+                if (nombre < 0 || écrits < nombre) t += départ;
+                return t;
             };
+            pasFaits.clear();
+            std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
+            bool revenu = false;  // the walk came back to a cell: the text is kept from then on
             CelluleDessin courante{x, y};
             for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
                               v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
                  ++pas) {
-                // A walk of a tree never passes a cell twice, nor more cells than are drawn.
                 int& vue = marque(courante);
-                if (vue == n || pas > é.CellulesDessinées) {
-                    écritChemin();
+                if (vue == n && !revenu) {
+                    revenu = true;
+                    chemin = texteChemin(-1);
+                }
+                vue = n;
+                // A walk of a tree never passes more cells than are drawn.
+                if ((revenu && é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
+                    if (!revenu) chemin = texteChemin(-1);
                     SignaleIncohérence(c, std::nullopt);
                     v.CalculPossible = false;
                     return false;
                 }
-                vue = n;
+                é.RéseauPrécédent = n;
                 std::array<double, 5> débits{};
                 for (int k = 1; k <= 4; ++k)
                     débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, courante.colonne, courante.ligne, DébitTube(k)));
@@ -139,11 +179,22 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 while (débits[static_cast<std::size_t>(k)] != é.DébitMaxi) ++k;
                 const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), k, courante);
                 pasFaits.push_back(suivante);
+                if (revenu) {
+                    std::string entrée;
+                    AjouteEntrée(entrée, suivante);
+                    chemin.insert(0, entrée);
+                }
+                if (++é.CompteurPas == 2) {
+                    // The first 12 characters of the path: three entries hold them.
+                    const std::string début = revenu ? chemin.substr(0, 64) : texteChemin(3);
+                    é.ExtraitChemin = début.substr(0, OctetsDesCaractères(début, 12));
+                    é.CompteurPas = 0;
+                }
                 // A step out of the grid is a dead end.
                 if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
                 courante = suivante;
             }
-            écritChemin();
+            if (!revenu) chemin = texteChemin(-1);
         }
     }
     RéglagesInter(c);

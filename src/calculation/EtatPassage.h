@@ -10,10 +10,13 @@ struct ÉtatPassage {
     // The radiator of the phase's loop, 1 to NuméroRéseau.
     int IndiceRéseau = 0;
     // The walk of the paths: the tube of the current cell with the largest flow, its designation
-    // and length (the supply rows reuse them).
+    // and length (the supply rows reuse them), the loop check's state.
     double DébitMaxi = 0;
     std::string DésignationMaxi;
     double LongueurMaxi = 0;
+    int RéseauPrécédent = 0;
+    std::string ExtraitChemin;
+    int CompteurPas = 0;
     // The supply temperature of the settings, read at the start of each path of the supply phases.
     double TempératureDépartSaisie = 0;
     // The supply rows: the results-sheet row being written, the flow of the section before (the
