@@ -3,7 +3,8 @@
 // through the passes that settle the radiators' flows (paths, supply phases, the radiator sheet's
 // rebuild — a no-op here, the sheet's own benchmark times it) and the pass through every phase,
 // each phase timed on its own (summed over the passes); the number of passes, the results
-// sheet's row count and the peak memory of the process.
+// sheet's row count and the peak memory of the process; the same unchanged run on 5 000
+// radiators beside it.
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
@@ -125,6 +126,35 @@ void BM_CalculerRéglagesInchangésMilleRadiateurs(benchmark::State& state)
     Mémoire(state, *b);
 }
 BENCHMARK(BM_CalculerRéglagesInchangésMilleRadiateurs)->Unit(benchmark::kMillisecond);
+
+// How the unchanged run grows with the building: the same run on 1 000 and on 5 000 radiators, their
+// times (ms, the second of two runs each) and the ratio, which a linear growth keeps near 5.
+void BM_ÉchelleCinqMilleRadiateurs(benchmark::State& state)
+{
+    std::array<double, 2> ms{};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < ms.size(); ++i) {
+            std::string erreur;
+            auto b = BâtimentÉquipé(i == 0 ? 1000 : 5000, 1, erreur);
+            if (!b) {
+                state.SkipWithError(erreur.c_str());
+                return;
+            }
+            Calculer(b->contexte, PasseCalculComplète());
+            const auto t0 = Horloge::now();
+            Calculer(b->contexte, PasseCalculComplète());
+            ms[i] = std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+            if (!b->ports.dialogues.messages.empty() || b->état->PassageInterrompu) {
+                state.SkipWithError(b->ports.dialogues.messages.empty() ? "calcul incomplet" : b->ports.dialogues.messages[0].texte.c_str());
+                return;
+            }
+        }
+    }
+    state.counters["mille_ms"] = ms[0];
+    state.counters["cinq_mille_ms"] = ms[1];
+    state.counters["rapport"] = ms[0] > 0 ? ms[1] / ms[0] : 0;
+}
+BENCHMARK(BM_ÉchelleCinqMilleRadiateurs)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Whether the same building finds every size under the window's default settings ("Optimisée").
 void BM_CalculerOptimiséeMilleRadiateurs(benchmark::State& state)

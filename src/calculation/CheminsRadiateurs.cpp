@@ -6,6 +6,8 @@
 #include "socle/Nombres.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,16 @@ bool BoucleTrouvée(std::string_view chemin, std::string_view extrait)
     return trouvé != std::string_view::npos && trouvé > début;
 }
 
-std::string Entrée(CelluleDessin c) { return Format(c.colonne, "00").append(Paragraphe).append(Format(c.ligne, "00")).append(Paragraphe); }
+// An entry of a path: the cell's column and row written "00", each followed by "§".
+void AjouteEntrée(std::string& chemin, CelluleDessin c)
+{
+    for (const int n : {c.colonne, c.ligne}) {
+        if (n >= 0 && n < 10) chemin += '0';
+        if (n >= 0) chemin += std::to_string(n);
+        else chemin += Format(n, "00");
+        chemin += Paragraphe;
+    }
+}
 
 }  // namespace
 
@@ -105,6 +116,17 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
     ÉtatCalcul& état = c.état;
     const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
     const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
+    // The cells the current walk has passed, marked with the radiator's number. The path text
+    // and its loop check (the extract found again further on) are what they always were, but a
+    // walk only finds its extract again once it has come back to a cell it passed: until then
+    // the cells are gathered and the text written once at the end, without the check's search
+    // of the whole text at every step.
+    const int côté = DernierIndiceGrille + 3;
+    std::vector<int> passée(static_cast<std::size_t>(côté) * static_cast<std::size_t>(côté), 0);
+    const auto marque = [&](CelluleDessin cel) -> int& {
+        return passée[static_cast<std::size_t>(cel.colonne + 1) * static_cast<std::size_t>(côté) + static_cast<std::size_t>(cel.ligne + 1)];
+    };
+    std::vector<CelluleDessin> pasFaits;
     for (int y = 1; y <= dernièreLigne; ++y) {
         for (int x = 1; x <= dernièreColonne; ++x) {
             if (!EstRadiateur(v.Dessin(x, y))) continue;
@@ -113,14 +135,32 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Lecture des réseaux :" + std::to_string(n) + " / " +
                                      std::to_string(état.NombreRadiateurs));
             if (c.fenêtres.FeuilleRadiateursVisible()) PasProgression(c, é.Progression, "Lecture du réseau : ", false);
+            const std::string départ = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            // The path's text from the origin back to the radiator: its last `nombre` steps and the
+            // radiator (all of them when nombre is -1).
+            const auto texteChemin = [&](int nombre) {
+                std::string t;
+                int écrits = 0;
+                for (auto p = pasFaits.rbegin(); p != pasFaits.rend() && écrits != nombre; ++p, ++écrits) AjouteEntrée(t, *p);
+                if (nombre < 0 || écrits < nombre) t += départ;
+                return t;
+            };
+            pasFaits.clear();
             std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
-            chemin = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            bool revenu = false;  // the walk came back to a cell: the text is kept from then on
             CelluleDessin courante{x, y};
             for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
                               v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
                  ++pas) {
+                int& vue = marque(courante);
+                if (vue == n && !revenu) {
+                    revenu = true;
+                    chemin = texteChemin(-1);
+                }
+                vue = n;
                 // A walk of a tree never passes more cells than are drawn.
-                if ((é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
+                if ((revenu && é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
+                    if (!revenu) chemin = texteChemin(-1);
                     SignaleIncohérence(c, std::nullopt);
                     v.CalculPossible = false;
                     return false;
@@ -138,15 +178,23 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 int k = 1;
                 while (débits[static_cast<std::size_t>(k)] != é.DébitMaxi) ++k;
                 const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), k, courante);
-                chemin.insert(0, Entrée(suivante));
+                pasFaits.push_back(suivante);
+                if (revenu) {
+                    std::string entrée;
+                    AjouteEntrée(entrée, suivante);
+                    chemin.insert(0, entrée);
+                }
                 if (++é.CompteurPas == 2) {
-                    é.ExtraitChemin = chemin.substr(0, OctetsDesCaractères(chemin, 12));
+                    // The first 12 characters of the path: three entries hold them.
+                    const std::string début = revenu ? chemin.substr(0, 64) : texteChemin(3);
+                    é.ExtraitChemin = début.substr(0, OctetsDesCaractères(début, 12));
                     é.CompteurPas = 0;
                 }
                 // A step out of the grid is a dead end.
                 if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
                 courante = suivante;
             }
+            if (!revenu) chemin = texteChemin(-1);
         }
     }
     RéglagesInter(c);

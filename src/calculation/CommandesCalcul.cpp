@@ -229,6 +229,8 @@ void Calculer(ContexteCalcul& c, const PasseCalcul& passe)
     if (c.état.CalculEnCours) return;
     VariablesCommunes& v = c.v();
     const FinCalcul fin(v, c.état);
+    // The pipe series are checked on disk once for the whole command, not once a section.
+    const PasseSériesTubes séries(v.SériesLues);
     v.ErreurCalcul = false;
     const std::string départSaisi = v.Réglages.TempératureDépart();
     if (CalculeJusquAuBout(c, passe)) return;

@@ -21,6 +21,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     Grille& f = état.FeuilleRésultats;
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
+    MémoireRéférences références;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Ecriture des données des réseaux de départ :" +
                                  FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -75,10 +76,10 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                     !coefficient(tubePrincipal, cellule.débits[static_cast<std::size_t>(tubePrincipal)], dzétaPrincipal))
                     return false;
                 é.DébitEntrant = débitMaxi;
-                EcritRéférences(f, v, c.sources.SériesTubes, é.LigneFeuille, x, y, branche);
+                EcritRéférences(f, v, c.sources.SériesTubes, é.LigneFeuille, x, y, branche, &références);
                 ++é.LigneFeuille;
             }
-            EcritRéférences(f, v, c.sources.SériesTubes, é.LigneFeuille, x, y, tubePrincipal);
+            EcritRéférences(f, v, c.sources.SériesTubes, é.LigneFeuille, x, y, tubePrincipal, &références);
             f.SetRows(f.Rows() + 2);
             if (LitNombre(dzétaPrincipal) > 0) f.SetTextMatrix(é.LigneFeuille, 21, dzétaPrincipal);
             if (LitNombre(dzétaBranche) > 0) f.SetTextMatrix(é.LigneFeuille - 1, 21, dzétaBranche);

@@ -41,25 +41,29 @@ std::size_t CaractèrePrécédent(std::string_view texte, std::size_t p)
 
 // The fields of the catalogue of a brand and a model; none when the names are refused or the
 // file cannot be read (the values of a missing catalogue follow from an empty list).
+using CataloguesLus = std::map<std::string, std::vector<std::string>>;
+
 std::vector<std::string> ChampsCatalogueChoisi(const ContexteCalcul& c, TypeCatalogue type, std::string_view marque,
-                                               std::string_view modèle)
+                                               std::string_view modèle, CataloguesLus* lus)
 {
     std::vector<std::string> champs;
     std::filesystem::path chemin;
-    if (!CheminFichierCatalogue(c.sources.DossierSuite, type, marque, modèle, chemin) ||
-        !LitFichierCatalogue(chemin, champs))
-        champs.clear();
+    if (!CheminFichierCatalogue(c.sources.DossierSuite, type, marque, modèle, chemin)) return champs;
+    if (lus != nullptr)
+        if (const auto trouvé = lus->find(chemin.string()); trouvé != lus->end()) return trouvé->second;
+    if (!LitFichierCatalogue(chemin, champs)) champs.clear();
+    if (lus != nullptr) lus->emplace(chemin.string(), champs);
     return champs;
 }
 
 // The fields of the valve or fitting catalogue that a choice field names in its list.
 std::vector<std::string> ChampsOrgane(const ContexteCalcul& c, TypeCatalogue type, const std::vector<std::string>& liste,
-                                      std::string_view choix)
+                                      std::string_view choix, CataloguesLus* lus)
 {
     const std::optional<std::string> ligne = ÉlémentChoisi(liste, choix);
     if (!ligne) return {};
     const MarqueModèle nom = DécoupeLigneCatalogue(*ligne);
-    return ChampsCatalogueChoisi(c, type, nom.marque, nom.modèle);
+    return ChampsCatalogueChoisi(c, type, nom.marque, nom.modèle, lus);
 }
 
 // The largest number among texts; 0 when none is positive.
@@ -133,7 +137,8 @@ double PerteParKv(double débit, double kv)
     return x * x;
 }
 
-bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, PertesRadiateur& pertes)
+bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, PertesRadiateur& pertes,
+                          CataloguesLus* lus)
 {
     VariablesCommunes& v = c.v();
     GrilleDonnéesCellule& d = v.DonnéesCellule;
@@ -151,7 +156,7 @@ bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, Pe
 
     // The radiator: its model by its type, the last one of that type in the file.
     const FichierCatalogueRadiateurs catalogue =
-        VueCatalogueRadiateurs(ChampsCatalogueChoisi(c, TypeCatalogue::Radiateurs, choisi->marque, choisi->série));
+        VueCatalogueRadiateurs(ChampsCatalogueChoisi(c, TypeCatalogue::Radiateurs, choisi->marque, choisi->série, lus));
     const ModèleRadiateur* modèle = catalogue.ModèleDuType(choisi->type);
     const ModèleRadiateur vide;
     const ModèleRadiateur& m = modèle != nullptr ? *modèle : vide;
@@ -178,12 +183,12 @@ bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, Pe
 
     Grille& f = c.état.FeuilleRésultats;
     const double kvRobinet =
-        KvRobinetOuvert(ChampsOrgane(c, TypeCatalogue::Robinets, c.robinets, LitChamp(d, x, y, RobinetChoisi)), diamètre);
+        KvRobinetOuvert(ChampsOrgane(c, TypeCatalogue::Robinets, c.robinets, LitChamp(d, x, y, RobinetChoisi), lus), diamètre);
     const double perteRobinet = PerteParKv(débit, kvRobinet);
     f.SetTextMatrix(ligneFeuille, 35, Format(perteRobinet, "0.0"));
 
     const double kvRaccord =
-        KvRaccordOuvert(ChampsOrgane(c, TypeCatalogue::Réglages, c.raccords, LitChamp(d, x, y, RaccordChoisi)), diamètre);
+        KvRaccordOuvert(ChampsOrgane(c, TypeCatalogue::Réglages, c.raccords, LitChamp(d, x, y, RaccordChoisi), lus), diamètre);
     pertes.RadiateurEtRaccord = perteRadiateur + PerteParKv(débit, kvRaccord);
     f.SetTextMatrix(ligneFeuille, 36, Format(pertes.RadiateurEtRaccord, "0.0"));
 

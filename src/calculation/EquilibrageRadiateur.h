@@ -13,9 +13,11 @@
 // radiator, and the balancing goes on.
 #include "calculation/ContexteCalcul.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view MessageRadiateurHorsTarif = "Le radiateur n'existe pas dans le tarif.";
 inline constexpr std::string_view TitreRadiateurHorsTarif = "Calorvane.";
@@ -59,4 +61,6 @@ struct PertesRadiateur {
 // title); a branch the sizing cannot size stops on the cell (ArrêtSurCellule). Either way the
 // results are cleared and CalculPossible is false; `pertes` and LigneRadiateurFeuille keep their
 // values.
-bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, PertesRadiateur& pertes);
+// `cataloguesLus`, when given, keeps the catalogues read for the next radiators of the run.
+bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, PertesRadiateur& pertes,
+                          std::map<std::string, std::vector<std::string>>* cataloguesLus = nullptr);

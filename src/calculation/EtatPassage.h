@@ -2,7 +2,9 @@
 // The values of one run of the network pass that live from one phase to the next.
 #include "calculation/Progression.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 struct ÉtatPassage {
     // The radiator of the phase's loop, 1 to NuméroRéseau.
@@ -33,4 +35,7 @@ struct ÉtatPassage {
     double PerteCircuitMaximale = 0;
     int ColonneBilan = 0;
     int LigneBilan = 0;
+    // The catalogues the balancing of the radiators read in this run, by their path: each file
+    // is read once a run, not once a radiator.
+    std::map<std::string, std::vector<std::string>> CataloguesLus;
 };

@@ -137,26 +137,42 @@ void ConstruitFeuille(Grille& f, Couleur couleurInactive)
 }
 
 void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<std::string>& séries, int ligneFeuille,
-                     int x, int y, int k)
+                     int x, int y, int k, MémoireRéférences* mémoire)
 {
+    static constexpr int colonnes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 23};
     const GrilleDonnéesCellule& d = v.DonnéesCellule;
     const int l = ligneFeuille;
     f.SetRows(f.Rows() + 1);
-    f.SetTextMatrix(l, 1, RéférenceCellule(x, y));
-    f.SetTextMatrix(l, 2, Entrée(ÉlémentsEmplacement, Valeur(v, x, y, EmplacementTube)));
-    f.SetTextMatrix(l, 3, Entrée(séries, Valeur(v, x, y, CatégorieTube)));
-    f.SetTextMatrix(l, 4, LitChamp(d, x, y, DésignationTube(k)));
-    f.SetTextMatrix(l, 5, Format(Valeur(v, x, y, LongueurTube(k)), "####0.00"));
+    const EnregistrementCellule* enregistrement = mémoire != nullptr ? d.Enregistrement(x, y) : nullptr;
+    MémoireRéférences::Textes* gardés = nullptr;
+    if (enregistrement != nullptr) {
+        gardés = &mémoire->textes[(static_cast<std::int64_t>(x) * TailleGrille + y) * 8 + k];
+        if (!gardés->enregistrement.empty() && gardés->enregistrement == enregistrement->Texte()) {
+            for (std::size_t i = 0; i < std::size(colonnes); ++i) f.SetTextMatrix(l, colonnes[i], gardés->colonnes[i]);
+            return;
+        }
+    }
     const std::optional<double> rugosité = RugositéTube(d, x, y);
     const std::string texteRugosité = rugosité ? Format(*rugosité, "#0.0000") : std::string();
-    f.SetTextMatrix(l, 6, texteRugosité);
     const double conductivité = Valeur(v, x, y, ConductivitéIsolant);
-    f.SetTextMatrix(l, 7, conductivité > 0 ? FormatGénéral(conductivité) : std::string());
-    f.SetTextMatrix(l, 8, conductivité > 0 ? FormatGénéral(Valeur(v, x, y, EpaisseurIsolant)) : std::string());
-    f.SetTextMatrix(l, 9, TempératureAmbiante(LitChamp(d, x, y, TempératureLocal)));
-    f.SetTextMatrix(l, 11, Format(Valeur(v, x, y, TempératureSortieTube(k)), "##0.000"));
-    f.SetTextMatrix(l, 16, LitChamp(d, x, y, DébitTube(k)));
-    f.SetTextMatrix(l, 23, texteRugosité);
+    std::array<std::string, 12> textes{
+        RéférenceCellule(x, y),
+        std::string(Entrée(ÉlémentsEmplacement, Valeur(v, x, y, EmplacementTube))),
+        std::string(Entrée(séries, Valeur(v, x, y, CatégorieTube))),
+        LitChamp(d, x, y, DésignationTube(k)),
+        Format(Valeur(v, x, y, LongueurTube(k)), "####0.00"),
+        texteRugosité,
+        conductivité > 0 ? FormatGénéral(conductivité) : std::string(),
+        conductivité > 0 ? FormatGénéral(Valeur(v, x, y, EpaisseurIsolant)) : std::string(),
+        TempératureAmbiante(LitChamp(d, x, y, TempératureLocal)),
+        Format(Valeur(v, x, y, TempératureSortieTube(k)), "##0.000"),
+        LitChamp(d, x, y, DébitTube(k)),
+        texteRugosité};
+    for (std::size_t i = 0; i < std::size(colonnes); ++i) f.SetTextMatrix(l, colonnes[i], textes[i]);
+    if (gardés != nullptr) {
+        gardés->enregistrement = enregistrement->Texte();
+        gardés->colonnes = std::move(textes);
+    }
 }
 
 std::optional<CelluleDessin> CelluleDeLaLigne(std::string_view texte)

@@ -44,7 +44,7 @@ bool LigneRadiateur(ContexteCalcul& c, ÉtatPassage& é, int ligne, CelluleDessi
     c.état.FeuilleRésultats.SetTextMatrix(ligne, 30,
                                           LitChamp(v.DonnéesCellule, cellule.colonne, cellule.ligne, DzétaRetourTube(k)));
     PertesRadiateur pertes;
-    return ÉquilibrageRadiateur(c, cellule.colonne, cellule.ligne, ligne, pertes);
+    return ÉquilibrageRadiateur(c, cellule.colonne, cellule.ligne, ligne, pertes, &é.CataloguesLus);
 }
 
 void LigneJonction(Grille& f, const GrilleDonnéesCellule& d, int ligne, CelluleDessin cellule, CelluleDessin suivante,

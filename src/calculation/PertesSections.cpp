@@ -9,6 +9,8 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -96,6 +98,29 @@ Résultat ÉcoulementDeLaLigne(ContexteCalcul& c, int ligne, CelluleDessin cellu
     return Résultat::Succès();
 }
 
+namespace {
+
+// The flow of a section depends only on its cell (the roughness), its series, its size and its
+// flow: a drawn cell lies on the path of many radiators, so its section comes back on many rows
+// of the sheet with the same values, and is computed once.
+struct CléÉcoulement {
+    int colonne, ligne;
+    double débit;
+    std::string matière, désignation;
+    bool operator==(const CléÉcoulement&) const = default;
+};
+struct HachageÉcoulement {
+    std::size_t operator()(const CléÉcoulement& k) const
+    {
+        std::size_t h = std::hash<double>()(k.débit);
+        h = h * 1000003u ^ static_cast<std::size_t>(k.colonne * 1024 + k.ligne);
+        h = h * 1000003u ^ std::hash<std::string>()(k.matière);
+        return h * 1000003u ^ std::hash<std::string>()(k.désignation);
+    }
+};
+
+}  // namespace
+
 bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
 {
     VariablesCommunes& v = c.v();
@@ -104,9 +129,19 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
     é.LigneBilan = 19;
     é.ColonneBilan = 2;
 
+    // A section computed leaves the fluid temperature at the supply setting: so does one found.
+    std::unordered_map<CléÉcoulement, ÉcoulementSection, HachageÉcoulement> calculées;
     const auto côté = [&](int ligne, CelluleDessin cellule, int colonneDébit, ÉcoulementSection& e) {
-        const Résultat r = ÉcoulementDeLaLigne(c, ligne, cellule, Nombre(f, ligne, colonneDébit), e);
+        const double débit = Nombre(f, ligne, colonneDébit);
+        CléÉcoulement clé{cellule.colonne, cellule.ligne, débit, std::string(f.TexteVue(ligne, 3)), std::string(f.TexteVue(ligne, 4))};
+        if (const auto trouvée = calculées.find(clé); trouvée != calculées.end()) {
+            e = trouvée->second;
+            v.TempératureDépart = LitRéglage(v.Réglages.TempératureDépart());
+            return true;
+        }
+        const Résultat r = ÉcoulementDeLaLigne(c, ligne, cellule, débit, e);
         if (!r) ArrêtSurCellule(c, cellule.colonne, cellule.ligne, r);
+        else calculées.emplace(std::move(clé), e);
         return static_cast<bool>(r);
     };
 

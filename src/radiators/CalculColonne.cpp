@@ -61,6 +61,7 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
 {
     if (r.fenêtre.RécapitulationEnCours) return IssueColonne::Interrompue;
     VariablesCommunes& v = r.v();
+    const PasseSériesTubes séries(v.SériesLues);
     Grille& f = r.Feuille();
     const RedessinSuspendu redessin(f);
     f.SetRow(ligne);

@@ -55,10 +55,50 @@ Résultat LitFluide(std::string_view octets, const std::string& nomFichier, std:
     return Résultat::Succès();
 }
 
-Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const SérieTubes*& série)
+PasseSériesTubes::PasseSériesTubes(CacheSériesTubes& cache) : cache_(cache)
+{
+    if (cache_.passes_++ == 0) {
+        ++cache_.passe_;
+        cache_.mémoire_.clear();
+        cache_.sourcesMémorisées_ = nullptr;
+    }
+}
+
+PasseSériesTubes::~PasseSériesTubes()
+{
+    if (--cache_.passes_ == 0) {
+        cache_.mémoire_.clear();
+        cache_.sourcesMémorisées_ = nullptr;
+    }
+}
+
+CacheSériesTubes::SérieMémorisée CacheSériesTubes::Mémorisée(const void* sources, std::string_view code) const
+{
+    if (passes_ == 0 || sources != sourcesMémorisées_) return {};
+    const auto trouvée = mémoire_.find(std::string(code));
+    return trouvée == mémoire_.end() ? SérieMémorisée{} : trouvée->second;
+}
+
+void CacheSériesTubes::Mémorise(const void* sources, std::string_view code, SérieMémorisée s)
+{
+    if (passes_ == 0) return;
+    if (sources != sourcesMémorisées_) {
+        mémoire_.clear();
+        sourcesMémorisées_ = sources;
+    }
+    mémoire_[std::string(code)] = s;
+}
+
+Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const SérieTubes*& série, std::uint64_t* lecture)
 {
     série = nullptr;
     const std::string clé = chemin.string();
+    if (passes_ > 0)
+        if (const auto trouvée = entrées_.find(clé); trouvée != entrées_.end() && trouvée->second.passe == passe_) {
+            série = &trouvée->second.série;
+            if (lecture) *lecture = trouvée->second.lecture;
+            return Résultat::Succès();
+        }
     const Résultat introuvable = Résultat::Échec("Fichier introuvable : " + clé, clé);
 
     struct stat état {};
@@ -75,7 +115,9 @@ Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const Sér
                             static_cast<std::int64_t>(état.st_ctim.tv_nsec)};
     if (const auto trouvée = entrées_.find(clé);
         trouvée != entrées_.end() && trouvée->second.fiable && trouvée->second.identité == identité) {
+        trouvée->second.passe = passes_ > 0 ? passe_ : 0;
         série = &trouvée->second.série;
+        if (lecture) *lecture = trouvée->second.lecture;
         return Résultat::Succès();
     }
     entrées_.erase(clé);
@@ -97,7 +139,8 @@ Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const Sér
     SérieTubes lue;
     if (Résultat r = LitSérieTubes(octets, clé, lue); !r) return r;
     Entrée& entrée = entrées_[clé];
-    entrée = Entrée{identité, fiable, std::move(lue)};
+    entrée = Entrée{identité, fiable, std::move(lue), ++lectures_, passes_ > 0 ? passe_ : 0};
     série = &entrée.série;
+    if (lecture) *lecture = entrée.lecture;
     return Résultat::Succès();
 }

@@ -74,10 +74,25 @@ public:
     explicit CacheSériesTubes(std::chrono::nanoseconds stabilité = std::chrono::seconds(2)) : stabilité_(stabilité) {}
 
     // The series of the file at `chemin`. On failure (missing or unreadable file:
-    // "Fichier introuvable : " + path; incomplete file) `série` is null.
-    Résultat Lit(const std::filesystem::path& chemin, const SérieTubes*& série);
+    // "Fichier introuvable : " + path; incomplete file) `série` is null. `lecture`, when given,
+    // receives a number that names this reading of the file: the same number, the same lines.
+    Résultat Lit(const std::filesystem::path& chemin, const SérieTubes*& série, std::uint64_t* lecture = nullptr);
+
+    // A calculation holds the cache for its whole run (PasseSériesTubes): each file is checked
+    // against the disk at its first use in the run, and its later uses take the series as then
+    // found, so that a run never mixes two versions of a file and checks it once, not once a
+    // section. The series a code names is remembered for the run as well (`Mémorisée`).
+    bool EnPasse() const { return passes_ > 0; }
+    struct SérieMémorisée {
+        const SérieTubes* série = nullptr;
+        std::uint64_t lecture = 0;
+    };
+    // The series last found for `code` under the sources `sources` in this run; null outside a run.
+    SérieMémorisée Mémorisée(const void* sources, std::string_view code) const;
+    void Mémorise(const void* sources, std::string_view code, SérieMémorisée s);
 
 private:
+    friend class PasseSériesTubes;
     struct Identité {
         std::uint64_t appareil = 0, inode = 0;
         std::int64_t taille = 0;
@@ -88,7 +103,27 @@ private:
         Identité identité;
         bool fiable = false;  // the file had settled when it was read
         SérieTubes série;
+        std::uint64_t lecture = 0;
+        std::uint64_t passe = 0;  // the run in which the file was last checked
     };
     std::chrono::nanoseconds stabilité_;
     std::unordered_map<std::string, Entrée> entrées_;
+    std::uint64_t lectures_ = 0;
+    int passes_ = 0;            // runs open (nested runs count as the outer one)
+    std::uint64_t passe_ = 0;   // number of the open run
+    const void* sourcesMémorisées_ = nullptr;
+    std::unordered_map<std::string, SérieMémorisée> mémoire_;
+};
+
+// The cache held by a calculation for its run (see CacheSériesTubes::EnPasse); nested holds keep
+// the outer run.
+class PasseSériesTubes {
+public:
+    explicit PasseSériesTubes(CacheSériesTubes& cache);
+    ~PasseSériesTubes();
+    PasseSériesTubes(const PasseSériesTubes&) = delete;
+    PasseSériesTubes& operator=(const PasseSériesTubes&) = delete;
+
+private:
+    CacheSériesTubes& cache_;
 };

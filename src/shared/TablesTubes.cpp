@@ -50,18 +50,28 @@ Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, 
 {
     // The names of the list are the names of the files: the exact path is tried first, which
     // spares the sizing of every section a look-up in the folder.
-    const SérieTubes* série = nullptr;
-    std::optional<fs::path> exact;
-    if (const auto nom = NomSérieTubes(sources.SériesTubes, code))
-        exact = CheminConfiné(sources.DossierSuite / "Tubes", *nom + std::string(ExtensionTable));
-    if (!exact || !variables.SériesLues.Lit(*exact, série)) {
-        fs::path chemin;
-        if (Résultat r = FichierSérieTubes(sources, code, chemin); !r) return ÉchecSérie(variables, std::move(r));
-        if (Résultat r = variables.SériesLues.Lit(chemin, série); !r) return ÉchecSérie(variables, std::move(r));
+    // During a calculation the series of a code is found once (CacheSériesTubes::Mémorisée) and
+    // its lines copied only when another series took their place.
+    CacheSériesTubes& cache = variables.SériesLues;
+    CacheSériesTubes::SérieMémorisée lue = cache.Mémorisée(&sources, code);
+    if (lue.série == nullptr) {
+        std::optional<fs::path> exact;
+        if (const auto nom = NomSérieTubes(sources.SériesTubes, code))
+            exact = CheminConfiné(sources.DossierSuite / "Tubes", *nom + std::string(ExtensionTable));
+        if (!exact || !cache.Lit(*exact, lue.série, &lue.lecture)) {
+            fs::path chemin;
+            if (Résultat r = FichierSérieTubes(sources, code, chemin); !r) return ÉchecSérie(variables, std::move(r));
+            if (Résultat r = cache.Lit(chemin, lue.série, &lue.lecture); !r) return ÉchecSérie(variables, std::move(r));
+        }
+        cache.Mémorise(&sources, code, lue);
     }
+    const SérieTubes* série = lue.série;
     variables.EnTêteTubes = série->EnTête;
     nombre = static_cast<int>(série->Lignes.size());
-    std::copy(série->Lignes.begin(), série->Lignes.end(), variables.TableTubes.begin() + 1);
+    if (!cache.EnPasse() || variables.LectureSérieEnTable != lue.lecture) {
+        std::copy(série->Lignes.begin(), série->Lignes.end(), variables.TableTubes.begin() + 1);
+        variables.LectureSérieEnTable = cache.EnPasse() ? lue.lecture : 0;
+    }
     return Résultat::Succès();
 }
 

@@ -92,4 +92,7 @@ struct VariablesCommunes {
     double TempératureDépart = 0;
     // The series files already read, kept while the files stay as they were.
     CacheSériesTubes SériesLues;
+    // The reading of the series (CacheSériesTubes::Lit) whose lines TableTubes holds, while a
+    // calculation holds the cache: loading it again copies nothing. 0: none known.
+    std::uint64_t LectureSérieEnTable = 0;
 };

@@ -151,6 +151,15 @@ int Borné(int v, int bas, int haut) { return std::max(bas, std::min(v, haut)); 
 
 // ---------------------------------------------------------------- construction and structure
 
+const Grille::Ligne Grille::LigneVide{};
+
+Grille::Ligne& Grille::LigneÀÉcrire(int ligne)
+{
+    auto& l = lignes_[static_cast<std::size_t>(ligne)].p;
+    if (!l) l = std::make_unique<Ligne>();
+    return *l;
+}
+
 Grille::Grille()
     : lignes_(2), colonnes_(2), fond_(CouleurSystèmeFenêtre), texte_(SystèmeTexteFenêtre),
       fondFixe_(SystèmeFaceBouton), texteFixe_(SystèmeTexteBouton), fondSél_(SystèmeSurbrillance),
@@ -173,7 +182,9 @@ void Grille::SetCols(int n)
     n = std::max(n, 0);
     if (n == Cols()) return;
     const auto nouveau = static_cast<std::size_t>(n);
-    for (Ligne& l : lignes_) {
+    for (auto& stockée : lignes_) {
+        if (!stockée.p) continue;
+        Ligne& l = *stockée.p;
         if (nouveau < l.fins.size()) {
             l.fins.resize(nouveau);
             l.textes.resize(l.fins.empty() ? 0 : l.fins.back());
@@ -223,7 +234,7 @@ void Grille::RamenerPosition()
 std::string_view Grille::TexteVue(int ligne, int colonne) const
 {
     if (!Dedans(ligne, colonne)) return {};
-    const Ligne& l = lignes_[static_cast<std::size_t>(ligne)];
+    const Ligne& l = LigneLue(ligne);
     const auto c = static_cast<std::size_t>(colonne);
     if (c >= l.fins.size()) return {};
     const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
@@ -258,7 +269,7 @@ void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
 void Grille::SetTextMatrix(int ligne, int colonne, std::string_view texte)
 {
     if (!Dedans(ligne, colonne) || TexteVue(ligne, colonne) == texte) return;
-    ÉcrireTexte(lignes_[static_cast<std::size_t>(ligne)], colonne, texte);
+    ÉcrireTexte(LigneÀÉcrire(ligne), colonne, texte);
     CellulesChangées(ligne, colonne, ligne, colonne);
 }
 
@@ -290,10 +301,13 @@ void Grille::SetText(std::string_view texte)
 
 void Grille::Clear()
 {
-    for (Ligne& l : lignes_) {
+    for (auto& stockée : lignes_) {
+        if (!stockée.p) continue;
+        Ligne& l = *stockée.p;
         l.textes = std::string();
         l.fins = {};
         l.formats = {};
+        if (l.hauteur < 0 && !l.fusion) stockée.p.reset();
     }
     Changé(true);
 }
@@ -310,7 +324,8 @@ bool Grille::AddItem(std::string_view texte, int index)
         if (tab == std::string_view::npos) break;
         début = tab + 1;
     }
-    lignes_.insert(lignes_.begin() + index, std::move(nouvelle));
+    lignes_.insert(lignes_.begin() + index,
+                   LigneStockée(nouvelle.textes.empty() ? nullptr : std::make_unique<Ligne>(std::move(nouvelle))));
     RamenerPosition();
     Changé(true);
     return true;
@@ -408,17 +423,16 @@ void Grille::SetColWidth(int colonne, int twips)
 int Grille::RowHeight(int ligne) const
 {
     if (ligne < 0 || ligne >= Rows()) return 0;
-    const int h = lignes_[static_cast<std::size_t>(ligne)].hauteur;
+    const int h = LigneLue(ligne).hauteur;
     return h < 0 ? HauteurLigneDéfaut() : h;
 }
 
 void Grille::SetRowHeight(int ligne, int twips)
 {
     if (ligne < 0 || ligne >= Rows()) return;
-    auto& h = lignes_[static_cast<std::size_t>(ligne)].hauteur;
     const int nouvelle = std::max(twips, -1);
-    if (h == nouvelle) return;
-    h = nouvelle;
+    if (LigneLue(ligne).hauteur == nouvelle) return;
+    LigneÀÉcrire(ligne).hauteur = nouvelle;
     Changé(true);
 }
 
@@ -435,14 +449,14 @@ template <typename Formats> auto Grille::ChercheFormat(Formats& formats, int col
 const Grille::FormatCellule* Grille::Format(int ligne, int colonne) const
 {
     if (!Dedans(ligne, colonne)) return nullptr;
-    const auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
+    const auto& formats = LigneLue(ligne).formats;
     const auto it = ChercheFormat(formats, colonne);
     return it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne) ? &*it : nullptr;
 }
 
 Grille::FormatCellule& Grille::FormatÀÉcrire(int ligne, int colonne)
 {
-    auto& formats = lignes_[static_cast<std::size_t>(ligne)].formats;
+    auto& formats = LigneÀÉcrire(ligne).formats;
     const auto it = ChercheFormat(formats, colonne);
     if (it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne)) return *it;
     FormatCellule f;
@@ -617,13 +631,15 @@ void Grille::SetMergeCells(int mode)
 
 bool Grille::MergeRow(int ligne) const
 {
-    return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].fusion;
+    return ligne >= 0 && ligne < Rows() && LigneLue(ligne).fusion;
 }
 
 void Grille::SetMergeRow(int ligne, bool fusion)
 {
     if (ligne < 0 || ligne >= Rows()) return;
-    if (Remplace(lignes_[static_cast<std::size_t>(ligne)].fusion, fusion)) Changé(true);
+    if (LigneLue(ligne).fusion == fusion) return;
+    LigneÀÉcrire(ligne).fusion = fusion;
+    Changé(true);
 }
 
 bool Grille::MergeCol(int colonne) const
@@ -729,7 +745,7 @@ void Grille::Sort(int mode)
         }
         return false;
     });
-    std::vector<Ligne> triées;
+    std::vector<LigneStockée> triées;
     triées.reserve(ordre.size());
     for (const int r : ordre) triées.push_back(std::move(lignes_[static_cast<std::size_t>(r)]));
     std::move(triées.begin(), triées.end(), lignes_.begin() + premier);

@@ -20,13 +20,16 @@
 // - Indexes outside the grid are ignored by the setters and read as an empty text or a default.
 //
 // Storage is compact: the texts of a row are kept end to end in one string with an offset per
-// cell, and a cell's look is stored only when a window set it. The grid sends no per-cell
+// cell, a cell's look is stored only when a window set it, and a row that holds nothing (no text,
+// look, height or merging) is not stored at all: a sheet grown to half a million rows pays a
+// pointer for each empty one. The grid sends no per-cell
 // notification: it gathers what changed and tells its observer once per batch (see
 // SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
 #include "socle/Couleur.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -256,6 +259,29 @@ private:
         bool fusion = false;
     };
 
+    // A stored row (null: a row that holds nothing), copied with the grid.
+    struct LigneStockée {
+        std::unique_ptr<Ligne> p;
+        LigneStockée() = default;
+        explicit LigneStockée(std::unique_ptr<Ligne> l) : p(std::move(l)) {}
+        LigneStockée(const LigneStockée& o) : p(o.p ? std::make_unique<Ligne>(*o.p) : nullptr) {}
+        LigneStockée& operator=(const LigneStockée& o)
+        {
+            if (this != &o) p = o.p ? std::make_unique<Ligne>(*o.p) : nullptr;
+            return *this;
+        }
+        LigneStockée(LigneStockée&&) noexcept = default;
+        LigneStockée& operator=(LigneStockée&&) noexcept = default;
+    };
+    // A row as stored; the rows never written read as the one empty row.
+    const Ligne& LigneLue(int ligne) const
+    {
+        const auto& l = lignes_[static_cast<std::size_t>(ligne)].p;
+        return l ? *l : LigneVide;
+    }
+    Ligne& LigneÀÉcrire(int ligne);
+    static const Ligne LigneVide;
+
     bool Dedans(int ligne, int colonne) const
     {
         return ligne >= 0 && ligne < Rows() && colonne >= 0 && colonne < Cols();
@@ -275,7 +301,7 @@ private:
     void PositionChangée();
     void Avertir();
 
-    std::vector<Ligne> lignes_;
+    std::vector<LigneStockée> lignes_;
     std::vector<Colonne> colonnes_;
     int lignesFixes_ = 1;
     int colonnesFixes_ = 1;
