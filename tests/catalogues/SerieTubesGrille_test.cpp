@@ -159,6 +159,36 @@ TEST(SerieTubesGrille, LesNomsRefusésNÉcriventRien)
     EXPECT_FALSE(fs::exists(d.Chemin() / "x.txt"));
 }
 
+TEST(SerieTubesGrille, UneVirguleTapéeDansUnNombreEstÉcriteEnPointEtSeRelit)
+{
+    Grille g = GrilleTubes();
+    g.SetTextMatrix(0, 1, "Cuivre");
+    g.SetTextMatrix(1, 1, "0,001");
+    g.SetTextMatrix(2, 1, "0,0015");
+    g.SetTextMatrix(3, 1, "0,002");
+    g.SetTextMatrix(4, 1, "380");
+    // The designation and the size in inches are texts: their "," stays.
+    Taille(g, 1, {"16,1", "1,5", "18", "1,2", "13,6", "0,145", "0,5", "0,057"});
+    std::string octets;
+    ASSERT_TRUE(OctetsSérieTubes(g, octets));
+    EXPECT_EQ(octets, "\"0.001\"\r\n\"0.0015\"\r\n\"0.002\"\r\n\"380\"\r\n"
+                      "\"16,1\t1,5\t18\t1.2\t13.6\t0.145\t0.5\t0.057\t\"\r\n");
+
+    // Saved and opened again: the roughness shows as typed, not "0.0000".
+    DossierTemporaire d;
+    fs::path écrit;
+    ASSERT_TRUE(EnregistreSérieTubes(d.Chemin(), g, &écrit));
+    SérieTubesLue lue;
+    ASSERT_TRUE(LitSérieTubesÉditeur(écrit, lue));
+    EXPECT_EQ(lue.enTête, (std::array<std::string, 4>{"0.0010", "0.0015", "0.0020", "380.00"}));
+    EXPECT_EQ(lue.tailles[0][4], "13.6");
+
+    // A file an older save left with "," reads the same.
+    const fs::path ancien = d.Fichier("Tubes/Ancien.txt", "\"0,001\"\r\n\"0,0015\"\r\n\"0,002\"\r\n\"380,5\"\r\n");
+    ASSERT_TRUE(LitSérieTubesÉditeur(ancien, lue));
+    EXPECT_EQ(lue.enTête, (std::array<std::string, 4>{"0.0010", "0.0015", "0.0020", "380.50"}));
+}
+
 TEST(SerieTubesGrille, UnGuillemetOuUneTabulationNeSontJamaisÉcrits)
 {
     DossierTemporaire d;
