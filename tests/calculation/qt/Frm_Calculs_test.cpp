@@ -8,7 +8,9 @@
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,7 +281,10 @@ TEST(Frm_Calculs, UnCaractèreQueLeProjetNeRendraitPasEstRefuséÀLaFrappe)
     for (const QString& tapé : {QStringLiteral("60$\""), QStringLiteral("60Ω")}) {
         b.faux.dialogues.messages.clear();
         w.Text1[0]->selectAll();
-        QTest::keyClicks(w.Text1[0], tapé);
+        QTest::keyClicks(w.Text1[0], tapé.chopped(1));
+        // The last character as a key that gives it (QTest types ASCII only).
+        QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, tapé.right(1));
+        QApplication::sendEvent(w.Text1[0], &touche);
         EXPECT_EQ(T(w.Text1[0]->text()), T(tapé.chopped(1))) << T(tapé);
         EXPECT_EQ(b.v().Réglages.Textes[0], T(tapé.chopped(1)));
         ASSERT_EQ(b.faux.dialogues.messages.size(), 1u) << T(tapé);
