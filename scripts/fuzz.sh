@@ -45,7 +45,11 @@ lance() {
   local dossiers=("$corpus" "$construction/graines/$cible")
   if [ -d "tests/fuzz/corpus/$cible" ]; then dossiers+=("tests/fuzz/corpus/$cible"); fi
   # New inputs go to the first folder only: the seeds and the committed inputs stay as they are.
-  ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
+  # The freed memory waits in a quarantine of 16 MB instead of 256: the readers free a few hundred
+  # kilobytes of small blocks per input, and a quarantine that large keeps every allocation on new
+  # memory (page faults, cache misses): the targets that build grids took twice their time. A
+  # block used after its free is still caught for the next 16 MB of frees, many inputs later.
+  ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:quarantine_size_mb=16} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
     "$construction/$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$trouvailles/" "${dossiers[@]}" >"$journal" 2>&1 || true
   if [ -n "$(find "$trouvailles" -type f -name '*-*' ! -name 'journal*.log' -newer "$sortie/.debut")" ]; then

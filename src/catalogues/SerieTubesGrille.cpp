@@ -34,6 +34,17 @@ std::string Affiché(double valeur, std::string_view masque)
     return texte;
 }
 
+// The text a cell is written as. The header (rows 1 to 4) and the dimensions of a size (from its
+// outer diameter on) are numbers, written with "." whatever separator was typed: a "," typed there
+// is read as "." (the designation and the size in inches are texts, written as they stand).
+std::string TexteÉcrit(const Grille& g, int ligne, int colonne)
+{
+    std::string texte(g.TexteVue(ligne, colonne));
+    const bool nombre = ligne < PremièreLigneTailleTubes || ligne >= PremièreLigneTailleTubes + ChampDiamètreExtérieurTube - 1;
+    if (nombre) std::replace(texte.begin(), texte.end(), ',', '.');
+    return texte;
+}
+
 }  // namespace
 
 Résultat LitSérieTubesÉditeur(const fs::path& chemin, SérieTubesLue& lue)
@@ -57,8 +68,10 @@ Résultat LitSérieTubesÉditeur(const fs::path& chemin, SérieTubesLue& lue)
     résultat.enTête[3] = Affiché(série.EnTête[3], "0.00");
     résultat.tailles.reserve(série.Lignes.size());
     for (const std::string& ligne : série.Lignes) {
-        // Each field ends with a TAB; what follows the last TAB is no field.
-        const auto champs = static_cast<int>(std::count(ligne.begin(), ligne.end(), '\t'));
+        // Each field ends with a TAB. A text after the last TAB (a line edited by hand) is a field
+        // all the same: the calculation reads it, and a save must not drop it.
+        auto champs = static_cast<int>(std::count(ligne.begin(), ligne.end(), '\t'));
+        if (!ligne.empty() && ligne.back() != '\t') ++champs;
         if (champs > ChampsTailleTubes) return ÉchecIllisible(chemin);
         std::vector<std::string> taille;
         for (int k = 1; k <= champs; ++k) taille.emplace_back(ChampTube(ligne, k));
@@ -92,14 +105,14 @@ Résultat OctetsSérieTubes(const Grille& g, std::string& octets)
     ÉcrivainChamps écrivain;
     for (int r = 1; r <= 4; ++r) {
         if (Résultat v = VérifieTexteÉcrit(g, r, 1); !v) return v;
-        écrivain.Texte(g.TexteVue(r, 1)).FinLigne();
+        écrivain.Texte(TexteÉcrit(g, r, 1)).FinLigne();
     }
     for (int c = 1; c < g.Cols(); ++c) {
         if (g.TexteVue(PremièreLigneTailleTubes, c).empty()) continue;
         std::string ligne;
         for (int r = PremièreLigneTailleTubes; r < PremièreLigneTailleTubes + ChampsTailleTubes; ++r) {
             if (Résultat v = VérifieTexteÉcrit(g, r, c, "\t\r\n"); !v) return v;
-            ligne += g.TexteVue(r, c);
+            ligne += TexteÉcrit(g, r, c);
             ligne += '\t';
         }
         écrivain.Texte(ligne).FinLigne();

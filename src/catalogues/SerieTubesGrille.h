@@ -30,7 +30,7 @@ struct SérieTubesLue {
 
 // Reads the whole file before anything is shown: "Fichier introuvable : " + name for a missing
 // file, "Fichier illisible ou incomplet : " + name for an unreadable one, one without its four
-// header lines, or a size line of more than eight fields.
+// header lines, or a size line of more than eight fields (a text after the last TAB is a field).
 Résultat LitSérieTubesÉditeur(const std::filesystem::path& chemin, SérieTubesLue& lue);
 
 // Puts a series read into the grid: every cell of columns 1 onwards emptied, the material in
@@ -40,8 +40,9 @@ void PlaceSérieTubes(const SérieTubesLue& lue, Grille& grille);
 
 // The bytes of the file the grid holds: rows 1 to 4 of column 1 as one quoted line each, then one
 // quoted line for each column whose designation (row 5) is not empty, in grid order, made of
-// rows 5 to 12 each followed by a TAB. Fails, naming the cell, when a written cell holds a double
-// quote or a TAB (which would break the file).
+// rows 5 to 12 each followed by a TAB; the numbers (the header, and the sizes from their outer
+// diameter on) with "." as decimal separator, a typed "," written ".". Fails, naming the cell,
+// when a written cell holds a double quote or a TAB (which would break the file).
 Résultat OctetsSérieTubes(const Grille& grille, std::string& octets);
 
 // "Enregistrer": the file "Tubes/" + material + ".txt" of the suite folder (the material in row 0,

@@ -83,6 +83,14 @@ bool EstNombreÉcrit(std::string_view texte)
     return i == texte.size();
 }
 
+// Whether a text read from the file (its "$$$" already read as quotes) comes back from the next
+// save as it is. The save writes each quote "$$$", so a quote right after a "$" would come back
+// behind it ("$" + "$$$" reads as a quote and a "$"). The program never writes one: only a quote
+// that a hand edit left outside the quotes of a field can follow a "$". Such a text is refused when
+// the file is read rather than changed silently by the next save.
+bool RevientTelQuel(std::string_view lu) { return lu.find("$\"") == std::string_view::npos; }
+constexpr std::string_view GuillemetNonGardé = " contient « $\" », que le fichier ne peut pas garder tel quel";
+
 // The reason of a refused record, in the middle of a sentence.
 std::string RaisonEnregistrement(std::string message)
 {
@@ -203,6 +211,10 @@ bool LitCellules(Lecture& lecture, ProjetLu& projet)
         projet.Dessin.PoseDessin(colonne, ligne, *pièce);
         // The record goes into the grid straight from the file's text, unless a quote is to be
         // put back in it.
+        if (texte.find('"') != std::string_view::npos && !RevientTelQuel(DollarsEnGuillemets(std::string(texte))))
+            return lecture.Illisible("l'enregistrement de la cellule " + RéférenceCellule(colonne, ligne) +
+                                         std::string(GuillemetNonGardé),
+                                     "enregistrement", ligneFichier);
         const Résultat posé =
             texte.find("$$$") == std::string_view::npos
                 ? projet.DonnéesCellule.PoseTexte(colonne, ligne, texte)
@@ -227,6 +239,9 @@ bool LitTout(Lecture& lecture, ProjetLu& projet)
         std::string_view texte;
         if (!lecture.Champ(texte, Incomplet, "réglage")) return false;
         réglage = DollarsEnGuillemets(std::string(texte));
+        if (!RevientTelQuel(réglage))
+            return lecture.Illisible("le réglage « " + ExtraitLisible(réglage) + " »" + std::string(GuillemetNonGardé),
+                                     "réglage", lecture.Ligne());
     }
     if (!lecture.Entier16(vue.ValeurHorizontale, Incomplet, "HScroll1.Value")) return false;
     return lecture.Entier16(vue.ValeurVerticale, Incomplet, "VScroll1.Value");

@@ -187,9 +187,12 @@ private:
         if (mot == "line") return Caractère(SéparateurLigne);
         if (mot == "tab") return Caractère(U'\t');
         if (mot == "u" && p) {
+            // A UTF-16 unit, signed (-32768 to 32767) or not; beyond 16 bits it names no
+            // character, and is read as the replacement character rather than as bytes that are
+            // no UTF-8.
             long n = *p;
             if (n < 0) n += 65536;
-            ÉcritUnicode(static_cast<char32_t>(n));
+            ÉcritUnicode(n >= 0 && n <= 0xFFFF ? static_cast<char32_t>(n) : char32_t{0xFFFD});
             àPasser_ = g.replis;
             return;
         }

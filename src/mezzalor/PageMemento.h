@@ -47,7 +47,7 @@ struct DocumentMémento {
 constexpr int ProfondeurMaximaleRtf = 256;
 
 // The document of a page's bytes; nothing when they are not rich text (they do not begin with
-// "{\rtf").
+// "{\rtf", once blanks and line ends before it are passed).
 std::optional<DocumentMémento> LitPageMémento(std::string_view octets);
 
 // The page `nom` of the data folder, found without regard to case; a missing or unreadable page,

@@ -20,6 +20,15 @@ std::string_view ChampTube(std::string_view ligne, int k)
     return ligne.substr(début, fin == std::string_view::npos ? std::string_view::npos : fin - début);
 }
 
+double NombreSérieTubes(std::string_view champ)
+{
+    if (champ.find(',') == std::string_view::npos) return LitNombre(champ);
+    std::string texte(champ);
+    for (char& c : texte)
+        if (c == ',') c = '.';
+    return LitNombre(texte);
+}
+
 Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série,
                        std::size_t maxiTailles)
 {
@@ -28,7 +37,7 @@ Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier,
     for (double& valeur : lue.EnTête) {
         const auto champ = lecteur.Champ();
         if (!champ) return lecteur.ÉchecFinDeFichier();
-        valeur = LitNombre(*champ);
+        valeur = NombreSérieTubes(*champ);
     }
     while (lue.Lignes.size() < maxiTailles) {
         auto champ = lecteur.Champ();

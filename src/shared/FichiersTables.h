@@ -43,6 +43,11 @@ constexpr int ChampSurfaceTube = 8;
 // fewer than k - 1 TABs.
 std::string_view ChampTube(std::string_view ligne, int k);
 
+// A number of a series file (a header value, a dimension of a size line): the plain reading, a ","
+// read as "." as the calculation settings are read. The pipe-series editor once saved numbers as
+// typed, so a file may hold "0,0015" or "13,6", which must not read 0 and 13.
+double NombreSérieTubes(std::string_view champ);
+
 // A series file as read.
 struct SérieTubes {
     std::array<double, 4> EnTête{};  // roughness minimum, mean, maximum (mm), conductivity
@@ -50,7 +55,7 @@ struct SérieTubes {
 };
 
 // Reads the bytes of a series file; `nomFichier` names it in the messages. Header values are read
-// as plain numbers. Blank lines at the end of the file (a text editor leaves them) are no sizes;
+// by NombreSérieTubes. Blank lines at the end of the file (a text editor leaves them) are no sizes;
 // lines after the `maxiTailles`-th size (the calculation's 100) are not read: the pipe-series
 // editor reads them all, so that a longer file is not cut when it saves it again. A file without
 // its four header lines fails with "Fichier incomplet : " + nomFichier, and `série` is left

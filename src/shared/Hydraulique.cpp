@@ -80,15 +80,15 @@ struct RésultatsTaille {
 
 double DiamètreLigne(const VariablesCommunes& variables, int i)
 {
-    return LitNombre(ChampTube(variables.TableTubes[static_cast<std::size_t>(i)], ChampDiamètreIntérieurTube));
+    return NombreSérieTubes(ChampTube(variables.TableTubes[static_cast<std::size_t>(i)], ChampDiamètreIntérieurTube));
 }
 
 Résultat CalculeTaille(VariablesCommunes& variables, int i, double débit, const Fluide& fluide,
                        double& rugosité, RésultatsTaille& taille)
 {
     const std::string_view ligne = variables.TableTubes[static_cast<std::size_t>(i)];
-    taille.diamètre = LitNombre(ChampTube(ligne, ChampDiamètreIntérieurTube));
-    taille.contenance = LitNombre(ChampTube(ligne, ChampContenanceTube));
+    taille.diamètre = NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube));
+    taille.contenance = NombreSérieTubes(ChampTube(ligne, ChampContenanceTube));
     taille.désignation = std::string(ChampTube(ligne, ChampDésignationTube));
     taille.vitesse = VitesseTube(débit, fluide.masseVolumique, taille.diamètre);
     if (Résultat r = PerteChargeLinéaire(variables, taille.vitesse, taille.diamètre, fluide.masseVolumique,

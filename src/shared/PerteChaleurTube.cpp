@@ -57,8 +57,8 @@ Résultat PerteChaleurTube(VariablesCommunes& variables, const SourcesTables& so
     double diamètre = 0, paroi = 0;  // mm
     if (tube.Ligne >= 1 && tube.Ligne <= variables.NombreTubes) {
         const std::string& ligne = variables.TableTubes[static_cast<std::size_t>(tube.Ligne)];
-        diamètre = LitNombre(ChampTube(ligne, ChampDiamètreIntérieurTube));
-        paroi = LitNombre(ChampTube(ligne, ChampEpaisseurTube));
+        diamètre = NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube));
+        paroi = NombreSérieTubes(ChampTube(ligne, ChampEpaisseurTube));
     }
     double tw = tube.TempératureEntrée;
     if (!(diamètre > 0) || !(tw > ta)) {

@@ -2,6 +2,7 @@
 #include "shared/TablesTubes.h"
 
 #include "shared/ChampsCellule.h"
+#include "shared/FichiersTables.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/ChampsFichier.h"
 #include "socle/CheminConfine.h"
@@ -165,8 +166,8 @@ Résultat LitLigneTube(VariablesCommunes& variables, const SourcesTables& source
     for (int i = 1; i <= nombre; ++i) {
         const std::string& ligne = variables.TableTubes[static_cast<std::size_t>(i)];
         if (ChampTube(ligne, ChampDésignationTube) != désignation) continue;
-        diamètreIntérieur = LitNombre(ChampTube(ligne, ChampDiamètreIntérieurTube));
-        épaisseur = LitNombre(ChampTube(ligne, ChampEpaisseurTube));
+        diamètreIntérieur = NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube));
+        épaisseur = NombreSérieTubes(ChampTube(ligne, ChampEpaisseurTube));
         numéroLigne = i;
     }
     return Résultat::Succès();

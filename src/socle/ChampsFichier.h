@@ -30,8 +30,10 @@ public:
     // Bare numbers: a whole number; a real number in its general form (FormatGénéral: "."
     // as decimal separator, no trailing zeros, "1E+20" / "1E-05" for very large or small values),
     // rounded first to `chiffresSignificatifs` significant digits (7 for a single-precision
-    // value), a value that is not a number written "0"; or a number already in its text form
-    // ("12.5"), written as it stands.
+    // value); or a number already in its text form ("12.5"), written as it stands.
+    // The real is finite: the callers save values read as numbers or taken from the windows. An
+    // infinity or a NaN given all the same is written "0", so that the file stays readable (never
+    // the "Erreur" that FormatGénéral shows, which no reader takes for a number).
     ÉcrivainChamps& Entier(std::int64_t valeur);
     ÉcrivainChamps& Réel(double valeur, int chiffresSignificatifs = 15);
     ÉcrivainChamps& Nombre(std::string_view texteNombre);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -159,6 +160,57 @@ TEST(SerieTubesGrille, LesNomsRefusésNÉcriventRien)
     EXPECT_FALSE(fs::exists(d.Chemin() / "x.txt"));
 }
 
+TEST(SerieTubesGrille, UneVirguleTapéeDansUnNombreEstÉcriteEnPointEtSeRelit)
+{
+    Grille g = GrilleTubes();
+    g.SetTextMatrix(0, 1, "Cuivre");
+    g.SetTextMatrix(1, 1, "0,001");
+    g.SetTextMatrix(2, 1, "0,0015");
+    g.SetTextMatrix(3, 1, "0,002");
+    g.SetTextMatrix(4, 1, "380");
+    // The designation and the size in inches are texts: their "," stays.
+    Taille(g, 1, {"16,1", "1,5", "18", "1,2", "13,6", "0,145", "0,5", "0,057"});
+    std::string octets;
+    ASSERT_TRUE(OctetsSérieTubes(g, octets));
+    EXPECT_EQ(octets, "\"0.001\"\r\n\"0.0015\"\r\n\"0.002\"\r\n\"380\"\r\n"
+                      "\"16,1\t1,5\t18\t1.2\t13.6\t0.145\t0.5\t0.057\t\"\r\n");
+
+    // Saved and opened again: the roughness shows as typed, not "0.0000".
+    DossierTemporaire d;
+    fs::path écrit;
+    ASSERT_TRUE(EnregistreSérieTubes(d.Chemin(), g, &écrit));
+    SérieTubesLue lue;
+    ASSERT_TRUE(LitSérieTubesÉditeur(écrit, lue));
+    EXPECT_EQ(lue.enTête, (std::array<std::string, 4>{"0.0010", "0.0015", "0.0020", "380.00"}));
+    EXPECT_EQ(lue.tailles[0][4], "13.6");
+
+    // A file an older save left with "," reads the same.
+    const fs::path ancien = d.Fichier("Tubes/Ancien.txt", "\"0,001\"\r\n\"0,0015\"\r\n\"0,002\"\r\n\"380,5\"\r\n");
+    ASSERT_TRUE(LitSérieTubesÉditeur(ancien, lue));
+    EXPECT_EQ(lue.enTête, (std::array<std::string, 4>{"0.0010", "0.0015", "0.0020", "380.50"}));
+}
+
+// A size line edited by hand may lack its last TAB: the calculation reads the text after the last
+// TAB as a field, so the editor keeps it, and its save puts the TAB back. Nine fields do not fit.
+TEST(SerieTubesGrille, UnChampAprèsLaDernièreTabulationEstGardé)
+{
+    DossierTemporaire d;
+    const std::string entête = "\"0.045\"\r\n\"0.1\"\r\n\"0.2\"\r\n\"0.35\"\r\n";
+    const fs::path f = d.Fichier("Tubes/Acier.txt", entête + "\"15x21\t1/2\t21.3\"\r\n");
+    SérieTubesLue lue;
+    ASSERT_TRUE(LitSérieTubesÉditeur(f, lue));
+    ASSERT_EQ(lue.tailles.size(), 1u);
+    EXPECT_EQ(lue.tailles[0], (std::vector<std::string>{"15x21", "1/2", "21.3"}));
+    Grille g = GrilleTubes();
+    PlaceSérieTubes(lue, g);
+    std::string octets;
+    ASSERT_TRUE(OctetsSérieTubes(g, octets));
+    EXPECT_NE(octets.find("\"15x21\t1/2\t21.3\t\t\t\t\t\t\"\r\n"), std::string::npos) << octets;
+
+    const fs::path neuf = d.Fichier("Tubes/Neuf.txt", entête + "\"a\tb\tc\td\te\tf\tg\th\ti\"\r\n");
+    EXPECT_EQ(LitSérieTubesÉditeur(neuf, lue).message, "Fichier illisible ou incomplet : Neuf.txt");
+}
+
 TEST(SerieTubesGrille, UnGuillemetOuUneTabulationNeSontJamaisÉcrits)
 {
     DossierTemporaire d;
@@ -237,8 +289,14 @@ TEST(SerieTubesGrille, DesGrillesAuHasardFontLAllerRetour)
         ASSERT_TRUE(LitSérieTubesÉditeur(écrit, lue));
         Grille relue = GrilleTubes();
         PlaceSérieTubes(lue, relue);
-        for (int c = 1; c <= tailles; ++c)
-            for (int r = 5; r < 13; ++r) ASSERT_EQ(relue.TextMatrix(r, c), g.TextMatrix(r, c)) << r << "," << c;
+        // The numbers (from the outer diameter, row 7, on) come back with "." where "," was typed.
+        for (int c = 1; c <= tailles; ++c) {
+            for (int r = 5; r < 13; ++r) {
+                std::string attendu = g.TextMatrix(r, c);
+                if (r >= 7) std::replace(attendu.begin(), attendu.end(), ',', '.');
+                ASSERT_EQ(relue.TextMatrix(r, c), attendu) << r << "," << c;
+            }
+        }
         // Written again, the file is the same.
         std::string octets, premiers;
         ASSERT_TRUE(OctetsSérieTubes(relue, octets));

@@ -147,7 +147,13 @@ void AllerRetour(std::string_view entrée)
         case Élément::Genre::Réel: {
             const std::string champ = suivant("un réel");
             ligneVide = false;
-            PROPRIETE(champ == FormatGénéral(é.réel), "le réel " + FormatGénéral(é.réel) + " relu " + champ);
+            // The input gives any bits, so infinities and NaNs too. None reaches the writer in the
+            // program: its only reals are the drawing's size in the project file, read within the
+            // range of a single-precision real or taken from the window. The writer's contract for
+            // them is still exact: "0" (a number that reads back), never the "Erreur" that
+            // FormatGénéral shows on screen, which no reader would take for a number.
+            const std::string attendu = std::isfinite(é.réel) ? FormatGénéral(é.réel) : "0";
+            PROPRIETE(champ == attendu, "le réel " + FormatGénéral(é.réel) + " écrit " + champ + " au lieu de " + attendu);
             // Read back to the same text, unless it lies beyond what a double holds (under 2.2E-308
             // or, once rounded to 15 digits, over 1.8E+308): such a number reads 0.
             const double relu = LitNombre(champ);

@@ -65,9 +65,10 @@ void Clé(const std::string& nom)
               "la clé de " + Aperçu(nom) + " dépend du dossier");
 }
 
-std::string Brouillé(std::string octets, const std::string& nom)
+// The key of a name is up to 10 000 bytes drawn one by one: each is made once per input.
+std::string Brouillé(std::string octets, std::string_view clé)
 {
-    BrouilleOctets(octets, CléCatalogue(nom));
+    BrouilleOctets(octets, clé);
     return octets;
 }
 
@@ -162,14 +163,16 @@ void Vues(const std::vector<std::string>& champs)
 
 // Through the files: the scrambled file read under another spelling of its name, the editor's
 // scrambling of a plain file, the editor's save, and the radiator sheet's grid.
-void Fichiers(const std::string& nom, std::string_view enClair, const std::vector<std::string>& champs)
+void Fichiers(const std::string& nom, std::string_view enClair, const std::string& brouillé, const std::vector<std::string>& champs)
 {
-    const fs::path dossier = DossierDuProcessus() / "Calidrome";
+    // One folder for every input, left empty after each (the look-up by another spelling reads it).
+    static const fs::path dossier = [] {
+        const fs::path d = DossierDuProcessus() / "Calidrome";
+        fs::create_directories(d);
+        return d;
+    }();
     std::error_code erreur;
-    fs::remove_all(dossier, erreur);
-    fs::create_directories(dossier);
     const fs::path fichier = dossier / nom;
-    const std::string brouillé = Brouillé(std::string(enClair), nom);
     ÉcritFichier(fichier, brouillé);
 
     std::vector<std::string> lus;
@@ -190,7 +193,7 @@ void Fichiers(const std::string& nom, std::string_view enClair, const std::vecto
 
     PROPRIETE(EnregistreFichierCatalogue(fichier, champs).réussi, "EnregistreFichierCatalogue échoue");
     PROPRIETE(LitFichierCatalogue(fichier, lus).réussi && lus == champs, "l'enregistrement de l'éditeur ne se relit pas");
-    fs::remove_all(dossier, erreur);
+    fs::remove(fichier, erreur);
 }
 
 }  // namespace
@@ -203,15 +206,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     const std::string_view enClair = morceaux[1];
 
     Clé(std::string(nomDonné));
-    Clé(nom);
-    const std::string brouillé = Brouillé(std::string(enClair), nom);
+    if (nom != nomDonné) Clé(nom);
+    const std::string clé = CléCatalogue(nom);
+    const std::string brouillé = Brouillé(std::string(enClair), clé);
     for (std::size_t i = 0; i < enClair.size(); ++i)
         PROPRIETE(brouillé[i] != enClair[i], "l'octet " + std::to_string(i) + " reste en clair");
-    PROPRIETE(Brouillé(brouillé, nom) == enClair, "brouiller deux fois ne rend pas les octets");
+    PROPRIETE(Brouillé(brouillé, clé) == enClair, "brouiller deux fois ne rend pas les octets");
 
     const std::vector<std::string> champs = ChampsCatalogue(enClair);
     Champs(enClair, champs);
     Vues(champs);
-    Fichiers(nom, enClair, champs);
+    Fichiers(nom, enClair, brouillé, champs);
     return 0;
 }

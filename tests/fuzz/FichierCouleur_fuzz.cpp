@@ -6,6 +6,8 @@
 #include "socle/ChampsFichier.h"
 #include "socle/FichierCouleur.h"
 
+#include <algorithm>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,12 +29,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     const Couleur couleur = Lit(dossier, contenu);
     if (couleur != CouleurSystèmeInfoFond) {
         LecteurChamps lecteur(contenu);
-        const std::string premier = lecteur.Champ().value_or("");
-        // The first value, a sign and digits, stands for that number.
+        // The first value, a sign and digits, stands for that number. Blanks around it count for
+        // nothing, also inside quotes (« " 1" » is 1, as a whole number read from a quoted field
+        // always was), and so do leading zeros: the reading takes up to 18 digits.
+        const std::string premier = std::string(SansBlancs(lecteur.Champ().value_or("")));
         const bool signe = !premier.empty() && (premier[0] == '-' || premier[0] == '+');
         const std::string chiffres = premier.substr(signe ? 1 : 0);
-        PROPRIETE(!chiffres.empty() && chiffres.size() <= 10 && chiffres.find_first_not_of("0123456789") == std::string::npos &&
-                      std::stoll(chiffres) * (premier[0] == '-' ? -1 : 1) == EntierDepuisCouleur(couleur),
+        long long valeur = 0;  // held under 10^13, far beyond any colour
+        for (const char c : chiffres)
+            if (c >= '0' && c <= '9') valeur = std::min(valeur * 10 + (c - '0'), 10000000000000LL);
+        PROPRIETE(!chiffres.empty() && chiffres.size() <= 18 && chiffres.find_first_not_of("0123456789") == std::string::npos &&
+                      valeur * (premier[0] == '-' ? -1 : 1) == EntierDepuisCouleur(couleur),
                   "la couleur " + std::to_string(EntierDepuisCouleur(couleur)) + " lue de " + Aperçu(premier));
     }
     const std::string réécrit = std::to_string(EntierDepuisCouleur(couleur)) + "\r\n";

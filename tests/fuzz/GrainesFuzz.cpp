@@ -55,7 +55,8 @@ std::vector<fs::path> Fichiers(const fs::path& dossier)
 const std::vector<std::string> Cibles = {"ChampsFichier", "CompteurPages", "Cp1252", "EnregistrementCellule", "EtudeSdv",
                                          "FichierCatalogue", "FichierCouleur", "FichierProjet", "Fluide",
                                          "FichierUnites", "FormatsPapier", "LignesListe", "ListeTarif", "MiseAJour", "Nombres",
-                                         "OptionsImprimante", "PageMemento", "PertesPc1", "Reglages", "SerieTubes"};
+                                         "OptionsImprimante", "PageMemento", "PertesPc1", "Reglages", "SerieTubes",
+                                         "CatalogueGrille", "SerieTubesGrille"};
 
 // What every reader meets sooner or later.
 void MauvaisesEntrées()
@@ -128,6 +129,10 @@ void Catalogues(const fs::path& source)
             const std::string enClair = Contenu(f);
             const std::string nom = f.filename().string();
             Graine("FichierCatalogue", "livre-" + f.stem().string(), JointMorceaux({nom, enClair}));
+            // The editor's target: the kind (its first byte), then the plain bytes.
+            for (const TypeCatalogue type : {TypeCatalogue::Radiateurs, TypeCatalogue::Robinets, TypeCatalogue::Réglages})
+                if (dossier.path().filename() == DossierCatalogue(type))
+                    Graine("CatalogueGrille", "livre-" + f.stem().string(), std::string(1, static_cast<char>(type)) + enClair);
             const FichierCatalogueRadiateurs vue = VueCatalogueRadiateurs(ChampsCatalogue(enClair));
             if (dossier.path().filename() != DossierCatalogue(TypeCatalogue::Radiateurs)) continue;
             for (const ModèleRadiateur& m : vue.Modèles) {
@@ -162,6 +167,7 @@ void Tables(const fs::path& source)
 {
     for (const fs::path& f : Fichiers(source / "data" / "suite" / "Tubes")) {
         Graine("SerieTubes", "livre-" + f.stem().string(), Contenu(f));
+        Graine("SerieTubesGrille", "livre-" + f.stem().string(), Contenu(f));
         Graine("ChampsFichier", "serie-" + f.stem().string(), Contenu(f));
     }
     for (const fs::path& f : Fichiers(source / "data" / "suite" / "Fluides")) {
@@ -176,6 +182,12 @@ void Tables(const fs::path& source)
     }
     Graine("SerieTubes", "cent-une-tailles", cent.Octets());
     Graine("SerieTubes", "en-tete-seul", "\"0.001\"\r\n\"0.0015\"\r\n\"0.002\"\r\n\"380\"\r\n\r\n\r\n");
+    Graine("SerieTubesGrille", "cent-une-tailles", cent.Octets());
+    // Numbers typed with ",", a size without its last TAB, one of nine fields, an empty designation.
+    Graine("SerieTubesGrille", "virgules-et-tailles-a-la-main",
+           "\"0,001\"\r\n\"0,0015\"\r\n\"0,002\"\r\n\"380,5\"\r\n\"12x1\t-\t14\t1\t12\t0,113\t0,37\t0,044\t\"\r\n"
+           "\"16x1\t1,5\t18\t1\t16\"\r\n\"\t-\t20\t\"\r\n");
+    Graine("SerieTubesGrille", "neuf-champs", "\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n\"a\tb\tc\td\te\tf\tg\th\ti\"\r\n");
 }
 
 void Nombres()

@@ -72,8 +72,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
         PROPRIETE(PairesListe(réécrite) == paires, "la liste réécrite " + Aperçu(réécrite) + " ne relit pas ses paires");
     }
 
-    for (const PaireListe& p : paires)
-        if (const auto n = Compte(p.nombre); n && *n <= 1000000) Nombre(liste, paires, static_cast<int>(*n));
+    // Each look-up reads the whole list again: checked for every count of the list, a list of a
+    // thousand pairs would cost a million pair readings per input. The counts of the first pairs
+    // (where a repeated count meets its first occurrence) and of the last one are enough.
+    for (std::size_t i = 0; i < paires.size(); ++i) {
+        if (i >= 16 && i + 1 < paires.size()) continue;
+        if (const auto n = Compte(paires[i].nombre); n && *n <= 1000000) Nombre(liste, paires, static_cast<int>(*n));
+    }
     for (const int n : {0, 1, 5, 15}) Nombre(liste, paires, n);
     return 0;
 }

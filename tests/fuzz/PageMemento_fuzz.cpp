@@ -1,11 +1,13 @@
 // Mezzalor's memento pages (rich text in "Data", which a user may replace with a page of any
 // editor). The input is a page's bytes. Checked: a page is read exactly when it begins with
-// "{\rtf"; the page found under another case reads the same, and a page that is not rich text
-// gives the one line naming it; a document read, written back, reads the same, and writing it again
+// "{\rtf" (after blanks and line ends); the page found under another case reads the same, and a
+// page that is not rich text gives the one line naming it; a document read, written back, reads the same, and writing it again
 // gives the same bytes; a piece of the page's own text is found no later than where it stands.
 #include "Fuzz.h"
 
 #include "mezzalor/PageMemento.h"
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -28,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
 {
     const std::string_view contenu = OctetsEntrée(données, taille);
     const std::optional<DocumentMémento> document = LitPageMémento(contenu);
-    PROPRIETE(document.has_value() == contenu.starts_with("{\\rtf"), "lu ou refusé à tort");
+    // Blanks and line ends before "{\rtf" are allowed: an editor may leave a line end first.
+    const std::size_t début = std::min(contenu.find_first_not_of(" \t\r\n"), contenu.size());
+    PROPRIETE(document.has_value() == contenu.substr(début).starts_with("{\\rtf"), "lu ou refusé à tort");
 
     const fs::path dossier = DossierDuProcessus() / "pages";
     fs::remove_all(dossier);

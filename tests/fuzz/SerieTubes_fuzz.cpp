@@ -14,6 +14,7 @@
 #include "socle/ChampsFichier.h"
 #include "socle/Nombres.h"
 
+#include <cmath>
 
 namespace fs = std::filesystem;
 
@@ -95,8 +96,8 @@ void Chargement(std::string_view octets, const Résultat& lu, const SérieTubes&
         PROPRIETE(LitLigneTube(variables, sources, "00", désignation, diamètre, épaisseur, numéro).réussi, "LitLigneTube");
         PROPRIETE(numéro == dernière, "LitLigneTube(" + Aperçu(désignation) + ") donne la ligne " + std::to_string(numéro));
         const std::string& ligne = série.Lignes[static_cast<std::size_t>(dernière - 1)];
-        PROPRIETE(diamètre == LitNombre(ChampTube(ligne, ChampDiamètreIntérieurTube)) &&
-                      épaisseur == LitNombre(ChampTube(ligne, ChampEpaisseurTube)),
+        PROPRIETE(diamètre == NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube)) &&
+                      épaisseur == NombreSérieTubes(ChampTube(ligne, ChampEpaisseurTube)),
                   "LitLigneTube ne lit pas les champs 5 et 4 de " + Aperçu(ligne));
     }
 
@@ -134,7 +135,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
 
         SérieTubes relue;
         PROPRIETE(LitSérieTubes(Réécrite(série), "Série.txt", relue).réussi, "la série réécrite ne se relit pas");
-        PROPRIETE(relue.EnTête == série.EnTête, "l'en-tête réécrit ne se relit pas");
+        // A header value is written in the general form, 15 significant digits as every number the
+        // suite writes; a file may hold more ("0333…3.002", 80 digits), which a double does not
+        // keep anyway. Written, it reads back to within those 15 digits, and from then on it stays
+        // as it is: a second writing gives the same bytes.
+        // (The largest doubles round up past the range to 15 digits, and such a number reads 0.)
+        for (std::size_t k = 0; k < série.EnTête.size(); ++k)
+            PROPRIETE((relue.EnTête[k] == 0 && std::fabs(série.EnTête[k]) > 1.79769313486231e308) ||
+                          std::fabs(relue.EnTête[k] - série.EnTête[k]) <= std::fabs(série.EnTête[k]) * 1e-14,
+                      "l'en-tête " + FormatGénéral(série.EnTête[k]) + " relu " + FormatGénéral(relue.EnTête[k]));
+        SérieTubes relueDeuxFois;
+        PROPRIETE(LitSérieTubes(Réécrite(relue), "Série.txt", relueDeuxFois).réussi &&
+                      Réécrite(relueDeuxFois) == Réécrite(relue),
+                  "une seconde écriture de la série change ses octets");
         PROPRIETE(relue.Lignes.size() == série.Lignes.size(), "la série réécrite n'a plus ses tailles");
         for (std::size_t i = 0; i < série.Lignes.size(); ++i)
             PROPRIETE(relue.Lignes[i] == AvecApostrophes(série.Lignes[i]), "la taille " + Aperçu(série.Lignes[i]) +

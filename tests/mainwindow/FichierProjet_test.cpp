@@ -264,6 +264,13 @@ TEST(FichierProjet, UnFichierMauvaisEstRefuséSansRienChanger)
          "la valeur -3.5E+38 dépasse les limites d'un réel simple précision, -3.402823E+38 à 3.402823E+38 (ligne 5).", 5},
         {"pièce inconnue", Remplace(FichierValide, "DeuxTubesVerticauxOrigine", "Radiateur"),
          "la pièce « Radiateur » de la cellule C97:L93 est inconnue (ligne 6).", 6},
+        // A quote left outside the quotes by a hand edit, after a "$": saved as "$$$$", it would
+        // reopen as a quote and a "$".
+        {"guillemet après un $ dans un réglage", Remplace(FichierValide, "\"0.7\"\r\n", "0.7$\"\r\n"),
+         "le réglage « 0.7$\" » contient « $\" », que le fichier ne peut pas garder tel quel (ligne 11).", 11},
+        {"guillemet après un $ dans un enregistrement",
+         Remplace(Remplace(FichierValide, "\"\xA7" "00- ", "\xA7" "00-a$\"b"), "\xA7\"\r\n", "\xA7\r\n"),
+         "l'enregistrement de la cellule C97:L93 contient « $\" », que le fichier ne peut pas garder tel quel (ligne 6).", 6},
     };
     for (const auto& c : cas) {
         ProjetLu lu = ProjetTémoin();

@@ -29,6 +29,8 @@ TEST(PageMémento, TexteDesParagraphes)
         {"{\\rtf1 r\\'e9gl\\'e9 \\'80 \\'9c}", "réglé € œ"},
         {"{\\rtf1 \\u916?T = 5 K}", "ΔT = 5 K"},
         {"{\\rtf1\\uc2 \\u-3913xyA}", "\uF0B7A"},
+        // Beyond 16 bits a \u names no character: the replacement character, not bytes that are no UTF-8.
+        {"{\\rtf1 a\\u-391313?b\\u70000?c}", "a\uFFFDb\uFFFDc"},
         {"{\\rtf1 a{\\*\\generator Ecrit 1.0;}b{\\*\\inconnu {x}y}c}", "abc"},
         {"{\\rtf1 a\\motinconnu12 b\\\\ \\{\\}}", "ab\\ {}"},
         {"{\\rtf1 a\\~b\r\nc}", "a\u00A0bc"},

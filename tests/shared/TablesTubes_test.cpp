@@ -223,6 +223,41 @@ TEST(LitLigneTube, LaDernièreLigneDeLaDésignationGagneEtLeNumérodeLigneSuit)
     EXPECT_EQ(diamètre, 16.5);
 }
 
+TEST(ChargementSérieTubes, UneVirguleDécimaleSeLitCommeUnPointDansLEnTêteEtLesTailles)
+{
+    // A series saved by an editor that kept numbers as typed.
+    SuiteEssai suite;
+    suite.Série("Virgules", "\"0,001\"\r\n\"0,0015\"\r\n\"0,002\"\r\n\"380,5\"\r\n"
+                            "\"12x1\t-\t14\t1\t12\t0,113\t0,37\t0,044\t\"\r\n"
+                            "\"16x1\t-\t18\t1,2\t13,6\t0,145\t0,5\t0,057\t\"\r\n");
+    const SourcesTables sources = suite.Sources();
+    VariablesCommunes& v = *suite.variables;
+    std::string code = "00";
+    ASSERT_TRUE(ChargementSérieTubes(v, sources, code));
+    EXPECT_EQ(v.EnTêteTubes, (std::array<double, 4>{0.001, 0.0015, 0.002, 380.5}));
+
+    double diamètre = -1, épaisseur = -1;
+    int ligne = 0;
+    ASSERT_TRUE(LitLigneTube(v, sources, "00", "16x1", diamètre, épaisseur, ligne));
+    EXPECT_EQ(diamètre, 13.6);
+    EXPECT_EQ(épaisseur, 1.2);
+
+    // The sizing takes 13.6 mm, not 13: the velocity and the water content follow.
+    RéglagesCalcul réglages;
+    réglages.Textes = {"70", "15", "100", "5"};
+    réglages.VitesseMaximale = true;
+    SectionTube section;
+    section.Débit = "100";
+    section.Code = "00";
+    section.Ligne = "02";
+    section.Rugosité = 0.045;
+    ASSERT_TRUE(PerteChargeTubeImposé(v, sources, réglages, section));
+    EXPECT_EQ(section.Diamètre, 13.6);
+    EXPECT_EQ(section.Contenance, 0.145);
+    EXPECT_EQ(NombreSérieTubes(" 13,6 "), 13.6);
+    EXPECT_EQ(NombreSérieTubes("1,5,2"), 1.5);
+}
+
 TEST(ChargementFluide, LaLigneIEstLeFluideÀIMoinsUnDegré)
 {
     SuiteEssai suite;

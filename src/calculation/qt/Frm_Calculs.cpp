@@ -3,6 +3,7 @@
 #include "calculation/qt/CalculsHydravex.h"
 #include "editor/qt/ImagesBarreOutils.h"
 #include "mainwindow/FichierProjet.h"
+#include "mainwindow/PanneauCellule.h"
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/CouleursQt.h"
 #include "plateforme/Twips.h"
@@ -36,7 +37,7 @@ void Colore(QLineEdit& boîte, Couleur fond, Couleur texte)
 
 }  // namespace
 
-Frm_Calculs::Frm_Calculs(const Ports&)
+Frm_Calculs::Frm_Calculs(const Ports& ports) : m_dialogues(ports.dialogues)
 {
     setObjectName(QStringLiteral("Frm_Calculs"));
     setWindowTitle(Texte(Titre));
@@ -97,10 +98,20 @@ Frm_Calculs::Frm_Calculs(const Ports&)
     Command2->setGeometry(RectangleDepuisTwips(2580, 3600, 2250, 540));
 
     // Every change reaches the shared settings at once: Calculer, a save and the change test read
-    // them there.
+    // them there. The project file keeps the settings as typed: what it could not give back (a
+    // double quote, a character Windows-1252 lacks) is refused as the cell panel refuses it, and
+    // the box keeps the text it had.
     for (std::size_t i = 0; i < Text1.size(); ++i) {
-        connect(Text1[i], &QLineEdit::textEdited, this,
-                [this, i](const QString& texte) { v().Réglages.Textes[i] = texte.toStdString(); });
+        connect(Text1[i], &QLineEdit::textEdited, this, [this, i](const QString& texte) {
+            std::string tapé = texte.toStdString();
+            if (ContientCaractèreRefusé(tapé)) {
+                Text1[i]->setText(QString::fromStdString(v().Réglages.Textes[i]));
+                m_dialogues.MsgBox(std::string(MessageCaractèresRefusés), BoutonsMessage::OK, IcôneMessage::Exclamation,
+                                   std::string(TitreCaractèresRefusés));
+                return;
+            }
+            v().Réglages.Textes[i] = std::move(tapé);
+        });
     }
     for (QRadioButton* option : Option1) {
         connect(option, &QRadioButton::clicked, this, [this] {

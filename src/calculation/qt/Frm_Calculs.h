@@ -47,4 +47,6 @@ protected:
 private:
     explicit Frm_Calculs(const Ports& ports);
     VariablesCommunes& v();
+
+    Dialogues& m_dialogues;
 };

@@ -9,7 +9,9 @@
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -322,4 +324,27 @@ TEST(Frm_Calculs, UnProjetOuvertMontreSesRéglagesLesGardeEtLesRéenregistre)
     ProjetLu relu;
     ASSERT_TRUE(LitFichierProjet(chemin, relu));
     EXPECT_EQ(relu.Réglages.Textes, (TextesRéglages{"85", "20", "15", "1"}));
+}
+
+// The project file writes a quote of a setting "$$$": after a "$" it would reopen as a quote and a
+// "$", and a character Windows-1252 lacks would reopen as "?". Such a character is refused as it is
+// typed, with the cell panel's message; the box and the settings keep what they had.
+TEST(Frm_Calculs, UnCaractèreQueLeProjetNeRendraitPasEstRefuséÀLaFrappe)
+{
+    BancHydravex b;
+    Frm_Calculs& w = RéglagesOuverts(b.Fenêtre());
+    for (const QString& tapé : {QStringLiteral("60$\""), QStringLiteral("60Ω")}) {
+        b.faux.dialogues.messages.clear();
+        w.Text1[0]->selectAll();
+        QTest::keyClicks(w.Text1[0], tapé.chopped(1));
+        // The last character as a key that gives it (QTest types ASCII only).
+        QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, tapé.right(1));
+        QApplication::sendEvent(w.Text1[0], &touche);
+        EXPECT_EQ(T(w.Text1[0]->text()), T(tapé.chopped(1))) << T(tapé);
+        EXPECT_EQ(b.v().Réglages.Textes[0], T(tapé.chopped(1)));
+        ASSERT_EQ(b.faux.dialogues.messages.size(), 1u) << T(tapé);
+        EXPECT_EQ(b.faux.dialogues.messages[0].texte, "Les caractères §, £ et \" ne sont pas autorisés dans cette saisie.");
+        EXPECT_EQ(b.faux.dialogues.messages[0].icône, IcôneMessage::Exclamation);
+        EXPECT_EQ(b.faux.dialogues.messages[0].titre, " Calorvane.");
+    }
 }
