@@ -12,8 +12,10 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -99,11 +101,15 @@ std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& 
     lignesMax = std::min(lignesMax, DernierIndiceGrille);
     std::vector<LigneCellulesMétré> table;
     // The records in row-major order, without visiting the million cells.
-    for (const CelluleDessin& c : v.DonnéesCellule.CellulesEnregistrées()) {
+    const std::vector<CelluleDessin> cellules = v.DonnéesCellule.CellulesEnregistrées();
+    table.reserve(cellules.size());
+    for (const CelluleDessin& c : cellules) {
         if (c.colonne < 1 || c.ligne < 1 || c.colonne > colonnesMax || c.ligne > lignesMax) continue;
         if (v.Dessin(c.colonne, c.ligne) == Pièce::DeuxTubesVerticauxOrigine) continue;
-        if (Blanc(v.DonnéesCellule.Texte(c.colonne, c.ligne))) continue;
-        const auto champ = [&](int n) { return LitChamp(v.DonnéesCellule, c.colonne, c.ligne, n); };
+        // The record read in place: copying its whole text for every cell cost more than the rest.
+        const EnregistrementCellule* e = v.DonnéesCellule.Enregistrement(c.colonne, c.ligne);
+        if (e == nullptr || Blanc(e->Texte())) continue;
+        const auto champ = [&](int n) { return std::string(e->Valeur(n)); };
         LigneCellulesMétré l;
         l[ColPosition] = PositionTube(v.DonnéesCellule, c.colonne, c.ligne);
         l[ColMatière] = NomMatière(v, sériesTubes, c.colonne, c.ligne);
@@ -122,26 +128,48 @@ std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& 
 std::vector<std::string> LignesMétré(const std::vector<LigneCellulesMétré>& table)
 {
     std::vector<std::string> lignes;
+    lignes.reserve(4 * table.size());
     for (const LigneCellulesMétré& l : table) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (Blanc(l[ColDiamètre + k])) continue;
+            const std::array<const std::string*, 7> champs = {&l[ColPosition], &l[ColMatière], &l[ColDiamètre + k],
+                                                                &l[ColIsolation], &l[ColEpaisseur], &l[ColLongueur + k],
+                                                                &l[ColEmission + k]};
+            std::size_t taille = champs.size();
+            for (const std::string* champ : champs) taille += champ->size();
             std::string t;
-            for (const std::string& champ : {l[ColPosition], l[ColMatière], l[ColDiamètre + k], l[ColIsolation],
-                                             l[ColEpaisseur], l[ColLongueur + k], l[ColEmission + k]}) {
-                t += champ;
+            t.reserve(taille);
+            for (const std::string* champ : champs) {
+                t += *champ;
                 t += '\t';
             }
             lignes.push_back(std::move(t));
         }
     }
-    // Each key computed once; a stable sort keeps equal lines in table order.
-    std::vector<std::pair<std::string, std::size_t>> clés;
-    clés.reserve(lignes.size());
-    for (std::size_t i = 0; i < lignes.size(); ++i) clés.emplace_back(CléTriListe(lignes[i]), i);
-    std::stable_sort(clés.begin(), clés.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> triées;
-    triées.reserve(lignes.size());
-    for (const auto& c : clés) triées.push_back(std::move(lignes[c.second]));
+    // Each distinct line's key computed once (a take-off repeats the same lines many times), the
+    // keys ranked, then a stable sort of the line numbers by rank keeps equal lines in table order.
+    std::unordered_map<std::string_view, std::uint32_t> distinctes;
+    std::vector<std::uint32_t> numéros(lignes.size());
+    std::vector<std::string> clés;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const auto [place, nouvelle] = distinctes.try_emplace(lignes[i], static_cast<std::uint32_t>(clés.size()));
+        if (nouvelle) clés.push_back(CléTriListe(lignes[i]));
+        numéros[i] = place->second;
+    }
+    std::vector<std::uint32_t> parClé(clés.size());
+    std::iota(parClé.begin(), parClé.end(), 0u);
+    std::sort(parClé.begin(), parClé.end(), [&](std::uint32_t a, std::uint32_t b) { return clés[a] < clés[b]; });
+    std::vector<std::uint32_t> rang(clés.size());
+    for (std::size_t r = 0; r < parClé.size(); ++r) {
+        // Two lines of one key share its rank.
+        rang[parClé[r]] = r > 0 && clés[parClé[r]] == clés[parClé[r - 1]] ? rang[parClé[r - 1]] : static_cast<std::uint32_t>(r);
+    }
+    // The lines placed by rank, in table order within a rank: a counting sort, stable.
+    std::vector<std::size_t> début(clés.size() + 1, 0);
+    for (const std::uint32_t n : numéros) ++début[rang[n] + 1];
+    for (std::size_t r = 1; r < début.size(); ++r) début[r] += début[r - 1];
+    std::vector<std::string> triées(lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) triées[début[rang[numéros[i]]]++] = std::move(lignes[i]);
     return triées;
 }
 
@@ -167,15 +195,26 @@ void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax
     Titres(g, 0, {"Désignation", "Diamètre nominal", "Longueur (m)", "Capacité (l)", "Surface à peindre (m²)",
                   "Poids à vide\r\n(kg)"});
 
+    // Each line cut once; each distinct length or emission read once.
+    std::vector<LigneMétré> découpées;
+    découpées.reserve(lignes.size());
+    for (const std::string& texte : lignes) découpées.push_back(Découpe(texte));
+    std::unordered_map<std::string_view, double> nombres;
+    const auto nombre = [&](std::string_view texte) {
+        const auto [place, nouveau] = nombres.try_emplace(texte, 0.0);
+        if (nouveau) place->second = TexteEnNombre(texte);
+        return place->second;
+    };
+
     // Pipe groups: consecutive lines of one material and size.
     std::vector<GroupeTubes> tubes(1);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const LigneMétré l = Découpe(lignes[i]);
+    for (std::size_t i = 0; i < découpées.size(); ++i) {
+        const LigneMétré& l = découpées[i];
         if (i > 0 && (l.diamètre != tubes.back().diamètre || l.matière != tubes.back().matière)) tubes.emplace_back();
         GroupeTubes& groupe = tubes.back();
-        groupe.matière = l.matière;
-        groupe.diamètre = l.diamètre;
-        groupe.longueur += 2 * TexteEnNombre(l.longueur);
+        if (groupe.matière != l.matière) groupe.matière = l.matière;
+        if (groupe.diamètre != l.diamètre) groupe.diamètre = l.diamètre;
+        groupe.longueur += 2 * nombre(l.longueur);
     }
     const int n = static_cast<int>(tubes.size());
     g.SetRows(n + 2);
@@ -229,15 +268,14 @@ void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax
 
     // Insulation groups: consecutive insulated lines of one size and conductivity.
     std::vector<GroupeIsolation> isolations;
-    for (const std::string& texte : lignes) {
-        const LigneMétré l = Découpe(texte);
+    for (const LigneMétré& l : découpées) {
         if (Blanc(l.isolation)) continue;
         if (isolations.empty() || l.diamètre != isolations.back().diamètre ||
             l.isolation != isolations.back().isolation) {
             isolations.push_back({std::string(l.diamètre), std::string(l.isolation), std::string(l.epaisseur), 0, 0});
         }
-        isolations.back().longueur += 2 * TexteEnNombre(l.longueur);
-        isolations.back().pertes += TexteEnNombre(l.emission);
+        isolations.back().longueur += 2 * nombre(l.longueur);
+        isolations.back().pertes += nombre(l.emission);
     }
     const int m = static_cast<int>(isolations.size());
     g.SetRows(g.Rows() + m + 1);
