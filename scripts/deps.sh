@@ -11,7 +11,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
   libxlsxwriter-dev libssl-dev
   unzip
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito
   locales
 )

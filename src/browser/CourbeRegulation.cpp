@@ -8,6 +8,7 @@
 #include "socle/Nombres.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -166,10 +167,19 @@ RésultatCourbe CalculeCourbe(const std::vector<RadiateurCourbe>& radiateurs, co
 
     // The boost after a set-back period: each radiator supplied at Tom in a room at Ts, returning
     // at Ts + m, m growing while the water's drop leaves the return below the supply.
+    // Within the parameters dialog's bounds the loop takes fewer than ÉtapesRelanceMaxi steps;
+    // values beyond them (the curve is drawn while a box is being typed) give no boost figure
+    // rather than a loop of Tom − Ts steps.
+    bool relanceBornée = true;
     for (const RadiateurCourbe& k : radiateurs) {
         double m = 1, chute = 0, rapport = 0;
         bool calculé = false;
+        int étapes = 0;
         while (ts + m < tom - chute) {
+            if (++étapes > ÉtapesRelanceMaxi) {
+                relanceBornée = false;
+                break;
+            }
             const double écartRelance = (tom - ts - m) / std::log((tom - ts) / m);
             const double écartRadiateur = ÉcartLogarithmique(k.To, k.T, k.Ta);
             rapport = std::pow(écartRelance / écartRadiateur, k.n);
@@ -181,6 +191,7 @@ RésultatCourbe CalculeCourbe(const std::vector<RadiateurCourbe>& radiateurs, co
         const double relance = k.P * rapport;
         if (calculé && Fini(relance)) résultat.SommeRelance += relance;
     }
+    if (!relanceBornée) résultat.SommeRelance = std::numeric_limits<double>::quiet_NaN();
     résultat.Retenue = pr * résultat.SommeRelance / 100;
 
     résultat.légende = {

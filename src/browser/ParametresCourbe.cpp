@@ -41,3 +41,22 @@ void ActiveParamètresRégulation(ParamètresRégulation& p, const VariablesComm
     p.Textes[ParamètreT] = FormatGénéral(v.TempératureRetourRéseau);
     p.Textes[ParamètreTa] = v.TempératureAmbianteCourbe;
 }
+
+std::optional<ParamètreRefusé> ParamètreHorsLimites(const ParamètresRégulation& p)
+{
+    for (int i = 0; i < NombreParamètresRégulation; ++i) {
+        if (i == ParamètrePr) continue;
+        const bool eau = i == ParamètreTo || i == ParamètreT || i == ParamètreTom;
+        const double mini = eau ? TempératureEauMini : TempératureAirMini;
+        const double maxi = eau ? TempératureEauMaxi : TempératureAirMaxi;
+        const double v = p.Valeur(i);
+        if (v >= mini && v <= maxi) continue;
+        // The caption without its colon: "Température de retour d'eau pour Te, T (°C)".
+        std::string nom(BoîtesParamètresRégulation[static_cast<std::size_t>(i)].légende);
+        while (!nom.empty() && (nom.back() == ' ' || nom.back() == ':')) nom.pop_back();
+        return ParamètreRefusé{i, "La valeur « " + p.Textes[static_cast<std::size_t>(i)] + " » de « " + nom +
+                                      " » est hors des limites admises : de " + FormatGénéral(mini) + " à " +
+                                      FormatGénéral(maxi) + " °C.\nCorrigez-la avant de valider."};
+    }
+    return std::nullopt;
+}

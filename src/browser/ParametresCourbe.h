@@ -6,6 +6,7 @@
 // last pass found at the origin); box 1 shows the highest room temperature that the building of
 // the radiator sheet raised.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,3 +48,21 @@ struct ParamètresRégulation {
 // calculation settings as typed, box 5 the return temperature at the origin in the general form
 // ("0" before any calculation), box 1 the highest room temperature of the radiator sheet.
 void ActiveParamètresRégulation(ParamètresRégulation& p, const VariablesCommunes& v);
+
+// What a heating system has: outside and room temperatures within −60…+60 °C, water within
+// 0…150 °C. The dialog refuses the rest; the boost of the curve steps 1 °C at a time from Ts to Tom,
+// so it never needs more than ÉtapesRelanceMaxi steps within these bounds.
+inline constexpr double TempératureAirMini = -60;
+inline constexpr double TempératureAirMaxi = 60;
+inline constexpr double TempératureEauMini = 0;
+inline constexpr double TempératureEauMaxi = 150;
+inline constexpr int ÉtapesRelanceMaxi = 250;
+
+// The first box (by index) whose value lies outside those bounds, with the French message that
+// says so; none when every temperature fits. A text that is not a number counts as 0, as the curve
+// reads it; the share of the boost (box 7) is a percentage, not checked.
+struct ParamètreRefusé {
+    int boîte = 0;
+    std::string message;
+};
+std::optional<ParamètreRefusé> ParamètreHorsLimites(const ParamètresRégulation& p);

@@ -193,25 +193,100 @@ Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombre
     return Résultat::Succès();
 }
 
+namespace {
+
+// The folders of the workbooks a program was given: they stay while the program may read them, and
+// go when Hydravex ends.
+std::vector<fs::path>& DossiersOuverts()
+{
+    static std::vector<fs::path> dossiers;
+    return dossiers;
+}
+
+void EffaceDossiersOuverts()
+{
+    for (const fs::path& d : DossiersOuverts()) {
+        std::error_code ignorée;
+        fs::remove_all(d, ignorée);
+    }
+    DossiersOuverts().clear();
+}
+
+void GardeJusquÀLaFin(const fs::path& dossier)
+{
+    if (DossiersOuverts().empty()) std::atexit(EffaceDossiersOuverts);
+    DossiersOuverts().push_back(dossier);
+}
+
+void MessageÉchec(Dialogues& dialogues, const std::string& nom)
+{
+    dialogues.MsgBox("Erreur lors de l'enregistrement de " + nom + ".", BoutonsMessage::OK, IcôneMessage::Critique,
+                     "Calorvane.");
+}
+
+bool FinitParXlsx(const std::string& nom)
+{
+    if (nom.size() < 5) return false;
+    std::string fin = nom.substr(nom.size() - 5);
+    for (char& c : fin) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return fin == ".xlsx";
+}
+
+}  // namespace
+
+DemandeFichier DemandeEnregistrementClasseur(const std::string& cheminProjet)
+{
+    DemandeFichier demande;
+    demande.titre = "Enregistrer le classeur";
+    demande.filtre = "Classeur Excel (*.xlsx)|*.xlsx";
+    const fs::path projet(cheminProjet);
+    if (!cheminProjet.empty()) {
+        demande.dossier = projet.parent_path().string();
+        demande.nomFichier = projet.stem().string() + ".xlsx";
+    } else {
+        demande.nomFichier = NomClasseurRésultats;
+    }
+    return demande;
+}
+
 fs::path EnvoiTableauExcel(const Grille& f, int nombreLignes, int nombreColonnes, Dialogues& dialogues,
-                           Programmes& programmes, const fs::path& dossierTemporaire)
+                           Programmes& programmes, const fs::path& dossierTemporaire, const std::string& cheminProjet)
 {
     // A folder of its own, readable by the user alone, whose name nobody can foresee.
     std::string modèle = (dossierTemporaire / "calorvane-XXXXXX").string();
     const char* dossier = mkdtemp(modèle.data());
     const fs::path chemin = (dossier != nullptr ? fs::path(dossier) : dossierTemporaire) / NomClasseurRésultats;
+    const auto effaceDossier = [&] {
+        if (dossier == nullptr) return;
+        std::error_code ignorée;
+        fs::remove_all(fs::path(dossier), ignorée);
+    };
     const Résultat écrit = dossier != nullptr ? ÉcritClasseurRésultats(f, nombreLignes, nombreColonnes, chemin)
                                               : Échec(chemin);
-    if (!écrit) {
-        dialogues.MsgBox(écrit.message, BoutonsMessage::OK, IcôneMessage::Critique, "Calorvane.");
-        if (dossier != nullptr) {
-            std::error_code ignorée;
-            fs::remove(fs::path(dossier), ignorée);
+    std::string octets;
+    if (écrit && LitFichier(chemin, octets)) {
+        if (programmes.OuvreDocument(chemin.string()) == RésultatOuverture::Ouvert) {
+            GardeJusquÀLaFin(fs::path(dossier));
+            return chemin;
         }
-        return {};
-    }
-    if (programmes.OuvreDocument(chemin.string()) != RésultatOuverture::Ouvert) {
+        effaceDossier();
         dialogues.MsgBox(MessageTableurAbsent, BoutonsMessage::OK, IcôneMessage::Critique);
+    } else {
+        // The temporary folder is no place the user knows: the message names the workbook.
+        effaceDossier();
+        MessageÉchec(dialogues, NomClasseurRésultats);
+        octets.clear();
     }
-    return chemin;
+    // Nothing computed is lost: the workbook goes where the user says (written again when the
+    // temporary one could not be).
+    const DemandeFichier demande = DemandeEnregistrementClasseur(cheminProjet);
+    while (const std::optional<std::string> choisi = dialogues.ShowSave(demande)) {
+        if (choisi->empty()) break;
+        const fs::path cible = FinitParXlsx(*choisi) ? fs::path(*choisi) : fs::path(*choisi + ".xlsx");
+        const Résultat enregistré = octets.empty() ? ÉcritClasseurRésultats(f, nombreLignes, nombreColonnes, cible)
+                                                   : EnregistreAtomiquement(cible, octets);
+        if (enregistré) return cible;
+        dialogues.MsgBox(enregistré.message, BoutonsMessage::OK, IcôneMessage::Critique, "Calorvane.");
+    }
+    return {};
 }

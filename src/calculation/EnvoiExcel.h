@@ -31,10 +31,17 @@ Résultat ÉcritClasseurRésultats(const Grille& feuille, int nombreLignes, int 
                                 const std::filesystem::path& chemin);
 
 // The export: the workbook written in a new folder that only the user may read, made in
-// `dossierTemporaire`, then opened with the desktop's program. A workbook that cannot be written
-// shows "Erreur lors de l'enregistrement de " + its path + "." (critical, "Calorvane."); one that
-// no program opens shows MessageTableurAbsent. Gives the workbook's path when it was written.
+// `dossierTemporaire`, then opened with the desktop's program (the folder goes when the program
+// ends). Where no program opens it, MessageTableurAbsent is shown and the workbook is not lost: the
+// user is asked where to save it (the folder and name of the project `cheminProjet` proposed), and
+// asked again when that save fails; the temporary folder goes at once. A workbook that cannot be
+// written shows "Erreur lors de l'enregistrement de " + the workbook's name + "." (critical,
+// "Calorvane."), a save where the user said that fails the save's own message, naming the file. Gives the workbook's path when it was written and kept.
 std::filesystem::path EnvoiTableauExcel(const Grille& feuille, int nombreLignes, int nombreColonnes,
                                         Dialogues& dialogues, Programmes& programmes,
                                         const std::filesystem::path& dossierTemporaire =
-                                            std::filesystem::temp_directory_path());
+                                            std::filesystem::temp_directory_path(),
+                                        const std::string& cheminProjet = {});
+
+// The save dialog the export shows when no program opens the workbook.
+DemandeFichier DemandeEnregistrementClasseur(const std::string& cheminProjet);

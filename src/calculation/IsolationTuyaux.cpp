@@ -3,6 +3,7 @@
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -55,6 +56,16 @@ int LigneSousPointeur(const Grille& f, int y, const std::function<int(int)>& hau
         if (dessus + f.RowHeight(i) > y) return i;
     }
     return 0;
+}
+
+bool DansBandeIsolation(const Grille& f, int x)
+{
+    // Scrolled past the first "Isolation" column, the band is not shown whole: no tooltip.
+    if (f.LeftCol() > PremièreColonneIsolation) return false;
+    // The columns scrolled out to the left of the first one shown.
+    int décalage = 0;
+    for (int c = f.FixedCols(); c < f.LeftCol(); ++c) décalage += f.ColWidth(c);
+    return x > DébutBandeIsolation - décalage && x < FinBandeIsolation - décalage;
 }
 
 double PerteChaleurMètre(double d, double t1, double t2, double lambda, double e)

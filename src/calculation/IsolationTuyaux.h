@@ -11,6 +11,14 @@ class Grille;
 // 10 twips inside their outer edges): the tooltip changes only strictly inside it.
 inline constexpr int DébutBandeIsolation = 5610;
 inline constexpr int FinBandeIsolation = 6990;
+// The first of the two "Isolation" columns of the results sheet.
+inline constexpr int PremièreColonneIsolation = 7;
+
+// Whether `x` (twips from the left of the grid's cells) lies strictly inside the band over the
+// two "Isolation" columns where they stand at the sheet's present sideways scroll (`LeftCol`):
+// unscrolled DébutBandeIsolation < x < FinBandeIsolation, scrolled the band moves left by the
+// widths of the columns scrolled out, with its columns.
+bool DansBandeIsolation(const Grille& feuille, int x);
 
 // The class of a heat loss per metre and per kelvin `u` (W/(m·K)) for a pipe of outer diameter
 // `d` (m): 4 when u ≤ 1.5 d + 0.16, else 3 when u < 2.0 d + 0.18, else 2 when u < 2.6 d + 0.20,

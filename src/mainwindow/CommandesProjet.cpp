@@ -46,10 +46,16 @@ bool AbandonProjetAccepté(Dialogues& dialogues, bool modifié, const std::funct
     }
 }
 
-ChoixOuverture DemandeOuvertureProjet(Dialogues& dialogues)
+ChoixOuverture DemandeOuvertureProjet(Dialogues& dialogues, const std::filesystem::path& dossierSuite,
+                                      const std::string& cheminProjet)
 {
     DemandeFichier demande;
     demande.filtre = FiltreOuvertureProjet;
+    const std::filesystem::path dossierProjet = std::filesystem::path(cheminProjet).parent_path();
+    std::error_code erreur;
+    demande.dossier = (!dossierProjet.empty() && std::filesystem::is_directory(dossierProjet, erreur))
+                          ? dossierProjet.string()
+                          : DossierProjets(dossierSuite).string();
     const std::optional<std::string> choisi = dialogues.ShowOpen(demande);
     if (!choisi || choisi->empty()) return {};
     return {EstÉtudeSdv(*choisi) ? ChoixOuverture::Genre::ÉtudeSdv : ChoixOuverture::Genre::Projet, *choisi};

@@ -46,9 +46,12 @@ struct ChoixOuverture {
     std::string chemin;
 };
 
-// The Open dialog (filter "Hydravex (*.hvx)| *.hvx"). A cancel or an empty name is Annulé; a name
-// whose last four characters are exactly ".sdv" is a heat-loss study; any other is a project.
-ChoixOuverture DemandeOuvertureProjet(Dialogues& dialogues);
+// The Open dialog (filter "Hydravex (*.hvx)| *.hvx"), started in the folder of the project open
+// (`cheminProjet`, empty for a new one), else in the suite's projects folder as Save's dialog.
+// A cancel or an empty name is Annulé; a name whose last four characters are exactly ".sdv" is a
+// heat-loss study; any other is a project.
+ChoixOuverture DemandeOuvertureProjet(Dialogues& dialogues, const std::filesystem::path& dossierSuite,
+                                      const std::string& cheminProjet);
 
 // Reads and checks the project at `chemin` into `projet` (changed only on success). A missing,
 // unreadable or bad file shows its message (critical icon, title "Calorvane.") and gives false;

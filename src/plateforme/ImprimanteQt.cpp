@@ -170,6 +170,10 @@ Résultat ImprimanteQt::DessineImage(const ImagePixels& image, double xTwips, do
     return Résultat::Succès();
 }
 
+QPainter* ImprimanteQt::PeintreDocument() { return m_peintre.isActive() ? &m_peintre : nullptr; }
+
+double ImprimanteQt::PixelsParTwip() { return PointsDepuisTwips(1); }
+
 Résultat ImprimanteQt::NouvellePage()
 {
     if (!m_peintre.isActive()) {

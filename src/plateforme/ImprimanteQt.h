@@ -37,6 +37,12 @@ public:
     void AbandonneDocument() override;
     Surface& SurfacePage() override;
 
+    // For what paints itself straight on the page (its texts kept as texts): the document's
+    // painter while a document is open, nullptr otherwise, in the printer's pixels; and how many
+    // of those pixels make a twip.
+    QPainter* PeintreDocument();
+    double PixelsParTwip();
+
 private:
     bool EnPdf() const { return !m_fichierPdf.isEmpty(); }
     // The printer, set up at first use: asking the system for its printers can take a while.

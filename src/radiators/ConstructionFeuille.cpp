@@ -72,6 +72,8 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
     FeuilleConstruction(f, nombreRadiateurs, v.CouleurInactive, v.CouleurActive);
     f.SetRow(1);
     f.SetCol(2);
+    // The help line is told a building is at work: it keeps its text until the end.
+    fenêtres.AideEnBasDePage(1);
     fenêtres.ActiveBoutonFeuille(4, true);
     fenêtres.ActiveBoutonFeuille(5, false);
     fenêtres.ActiveBoutonFeuille(2, false);

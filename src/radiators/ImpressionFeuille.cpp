@@ -19,8 +19,8 @@ namespace {
 constexpr int LignesCopieParPage = 60;
 // Columns copied a page from the summary (the sheet copies all of its own).
 constexpr int ColonnesRécapitulationParPage = 8;
-// What a blank cell of the grid becomes in the copy: on a mergeable row, neighbouring blank cells
-// draw as one band.
+// What a blank cell of the grid becomes in the copy: on a row of blanks only (made mergeable),
+// the cells draw as one band.
 constexpr std::string_view CelluleBlanche = "                           ";  // 27 blanks
 
 constexpr double GaucheTitre = 1800;
@@ -94,6 +94,16 @@ private:
 // The print copy of one page, empty: column k + 1 holds column k of the grid, column 0 and row 0
 // carry nothing. Plain black on white with flat lines, in the grid's font, no current-cell frame
 // or selection colour: it is printed, never shown.
+// Two neighbouring cells of a copy row that hold the same value (blanks aside).
+bool ValeursVoisinesÉgales(const Grille& copie, int ligne, int colonnes)
+{
+    for (int c = 1; c < colonnes; ++c) {
+        const std::string_view t = copie.TexteVue(ligne, c);
+        if (t != CelluleBlanche && t == copie.TexteVue(ligne, c + 1)) return true;
+    }
+    return false;
+}
+
 Grille CopieVide(const Grille& g)
 {
     Grille c;
@@ -244,6 +254,7 @@ Résultat PrintFlexGrid(ContexteRadiateurs& r, int onglet, MoyensImpression& moy
         int ligneCopie = 1;
         while (R < lignes - 2 && ligneCopie < LignesCopieParPage) {
             copie.SetRows(copie.Rows() + 1);
+            bool blancs = false;
             for (int c = 0; c < colonnesParPage; ++c) {
                 const std::string_view s = g.TexteVue(R, c);
                 if (!CelluleVide(s)) {
@@ -252,10 +263,14 @@ Résultat PrintFlexGrid(ContexteRadiateurs& r, int onglet, MoyensImpression& moy
                     copie.SetCol(c + 1);
                     copie.SetCellAlignment(AlignementGaucheHaut);
                 } else {
-                    copie.SetMergeRow(ligneCopie, true);
+                    blancs = true;
                     copie.SetTextMatrix(ligneCopie, c + 1, CelluleBlanche);
                 }
             }
+            // The blanks of a row draw as one band, unless the row holds two equal neighbouring
+            // values (two radiators at 20 °C, two of one brand): merged, all but one of them would
+            // vanish from the paper, so such a row keeps every cell its own.
+            if (blancs && !ValeursVoisinesÉgales(copie, ligneCopie, colonnesParPage)) copie.SetMergeRow(ligneCopie, true);
             ++R;
             ++ligneCopie;
         }
@@ -263,7 +278,13 @@ Résultat PrintFlexGrid(ContexteRadiateurs& r, int onglet, MoyensImpression& moy
         copie.SetRow(1);
         copie.SetCol(1);
 
-        const ImagePixels image = moyens.image ? moyens.image(copie) : ImagePixels{};
+        if (moyens.dessin) {
+            // Straight on the page: the values stay texts on paper and in a PDF.
+            const double x = (largeurPage - largeurImage - MargeImage) / 2;
+            if (const Résultat peinte = moyens.dessin(copie, x, HautImage, largeurImage); !peinte)
+                return abandon(peinte);
+        }
+        const ImagePixels image = !moyens.dessin && moyens.image ? moyens.image(copie) : ImagePixels{};
         const ImagePixels imprimée =
             Gauche(image, static_cast<int>(std::lround(largeurImage / TwipsParPixelImageGrille)));
         if (!imprimée.estVide()) {

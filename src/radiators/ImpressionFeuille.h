@@ -43,6 +43,10 @@ public:
 // that the printed digits stay sharp.
 inline constexpr double TwipsParPixelImageGrille = 7.5;
 using ImageGrille = std::function<ImagePixels(const Grille& copie)>;
+// Paints the copy straight on the printer's page as the picture would show it, its texts kept as
+// texts: its top-left corner at (x, y) twips of the page, only its leftmost `largeur` twips.
+// When the means have one, the page takes it instead of the picture.
+using DessinGrille = std::function<Résultat(const Grille& copie, double x, double y, double largeur)>;
 
 struct MoyensImpression {
     Imprimante& imprimante;
@@ -50,6 +54,7 @@ struct MoyensImpression {
     ImageGrille image;
     std::filesystem::path compteur;  // the counter file (CheminCompteurPages)
     const OpérationsEnregistrement& opérations;
+    DessinGrille dessin;
 };
 
 inline constexpr std::string_view NomCompteurPages = "NuméroPagination";

@@ -290,7 +290,8 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
     x.courante = E + 7;
 
     const bool robinets = x.Organes(E);
-    fenêtres.ProgressionCache(AfficheurProgression::Feuille);
+    // The end without valves leaves the progress strip as the run left it.
+    if (robinets) fenêtres.ProgressionCache(AfficheurProgression::Feuille);
     g.SetRedraw(true);
     if (const Résultat écrit = x.boîte.Ferme(r.calcul.sources.DossierSuite, opérations); !écrit) {
         fenêtres.FeuillePremierPlan(false);

@@ -59,15 +59,19 @@ double HM_PompeSelonRegul(double q, int mode, double r, double qn, double hn)
 
 double TrouverIntersection(int mode, double r, double kf, double qn, double hn)
 {
-    // A step of 0 or a non-finite one would never reach the limit.
+    // A step that is not a positive number (a flow so small that qn / 80 underflows to 0, as a
+    // damaged file gives) or a limit beyond the doubles would never be reached: no intersection.
     if (!(qn > 0) || !std::isfinite(qn)) return 0;
     const double pas = qn / 80;
     const double limite = 1.3 * qn;
     // The repeated addition may land a hair above 1.3 · qn at its 104th sample: that sample counts.
     const double tolérance = 1e-9 * qn;
+    if (!(pas > 0) || !std::isfinite(limite + tolérance)) return 0;
     double meilleurÉcart = 999999;
     double meilleurDébit = 0;
-    for (double q = pas; q <= limite + tolérance; q += pas) {
+    // 104 samples; the count bounds the loop whatever rounding does to the sum.
+    int échantillons = 0;
+    for (double q = pas; q <= limite + tolérance && échantillons < 105; q += pas, ++échantillons) {
         const double hp = HM_PompeSelonRegul(q, mode, r, qn, hn);
         const double écart = std::fabs(hp - kf * q * q);
         if (écart < meilleurÉcart) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -267,4 +268,68 @@ TEST_F(Courbe, UnCatalogueEstLuUneFoisParTracé)
     EXPECT_EQ(exposants.Exposant("Essai", "Panneau", "600"), 1.25) << "déjà lu";
     EXPECT_EQ(exposants.Exposant("Essai", "Panneau", "999"), 0.0);
     EXPECT_FALSE(ExposantsCatalogues(dossier.Chemin()).Exposant("Essai", "Panneau", "450")) << "un nouveau tracé relit";
+}
+
+// Temperatures no heating system has are refused by the dialog, by the first box out of bounds,
+// with a French message naming the box, its value and the bounds; the share of the boost is not a
+// temperature, and a text that is not a number counts as 0, as the curve reads it.
+TEST(ParamètresRégulation, LesTempératuresHorsLimitesSontRefusées)
+{
+    struct Cas {
+        int boîte;
+        std::string texte;
+        std::optional<int> refusée;
+    };
+    for (const Cas& c : std::vector<Cas>{{ParamètreTom, "1E9", ParamètreTom},
+                                          {ParamètreTe, "-1E8", ParamètreTe},
+                                          {ParamètreTe, "-60", std::nullopt},
+                                          {ParamètreTaNch, "60,5", ParamètreTaNch},
+                                          {ParamètreTs, "-61", ParamètreTs},
+                                          {ParamètreTo, "150", std::nullopt},
+                                          {ParamètreT, "-0.5", ParamètreT},
+                                          {ParamètreTom, "150.1", ParamètreTom},
+                                          {ParamètreTom, "", std::nullopt},
+                                          {ParamètreTom, "abc", std::nullopt},
+                                          {ParamètreTa, "1E300", ParamètreTa},
+                                          {ParamètrePr, "1E9", std::nullopt}}) {
+        ParamètresRégulation p;
+        p.Textes[static_cast<std::size_t>(c.boîte)] = c.texte;
+        const std::optional<ParamètreRefusé> refus = ParamètreHorsLimites(p);
+        ASSERT_EQ(refus.has_value(), c.refusée.has_value()) << c.texte;
+        if (!refus) continue;
+        EXPECT_EQ(refus->boîte, *c.refusée);
+        EXPECT_NE(refus->message.find("« " + c.texte + " »"), std::string::npos) << refus->message;
+        const bool eau = c.boîte == ParamètreTo || c.boîte == ParamètreT || c.boîte == ParamètreTom;
+        EXPECT_NE(refus->message.find(eau ? "de 0 à 150 °C" : "de -60 à 60 °C"), std::string::npos) << refus->message;
+    }
+    ParamètresRégulation p;
+    p.Textes[ParamètreTom] = "1E9";
+    EXPECT_EQ(ParamètreHorsLimites(p)->message,
+              "La valeur « 1E9 » de « Température maxi de départ d'eau chaude Tom (°C) » est hors des limites "
+              "admises : de 0 à 150 °C.\nCorrigez-la avant de valider.");
+}
+
+// The boost steps 1 °C at a time from Ts to Tom: far beyond the dialog's bounds (the curve is
+// drawn while a box is being typed) it gives no boost figure instead of millions of steps, and
+// the legend leaves the two boost lines out. At the bounds' ends it is computed.
+TEST_F(Courbe, LaRelanceHorsLimitesNeSeCalculePas)
+{
+    Feuille({Colonne{}});
+    for (const auto& [ts, tom] : std::vector<std::pair<std::string, std::string>>{{"15", "1E6"}, {"-1E6", "80"}}) {
+        p = ParamètresRégulation();
+        p.Textes[ParamètreTs] = ts;
+        p.Textes[ParamètreTom] = tom;
+        const RésultatCourbe r = Calcule();
+        ASSERT_EQ(r.issue, IssueCourbe::Calculée) << ts << " " << tom;
+        EXPECT_FALSE(std::isfinite(r.SommeRelance)) << ts << " " << tom;
+        EXPECT_FALSE(r.légende[3].has_value());
+        EXPECT_FALSE(r.légende[4].has_value());
+        EXPECT_TRUE(r.légende[2].has_value());
+    }
+    p = ParamètresRégulation();
+    p.Textes[ParamètreTs] = "-60";
+    p.Textes[ParamètreTom] = "150";
+    const RésultatCourbe r = Calcule();
+    EXPECT_TRUE(std::isfinite(r.SommeRelance));
+    EXPECT_GT(r.SommeRelance, 0);
 }

@@ -1,5 +1,7 @@
 #include "calculation/IsolationTuyaux.h"
 
+#include "calculation/FeuilleResultats.h"
+#include "socle/Couleur.h"
 #include "socle/Grille.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,8 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -109,4 +113,29 @@ TEST(PerteChaleurMètre, DeuxPiLambdaDeltaTSurLeLogDesDiamètres)
     EXPECT_NEAR(PerteChaleurMètre(21, 70, 20, 0.04, 10), 6.28318530717958 * 0.04 * 50 / std::log(41.0 / 21), 1e-12);
     EXPECT_EQ(PerteChaleurMètre(21, 70, 20, 0.04, 0), 999999);
     EXPECT_EQ(PerteChaleurMètre(21, 70, 20, 0.04, -1), 999999);
+}
+
+// The band over the two "Isolation" columns, where the sheet's sideways scroll puts them:
+// unscrolled 5610 < x < 6990; after a scroll of three columns it has moved left with them, and the
+// old band lies over other columns; scrolled past them, there is none.
+TEST(DansBandeIsolation, LaBandeSuitSesColonnes)
+{
+    Grille f;
+    ConstruitFeuille(f, CouleurBlanche);
+    f.SetRows(20);
+    for (const auto& [x, dedans] : std::vector<std::pair<int, bool>>{
+             {DébutBandeIsolation, false}, {DébutBandeIsolation + 1, true}, {FinBandeIsolation - 1, true},
+             {FinBandeIsolation, false}, {100, false}}) {
+        EXPECT_EQ(DansBandeIsolation(f, x), dedans) << x;
+    }
+    f.SetLeftCol(f.FixedCols() + 3);
+    ASSERT_EQ(f.LeftCol(), f.FixedCols() + 3);
+    const int décalage = f.ColWidth(f.FixedCols()) + f.ColWidth(f.FixedCols() + 1) + f.ColWidth(f.FixedCols() + 2);
+    ASSERT_GT(décalage, FinBandeIsolation - DébutBandeIsolation);
+    EXPECT_FALSE(DansBandeIsolation(f, DébutBandeIsolation + 1));
+    EXPECT_TRUE(DansBandeIsolation(f, DébutBandeIsolation + 1 - décalage));
+    EXPECT_TRUE(DansBandeIsolation(f, FinBandeIsolation - 1 - décalage));
+    EXPECT_FALSE(DansBandeIsolation(f, FinBandeIsolation - décalage));
+    f.SetLeftCol(PremièreColonneIsolation + 1);
+    for (const int x : {100, DébutBandeIsolation + 1}) EXPECT_FALSE(DansBandeIsolation(f, x)) << x;
 }

@@ -166,7 +166,7 @@ TEST(CommandesProjet, LeDialogueDOuvertureDistingueLesÉtudesParLeurExtensionExa
     for (const auto& c : cas) {
         FauxDialogues dialogues;
         dialogues.réponsesOuverture.push_back(c.réponse);
-        const ChoixOuverture choix = DemandeOuvertureProjet(dialogues);
+        const ChoixOuverture choix = DemandeOuvertureProjet(dialogues, "/suite", "");
         EXPECT_EQ(choix.genre, c.genre) << c.réponse.value_or("(annulé)");
         if (c.genre != ChoixOuverture::Genre::Annulé) {
             EXPECT_EQ(choix.chemin, *c.réponse);
@@ -175,6 +175,28 @@ TEST(CommandesProjet, LeDialogueDOuvertureDistingueLesÉtudesParLeurExtensionExa
         EXPECT_FALSE(dialogues.fichiers[0].enregistrement);
         EXPECT_EQ(dialogues.fichiers[0].demande.filtre, "Hydravex (*.hvx)| *.hvx");
         EXPECT_EQ(dialogues.fichiers[0].demande.indexFiltre, 1);
+    }
+}
+
+TEST(CommandesProjet, LeDialogueDOuvertureCommenceDansLeDossierDuProjetOuDansDossiers)
+{
+    DossierTemporaire d;
+    const fs::path projet = d.Fichier("Chantiers/Maison.hvx", "");
+    const struct {
+        std::string cheminProjet;
+        std::string dossier;
+    } cas[] = {
+        {"", DemandeEnregistrementProjet(d.Chemin()).dossier},
+        {projet.string(), (d.Chemin() / "Chantiers").string()},
+        // A project whose folder has gone since: the suite's projects again.
+        {(d.Chemin() / "Parti" / "Maison.hvx").string(), (d.Chemin() / "Dossiers").string()},
+    };
+    for (const auto& c : cas) {
+        FauxDialogues dialogues;
+        dialogues.réponsesOuverture.push_back(std::nullopt);
+        DemandeOuvertureProjet(dialogues, d.Chemin(), c.cheminProjet);
+        ASSERT_EQ(dialogues.fichiers.size(), 1u);
+        EXPECT_EQ(dialogues.fichiers[0].demande.dossier, c.dossier) << c.cheminProjet;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* Nbsp = "\xC2\xA0";
@@ -172,6 +174,12 @@ TEST_F(Construction, FeuilleCompletePréparéeEtProgression)
     EXPECT_TRUE(f.Redraw());
     EXPECT_TRUE(fenêtres.feuilleDessus);
     EXPECT_TRUE(fenêtres.AAppelé("Aide0"));
+    // The help line is told a building is at work (1) before anything is read or sized, then
+    // rewritten (0) at the end.
+    const auto position = [&](const std::string& appel) {
+        return std::find(fenêtres.journal.begin(), fenêtres.journal.end(), appel) - fenêtres.journal.begin();
+    };
+    EXPECT_LT(position("Aide1"), position("AidePrépare360"));
     // Progress on the main window: 2 × 150 + 60 twips, a box a radiator, hidden at the end.
     EXPECT_TRUE(fenêtres.AAppelé("AidePrépare360"));
     EXPECT_EQ(fenêtres.Principal().cases, 2);

@@ -58,7 +58,7 @@ struct ImpressionFeuille : ::testing::Test {
     std::vector<bool> dessinPendant;     // the printed grid's Redraw while each page is painted
     std::filesystem::path compteur = CheminCompteurPages(banc.r.calcul.sources.DossierSuite);
     OpérationsEnregistrement opérations = OpérationsEnregistrement::Système();
-    MoyensImpression moyens{imprimante, dialogue, {}, compteur, opérations};
+    MoyensImpression moyens{imprimante, dialogue, {}, compteur, opérations, {}};
 
     ImpressionFeuille()
     {
@@ -193,6 +193,29 @@ TEST_F(ImpressionFeuille, CelluleParCelluleLesBlancsEnBandesFusionnées)
     EXPECT_EQ(c.ColWidth(2), 900);
     EXPECT_EQ(c.ColWidth(4), 1866);
     EXPECT_EQ(c.MergeCells(), FusionLibre);
+}
+
+// Equal values of neighbouring radiators (the same room temperature, the same brand) each keep a
+// cell of their own on paper: a row that holds two of them is not merged, blanks and all; a row
+// of distinct values keeps its band of blanks.
+TEST_F(ImpressionFeuille, LesValeursVoisinesÉgalesNeSeFusionnentPas)
+{
+    banc.Feuille(3);
+    const PlaceRadiateur a = banc.Colonne(0, "1 250", "600", "60", "Ardental");
+    banc.Colonne(1, "980", "450", "60", "Ardental");
+    banc.Colonne(2, "700", "300", "55", "Ardental");
+    ASSERT_TRUE(Imprime());
+    ASSERT_EQ(copies.size(), 1u);
+    const Grille& c = copies[0];
+    // On the first page, copy row l holds grid row l.
+    for (const int décalage : {DécalageTa, DécalageRadiateur, DécalageTo}) {
+        const int l = a.ligneBase + décalage;
+        EXPECT_TRUE(c.PlagesFusionnées({l, 0, l, c.Cols() - 1}).empty()) << c.TextMatrix(l, 2);
+        EXPECT_EQ(c.TextMatrix(l, a.colonne + 1), c.TextMatrix(l, a.colonne + 2));
+    }
+    const int pertes = a.ligneBase + DécalagePertes;
+    ASSERT_EQ(c.PlagesFusionnées({pertes, 0, pertes, c.Cols() - 1}).size(), 1u);
+    EXPECT_EQ(c.PlagesFusionnées({pertes, 0, pertes, c.Cols() - 1})[0].colonne1, a.colonne + 4);
 }
 
 // Title, picture and footer where the page puts them: the title on the first page only, the
@@ -377,7 +400,7 @@ TEST_F(ImpressionFeuille, LaGrilleRetrouveSonÉtatSurChaqueIssue)
                          Cas{"nouvelle page", G::NouvellePage, 1, false}, Cas{"fin", G::Fin, 1, false}}) {
         SCOPED_TRACE(c.nom);
         FauxImprimante neuve;
-        MoyensImpression m{neuve, dialogue, moyens.image, compteur, opérations};
+        MoyensImpression m{neuve, dialogue, moyens.image, compteur, opérations, {}};
         std::filesystem::remove(compteur);
         Compteur("4");
         dessinPendant.clear();

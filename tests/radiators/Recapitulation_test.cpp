@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -106,7 +107,8 @@ TEST_F(RécapPrix, LesRadiateursIdentiquesSurUneLignePrixEtTotaux)
     // Progress: the windows repaint, the user's actions wait.
     EXPECT_GT(banc.b.ports.événements.appelsSansSaisie, 0);
     EXPECT_EQ(banc.b.ports.événements.appels, 0);
-    EXPECT_FALSE(banc.b.fenêtres.Feuille().visible);
+    // Without valves the run ends leaving the strip as it was.
+    EXPECT_TRUE(banc.b.fenêtres.Feuille().visible);
 }
 
 TEST_F(RécapPrix, UnRobinetSurChaqueRadiateur)
@@ -425,5 +427,22 @@ TEST_F(RécapPrix, CopiesComptéesDUnCoupCommeLigneÀLigne)
                 ASSERT_EQ(g.TextMatrix(l, c), attendue.TextMatrix(l, c)) << l << "," << c << " (" << première << "-" << dernière << ")";
         for (const int l : pricées) EXPECT_EQ(g.TextMatrix(l, 4), "nb");
         EXPECT_FALSE(pricées.empty());
+    }
+}
+
+// The run's ends and the sheet's progress strip: the normal end hides it; the end without valves
+// leaves it as the run left it (shown, its last caption kept).
+TEST_F(RécapPrix, SansRobinetLeBandeauResteCommeLaissé)
+{
+    for (const bool robinet : {false, true}) {
+        SCOPED_TRACE(robinet);
+        Exemple();
+        if (robinet) Organe(0, DécalageRobinet, "Valvia", "Droit", "15");
+        FenêtresCalculFactices& fenêtres = banc.b.fenêtres;
+        fenêtres.journal.clear();
+        const FinRécapitulation fin = RécapitulationRadiateurs(banc.r);
+        EXPECT_EQ(fin, robinet ? FinRécapitulation::Complète : FinRécapitulation::SansRobinet);
+        EXPECT_EQ(fenêtres.Feuille().visible, !robinet);
+        EXPECT_EQ(std::count(fenêtres.journal.begin(), fenêtres.journal.end(), "BandeauCache"), robinet ? 1 : 0);
     }
 }

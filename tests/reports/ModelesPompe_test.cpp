@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <unistd.h>
 
 TEST(HM_PompeSelonRegul, TableDesModes)
 {
@@ -73,6 +75,26 @@ TEST(TrouverIntersection, PasEtLimites)
     EXPECT_EQ(TrouverIntersection(3, 0.5, 0.0015, 0, 1500), 0);
     EXPECT_EQ(TrouverIntersection(3, 0.5, 0.0015, -5, 1500), 0);
     EXPECT_EQ(TrouverIntersection(3, 0.5, 0.0015, std::nan(""), 1500), 0);
+}
+
+// Nominal flows of damaged files whose step qn / 80 is not a positive number (1E-322 underflows to
+// 0) or whose limit 1.3 · qn passes the largest double: the chart is drawn without an intersection,
+// and drawn at all. Each runs in a child that an alarm ends should the search never finish.
+TEST(TrouverIntersectionDeathTest, DébitSansPasPositif)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const double qn : {1e-322, 4.9e-324, 1.7e308, 1.5e308}) {
+        EXPECT_EXIT(
+            {
+                alarm(5);
+                const double q = TrouverIntersection(3, 0.5, 0.0015, qn, 1500);
+                std::_Exit(q == 0 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << qn;
+    }
+    // A tiny step that still is positive samples as usual: on a flat network, its first sample.
+    EXPECT_DOUBLE_EQ(TrouverIntersection(6, 0.5, 0, 1e-300, 1500), 1e-300 / 80);
 }
 
 TEST(PointIntersectionLignes, Cas)

@@ -7,6 +7,7 @@
 #include "calculation/qt/CalculsHydravex.h"
 #include "mainwindow/qt/Form1.h"
 #include "radiators/CalculRadiateurs.h"
+#include "radiators/qt/FenetreSelection.h"
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 
 #include <memory>
@@ -64,6 +65,23 @@ void OuvreCatalogue(ModeCatalogue mode)
     LienCourant().reset();
 }
 
+// The model selection of the open browser's brand and series, within the size it was given, on
+// the sheet the browser was opened for; modal. Its pick closes the browser, writes and sizes the
+// radiator; what it leaves shown is the count the browser reads back.
+int MontreSélection()
+{
+    Frm_RadiateurFichierAcces* navigateur = Frm_RadiateurFichierAcces::Instance();
+    if (navigateur == nullptr || !LienCourant() || !Frm_RadiateursCalculs::existe()) return 0;
+    Frm_RadiateursCalculs& fenêtre = Frm_RadiateursCalculs::instance();
+    ContexteRadiateurs& r = LienCourant()->contexte.r;
+    const CatalogueBrowserModel& modèle = navigateur->Modèle();
+    FenetreSelection sélection(r, modèle.Marque(), modèle.Série(), modèle.Text2[0], modèle.Text2[1], navigateur);
+    sélection.fermeNavigateur = [] { Frm_RadiateurFichierAcces::Ferme(); };
+    sélection.exec();
+    fenêtre.Actualise();
+    return r.v().AppelDepuisSélection;
+}
+
 }  // namespace
 
 void InstalleFeuilleRadiateurs(std::function<void()> courbePompe)
@@ -79,6 +97,11 @@ void InstalleFeuilleRadiateurs(std::function<void()> courbePompe)
                 Frm_RadiateurFichierAcces* navigateur = Frm_RadiateurFichierAcces::Instance();
                 return navigateur != nullptr && navigateur->Modèle().ChargementCatalogue == 1;
             },
+    });
+    Frm_RadiateurFichierAcces::DéfinitSélection({
+        .Montre = MontreSélection,
+        // The window is the caller's and is gone once it returns.
+        .Décharge = [] {},
     });
     DéfinitFeuilleCourbe({
         .Feuille = []() -> const Grille* {

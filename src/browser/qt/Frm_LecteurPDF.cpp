@@ -49,6 +49,10 @@ Frm_LecteurPDF::Frm_LecteurPDF(const Ports&) : QWidget(nullptr, DrapeauxLecteur)
     PDFReader1 = new QPdfView(this);
     PDFReader1->setDocument(m_document);
     PDFReader1->setPageMode(QPdfView::PageMode::MultiPage);
+    // The page is fitted to the view's width: a scroll bar that came and went with the fit would
+    // change that width at each turn, and a page that just fills the height (one A4 page in this
+    // A4-shaped view) would make the view lay itself out without end. The bar stays.
+    PDFReader1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     PDFReader1->setGeometry(120 / TwipsParPixel, 240 / TwipsParPixel, 4935 / TwipsParPixel, 5175 / TwipsParPixel);
 }
 

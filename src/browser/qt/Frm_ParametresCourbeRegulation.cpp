@@ -3,6 +3,7 @@
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/CouleursQt.h"
 #include "plateforme/Twips.h"
+#include "socle/Ports.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -11,6 +12,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -41,10 +45,16 @@ Frm_ParametresCourbeRegulation::Frm_ParametresCourbeRegulation(Form1& fenêtre) 
     setObjectName(QStringLiteral("Frm_ParametresCourbeRegulation"));
     setWindowTitle(QString::fromUtf8(Titre));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFixedSize(TailleDepuisTwips(4800, 3120));
+    // The captions end at the boxes, right-aligned; where the font needs more than their design
+    // width the window grows to the left of the boxes, so no caption loses its first letters.
+    int largeurLégendes = PixelsDepuisTwips(3990);
+    for (const BoîteParamètreRégulation& b : BoîtesParamètresRégulation)
+        largeurLégendes = std::max(largeurLégendes, fontMetrics().horizontalAdvance(Q(b.légende)) + 4);
+    const int décalage = largeurLégendes - PixelsDepuisTwips(3990);
+    setFixedSize(TailleDepuisTwips(4800, 3120) + QSize(décalage, 0));
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(RectangleDepuisTwips(0, 0, 4815, 3135));
+    Frame1->setGeometry(RectangleDepuisTwips(0, 0, 4815, 3135).adjusted(0, 0, décalage, 0));
     const VariablesCommunes& v = fenêtre.Variables();
     for (int i = 0; i < NombreParamètresRégulation; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -53,10 +63,10 @@ Frm_ParametresCourbeRegulation::Frm_ParametresCourbeRegulation(Form1& fenêtre) 
         Label1[k]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Label1[k]->setToolTip(Q(b.infobulle));
         Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Label1[k]->setGeometry(RectangleDepuisTwips(60, HautBoîtes[k], 3990, 285));
+        Label1[k]->setGeometry(RectangleDepuisTwips(60, HautBoîtes[k], 3990, 285).adjusted(0, 0, décalage, 0));
         Text1[k] = new QLineEdit(Frame1);
         Text1[k]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[k]->setGeometry(RectangleDepuisTwips(4080, HautBoîtes[k], 495, 285));
+        Text1[k]->setGeometry(RectangleDepuisTwips(4080, HautBoîtes[k], 495, 285).translated(décalage, 0));
         QPalette p = Text1[k]->palette();
         p.setColor(QPalette::Base, CouleurQt(b.saisie ? v.CouleurActive : v.CouleurInactive));
         Text1[k]->setPalette(p);
@@ -65,7 +75,7 @@ Frm_ParametresCourbeRegulation::Frm_ParametresCourbeRegulation(Form1& fenêtre) 
     }
     Command1 = new QPushButton(QStringLiteral("Valider"), Frame1);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(RectangleDepuisTwips(240, 2640, 4335, 375));
+    Command1->setGeometry(RectangleDepuisTwips(240, 2640, 4335, 375).adjusted(0, 0, décalage, 0));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Montre();
 }
@@ -88,13 +98,24 @@ bool Frm_ParametresCourbeRegulation::event(QEvent* événement)
     return QDialog::event(événement);
 }
 
+// A temperature no heating system has (Tom "1E9") is refused with its message, the dialog kept
+// open on that box: the curve would draw nothing sound from it.
 void Frm_ParametresCourbeRegulation::Command1_Click()
 {
+    if (const std::optional<ParamètreRefusé> refus = ParamètreHorsLimites(Paramètres())) {
+        PortsInstallés().dialogues.MsgBox(refus->message, BoutonsMessage::OK, IcôneMessage::Exclamation,
+                                         std::string(Titre));
+        QLineEdit* boîte = Text1[static_cast<std::size_t>(refus->boîte)];
+        boîte->setFocus();
+        boîte->selectAll();
+        return;
+    }
     hide();
     if (m_validé) m_validé();
 }
 
-// The close box validates too: the texts typed are kept for the next opening.
+// The close box validates too: the texts typed are kept for the next opening (a value refused
+// keeps the dialog open).
 void Frm_ParametresCourbeRegulation::closeEvent(QCloseEvent* événement)
 {
     événement->ignore();

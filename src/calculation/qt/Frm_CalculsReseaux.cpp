@@ -86,8 +86,9 @@ void Frm_CalculsReseaux::FlexGrid1_Scroll()
 
 void Frm_CalculsReseaux::FlexGrid1_MouseMove(int x, int y)
 {
-    if (!(x > DébutBandeIsolation && x < FinBandeIsolation)) return;
     const Grille& g = FlexGrid1->grille();
+    // The band follows the "Isolation" columns wherever a sideways scroll has put them.
+    if (!DansBandeIsolation(g, x)) return;
     const int ligne = LigneSousPointeur(g, y, [this](int i) { return FlexGrid1->RowPos(i); });
     FlexGrid1->setToolTip(QString::fromStdString(InfoBulleIsolation(g, ligne)));
 }
@@ -97,7 +98,9 @@ void Frm_CalculsReseaux::Command1_Click()
     if (CalculsHydravex::instance().CalculEnCours()) return;
     Grille& g = FlexGrid1->grille();
     g.SetRedraw(false);
-    EnvoiTableauExcel(g, g.Rows(), g.Cols(), m_ports.dialogues, m_ports.programmes);
+    EnvoiTableauExcel(g, g.Rows(), g.Cols(), m_ports.dialogues, m_ports.programmes, std::filesystem::temp_directory_path(),
+                      CalculsHydravex::instance().Attachée() ? CalculsHydravex::instance().Principale().Variables().CheminFichierProjet
+                                                             : std::string());
     g.SetRedraw(true);
     if (g.Rows() > 3) g.SetRow(3);
     if (g.Cols() > 1) g.SetCol(1);

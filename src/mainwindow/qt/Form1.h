@@ -234,7 +234,7 @@ public:
     static void DéfinitRapports(RappelsRapports rappels) { s_rapports = std::move(rappels); }
 
     // The radiator sheet belongs to a later folder: main() gives the way to show it (toolbar
-    // button 28) and to hide it (the panel's edits, Open and the command-line open, before
+    // button 28) and to hide it (the panel's edits, New, Open and the command-line open, before
     // anything else). Hiding a sheet that was never made does nothing. Without them, button 28
     // does nothing.
     struct RappelsFeuille {

@@ -3,4 +3,9 @@
 #include "mainwindow/qt/EditionForm1.h"
 #include "mainwindow/qt/Form1.h"
 
-void Form1::Picture1_KeyDown(int KeyCode, int Shift) { ::Picture1_KeyDown(*m_édition, KeyCode, Shift); }
+void Form1::Picture1_KeyDown(int KeyCode, int Shift)
+{
+    // While the calculation walks the drawing, the keys only move about it: Delete erases nothing.
+    if (CalculEnCours() && !(KeyCode == ToucheOrigine || (KeyCode >= ToucheGauche && KeyCode <= ToucheBas))) return;
+    ::Picture1_KeyDown(*m_édition, KeyCode, Shift);
+}

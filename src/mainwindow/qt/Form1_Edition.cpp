@@ -27,6 +27,8 @@ void Form1::MnuCopier_Click()
 
 void Form1::MnuColler_Click()
 {
+    // The calculation walks the drawing until its end: no paste, insertion or shift meanwhile.
+    if (CalculEnCours()) return;
     const ChoixCollage choix = Frm_Coller::instance().Affiche();
     CollerAuCurseur(*m_édition, m_copiée, choix);
 }
@@ -55,6 +57,7 @@ void Form1::MnuDécalageBas_Click()
 
 void Form1::CommandeInsertion(const std::function<RésultatInsertion(ÉtatDéfilement&)>& commande, bool insertion)
 {
+    if (CalculEnCours()) return;
     ÉtatDéfilement d{HScroll1->value(),    HScroll1->maximum(),  VScroll1->value(),    VScroll1->maximum(),
                      m_vue.HScrollDépart, m_vue.VScrollDépart, m_vue.HScrollAffiché, m_vue.VScrollAffiché};
     const RésultatInsertion r = commande(d);

@@ -57,6 +57,8 @@ void Form1::NouveauDossier()
 {
     // The calculation works on the drawing until its end.
     if (CalculEnCours()) return;
+    // The sheet shows the project being left, as on Open: it goes first.
+    MasqueFeuilleRadiateurs();
     if (!AbandonAccepté()) return;
     m_variables.Dessin.EffaceTout();
     m_variables.DonnéesCellule.EffaceTout();
@@ -72,7 +74,7 @@ void Form1::OuvrirDossier()
     if (CalculEnCours()) return;
     // The sheet shows the project being left: it goes first, whatever the dialog's outcome.
     MasqueFeuilleRadiateurs();
-    const ChoixOuverture choix = DemandeOuvertureProjet(m_ports.dialogues);
+    const ChoixOuverture choix = DemandeOuvertureProjet(m_ports.dialogues, m_dossierSuite, m_variables.CheminFichierProjet);
     if (choix.genre == ChoixOuverture::Genre::Annulé) return;
     if (choix.genre == ChoixOuverture::Genre::ÉtudeSdv) {
         OuvrirFichierSdv(choix.chemin);

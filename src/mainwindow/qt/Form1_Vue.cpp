@@ -69,7 +69,10 @@ void Form1::CréeVue()
 
     Picture1->MouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
     Picture1->MouseMove = [this](int b, int s, double x, double y) { Picture1_MouseMove(b, s, x, y); };
-    Picture1->MouseUp = [this](int b, int s, double x, double y) { Picture1_MouseUp(b, s, x, y); };
+    // A click places or erases: the user's clicks do nothing while the calculation walks the drawing.
+    Picture1->MouseUp = [this](int b, int s, double x, double y) {
+        if (!CalculEnCours()) Picture1_MouseUp(b, s, x, y);
+    };
 }
 
 bool Form1::eventFilter(QObject* objet, QEvent* évènement)

@@ -2,6 +2,7 @@
 
 #include "mainwindow/ImportEtudes.h"
 #include "plateforme/CouleursQt.h"
+#include "plateforme/DansLEcran.h"
 #include "plateforme/GrilleWidget.h"
 
 #include <QFont>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -122,17 +124,19 @@ void Frm_ListeLocaux::AfficheListe()
     }
     g.SetCol(liste_.ColonneCourante());
     g.SetRedraw(true);
-    FlexGrid1->setFixedSize(Pixels(tailles_.largeurGrille), Pixels(tailles_.hauteurGrille));
+    // Never wider than the screen leaves room for: the grid scrolls sideways inside.
+    const int margesLargeur = layout() != nullptr ? layout()->contentsMargins().left() + layout()->contentsMargins().right() : 0;
+    const int largeurMaxi = std::max(Pixels(1500), TailleClienteMaxi(*this).width() - margesLargeur);
+    FlexGrid1->setFixedSize(std::min(Pixels(tailles_.largeurGrille), largeurMaxi), Pixels(tailles_.hauteurGrille));
     FlexGrid1->Actualiser();
 }
 
 void Frm_ListeLocaux::Dimensionnement()
 {
     // A list taller than the screen scrolls in its grid, below which the window keeps its hint
-    // and its buttons.
-    int hauteurMax = 1 << 20;
-    if (const QScreen* écran = screen())
-        hauteurMax = std::max(1500, écran->availableGeometry().height() * 1440 / std::max(1, logicalDpiY()) - 3000);
+    // and its buttons, the whole window, frame included, within the screen's available area.
+    const int autres = layout() != nullptr ? std::max(0, layout()->sizeHint().height() - FlexGrid1->height()) : 0;
+    const int hauteurMax = std::max(1500, (TailleClienteMaxi(*this).height() - autres) * 1440 / std::max(1, logicalDpiY()));
     ::Dimensionnement(liste_, [this](std::string_view t, bool gras) { return MesureTwips(t, gras); },
                       FlexGrid1->grille().HauteurLigneDéfaut(), hauteurMax, tailles_);
     AfficheListe();
@@ -144,6 +148,19 @@ void Frm_ListeLocaux::showEvent(QShowEvent* événement)
 {
     Form_Activate();
     QDialog::showEvent(événement);
+    // The dialog placed itself for its size before the list was measured: placed again at its
+    // new size, and once more when the desktop has given it its frame.
+    if (layout() != nullptr) layout()->activate();
+    PlaceDansLÉcran(*this);
+    QTimer::singleShot(0, this, [this] {
+        // A frame larger than foreseen: the list measured again for the room left.
+        const QRect zone = ZoneDisponible(*this);
+        if (frameGeometry().height() > zone.height() || frameGeometry().width() > zone.width()) {
+            Dimensionnement();
+            if (layout() != nullptr) layout()->activate();
+        }
+        PlaceDansLÉcran(*this);
+    });
 }
 
 void Frm_ListeLocaux::Form_Activate()

@@ -25,6 +25,7 @@ constexpr std::array<int, 6> Rangées = {120, 420, 720, 1020, 1320, 1620};
 constexpr int HauteurTexte = 285;
 constexpr int HauteurListe = 315;
 constexpr int ÉcartÉtiquette = 30;  // between a label and the control it heads
+constexpr int LargeurListesOrganes = 2600;  // the valve and outlet-fitting lists
 
 // The tooltip of a control of a tube row, with the tube's own number in place of the 1.
 QString InfoBulleTube(const char* modèle, int k)
@@ -209,8 +210,10 @@ void PanneauWidget::CréeContrôles()
         Place(Text1[static_cast<std::size_t>(i)], A, Rangées[static_cast<std::size_t>(i)], i == 0 ? 1680 : 1215, HauteurTexte);
         Étiquette(i, QString::fromUtf8(étiquettesA[i]), A, Rangées[static_cast<std::size_t>(i)]);
     }
-    Place(Combo2[0], A, Rangées[4], 1680, HauteurListe);
-    Place(Combo2[1], A, Rangées[5], 1680, HauteurListe);
+    // The valve and outlet-fitting lists show a brand and a model ("Orvanne-Thermostatique RT"):
+    // wider than the room's field, into the free room of their rows.
+    Place(Combo2[0], A, Rangées[4], LargeurListesOrganes, HauteurListe);
+    Place(Combo2[1], A, Rangées[5], LargeurListesOrganes, HauteurListe);
     Étiquette(32, QStringLiteral("Robinet : "), A, Rangées[4]);
     Étiquette(33, QStringLiteral("Rac. sortie : "), A, Rangées[5]);
 
@@ -220,7 +223,9 @@ void PanneauWidget::CréeContrôles()
     Place(Combo1[ComboEmplacement], B, Rangées[1], 1335, HauteurListe);
     Place(Text1[ConductivitéIsolant], B, Rangées[2], 1050, HauteurTexte);
     Place(Text1[EpaisseurIsolant], B, Rangées[3], 1050, HauteurTexte);
-    Place(Combo1[ComboAspect], B, Rangées[4], 1335, HauteurListe);
+    // The roughness, on the valve list's row, stands right of that list.
+    constexpr int B4 = A + LargeurListesOrganes + 1150;
+    Place(Combo1[ComboAspect], B4, Rangées[4], 1335, HauteurListe);
     Étiquette(4, QStringLiteral("Tuyauterie : "), B, Rangées[0]);
     Étiquette(5, QStringLiteral("Position : "), B, Rangées[1]);
     // "Isolation λ (W/m.K) : ", the λ in a larger face, as three labels read from the right.
@@ -229,7 +234,7 @@ void PanneauWidget::CréeContrôles()
     const QLabel* lambda = Étiquette(8, QStringLiteral("λ"), àGauche(unité), Rangées[2], 12);
     Étiquette(6, QStringLiteral("Isolation "), àGauche(lambda), Rangées[2]);
     Étiquette(9, QStringLiteral("Isolation ép. (m) : "), B, Rangées[3]);
-    Étiquette(10, QStringLiteral("Tube rugosité : "), B, Rangées[4]);
+    Étiquette(10, QStringLiteral("Tube rugosité : "), B4, Rangées[4]);
 
     // Columns C to I: one row a tube.
     constexpr int C = 6430, D = 7600, E = 8800, F = 11100, G = 12400, H = 13750, I = 15050;

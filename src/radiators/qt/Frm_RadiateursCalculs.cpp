@@ -9,6 +9,7 @@
 #include "mainwindow/qt/Form1.h"
 #include "plateforme/BandeProgression.h"
 #include "plateforme/CouleursQt.h"
+#include "plateforme/DansLEcran.h"
 #include "plateforme/GrilleWidget.h"
 #include "plateforme/IconeAide.h"
 #include "plateforme/PremierPlan.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -159,6 +161,7 @@ Frm_RadiateursCalculs::Frm_RadiateursCalculs(const Ports& ports) : QWidget(Paren
     setObjectName(QStringLiteral("Frm_RadiateursCalculs"));
     setWindowTitle(QString::fromUtf8(Titre));
     setAttribute(Qt::WA_QuitOnClose, false);
+    m_premierPlan = new PremierPlanCédé(*this);
     CréeBarreBoutons();
     CréeOnglets();
 
@@ -336,6 +339,14 @@ void Frm_RadiateursCalculs::showEvent(QShowEvent* évènement)
     QWidget::showEvent(évènement);
     Actualise();
     Form_Resize();
+    // Wholly on screen, frame included (known once the desktop has drawn it). Never placed yet: over
+    // the middle of the main window, rather than where the desktop would put it.
+    if (!testAttribute(Qt::WA_Moved) && parentWidget() != nullptr) {
+        const QRect principale = parentWidget()->window()->frameGeometry();
+        move(principale.center() - QPoint(width() / 2, height() / 2));
+    }
+    PlaceDansLÉcran(*this);
+    QTimer::singleShot(0, this, [this] { PlaceDansLÉcran(*this); });
 }
 
 void Frm_RadiateursCalculs::closeEvent(QCloseEvent* évènement)
@@ -355,8 +366,7 @@ void Frm_RadiateursCalculs::Montre()
 
 void Frm_RadiateursCalculs::PremierPlan(bool dessus)
 {
-    if (dessus) MetAuPremierPlan(*this);
-    else RetireDuPremierPlan(*this);
+    m_premierPlan->Demande(dessus);
 }
 
 QRect Frm_RadiateursCalculs::PlaceTwips() const

@@ -29,6 +29,7 @@
 #include <functional>
 
 class GrilleWidget;
+class PremierPlanCédé;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -94,7 +95,8 @@ public:
     void Actualise();
     // The window's place and outer size on the screen, in twips.
     QRect PlaceTwips() const;
-    // Keeps the window above the others, or releases it.
+    // Keeps the window above the others, or releases it. The program's own dialogs, message boxes
+    // and editors come above it while they are shown, whatever was asked.
     void PremierPlan(bool dessus);
 
     // ---- Commands (Frm_RadiateursCalculs_Commandes.cpp) ----
@@ -140,6 +142,7 @@ private:
     void ApplicationAbsente();
 
     const Ports& m_ports;
+    PremierPlanCédé* m_premierPlan = nullptr;
     ÉtatFenêtreRadiateurs m_état;
     std::array<std::uint64_t, 2> m_versions{};
     std::array<bool, 2> m_copiées{};

@@ -89,7 +89,7 @@ void Frm_RadiateursCalculs::Imprime()
     DialoguePaginationQt pagination(this);
     MoyensImpression moyens{m_ports.imprimante, pagination, ImageDeGrille,
                             CheminCompteurPages(CalculsHydravex::instance().Principale().DossierDeLaSuite()),
-                            OpérationsEnregistrement::Système()};
+                            OpérationsEnregistrement::Système(), DessinDeGrille(m_ports.imprimante)};
     Résultat résultat;
     Traite([&](ContexteRadiateurs& r) { résultat = PrintFlexGrid(r, onglet, moyens); });
     if (!résultat) Message(résultat.message, IcôneMessage::Critique, {});

@@ -26,6 +26,8 @@ QPointer<Frm_CourbePompe> s_instance;
 // The window's first size, in twips: the designed picture (13 005 × 6 705) with the help box below.
 constexpr int LargeurDessinée = 13005 + 330 + 50;
 constexpr int HauteurDessinée = 6705 + 2000 + 300;
+// The width the drawing needs: the grid from 800 to 13 800 twips and its last labels.
+constexpr double LargeurTracéCourbe = 14300;
 constexpr int LargeurPicture2 = 3135;
 constexpr int HauteurPicture2 = 975;
 
@@ -132,7 +134,10 @@ Frm_CourbePompe::Frm_CourbePompe(Form1& fenêtre) : QDialog(&fenêtre), m_f(fen�
     connect(Txt_Ratio, &QLineEdit::textChanged, this, [this] { Txt_Ratio_Change(); });
     Cbo_Mode->setCurrentIndex(3);
 
-    resize(PixelsDepuisTwips(LargeurDessinée), PixelsDepuisTwips(HauteurDessinée) + hautMenu);
+    // The designed size, the chart under the two rows of controls, 600 twips taller so that the
+    // vertical title of the pressures fits beside the grid.
+    resize(PixelsDepuisTwips(LargeurDessinée),
+           PixelsDepuisTwips(HauteurDessinée + 600) + Cbo_Mode->geometry().bottom() + 1 + PixelsDepuisTwips(60));
     // The radiator sheet, when it is open, leaves the topmost layer.
     if (FeuilleRadiateurs().QuittePremierPlan) FeuilleRadiateurs().QuittePremierPlan();
     TracéGraphique();
@@ -163,22 +168,22 @@ void Frm_CourbePompe::TracéGraphique()
 {
     m_tracé.Fait();
     const VariablesCommunes& v = m_f.Variables();
-    const int hautMenu = Lbl_Ratio->y() - PixelsDepuisTwips(60);
+    // The chart starts under the ratio box and the mode list: over it they hid the top of the
+    // grid and its first labels.
+    const int haut = Cbo_Mode->geometry().bottom() + 1 + PixelsDepuisTwips(60);
     const int largeurTw = width() * TwipsParPixel;
-    const int hauteurTw = (height() - hautMenu) * TwipsParPixel;
+    const int hauteurTw = std::max(0, height() - haut) * TwipsParPixel;
     const DispositionCourbePompe d = DisposeCourbePompe(largeurTw, hauteurTw, LargeurPicture2, HauteurPicture2);
     const auto place = [&](QWidget* w, const RectangleTw& r, int hauteur) {
         w->setGeometry(RectangleDepuisTwips(static_cast<int>(r.gauche), static_cast<int>(r.haut),
                                             static_cast<int>(r.largeur), std::max(0, hauteur))
-                           .translated(0, hautMenu));
+                           .translated(0, haut));
     };
     place(Picture1, d.Picture1, static_cast<int>(d.Picture1.hauteur));
     place(Text1, d.Text1, hauteurTw - static_cast<int>(d.Text1.haut) - 60);
     place(Picture2, d.Picture2, HauteurPicture2);
-    Picture2->raise();
-    for (QWidget* w : {static_cast<QWidget*>(Lbl_Ratio), static_cast<QWidget*>(Txt_Ratio),
-                       static_cast<QWidget*>(Lbl_Mode), static_cast<QWidget*>(Cbo_Mode)})
-        w->raise();
+    // The designed empty box, never drawn in, would leave a rectangle of the grid unpainted.
+    Picture2->hide();
     const QColor tracé = CouleurQt(CouleurTracé);
     for (QWidget* w : {static_cast<QWidget*>(Lbl_Ratio), static_cast<QWidget*>(Lbl_Mode),
                        static_cast<QWidget*>(Txt_Ratio), static_cast<QWidget*>(Cbo_Mode)}) {
@@ -196,7 +201,14 @@ void Frm_CourbePompe::TracéGraphique()
     m_image.fill(CouleurQt(v.CouleurInactive));
     {
         QPainter peintre(&m_image);
-        SurfaceQt s(peintre, m_image.width(), m_image.height(), 96, 96);
+        // The flow scale is laid out for a fixed width (the grid from 800 to 13 800 twips, its
+        // labels beyond): the whole drawing, texts included, is scaled to the picture's width, so
+        // that the chart fills a maximised window and is never cut at its right.
+        const double zoom =
+            std::max(0.25, static_cast<double>(std::max(1, taille.width())) * TwipsParPixel / LargeurTracéCourbe);
+        peintre.scale(zoom, zoom);
+        SurfaceQt s(peintre, static_cast<int>(m_image.width() / zoom), static_cast<int>(m_image.height() / zoom), 96,
+                    96);
         s.Lissage(true);
         const ParamètresCourbe p{Cbo_Mode->currentIndex(), ValeurRatio(Txt_Ratio->text().toStdString()) / 100,
                                  v.CouleurInactive, m_f.HScroll1->maximum(), m_f.VScroll1->maximum()};

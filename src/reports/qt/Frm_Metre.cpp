@@ -2,6 +2,7 @@
 
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/PanneauWidget.h"
+#include "plateforme/DansLEcran.h"
 #include "plateforme/GrilleWidget.h"
 #include "plateforme/Twips.h"
 #include "reports/Metre.h"
@@ -52,7 +53,9 @@ Frm_Metre::Frm_Metre(Form1& fenêtre) : QWidget(&fenêtre, Qt::Tool)
     FlexGrid1->RemplaceGrille(g);
     FlexGrid1->Actualiser();
 
-    resize(PixelsDepuisTwips(LargeurFenêtreMétré), PixelsDepuisTwips(HauteurDessinée));
+    // Never larger than the screen's available area: the take-off scrolls in its grid.
+    const QSize maxi = TailleClienteMaxi(*this);
+    resize(std::min(PixelsDepuisTwips(LargeurFenêtreMétré), maxi.width()), std::min(PixelsDepuisTwips(HauteurDessinée), maxi.height()));
     if (const QScreen* écran = fenêtre.screen() ? fenêtre.screen() : QGuiApplication::primaryScreen()) {
         const QRect zone = écran->availableGeometry();
         move(zone.center() - QPoint(width() / 2, height() / 2));

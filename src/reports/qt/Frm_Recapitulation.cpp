@@ -3,6 +3,7 @@
 #include "mainwindow/qt/Form1.h"
 #include "mainwindow/qt/PanneauWidget.h"
 #include "plateforme/CouleursQt.h"
+#include "plateforme/DansLEcran.h"
 #include "plateforme/GrilleWidget.h"
 #include "plateforme/Twips.h"
 #include "reports/qt/FenetresRapports.h"
@@ -183,6 +184,7 @@ FenetreRecapitulation::FenetreRecapitulation(Form1& fenêtre, Récapitulation ge
     Aide->setGeometry(RectangleDepuisTwips(0, g.hautAide, m_largeurZone, g.hauteurAide));
     Aide->setPlainText(QString::fromStdString(é.TexteAide()));
     resize(PixelsDepuisTwips(std::max(é.LargeurFenêtre, m_largeurZone + 130)), PixelsDepuisTwips(g.hauteurFenêtre));
+    TientDansLÉcran();
 
     connect(MSHFlexGrid1, &GrilleWidget::MouseUp, this, [this](int, int, int x, int y) {
         // Twips from the grid's own left edge, whatever its horizontal scroll.
@@ -194,6 +196,21 @@ FenetreRecapitulation::FenetreRecapitulation(Form1& fenêtre, Récapitulation ge
         Actualise();
     });
     Actualise();
+}
+
+void FenetreRecapitulation::TientDansLÉcran()
+{
+    // A grid wider than the screen scrolls sideways inside a window that fits it.
+    const QSize maxi = TailleClienteMaxi(*this);
+    if (width() > maxi.width() || height() > maxi.height()) resize(std::min(width(), maxi.width()), std::min(height(), maxi.height()));
+    if (MSHFlexGrid1->width() > width()) MSHFlexGrid1->setGeometry(0, 0, width(), MSHFlexGrid1->height());
+    PlaceDansLÉcran(*this);
+}
+
+void FenetreRecapitulation::showEvent(QShowEvent* évènement)
+{
+    QWidget::showEvent(évènement);
+    PlaceDansLÉcran(*this);
 }
 
 void FenetreRecapitulation::Actualise()
@@ -210,6 +227,7 @@ void FenetreRecapitulation::Actualise()
     if (MSHFlexGrid1->width() != PixelsDepuisTwips(é.LargeurGrille)) {
         MSHFlexGrid1->setGeometry(RectangleDepuisTwips(0, 0, é.LargeurGrille, g.hauteurGrille));
         resize(PixelsDepuisTwips(std::max(é.LargeurFenêtre, m_largeurZone + 130)), height());
+        TientDansLÉcran();
     }
     const auto montre = [](QComboBox* c, const ÉtatListe& l) {
         if (c && c->currentIndex() != l.sélection) c->setCurrentIndex(l.sélection);

@@ -39,10 +39,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* événement) override;
+    void showEvent(QShowEvent* évènement) override;
 
 private:
     FenetreRecapitulation(Form1& fenêtre, Récapitulation genre);
     void Actualise();
+    // Within the screen's available area, the grid scrolling inside when it is wider.
+    void TientDansLÉcran();
     void Entrée(int boîte);
 
     Form1& m_f;

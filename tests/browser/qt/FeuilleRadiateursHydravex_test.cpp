@@ -12,14 +12,18 @@
 #include "calculation/qt/Frm_Calculs.h"
 #include "plateforme/GrilleWidget.h"
 #include "radiators/FeuilleRadiateurs.h"
+#include "radiators/qt/FenetreSelection.h"
 #include "radiators/qt/Frm_RadiateursCalculs.h"
+#include "socle/Nombres.h"
 #include "shared/ChampsCellule.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -197,4 +201,62 @@ TEST(FeuilleRadiateursHydravex, LaCourbeDeRégulationSansModalitéLaFeuilleQuitt
     delete courbe;
     delete Frm_ParametresCourbeRegulation::Existante();
     Frm_ParametresCourbeRegulation::Paramètres() = ParamètresRégulation();
+}
+
+TEST(FeuilleRadiateursHydravex, LesDimensionsMaximalesOuvrentLaSélectionDontLeChoixVaDansLaFeuille)
+{
+    BancFeuilleNavigateur b;
+    Frm_RadiateursCalculs& w = Frm_RadiateursCalculs::instance();
+    GrilleWidget& grille = *w.FlexGrid[0];
+    const QRect rectangle = grille.RectangleCellule(6, 3);
+    ASSERT_FALSE(rectangle.isEmpty());
+    bool sélectionVue = false;
+    std::string modèle;
+    std::string marque;
+    PendantQueLaFenêtreEstOuverte(
+        [&] {
+            QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
+                              grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));
+        },
+        [&] {
+            Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+            ASSERT_NE(f, nullptr);
+            PanneauCatalogue* p = f->Panneau;
+            marque = p->Combo2->currentText().toStdString();
+            QTest::keyClicks(p->Text2[0], QStringLiteral("1.2"));
+            QTest::keyClicks(p->Text2[1], QStringLiteral("0.7"));
+            // The selection window, modal over the browser: the models that fit; one picked.
+            QTimer::singleShot(0, [&] {
+                auto* s = qobject_cast<FenetreSelection*>(QApplication::activeModalWidget());
+                ASSERT_NE(s, nullptr) << "pas de fenêtre de sélection";
+                sélectionVue = true;
+                EXPECT_TRUE(s->isModal());
+                ASSERT_TRUE(s->état().Listée);
+                EXPECT_EQ(s->état().LongueurMaxi, "1.2");
+                EXPECT_EQ(s->état().HauteurMaxi, "0.7");
+                const Grille& g = s->état().Liste;
+                int ligne = -1;
+                for (int l = 2; l < g.Rows(); ++l) {
+                    if (g.LigneMasquée(l)) continue;
+                    EXPECT_LE(LitNombre(g.TexteVue(l, ColonneLongueurSélection)), 1.2) << l;
+                    EXPECT_LE(LitNombre(g.TexteVue(l, ColonneHauteurSélection)), 0.7) << l;
+                    if (ligne < 0 && !g.TextMatrix(l, ColonneModèleSélection).empty()) ligne = l;
+                }
+                ASSERT_GT(ligne, 1) << "aucun modèle dans ces dimensions";
+                modèle = g.TextMatrix(ligne, ColonneModèleSélection);
+                s->grille()->ShowCell(ligne, ColonneModèleSélection);
+                const QRect cellule = s->grille()->RectangleCellule(ligne, ColonneModèleSélection);
+                QTableView* vue = s->grille()->vue();
+                QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->viewport()->mapFrom(s->grille(), cellule.center()));
+            });
+            p->CommandSelectionner->click();
+        });
+    EXPECT_TRUE(sélectionVue);
+    EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr) << "le choix ferme le navigateur";
+    ASSERT_FALSE(modèle.empty());
+    const std::string choisi = b.Feuille().TextMatrix(8, 3);
+    EXPECT_EQ(b.Feuille().TextMatrix(6, 3), marque);
+    EXPECT_EQ(choisi.substr(choisi.find(" - ") + 3), modèle) << choisi;
+    EXPECT_EQ(w.FlexGrid[0]->grille().TextMatrix(8, 3), choisi) << "la fenêtre montre le choix";
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
 }

@@ -149,6 +149,32 @@ TEST(Frm_CourbeRegulation, LeDialogueDesParamètres)
     EXPECT_FALSE(d.isVisible());
 }
 
+// "Valider" and the close box refuse a temperature no heating system has: one French message,
+// the dialog kept open on that box, the curve not redrawn; once corrected it validates.
+TEST(Frm_CourbeRegulation, LeDialogueRefuseLesTempératuresHorsLimites)
+{
+    BancCourbe b;
+    Frm_ParametresCourbeRegulation& d = Frm_ParametresCourbeRegulation::Instance(Form1::instance());
+    int validés = 0;
+    d.QuandValidé([&] { ++validés; });
+    d.show();
+    d.Text1[ParamètreTom]->selectAll();
+    d.Text1[ParamètreTom]->insert(QStringLiteral("1E9"));
+    d.Command1->click();
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(validés, 0);
+    ASSERT_EQ(b.suite.faux.dialogues.messages.size(), 2u);
+    EXPECT_NE(b.suite.faux.dialogues.messages[0].texte.find("« 1E9 »"), std::string::npos);
+    EXPECT_EQ(d.Text1[ParamètreTom]->selectedText(), QStringLiteral("1E9"));
+    d.Text1[ParamètreTom]->selectAll();
+    d.Text1[ParamètreTom]->insert(QStringLiteral("90"));
+    d.Command1->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(validés, 1);
+    EXPECT_EQ(b.suite.faux.dialogues.messages.size(), 2u);
+}
+
 TEST(Frm_CourbeRegulation, LeBouton27OuvreLaCourbeModale)
 {
     BancCourbe b;

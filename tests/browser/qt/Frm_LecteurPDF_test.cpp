@@ -2,8 +2,11 @@
 // the main window's "Aide" menu reaching it as the program installs it.
 #include "SuiteDeTest.h"
 
+#include "NavigateurOuvert.h"
+#include "browser/FeuilleFactice.h"
 #include "browser/qt/AidesHydravex.h"
 #include "browser/qt/Frm_LecteurPDF.h"
+#include "browser/qt/PanneauCatalogue.h"
 #include "mainwindow/qt/Form1.h"
 #include "socle/DossierTemporaire.h"
 
@@ -14,9 +17,19 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPdfWriter>
+#include <QPushButton>
+#include <QComboBox>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -44,7 +57,162 @@ std::string PdfDePages(int pages)
     return octets.toStdString();
 }
 
+// The documents the suite ships: the technical sheets of both folders and the general help.
+std::vector<std::pair<fs::path, std::string>> PdfLivrés()
+{
+    std::vector<std::pair<fs::path, std::string>> pdf;
+    for (const char* dossier : {"Cahiers Techniques", "CahiersTechniques", "Aide"})
+        for (const auto& entrée : fs::directory_iterator(SuiteLivrée() / dossier))
+            if (entrée.path().extension() == ".pdf") pdf.emplace_back(SuiteLivrée() / dossier, entrée.path().filename().string());
+    return pdf;
+}
+
+// Counts the resizes of a widget.
+struct CompteRedimensionnements : QObject {
+    explicit CompteRedimensionnements(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) ++n;
+        return false;
+    }
+    int n = 0;
+};
+
+// A viewer that lays itself out without end never gives the event loop back: the test says so
+// and stops, rather than waiting for ever.
+class Chien {
+public:
+    explicit Chien(std::string nom)
+        : fil_([this, nom] {
+              std::unique_lock verrou(m_);
+              if (!fin_.wait_for(verrou, std::chrono::seconds(60), [this] { return fini_; })) {
+                  std::fprintf(stderr, "%s : le lecteur ne rend plus la main\n", nom.c_str());
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Chien()
+    {
+        {
+            std::lock_guard verrou(m_);
+            fini_ = true;
+        }
+        fin_.notify_one();
+        fil_.join();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable fin_;
+    bool fini_ = false;
+    std::thread fil_;
+};
+
+// The viewer once `ouvre` has loaded a document: it settles (its view stops resizing itself while
+// events are let through), its first page is painted (dark text on the page), and its close
+// unloads it.
+void LeLecteurSeStabiliseMontreEtSeFerme(const std::string& nom, const std::function<void()>& ouvre)
+{
+    Chien chien(nom);
+    ouvre();
+    ASSERT_TRUE(Frm_LecteurPDF::existe()) << nom;
+    Frm_LecteurPDF& lecteur = Frm_LecteurPDF::instance();
+    ASSERT_EQ(lecteur.Document()->status(), QPdfDocument::Status::Ready) << nom;
+    QWidget* vue = lecteur.PDFReader1->viewport();
+    CompteRedimensionnements compte(vue);
+    for (int i = 0; i < 60; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_LT(compte.n, 5) << nom << " : la vue se redimensionne sans fin";
+    const auto pageMontrée = [&] {
+        const QImage image = vue->grab().toImage();
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                if (qGray(image.pixel(x, y)) < 90) return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(pageMontrée, 10000)) << nom << " : première page non dessinée";
+    lecteur.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Frm_LecteurPDF::existe()) << nom;
+}
+
 }  // namespace
+
+TEST(Frm_LecteurPDF, ChaqueDocumentLivréEtUnePageSeuleSeMontrentEtSeFerment)
+{
+    // A single portrait page fills the view's height almost exactly at the view's width: the
+    // case where a scroll bar that comes and goes would change the fit at each turn.
+    DossierTemporaire dossier;
+    dossier.Fichier("Cahiers Techniques/Une-Page.pdf", PdfDePages(1));
+    {
+        SuiteDeTest suite(dossier.Chemin());
+        LeLecteurSeStabiliseMontreEtSeFerme("Une-Page.pdf", [&] {
+            Frm_LecteurPDF::instance().ChargeFichier(dossier.Chemin() / "Cahiers Techniques", "Une-Page.pdf");
+        });
+    }
+    SuiteDeTest suite(SuiteLivrée());
+    const auto livrés = PdfLivrés();
+    ASSERT_GE(livrés.size(), 5u);
+    for (const auto& [dossierPdf, fichier] : livrés)
+        LeLecteurSeStabiliseMontreEtSeFerme(fichier, [&] { Frm_LecteurPDF::instance().ChargeFichier(dossierPdf, fichier); });
+    EXPECT_TRUE(suite.faux.dialogues.messages.empty());
+}
+
+TEST(Frm_LecteurPDF, LesCahiersDuNavigateurModalSeMontrentEtSeFerment)
+{
+    SuiteDeTest suite(SuiteLivrée());
+    FeuilleFactice feuille;
+    feuille.Radiateur(6, 3, "1 200", "20", "", "", "");
+    PendantQueLaFenêtreEstOuverte([&] { Frm_RadiateurFichierAcces::OuvreParClicDroit(feuille, RGB(255, 255, 225)); }, [&] {
+        Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+        ASSERT_NE(f, nullptr);
+        PanneauCatalogue* p = f->Panneau;
+        for (int marque = 0; marque < p->Combo2->count(); ++marque) {
+            p->Combo2->setCurrentIndex(marque);
+            emit p->Combo2->activated(marque);
+            for (int série = 0; série < p->Combo3->count(); ++série) {
+                p->Combo3->setCurrentIndex(série);
+                emit p->Combo3->activated(série);
+                LeLecteurSeStabiliseMontreEtSeFerme(
+                    p->Combo2->currentText().toStdString() + "-" + p->Combo3->currentText().toStdString(),
+                    [&] { p->Command8->click(); });
+            }
+        }
+    });
+    Frm_RadiateurFichierAcces::Ferme();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The same on a real X11 display with a window manager (ctest runs these under xvfb-run and
+// openbox; offscreen they are skipped).
+TEST(SurX11, LeLecteurMontreChaqueDocumentLivréDepuisLeMenuEtLeNavigateur)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "hors d'un affichage X11";
+    SuiteDeTest suite(SuiteLivrée());
+    for (const auto& [dossierPdf, fichier] : PdfLivrés()) {
+        LeLecteurSeStabiliseMontreEtSeFerme(fichier, [&] {
+            Frm_LecteurPDF::instance().ChargeFichier(dossierPdf, fichier);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frm_LecteurPDF::instance()));
+        });
+    }
+    FeuilleFactice feuille;
+    feuille.Radiateur(6, 3, "1 200", "20", "", "", "");
+    PendantQueLaFenêtreEstOuverte([&] { Frm_RadiateurFichierAcces::OuvreParClicDroit(feuille, RGB(255, 255, 225)); }, [&] {
+        Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        LeLecteurSeStabiliseMontreEtSeFerme("Doc. pdf", [&] {
+            f->Panneau->Command8->click();
+            ASSERT_TRUE(Frm_LecteurPDF::existe());
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frm_LecteurPDF::instance()));
+        });
+    });
+    Frm_RadiateurFichierAcces::Ferme();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST(Frm_LecteurPDF, DeuxChargementsGardentUneFenêtreAvecLeSecondDocument)
 {

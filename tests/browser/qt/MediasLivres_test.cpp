@@ -97,3 +97,22 @@ TEST(MediasLivrés, LAideGénéraleEtLaVidéo)
     const std::vector<std::string> vidéos = ListeFichiers(SuiteLivrée() / "Vidéos de présentation" / "Feuille 0");
     EXPECT_EQ(vidéos, std::vector<std::string>{"La feuille des radiateurs.webm"});
 }
+
+// The help teaches the editor's own gestures: the cell first, then the piece of the toolbar; a
+// right click on the selected cell steps its piece down; Delete erases. Not the other way round.
+TEST(MediasLivrés, LAideEnseigneLesGestesDeLÉditeur)
+{
+    QPdfDocument aide;
+    ASSERT_EQ(aide.load(Q(SuiteLivrée() / "Aide" / "HV - Aide générale.pdf")), QPdfDocument::Error::None);
+    const QString texte = TexteDuPdf(aide).simplified();
+    for (const char* attendu : {"Cliquez d'abord dans la cellule voulue", "Choisissez ensuite la pièce dans la barre d'outils",
+                                "Un clic droit sur la cellule déjà sélectionnée remplace sa pièce",
+                                "plus proche pièce de rang inférieur", "La touche Suppr efface la pièce",
+                                "Le panneau sous le dessin"}) {
+        EXPECT_TRUE(texte.contains(QString::fromUtf8(attendu))) << attendu;
+    }
+    for (const char* faux : {"Choisissez une pièce dans la barre d'outils, puis cliquez", "Le clic droit efface",
+                             "à droite du dessin"}) {
+        EXPECT_FALSE(texte.contains(QString::fromUtf8(faux))) << faux;
+    }
+}

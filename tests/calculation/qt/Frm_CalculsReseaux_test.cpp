@@ -159,6 +159,23 @@ TEST(Frm_CalculsReseaux, LInfoBulleDIsolationSousLePointeur)
     QApplication::sendEvent(surface, &déplacement);
     EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
 
+    // Scrolled sideways, the band follows the "Isolation" columns: the pointer over them gives the
+    // tooltip, over the columns that took their old place it changes nothing.
+    g.barreHorizontale()->setValue(g.grille().FixedCols() + 3);
+    QCoreApplication::processEvents();
+    g.setToolTip(QString());
+    w.FlexGrid1_MouseMove(5611, milieu);
+    EXPECT_EQ(T(g.toolTip()), "") << "l'ancienne bande est sur d'autres colonnes";
+    const QRect décalée = g.RectangleCellule(3, 8);
+    ASSERT_FALSE(décalée.isEmpty());
+    ASSERT_LT(décalée.left(), isolation.left());
+    const QPointF ailleurs = surface->mapFrom(&g, décalée.center());
+    QMouseEvent autreDéplacement(QEvent::MouseMove, ailleurs, surface->mapToGlobal(ailleurs), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(surface, &autreDéplacement);
+    EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
+    g.barreHorizontale()->setValue(g.grille().FixedCols());
+
     // The tooltip as the screen shows it, when asked for.
     if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
         QToolTip::showText(g.mapToGlobal(isolation.center()), g.toolTip(), &g);

@@ -2,6 +2,7 @@
 #include "calculation/ControleReglages.h"
 #include "calculation/qt/BancHydravex.h"
 #include "calculation/qt/Frm_Calculs.h"
+#include "editor/qt/DessinWidget.h"
 #include "mainwindow/FichierProjet.h"
 #include "mainwindow/qt/PanneauWidget.h"
 #include "plateforme/CouleursQt.h"
@@ -15,7 +16,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
+#include <QApplication>
 
 #include "FiltreEvenements.h"
 
@@ -230,6 +234,57 @@ TEST(Frm_Calculs, CalculerSurLExempleJusquAuBoutUnSecondCalculerEstRefusé)
     EXPECT_NE(LitChamp(b.v().DonnéesCellule, 94, 88, DébitRadiateur), " ");
     // The pass saved the project it calculated.
     EXPECT_FALSE(f.ProjetModifié());
+}
+
+TEST(Frm_Calculs, PendantCalculerLeDessinNePrendAucuneModificationMaisSeRegarde)
+{
+    BancHydravex b;
+    Form1& f = b.Fenêtre();
+    b.Ouvre(b.Exemple());
+    Frm_Calculs& w = RéglagesOuverts(f);
+    // The cursor on a pipe of the network, the pipe copied.
+    int colonne = -1, ligne = -1;
+    for (int c = 1; c < 1000 && colonne < 0; ++c)
+        for (int l = 1; l < 1000 && colonne < 0; ++l)
+            if (b.v().Dessin(c, l) == Pièce::TubesHorizontaux || b.v().Dessin(c, l) == Pièce::TubesVerticaux) {
+                colonne = c;
+                ligne = l;
+            }
+    ASSERT_GT(colonne, 0);
+    f.SélectionneCellule(colonne, ligne);
+    f.MnuCopier->trigger();
+    const GrilleDessin avant = b.v().Dessin;
+
+    bool essayé = false;
+    b.faux.événements.pendant = [&] {
+        if (essayé) return;
+        essayé = true;
+        QWidget* dessin = f.Picture1;
+        const QPoint centre(dessin->width() / 2, dessin->height() / 2);
+        // Delete, clicks of both buttons, the paste (its dialog closed if it came) and the
+        // insertions and shifts.
+        QTest::keyClick(dessin, Qt::Key_Delete);
+        QTest::mouseClick(dessin, Qt::LeftButton, {}, centre);
+        QTest::mouseClick(dessin, Qt::RightButton, {}, centre);
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialogue = QApplication::activeModalWidget()) dialogue->close();
+        });
+        f.MnuColler->trigger();
+        f.MnuInsérerLigne->trigger();
+        f.MnuInsérerColonne->trigger();
+        f.MnuDécalageDroite->trigger();
+        f.MnuDécalageBas->trigger();
+        EXPECT_TRUE(b.v().Dessin == avant) << "le dessin a changé pendant le calcul";
+        // Looking about still works: an arrow moves the cursor.
+        const std::pair<int, int> vueAvant{b.v().ColonneCurseur, f.HScroll1->value()};
+        QTest::keyClick(dessin, Qt::Key_Left);
+        EXPECT_NE(std::make_pair(b.v().ColonneCurseur, f.HScroll1->value()), vueAvant) << "la flèche ne déplace plus rien";
+    };
+    w.Command1->click();
+    EXPECT_TRUE(essayé);
+    EXPECT_TRUE(b.v().Dessin == avant) << "le dessin a changé pendant le calcul";
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
+    EXPECT_FALSE(LitChamp(b.v().DonnéesCellule, 94, 88, DébitRadiateur).empty()) << "le calcul va jusqu'au bout";
 }
 
 TEST(Frm_Calculs, UnProjetOuvertMontreSesRéglagesLesGardeEtLesRéenregistre)

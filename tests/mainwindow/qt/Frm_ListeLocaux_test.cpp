@@ -8,6 +8,8 @@
 #include "socle/PortsFactices.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +129,28 @@ TEST_F(ListeDesLocaux, ImportDUneÉtudeRemplitLaListeSansLaMontrer)
     EXPECT_EQ(faux.dialogues.messages[0].icône, IcôneMessage::Critique);
     EXPECT_EQ(g().Rows(), 14);
     EXPECT_EQ(g().TextMatrix(12, 0), "Pièce 12");
+}
+
+TEST_F(ListeDesLocaux, UneLongueListeTientDansLÉcranEtDéfileDansSaGrille)
+{
+    TableÉtude t;
+    for (int i = 1; i <= 200; ++i) AjouteLocalÉtude(t, "Pièce " + std::to_string(i), "19", std::to_string(300 + i));
+    ASSERT_TRUE(f().OuvrirFichierSdv(dossier.Fichier("deux-cents.sdv", ÉtudeSdv(t)).string()));
+    const QRect zone = f().screen()->availableGeometry();
+    bool vu = false;
+    AfficheEtFais([&] {
+        vu = true;
+        const QRect dehors = f().frameGeometry();
+        EXPECT_TRUE(zone.contains(dehors)) << "fenêtre " << dehors.x() << "," << dehors.y() << " " << dehors.width() << "×"
+                                            << dehors.height() << " hors de " << zone.width() << "×" << zone.height();
+        for (QPushButton* bouton : f().findChildren<QPushButton*>()) {
+            if (!bouton->isVisible()) continue;
+            const QRect r(bouton->mapToGlobal(QPoint(0, 0)), bouton->size());
+            EXPECT_TRUE(zone.contains(r)) << bouton->text().toStdString() << " hors de l'écran";
+        }
+        EXPECT_GT(f().FlexGrid1->vue()->verticalScrollBar()->maximum(), 0) << "la grille ne défile pas";
+    });
+    EXPECT_TRUE(vu);
 }
 
 TEST_F(ListeDesLocaux, OuvrirUneListeLitUnFichierDePertes)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,9 @@ struct Cas {
     int largeur;
     bool coupé;
 };
+
+// A case shows as its name in the test's listing.
+void PrintTo(const Cas& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
 QWidget* Étiquette(QWidget& f, bool retour = false)
 {

@@ -9,6 +9,8 @@
 #include "radiators/CommandesFeuille.h"
 #include "radiators/EditionFeuille.h"
 #include "radiators/FeuilleRadiateurs.h"
+#include "plateforme/DialoguesQt.h"
+#include "radiators/qt/Frm_Pagination.h"
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -221,6 +225,20 @@ TEST(Frm_RadiateursCalculs, UneListeDuPanneauEtOuvrirLaCachentSansJamaisLaFaire)
     b.faux.dialogues.réponsesOuverture = {std::nullopt};
     f.MnuOuvrir->trigger();
     EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(Frm_RadiateursCalculs::existe());
+}
+
+TEST(Frm_RadiateursCalculs, NouveauCacheLaFeuilleDuProjetQuitté)
+{
+    BancFeuille b;
+    b.ExempleCalculé(1);
+    Frm_RadiateursCalculs& w = b.Fenêtre2();
+    ASSERT_TRUE(w.isVisible());
+    // New, its question answered "Non": an empty drawing, and no sheet of the project left.
+    b.faux.dialogues.réponsesMessages = {RéponseMessage::Non};
+    b.Fenêtre().MnuNouveau->trigger();
+    EXPECT_EQ(b.v().CheminFichierProjet, "");
+    EXPECT_FALSE(w.isVisible()) << "la feuille du projet quitté reste à l'écran";
     EXPECT_TRUE(Frm_RadiateursCalculs::existe());
 }
 
@@ -511,4 +529,123 @@ TEST(Frm_RadiateursCalculs, ImprimerAnnuléNeChangeRienEtUnEchecSeDitOùIlSeProd
     EXPECT_EQ(b.faux.dialogues.messages[0].icône, IcôneMessage::Critique);
     EXPECT_NE(b.faux.dialogues.messages[0].texte, MessageApplicationAbsente);
     EXPECT_TRUE(w.isVisible());
+}
+
+// ---- On a real X11 display with a window manager (ctest runs these under xvfb-run and openbox;
+// offscreen they are skipped): the desktop's stacking and focus. ----
+
+namespace {
+
+// The desktop's windows from the bottom up, as the window manager stacks them.
+std::vector<WId> Empilement()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished();
+    const QString sortie = QString::fromLatin1(xprop.readAllStandardOutput());
+    std::vector<WId> fenêtres;
+    const QString liste = sortie.section(QLatin1Char('#'), 1);
+    for (const QString& id : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) fenêtres.push_back(id.trimmed().toULongLong(nullptr, 16));
+    return fenêtres;
+}
+
+bool AuDessusDe(const QWidget& haut, const QWidget& bas)
+{
+    const std::vector<WId> pile = Empilement();
+    const auto h = std::find(pile.begin(), pile.end(), haut.winId());
+    const auto b = std::find(pile.begin(), pile.end(), bas.winId());
+    return h != pile.end() && b != pile.end() && h > b;
+}
+
+bool GardéeAuDessus(const QWidget& w)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w.winId()), QStringLiteral("_NET_WM_STATE")});
+    xprop.waitForFinished();
+    return xprop.readAllStandardOutput().contains("_NET_WM_STATE_ABOVE");
+}
+
+}  // namespace
+
+TEST(SurX11, LesMessagesEtDialoguesPassentDevantLaFeuilleQuiResteOùOnLaMise)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "hors d'un affichage X11";
+    BancFeuille b;
+    b.ExempleCalculé(1);
+    Frm_RadiateursCalculs& w = b.Fenêtre2();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GardéeAuDessus(w); }, 3000));
+    // The user moves the sheet, then works in the main window.
+    w.move(w.pos() + QPoint(40, 30));
+    QTest::qWait(300);
+    const QPoint place = w.frameGeometry().topLeft();
+    b.Fenêtre().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &b.Fenêtre(); }, 3000));
+
+    // A question of the main window (the real message box), and an editor that is a dialog of
+    // its own: above the sheet, with the keyboard.
+    DialoguesQt dialogues(QStringLiteral("Hydravex"));
+    struct Cas {
+        const char* nom;
+        std::function<void(std::function<void(QWidget&)>)> ouvre;
+    };
+    const Cas cas[] = {
+        {"question", [&](std::function<void(QWidget&)> vérifie) {
+             QTimer::singleShot(0, [&, vérifie] {
+                 QWidget* boîte = nullptr;
+                 static_cast<void>(QTest::qWaitFor([&] { return (boîte = QApplication::activeModalWidget()) != nullptr; }, 3000));
+                 if (boîte) vérifie(*boîte);
+                 if (boîte) boîte->close();
+             });
+             dialogues.MsgBox("Enregistrer les modifications ?", BoutonsMessage::OuiNonAnnuler, IcôneMessage::Question, "");
+         }},
+        // A modal dialog drawn as a tool window, as the colour dialog.
+        {"dialogue outil", [&](std::function<void(QWidget&)> vérifie) {
+             QDialog dialogue(&b.Fenêtre(), Qt::Tool);
+             dialogue.resize(300, 200);
+             QTimer::singleShot(0, [&, vérifie] {
+                 vérifie(dialogue);
+                 dialogue.close();
+             });
+             dialogue.exec();
+         }},
+        {"éditeur", [&](std::function<void(QWidget&)> vérifie) {
+             QDialog éditeur(&b.Fenêtre());
+             éditeur.resize(300, 200);
+             éditeur.show();
+             vérifie(éditeur);
+             éditeur.close();
+         }},
+    };
+    for (const Cas& c : cas) {
+        bool vérifié = false;
+        c.ouvre([&](QWidget& dialogue) {
+            vérifié = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialogue)) << c.nom;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return AuDessusDe(dialogue, w); }, 3000)) << c.nom << " : caché sous la feuille";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialogue; }, 3000))
+                << c.nom << " : le clavier n'y est pas";
+        });
+        EXPECT_TRUE(vérifié) << c.nom;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return GardéeAuDessus(w); }, 3000)) << c.nom << " : la feuille ne revient pas au-dessus";
+    }
+
+    // The sheet printed with its page numbering: the numbering dialog in front, the sheet where it was.
+    b.faux.imprimante.réponsesDialogue = {true};
+    bool pagination = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogue = nullptr;
+        static_cast<void>(QTest::qWaitFor([&] { return (dialogue = QApplication::activeModalWidget()) != nullptr; }, 3000));
+        auto* f = dynamic_cast<Frm_Pagination*>(dialogue);
+        if (f == nullptr) return;
+        pagination = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return AuDessusDe(*f, w); }, 3000)) << "pagination cachée sous la feuille";
+        f->Command1->click();
+    });
+    w.Command1[0]->click();
+    EXPECT_TRUE(pagination);
+    EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.Messages()[0];
+    QTest::qWait(300);
+    EXPECT_EQ(w.frameGeometry().topLeft(), place) << "la feuille a bougé";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return GardéeAuDessus(w); }, 3000));
 }

@@ -8,6 +8,7 @@
 #include "radiators/ImpressionFeuille.h"
 #include "radiators/qt/Frm_Pagination.h"
 #include "radiators/qt/ImageGrilleQt.h"
+#include "radiators/FeuilleRadiateurs.h"
 #include "socle/ChampsFichier.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -81,7 +83,7 @@ struct ImpressionPdfFeuille : ::testing::Test {
         ImprimanteQt imprimante(pdf);
         DialoguePaginationQt pagination;
         const OpérationsEnregistrement opérations = OpérationsEnregistrement::Système();
-        MoyensImpression moyens{imprimante, pagination, ImageDeGrille, compteur, opérations};
+        MoyensImpression moyens{imprimante, pagination, ImageDeGrille, compteur, opérations, DessinDeGrille(imprimante)};
         return PrintFlexGrid(banc.r, 0, moyens);
     }
 };
@@ -159,4 +161,36 @@ TEST_F(ImpressionPdfFeuille, DialogueImprimanteAnnuléRienNEstÉcrit)
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(std::filesystem::exists(compteur));
     EXPECT_EQ(banc.f().Version(), version);
+}
+
+// Every radiator's value prints in a cell of its own: equal neighbours (five radiators of one
+// brand, the same room temperature, the same supply temperature) are all found in the text of the
+// printed PDF, which keeps the grid's texts as texts.
+TEST_F(ImpressionPdfFeuille, ChaqueValeurDansSaCellule)
+{
+    banc.Feuille(7);
+    const char* locaux[] = {"Séjour", "Chambre 1", "Chambre 2", "Cuisine", "Bureau", "Entrée", "Bain"};
+    for (int k = 0; k < 7; ++k) {
+        const PlaceRadiateur p = banc.Colonne(k, std::to_string(900 + 37 * k), "600", k == 6 ? "55" : "60", "Ardental");
+        banc.f().SetTextMatrix(p.ligneBase + DécalageLocal, p.colonne, locaux[k]);
+    }
+    ASSERT_TRUE(EnregistreAtomiquement(compteur, "0\r\n"));
+    Répondeur répondeur(true);
+    const Résultat r = Imprime();
+    ASSERT_TRUE(r) << r.message;
+
+    QPdfDocument document;
+    ASSERT_EQ(document.load(pdf), QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 1);
+    const QString texte = document.getAllText(0).text();
+    QImage page(document.pagePointSize(0).toSize() * 2, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, document.render(0, page.size()));
+    page.save(captures.filePath(QStringLiteral("FeuilleValeursEgales.png")));
+    EXPECT_EQ(texte.count(QStringLiteral("Ardental")), 7) << texte.toStdString();
+    EXPECT_EQ(texte.count(QStringLiteral("Essai")), 7) << texte.toStdString();
+    for (const char* local : locaux) EXPECT_TRUE(texte.contains(QString::fromUtf8(local))) << local;
+    // Ta 20 in each column, To 60 in six and 55 in one.
+    EXPECT_GE(texte.count(QRegularExpression(QStringLiteral("\\b20\\b"))), 7) << texte.toStdString();
+    EXPECT_GE(texte.count(QRegularExpression(QStringLiteral("\\b60\\b"))), 6) << texte.toStdString();
 }

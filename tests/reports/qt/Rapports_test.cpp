@@ -225,3 +225,35 @@ TEST_F(Rapports, CourbeDePompeDepuisLaBarre)
     QTest::mouseClick(f.Command1[29], Qt::LeftButton);
     EXPECT_TRUE(vu);
 }
+
+// The pump chart is all shown: the ratio box and the mode list stand above it, no empty box lies
+// over its grid, and in a large window the grid spans the picture's width (its last vertical line
+// near the right edge), not a fixed 13 000 twips of it.
+TEST_F(Rapports, LaCourbeDePompeEntièrementVisible)
+{
+    Form1& f = F();
+    EcritChamp(f.Variables().DonnéesCellule, 94, 88, PressionDisponible, "1650");
+    EcritChamp(f.Variables().DonnéesCellule, 94, 88, DébitCircuit, "350");
+    MontreCourbePompe(f, false);
+    Frm_CourbePompe* c = Frm_CourbePompe::Existante();
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c));
+    for (QWidget* w : {static_cast<QWidget*>(c->Txt_Ratio), static_cast<QWidget*>(c->Cbo_Mode)})
+        EXPECT_FALSE(w->geometry().intersects(c->Picture1->geometry())) << w->objectName().toStdString();
+    EXPECT_FALSE(c->Picture2->isVisible() && c->Picture2->geometry().intersects(c->Picture1->geometry()));
+
+    c->resize(1800, 1000);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QImage image = c->Image().toImage();
+    ASSERT_EQ(image.size(), c->Picture1->size());
+    // The grid's colour, RGB(30, 127, 203) (smoothed lines: near it), in the middle row.
+    int droite = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor p = image.pixelColor(x, image.height() / 2);
+        if (p.blue() > 150 && p.red() < 130 && p.green() < 180) droite = x;
+    }
+    EXPECT_GT(droite, image.width() * 85 / 100) << droite << " / " << image.width();
+    Capture(*c, "CourbePompeGrande.png");
+    c->close();
+}

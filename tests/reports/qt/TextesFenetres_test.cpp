@@ -1,0 +1,169 @@
+// Every window of Hydravex at the size it opens with, on the shipped example once calculated: no
+// label, button, check box, list item, tab or frame title shows less than its whole text. Each
+// window is kept as a picture in the build's captures folder for the eye.
+#include "ControleTextes.h"
+#include "browser/qt/AidesHydravex.h"
+#include "browser/qt/FenetresCourbe.h"
+#include "browser/qt/FeuilleRadiateursHydravex.h"
+#include "browser/qt/Frm_AideVideo.h"
+#include "browser/qt/Frm_CourbeRegulation.h"
+#include "browser/qt/Frm_LecteurPDF.h"
+#include "browser/qt/Frm_ParametresCourbeRegulation.h"
+#include "browser/qt/Frm_RadiateurFichierAcces.h"
+#include "calculation/qt/BancHydravex.h"
+#include "calculation/qt/Frm_Calculs.h"
+#include "calculation/qt/Frm_CalculsReseaux.h"
+#include "catalogues/qt/Bibliotheques.h"
+#include "catalogues/qt/Frm_BibliothequeRobinetsRadiateurs.h"
+#include "catalogues/qt/Frm_BibliothequeTubes.h"
+#include "catalogues/qt/Frm_Tarif.h"
+#include "colourwheel/qt/Frm_CouleurSelection.h"
+#include "editor/qt/Frm_Coller.h"
+#include "mainwindow/qt/Frm_CalculKV.h"
+#include "mainwindow/qt/Frm_PertesParticulieres.h"
+#include "radiators/qt/Frm_Pagination.h"
+#include "radiators/qt/Frm_RadiateursCalculs.h"
+#include "reports/qt/FenetresRapports.h"
+#include "reports/qt/Frm_CourbePompe.h"
+#include "reports/qt/Frm_Metre.h"
+#include "reports/qt/Frm_Recapitulation.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextesFenêtres : public ::testing::Test {
+protected:
+    BancHydravex banc;
+    QStringList coupés;
+
+    TextesFenêtres()
+    {
+        InstalleRapports();
+        InstalleCourbeRégulation();
+        InstalleAidesHydravex();
+        InstalleBibliothèques();
+        InstalleFeuilleRadiateursCalculs();
+        InstalleFeuilleRadiateurs([] { MontreCourbePompe(Form1::instance(), false); });
+    }
+    ~TextesFenêtres() override
+    {
+        for (Récapitulation g : {Récapitulation::Robinets, Récapitulation::Tuyaux})
+            delete FenetreRecapitulation::Existante(g);
+        delete Frm_Metre::Existante();
+        delete Frm_CourbePompe::Existante();
+        delete Frm_CourbeRegulation::Existante();
+        delete Frm_ParametresCourbeRegulation::Existante();
+        Frm_RadiateursCalculs::détruitInstance();
+        Frm_CalculsReseaux::détruitInstance();
+        Frm_Calculs::détruitInstance();
+        Form1::DéfinitFeuilleRadiateurs({});
+        Frm_RadiateursCalculs::DéfinitRappels({});
+        Form1::DéfinitRapports({});
+    }
+
+    // The window shown as it opens (its own size), its clipped texts noted under its name.
+    void Vérifie(QWidget& w, const QString& nom)
+    {
+        if (!w.isVisible()) w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w))
+            << nom.toStdString() << (banc.faux.dialogues.messages.empty() ? "" : " : " + banc.faux.dialogues.messages.back().texte);
+        QCoreApplication::processEvents();
+        for (const QString& ligne : TextesCoupés(w)) coupés << nom + QStringLiteral(" : ") + ligne;
+        const QString dossier = QStringLiteral(CALORVANE_SUITE_DIR "/../captures");
+        QDir().mkpath(dossier);
+        w.grab().save(dossier + QStringLiteral("/Textes-") + nom + QStringLiteral(".png"));
+    }
+};
+
+}  // namespace
+
+TEST_F(TextesFenêtres, AucunTexteCoupéDansLesFenêtresDeHydravex)
+{
+    Form1& f = Form1::instance();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Timer1->stop();
+    banc.Ouvre(banc.Exemple());
+    f.MnuCalculs->trigger();
+    Vérifie(Frm_Calculs::instance(), QStringLiteral("Frm_Calculs"));
+    Frm_Calculs::instance().Command1->click();
+    ASSERT_TRUE(banc.faux.dialogues.messages.empty()) << banc.faux.dialogues.messages.front().texte;
+
+    // The panel with a radiator's cell, then with a pipe's.
+    f.SélectionneCellule(94, 90);
+    Vérifie(f, QStringLiteral("Form1-radiateur"));
+    f.SélectionneCellule(100, 88);
+    Vérifie(f, QStringLiteral("Form1-tube"));
+
+    Vérifie(Frm_CalculsReseaux::instance(), QStringLiteral("Frm_CalculsReseaux"));
+    Frm_RadiateursCalculs& feuille = Frm_RadiateursCalculs::instance();
+    Vérifie(feuille, QStringLiteral("Frm_RadiateursCalculs"));
+    feuille.SSTab3Onglets->setCurrentIndex(1);
+    Vérifie(feuille, QStringLiteral("Frm_RadiateursCalculs-recapitulation"));
+    feuille.SSTab3Onglets->setCurrentIndex(0);
+    feuille.hide();
+
+    // The heating curve as the sheet opens it: its parameters first (looked at, then validated).
+    QTimer::singleShot(0, [&] {
+        Frm_ParametresCourbeRegulation& paramètres = Frm_ParametresCourbeRegulation::Instance(f);
+        Vérifie(paramètres, QStringLiteral("Frm_ParametresCourbeRegulation"));
+        paramètres.Command1->click();
+    });
+    MontreCourbeRégulation(f, false);
+    // (The curve window itself is a picture and its menu.)
+    if (Frm_CourbeRegulation* courbe = Frm_CourbeRegulation::Existante()) courbe->hide();
+    banc.faux.dialogues.messages.clear();
+    Vérifie(Frm_CourbePompe::Instance(f), QStringLiteral("Frm_CourbePompe"));
+    Vérifie(Frm_Metre::Affiche(f), QStringLiteral("Frm_Metre"));
+    Vérifie(FenetreRecapitulation::Affiche(f, Récapitulation::Robinets), QStringLiteral("Recapitulation-radiateurs"));
+    Vérifie(FenetreRecapitulation::Affiche(f, Récapitulation::Tuyaux), QStringLiteral("Recapitulation-tuyaux"));
+
+    const Couleur inactive = f.Variables().CouleurInactive;
+    Frm_CalculKV kv(inactive, &f);
+    Vérifie(kv, QStringLiteral("Frm_CalculKV"));
+    Frm_PertesParticulières pertes("", inactive, &f);
+    Vérifie(pertes, QStringLiteral("Frm_PertesParticulieres"));
+    Vérifie(Frm_ListeLocaux::instance(), QStringLiteral("Frm_ListeLocaux"));
+    Vérifie(Frm_Coller::instance(), QStringLiteral("Frm_Coller"));
+    Frm_Coller::instance().hide();
+    Frm_Pagination pagination(&f);
+    Vérifie(pagination, QStringLiteral("Frm_Pagination"));
+    Vérifie(Frm_CouleurSelection::instance(), QStringLiteral("Frm_CouleurSelection"));
+    Vérifie(Frm_BibliothequeTubes::instance(), QStringLiteral("Frm_BibliothequeTubes"));
+    Vérifie(Frm_BibliothequeRobinetsRadiateurs::instance(), QStringLiteral("Frm_BibliothequeRobinetsRadiateurs"));
+    Vérifie(Frm_Tarif::instance(), QStringLiteral("Frm_Tarif"));
+    Vérifie(Frm_AideVideo::instance(), QStringLiteral("Frm_AideVideo"));
+    Vérifie(Frm_LecteurPDF::instance(), QStringLiteral("Frm_LecteurPDF"));
+
+    // The catalogue browser, modal over the sheet: looked at while it is up.
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        if (Frm_RadiateurFichierAcces* n = Frm_RadiateurFichierAcces::Instance()) {
+            Vérifie(*n, QStringLiteral("Frm_RadiateurFichierAcces"));
+            vu = true;
+            n->close();
+        }
+    });
+    feuille.show();
+    feuille.Command1[1]->click();
+    EXPECT_TRUE(vu);
+
+    EXPECT_TRUE(coupés.isEmpty()) << coupés.join(QLatin1Char('\n')).toStdString();
+
+    for (QWidget* w : std::initializer_list<QWidget*>{&Frm_CouleurSelection::instance(), &Frm_BibliothequeTubes::instance(),
+                                                     &Frm_BibliothequeRobinetsRadiateurs::instance(), &Frm_Tarif::instance(),
+                                                     &Frm_AideVideo::instance(), &Frm_LecteurPDF::instance(),
+                                                     &Frm_ListeLocaux::instance()})
+        w->hide();
+    Frm_CouleurSelection::détruitInstance();
+    Frm_BibliothequeTubes::détruitInstance();
+    Frm_BibliothequeRobinetsRadiateurs::détruitInstance();
+    Frm_Tarif::détruitInstance();
+    Frm_AideVideo::détruitInstance();
+    Frm_LecteurPDF::détruitInstance();
+}
