@@ -94,22 +94,70 @@ void Bande(Grille& g, int ligne, std::string_view texte)
 
 }  // namespace
 
-std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
-                                                  int colonnesMax, int lignesMax)
+namespace {
+
+// Calls `f(cellule, enregistrement)` for every cell of the cell table, in its order.
+template <typename F>
+void PourChaqueCelluleMétré(const VariablesCommunes& v, int colonnesMax, int lignesMax, F f)
 {
     colonnesMax = std::min(colonnesMax, DernierIndiceGrille);
     lignesMax = std::min(lignesMax, DernierIndiceGrille);
-    std::vector<LigneCellulesMétré> table;
     // The records in row-major order, without visiting the million cells.
-    const std::vector<CelluleDessin> cellules = v.DonnéesCellule.CellulesEnregistrées();
-    table.reserve(cellules.size());
-    for (const CelluleDessin& c : cellules) {
+    for (const CelluleDessin& c : v.DonnéesCellule.CellulesEnregistrées()) {
         if (c.colonne < 1 || c.ligne < 1 || c.colonne > colonnesMax || c.ligne > lignesMax) continue;
         if (v.Dessin(c.colonne, c.ligne) == Pièce::DeuxTubesVerticauxOrigine) continue;
         // The record read in place: copying its whole text for every cell cost more than the rest.
         const EnregistrementCellule* e = v.DonnéesCellule.Enregistrement(c.colonne, c.ligne);
         if (e == nullptr || Blanc(e->Texte())) continue;
-        const auto champ = [&](int n) { return std::string(e->Valeur(n)); };
+        f(c, *e);
+    }
+}
+
+// One take-off line: the seven texts, each followed by a TAB.
+void AjouteLigne(std::vector<std::string>& lignes, const std::array<std::string_view, 7>& champs)
+{
+    std::size_t taille = champs.size();
+    for (const std::string_view champ : champs) taille += champ.size();
+    std::string t;
+    t.reserve(taille);
+    for (const std::string_view champ : champs) {
+        t += champ;
+        t += '\t';
+    }
+    lignes.push_back(std::move(t));
+}
+
+std::vector<std::string> TrieLignesMétré(std::vector<std::string> lignes);
+
+// The take-off lines straight from the records, as LignesMétré(TableCellulesMétré(...)) gives them
+// without the table's copies.
+std::vector<std::string> LignesDuDessin(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
+                                        int colonnesMax, int lignesMax)
+{
+    std::vector<std::string> lignes;
+    lignes.reserve(4 * v.DonnéesCellule.NombreEnregistrements());
+    PourChaqueCelluleMétré(v, colonnesMax, lignesMax, [&](const CelluleDessin& c, const EnregistrementCellule& e) {
+        const std::string position = PositionTube(v.DonnéesCellule, c.colonne, c.ligne);
+        const std::string matière = NomMatière(v, sériesTubes, c.colonne, c.ligne);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string_view diamètre = e.Valeur(DésignationTube(k));
+            if (Blanc(diamètre)) continue;
+            AjouteLigne(lignes, {position, matière, diamètre, e.Valeur(ConductivitéIsolant), e.Valeur(EpaisseurIsolant),
+                                 e.Valeur(LongueurTube(k)), e.Valeur(EmissionTube(k))});
+        }
+    });
+    return TrieLignesMétré(std::move(lignes));
+}
+
+}  // namespace
+
+std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
+                                                  int colonnesMax, int lignesMax)
+{
+    std::vector<LigneCellulesMétré> table;
+    table.reserve(v.DonnéesCellule.NombreEnregistrements());
+    PourChaqueCelluleMétré(v, colonnesMax, lignesMax, [&](const CelluleDessin& c, const EnregistrementCellule& e) {
+        const auto champ = [&](int n) { return std::string(e.Valeur(n)); };
         LigneCellulesMétré l;
         l[ColPosition] = PositionTube(v.DonnéesCellule, c.colonne, c.ligne);
         l[ColMatière] = NomMatière(v, sériesTubes, c.colonne, c.ligne);
@@ -121,7 +169,7 @@ std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& 
         l[ColIsolation] = champ(ConductivitéIsolant);
         l[ColEpaisseur] = champ(EpaisseurIsolant);
         table.push_back(std::move(l));
-    }
+    });
     return table;
 }
 
@@ -132,20 +180,17 @@ std::vector<std::string> LignesMétré(const std::vector<LigneCellulesMétré>& 
     for (const LigneCellulesMétré& l : table) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (Blanc(l[ColDiamètre + k])) continue;
-            const std::array<const std::string*, 7> champs = {&l[ColPosition], &l[ColMatière], &l[ColDiamètre + k],
-                                                                &l[ColIsolation], &l[ColEpaisseur], &l[ColLongueur + k],
-                                                                &l[ColEmission + k]};
-            std::size_t taille = champs.size();
-            for (const std::string* champ : champs) taille += champ->size();
-            std::string t;
-            t.reserve(taille);
-            for (const std::string* champ : champs) {
-                t += *champ;
-                t += '\t';
-            }
-            lignes.push_back(std::move(t));
+            AjouteLigne(lignes, {l[ColPosition], l[ColMatière], l[ColDiamètre + k], l[ColIsolation], l[ColEpaisseur],
+                                 l[ColLongueur + k], l[ColEmission + k]});
         }
     }
+    return TrieLignesMétré(std::move(lignes));
+}
+
+namespace {
+
+std::vector<std::string> TrieLignesMétré(std::vector<std::string> lignes)
+{
     // Each distinct line's key computed once (a take-off repeats the same lines many times), the
     // keys ranked, then a stable sort of the line numbers by rank keeps equal lines in table order.
     std::unordered_map<std::string_view, std::uint32_t> distinctes;
@@ -173,9 +218,11 @@ std::vector<std::string> LignesMétré(const std::vector<LigneCellulesMétré>& 
     return triées;
 }
 
+}  // namespace
+
 void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax, int lignesMax, Grille& g)
 {
-    const std::vector<std::string> lignes = LignesMétré(TableCellulesMétré(v, sources.SériesTubes, colonnesMax, lignesMax));
+    const std::vector<std::string> lignes = LignesDuDessin(v, sources.SériesTubes, colonnesMax, lignesMax);
 
     g.Clear();
     g.SetFixedRows(0);
