@@ -74,4 +74,25 @@ void BM_ChargerTrierEnregistrer5000Études2000Liens(benchmark::State& state)
 }
 BENCHMARK(BM_ChargerTrierEnregistrer5000Études2000Liens)->Unit(benchmark::kMillisecond);
 
+// The orders alone, the lists read once beforehand: the register by reference, the links by
+// designation, then object and name within it, each with its entry row.
+void BM_Trier5000Études2000Liens(benchmark::State& state)
+{
+    DossierListes dossier;
+    FauxDialogues dialogues;
+    const std::vector<LigneListe> études = FichierListe(dossier.chemin, NomRegistreEtudes, ChampsRegistre).Charge(dialogues);
+    const std::vector<LigneListe> liens = FichierListe(dossier.chemin, NomListeLiens, ChampsLiens).Charge(dialogues);
+    for (auto _ : state) {
+        Grille registre;
+        Grille grilleLiens;
+        PrépareGrilleRegistre(registre);
+        ChargeRegistre(registre, études);
+        PrépareGrilleLiens(grilleLiens);
+        ChargeLiens(grilleLiens, liens);
+        benchmark::DoNotOptimize(registre.Rows() + grilleLiens.Rows());
+    }
+    if (!dialogues.messages.empty()) state.SkipWithError(dialogues.messages.front().texte.c_str());
+}
+BENCHMARK(BM_Trier5000Études2000Liens)->Unit(benchmark::kMillisecond);
+
 }  // namespace

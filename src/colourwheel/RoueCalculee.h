@@ -84,6 +84,8 @@ public:
 
 private:
     Couleur CouleurBaseOuAffichage(int paramètre, double fixe, double axiale, double radiale, bool affichage) const;
+    // DrawWheel's pixels for the HSV wheel of hues and saturations at value `valeur`.
+    void DessineTeintesSaturations(double valeur);
     void Montre(ImageRoue image) const;
 
     ColorWheel& roue_;
@@ -97,6 +99,14 @@ private:
     std::vector<std::uint8_t> masque_;  // 1 on the disc
     std::vector<double> axiales_;
     std::vector<double> radiales_;
+    // For the HSV wheel of hues and saturations, what each disc pixel's conversion takes from its
+    // hue and saturation alone, kept from one value to the next (empty until the first such draw
+    // after ComputeWheel).
+    struct FacteursTeinte {
+        double unMoinsS, unMoinsSF, unMoinsUnMoinsFS;
+        std::int8_t secteur;  // 0 to 5; -1 black (hue out of range), 6 grey (no saturation)
+    };
+    std::vector<FacteursTeinte> facteursTeinte_;
     std::vector<std::int32_t> bordure_;
     std::vector<std::uint8_t> couverture_;
     bool imageValide_ = false;

@@ -57,6 +57,7 @@ void RoueCalculee::PrepareWheel()
     masque_.assign(pixels + 11, 0);
     axiales_.assign(pixels + 11, 0.0);
     radiales_.assign(pixels + 11, 0.0);
+    facteursTeinte_.clear();
     imageValide_ = false;
 
     // The disc (filled) and the ring (pen 5 wide) on the circle of radius R around (cx, cy), in

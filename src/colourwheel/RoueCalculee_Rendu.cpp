@@ -64,6 +64,7 @@ void RoueCalculee::ComputeWheel()
 {
     ChampsRoue& c = roue_.Champs();
     if (base_.empty()) return;
+    facteursTeinte_.clear();
     const std::optional<Axes> axes = AxesDe(c);
     double fixe = 0;
     switch (c.SelectionParameter) {
@@ -131,6 +132,12 @@ void RoueCalculee::DrawWheel()
         // HSL grey wheel: the hue of greys draws as a black ray, not as the grey it converts to.
         const bool rayonNoir = hsl && sp == 2 && EntierPair(fixe) == 0;
         const std::size_t pixels = static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_);
+        if (sp == 1 && !hsl) {
+            DessineTeintesSaturations(fixe);
+            SmoothWheelRim();
+            Montre(ImageRoue::Roue);
+            return;
+        }
         for (std::size_t p = 0; p < pixels; ++p) {
             if (!masque_[p]) continue;
             const Couleur couleur = rayonNoir && EntierPair(axiales_[p]) == 160
@@ -144,4 +151,71 @@ void RoueCalculee::DrawWheel()
     }
     SmoothWheelRim();
     Montre(ImageRoue::Roue);
+}
+
+// HSVToRGB(axiale, valeur, radiale) for every disc pixel, the same operations in the same order,
+// with what depends on the pixel alone worked out once: a redraw at 1 000 pixels stays within a
+// frame.
+void RoueCalculee::DessineTeintesSaturations(double valeur)
+{
+    const std::size_t pixels = static_cast<std::size_t>(largeur_) * static_cast<std::size_t>(hauteur_);
+    if (facteursTeinte_.size() != pixels) {
+        facteursTeinte_.assign(pixels, FacteursTeinte{0, 0, 0, -1});
+        for (std::size_t p = 0; p < pixels; ++p) {
+            if (!masque_[p]) continue;
+            FacteursTeinte& f = facteursTeinte_[p];
+            const double S = radiales_[p];
+            if (S <= 0) {
+                f.secteur = 6;
+                continue;
+            }
+            const double h = axiales_[p] / 60.0;
+            const double s = S / 100.0;
+            const double i = std::floor(h);
+            const double fr = h - i;
+            f.unMoinsS = 1 - s;
+            f.unMoinsSF = 1 - s * fr;
+            f.unMoinsUnMoinsFS = 1 - (1 - fr) * s;
+            f.secteur = i >= 0.0 && i <= 5.0 ? static_cast<std::int8_t>(i) : std::int8_t{-1};
+        }
+    }
+    // std::clamp(EntierPair(x), 0, 255) inline: between 0 and 255, adding and taking off 1.5 × 2^52
+    // rounds to the nearest whole number, halves to even, in the processor's default rounding.
+    const auto octet = [](double x) {
+        constexpr double Arrondi = 6755399441055744.0;
+        if (!(x >= 0)) return 0;
+        if (x >= 255) return 255;
+        volatile double arrondi = x + Arrondi;  // kept as a double, so the rounding happens here
+        return static_cast<int>(arrondi - Arrondi);
+    };
+    const double v = valeur / 100.0;
+    const int gris = octet(valeur * 255.0 / 100.0);
+    for (std::size_t p = 0; p < pixels; ++p) {
+        if (!masque_[p]) continue;
+        const FacteursTeinte& f = facteursTeinte_[p];
+        int rouge = 0, vert = 0, bleu = 0;
+        if (f.secteur == 6) {
+            rouge = vert = bleu = gris;
+        } else if (f.secteur >= 0) {
+            const double pp = f.unMoinsS * v;
+            const double q = f.unMoinsSF * v;
+            const double t = f.unMoinsUnMoinsFS * v;
+            double r = 0, g = 0, b = 0;
+            switch (f.secteur) {
+                case 0: r = v, g = t, b = pp; break;
+                case 1: r = q, g = v, b = pp; break;
+                case 2: r = pp, g = v, b = t; break;
+                case 3: r = pp, g = q, b = v; break;
+                case 4: r = t, g = pp, b = v; break;
+                default: r = v, g = pp, b = q; break;
+            }
+            rouge = octet(r * 255.0);
+            vert = octet(g * 255.0);
+            bleu = octet(b * 255.0);
+        }
+        std::uint8_t* o = &affichage_[p * 4];
+        o[2] = static_cast<std::uint8_t>(rouge);
+        o[1] = static_cast<std::uint8_t>(vert);
+        o[0] = static_cast<std::uint8_t>(bleu);
+    }
 }

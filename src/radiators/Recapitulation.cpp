@@ -4,7 +4,10 @@
 #include "radiators/RecapitulationInterne.h"
 #include "socle/Nombres.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,70 @@ void ExécutionRécapitulation::Trie(int première, int dernière, int clé1, in
 }
 
 void ExécutionRécapitulation::Compte(int première, int dernière, const std::function<void(int)>& prix)
+{
+    // Each item takes the count of its later copies, which go, two empty rows coming in at the end
+    // of the grid for each. The rows are first put in order on their keys alone: moving the grid's
+    // rows for every copy would cost a thousand moves of the whole summary.
+    const int fenêtre = dernière - première + 1;
+    if (fenêtre <= 0 || première <= g.FixedRows() || dernière >= g.Rows()) {
+        CompteLigneÀLigne(première, dernière, prix);
+        return;
+    }
+    // The rows from `première` to the grid's end, by their item's number (-1 for no item), then the
+    // empty rows that come in.
+    std::unordered_map<std::string, int> numéros;
+    std::vector<int> suite;   // the summary's rows from `première`, as the removals leave them
+    std::vector<int> items;   // the item number of each of those rows
+    const int lignes = g.Rows();
+    suite.reserve(static_cast<std::size_t>(lignes - première));
+    items.reserve(static_cast<std::size_t>(lignes - première));
+    for (int l = première; l < lignes; ++l) {
+        const std::string clé = Clé(l);
+        suite.push_back(l);
+        items.push_back(CelluleVide(clé) ? -1 : numéros.try_emplace(clé, static_cast<int>(numéros.size())).first->second);
+    }
+    std::vector<std::string> nombres(static_cast<std::size_t>(fenêtre));
+    std::vector<int> retirées;
+    for (int p = 0; p < fenêtre; ++p) {
+        const int item = items[static_cast<std::size_t>(p)];
+        if (item < 0) continue;
+        std::string nombre(1, '1');
+        for (int q = p + 1; q < fenêtre;) {
+            if (items[static_cast<std::size_t>(q)] != item) {
+                ++q;
+                continue;
+            }
+            nombre = Format(LitNombre(nombre) + 1, "##,##0");
+            retirées.push_back(suite[static_cast<std::size_t>(q)]);
+            suite.erase(suite.begin() + q);
+            items.erase(items.begin() + q);
+            suite.insert(suite.end(), 2, -1);
+            items.insert(items.end(), 2, -1);
+        }
+        nombres[static_cast<std::size_t>(p)] = std::move(nombre);
+    }
+    if (!retirées.empty()) {
+        std::sort(retirées.begin(), retirées.end());
+        // The first removal as the grid has always made it (the top row kept within the rows
+        // left), the empty rows appended, then the other removals at once.
+        const int première_retirée = retirées.front();
+        g.RemoveItem(première_retirée);
+        for (std::size_t n = 0; n < 2 * retirées.size(); ++n) g.AddItem("");
+        std::vector<int> autres(retirées.begin() + 1, retirées.end());
+        for (int& l : autres) --l;
+        g.RemoveItems(autres);
+    }
+    for (int p = 0; p < fenêtre; ++p) {
+        Pas();
+        if (items[static_cast<std::size_t>(p)] < 0) continue;
+        const int i = première + p;
+        g.SetTextMatrix(i, 4, "nb");
+        g.SetTextMatrix(i, 5, nombres[static_cast<std::size_t>(p)]);
+        if (prix) prix(i);
+    }
+}
+
+void ExécutionRécapitulation::CompteLigneÀLigne(int première, int dernière, const std::function<void(int)>& prix)
 {
     for (int i = première; i <= dernière; ++i) {
         Pas();

@@ -46,6 +46,8 @@ struct ExécutionRécapitulation {
     // The identical items of rows `première` to `dernière` (columns 1 to 3 joined) counted on the
     // first of them ("nb" and the count), the others removed; `prix` prices each item.
     void Compte(int première, int dernière, const std::function<void(int)>& prix);
+    // The same, one row removed at a time: where the grid's fixed rows reach the items.
+    void CompteLigneÀLigne(int première, int dernière, const std::function<void(int)>& prix);
     // The text of an item: columns 1, 2 and 3 joined.
     std::string Clé(int ligne) const;
 

@@ -12,8 +12,10 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -92,18 +94,70 @@ void Bande(Grille& g, int ligne, std::string_view texte)
 
 }  // namespace
 
-std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
-                                                  int colonnesMax, int lignesMax)
+namespace {
+
+// Calls `f(cellule, enregistrement)` for every cell of the cell table, in its order.
+template <typename F>
+void PourChaqueCelluleMétré(const VariablesCommunes& v, int colonnesMax, int lignesMax, F f)
 {
     colonnesMax = std::min(colonnesMax, DernierIndiceGrille);
     lignesMax = std::min(lignesMax, DernierIndiceGrille);
-    std::vector<LigneCellulesMétré> table;
     // The records in row-major order, without visiting the million cells.
     for (const CelluleDessin& c : v.DonnéesCellule.CellulesEnregistrées()) {
         if (c.colonne < 1 || c.ligne < 1 || c.colonne > colonnesMax || c.ligne > lignesMax) continue;
         if (v.Dessin(c.colonne, c.ligne) == Pièce::DeuxTubesVerticauxOrigine) continue;
-        if (Blanc(v.DonnéesCellule.Texte(c.colonne, c.ligne))) continue;
-        const auto champ = [&](int n) { return LitChamp(v.DonnéesCellule, c.colonne, c.ligne, n); };
+        // The record read in place: copying its whole text for every cell cost more than the rest.
+        const EnregistrementCellule* e = v.DonnéesCellule.Enregistrement(c.colonne, c.ligne);
+        if (e == nullptr || Blanc(e->Texte())) continue;
+        f(c, *e);
+    }
+}
+
+// One take-off line: the seven texts, each followed by a TAB.
+void AjouteLigne(std::vector<std::string>& lignes, const std::array<std::string_view, 7>& champs)
+{
+    std::size_t taille = champs.size();
+    for (const std::string_view champ : champs) taille += champ.size();
+    std::string t;
+    t.reserve(taille);
+    for (const std::string_view champ : champs) {
+        t += champ;
+        t += '\t';
+    }
+    lignes.push_back(std::move(t));
+}
+
+std::vector<std::string> TrieLignesMétré(std::vector<std::string> lignes);
+
+// The take-off lines straight from the records, as LignesMétré(TableCellulesMétré(...)) gives them
+// without the table's copies.
+std::vector<std::string> LignesDuDessin(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
+                                        int colonnesMax, int lignesMax)
+{
+    std::vector<std::string> lignes;
+    lignes.reserve(4 * v.DonnéesCellule.NombreEnregistrements());
+    PourChaqueCelluleMétré(v, colonnesMax, lignesMax, [&](const CelluleDessin& c, const EnregistrementCellule& e) {
+        const std::string position = PositionTube(v.DonnéesCellule, c.colonne, c.ligne);
+        const std::string matière = NomMatière(v, sériesTubes, c.colonne, c.ligne);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string_view diamètre = e.Valeur(DésignationTube(k));
+            if (Blanc(diamètre)) continue;
+            AjouteLigne(lignes, {position, matière, diamètre, e.Valeur(ConductivitéIsolant), e.Valeur(EpaisseurIsolant),
+                                 e.Valeur(LongueurTube(k)), e.Valeur(EmissionTube(k))});
+        }
+    });
+    return TrieLignesMétré(std::move(lignes));
+}
+
+}  // namespace
+
+std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
+                                                  int colonnesMax, int lignesMax)
+{
+    std::vector<LigneCellulesMétré> table;
+    table.reserve(v.DonnéesCellule.NombreEnregistrements());
+    PourChaqueCelluleMétré(v, colonnesMax, lignesMax, [&](const CelluleDessin& c, const EnregistrementCellule& e) {
+        const auto champ = [&](int n) { return std::string(e.Valeur(n)); };
         LigneCellulesMétré l;
         l[ColPosition] = PositionTube(v.DonnéesCellule, c.colonne, c.ligne);
         l[ColMatière] = NomMatière(v, sériesTubes, c.colonne, c.ligne);
@@ -115,39 +169,60 @@ std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& 
         l[ColIsolation] = champ(ConductivitéIsolant);
         l[ColEpaisseur] = champ(EpaisseurIsolant);
         table.push_back(std::move(l));
-    }
+    });
     return table;
 }
 
 std::vector<std::string> LignesMétré(const std::vector<LigneCellulesMétré>& table)
 {
     std::vector<std::string> lignes;
+    lignes.reserve(4 * table.size());
     for (const LigneCellulesMétré& l : table) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (Blanc(l[ColDiamètre + k])) continue;
-            std::string t;
-            for (const std::string& champ : {l[ColPosition], l[ColMatière], l[ColDiamètre + k], l[ColIsolation],
-                                             l[ColEpaisseur], l[ColLongueur + k], l[ColEmission + k]}) {
-                t += champ;
-                t += '\t';
-            }
-            lignes.push_back(std::move(t));
+            AjouteLigne(lignes, {l[ColPosition], l[ColMatière], l[ColDiamètre + k], l[ColIsolation], l[ColEpaisseur],
+                                 l[ColLongueur + k], l[ColEmission + k]});
         }
     }
-    // Each key computed once; a stable sort keeps equal lines in table order.
-    std::vector<std::pair<std::string, std::size_t>> clés;
-    clés.reserve(lignes.size());
-    for (std::size_t i = 0; i < lignes.size(); ++i) clés.emplace_back(CléTriListe(lignes[i]), i);
-    std::stable_sort(clés.begin(), clés.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> triées;
-    triées.reserve(lignes.size());
-    for (const auto& c : clés) triées.push_back(std::move(lignes[c.second]));
+    return TrieLignesMétré(std::move(lignes));
+}
+
+namespace {
+
+std::vector<std::string> TrieLignesMétré(std::vector<std::string> lignes)
+{
+    // Each distinct line's key computed once (a take-off repeats the same lines many times), the
+    // keys ranked, then a stable sort of the line numbers by rank keeps equal lines in table order.
+    std::unordered_map<std::string_view, std::uint32_t> distinctes;
+    std::vector<std::uint32_t> numéros(lignes.size());
+    std::vector<std::string> clés;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const auto [place, nouvelle] = distinctes.try_emplace(lignes[i], static_cast<std::uint32_t>(clés.size()));
+        if (nouvelle) clés.push_back(CléTriListe(lignes[i]));
+        numéros[i] = place->second;
+    }
+    std::vector<std::uint32_t> parClé(clés.size());
+    std::iota(parClé.begin(), parClé.end(), 0u);
+    std::sort(parClé.begin(), parClé.end(), [&](std::uint32_t a, std::uint32_t b) { return clés[a] < clés[b]; });
+    std::vector<std::uint32_t> rang(clés.size());
+    for (std::size_t r = 0; r < parClé.size(); ++r) {
+        // Two lines of one key share its rank.
+        rang[parClé[r]] = r > 0 && clés[parClé[r]] == clés[parClé[r - 1]] ? rang[parClé[r - 1]] : static_cast<std::uint32_t>(r);
+    }
+    // The lines placed by rank, in table order within a rank: a counting sort, stable.
+    std::vector<std::size_t> début(clés.size() + 1, 0);
+    for (const std::uint32_t n : numéros) ++début[rang[n] + 1];
+    for (std::size_t r = 1; r < début.size(); ++r) début[r] += début[r - 1];
+    std::vector<std::string> triées(lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) triées[début[rang[numéros[i]]]++] = std::move(lignes[i]);
     return triées;
 }
 
+}  // namespace
+
 void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax, int lignesMax, Grille& g)
 {
-    const std::vector<std::string> lignes = LignesMétré(TableCellulesMétré(v, sources.SériesTubes, colonnesMax, lignesMax));
+    const std::vector<std::string> lignes = LignesDuDessin(v, sources.SériesTubes, colonnesMax, lignesMax);
 
     g.Clear();
     g.SetFixedRows(0);
@@ -167,15 +242,26 @@ void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax
     Titres(g, 0, {"Désignation", "Diamètre nominal", "Longueur (m)", "Capacité (l)", "Surface à peindre (m²)",
                   "Poids à vide\r\n(kg)"});
 
+    // Each line cut once; each distinct length or emission read once.
+    std::vector<LigneMétré> découpées;
+    découpées.reserve(lignes.size());
+    for (const std::string& texte : lignes) découpées.push_back(Découpe(texte));
+    std::unordered_map<std::string_view, double> nombres;
+    const auto nombre = [&](std::string_view texte) {
+        const auto [place, nouveau] = nombres.try_emplace(texte, 0.0);
+        if (nouveau) place->second = TexteEnNombre(texte);
+        return place->second;
+    };
+
     // Pipe groups: consecutive lines of one material and size.
     std::vector<GroupeTubes> tubes(1);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const LigneMétré l = Découpe(lignes[i]);
+    for (std::size_t i = 0; i < découpées.size(); ++i) {
+        const LigneMétré& l = découpées[i];
         if (i > 0 && (l.diamètre != tubes.back().diamètre || l.matière != tubes.back().matière)) tubes.emplace_back();
         GroupeTubes& groupe = tubes.back();
-        groupe.matière = l.matière;
-        groupe.diamètre = l.diamètre;
-        groupe.longueur += 2 * TexteEnNombre(l.longueur);
+        if (groupe.matière != l.matière) groupe.matière = l.matière;
+        if (groupe.diamètre != l.diamètre) groupe.diamètre = l.diamètre;
+        groupe.longueur += 2 * nombre(l.longueur);
     }
     const int n = static_cast<int>(tubes.size());
     g.SetRows(n + 2);
@@ -229,15 +315,14 @@ void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax
 
     // Insulation groups: consecutive insulated lines of one size and conductivity.
     std::vector<GroupeIsolation> isolations;
-    for (const std::string& texte : lignes) {
-        const LigneMétré l = Découpe(texte);
+    for (const LigneMétré& l : découpées) {
         if (Blanc(l.isolation)) continue;
         if (isolations.empty() || l.diamètre != isolations.back().diamètre ||
             l.isolation != isolations.back().isolation) {
             isolations.push_back({std::string(l.diamètre), std::string(l.isolation), std::string(l.epaisseur), 0, 0});
         }
-        isolations.back().longueur += 2 * TexteEnNombre(l.longueur);
-        isolations.back().pertes += TexteEnNombre(l.emission);
+        isolations.back().longueur += 2 * nombre(l.longueur);
+        isolations.back().pertes += nombre(l.emission);
     }
     const int m = static_cast<int>(isolations.size());
     g.SetRows(g.Rows() + m + 1);

@@ -11,44 +11,63 @@ namespace {
 // A byte that is not valid UTF-8 is carried through as this value plus the byte.
 constexpr char32_t OctetBrut = 0x110000;
 
+// Appends the points of `points` (a run of combining accents) in canonical order, so that either
+// typing order matches, and empties it.
+void AjouteAccents(std::string& clé, std::vector<char32_t>& points)
+{
+    if (points.empty()) return;
+    std::stable_sort(points.begin(), points.end(), [](char32_t a, char32_t b) {
+        return ClasseCombinaison(a) < ClasseCombinaison(b);
+    });
+    for (const char32_t c : points) AjouteUtf8(clé, c);
+    points.clear();
+}
+
 std::string Clé(std::string_view nom, bool gardeAccents)
 {
-    std::vector<char32_t> points;
-    points.reserve(nom.size() + 4);
-    std::size_t i = 0;
-    while (i < nom.size()) {
-        const std::size_t début = i;
-        char32_t c = 0;
-        if (!LitPointDeCode(nom, i, c)) {
-            for (std::size_t k = début; k < i; ++k)
-                points.push_back(OctetBrut + static_cast<unsigned char>(nom[k]));
-            continue;
-        }
-        const LettreDécomposée d = DécomposeLettre(c);
-        if (!EstAccentCombinant(d.base)) points.push_back(MinusculeLatine(d.base));
-        else if (gardeAccents) points.push_back(d.base);
-        if (d.accent != 0 && gardeAccents) points.push_back(d.accent);
-    }
-    // Several accents on one letter: canonical order, so that either typing order matches.
-    for (auto début = points.begin(); début != points.end();) {
-        if (!EstAccentCombinant(*début)) {
-            ++début;
-            continue;
-        }
-        auto fin = std::find_if(début, points.end(), [](char32_t c) { return !EstAccentCombinant(c); });
-        std::stable_sort(début, fin, [](char32_t a, char32_t b) {
-            return ClasseCombinaison(a) < ClasseCombinaison(b);
-        });
-        début = fin;
-    }
     std::string clé;
     clé.reserve(nom.size());
-    for (const char32_t c : points) {
+    std::vector<char32_t> accents;  // the run of combining accents not yet written
+    const auto ajoute = [&](char32_t c) {
+        if (EstAccentCombinant(c)) {
+            accents.push_back(c);
+            return;
+        }
+        AjouteAccents(clé, accents);
         if (c >= OctetBrut)
             clé += static_cast<char>(c - OctetBrut);
         else
             AjouteUtf8(clé, c);
+    };
+    std::size_t i = 0;
+    while (i < nom.size()) {
+        const auto octet = static_cast<unsigned char>(nom[i]);
+        if (octet < 0x80) {
+            // A run of plain ASCII, the bulk of any name: its own letters, in lower case.
+            AjouteAccents(clé, accents);
+            std::size_t fin = i + 1;
+            while (fin < nom.size() && static_cast<unsigned char>(nom[fin]) < 0x80) ++fin;
+            const std::size_t déjà = clé.size();
+            clé.resize(déjà + (fin - i));
+            for (std::size_t k = i; k < fin; ++k) {
+                const char c = nom[k];
+                clé[déjà + (k - i)] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+            }
+            i = fin;
+            continue;
+        }
+        const std::size_t début = i;
+        char32_t c = 0;
+        if (!LitPointDeCode(nom, i, c)) {
+            for (std::size_t k = début; k < i; ++k) ajoute(OctetBrut + static_cast<unsigned char>(nom[k]));
+            continue;
+        }
+        const LettreDécomposée d = DécomposeLettre(c);
+        if (!EstAccentCombinant(d.base)) ajoute(MinusculeLatine(d.base));
+        else if (gardeAccents) ajoute(d.base);
+        if (d.accent != 0 && gardeAccents) ajoute(d.accent);
     }
+    AjouteAccents(clé, accents);
     return clé;
 }
 
@@ -62,6 +81,7 @@ std::string CléTriListe(std::string_view nom)
 {
     // Names hold no NUL, so joining the three keys with NUL compares them in turn.
     std::string clé = Clé(nom, false);
+    clé.reserve(3 * nom.size() + 8);
     clé += '\0';
     clé += Clé(nom, true);
     clé += '\0';

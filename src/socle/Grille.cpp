@@ -340,6 +340,27 @@ bool Grille::RemoveItem(int index)
     return true;
 }
 
+bool Grille::RemoveItems(const std::vector<int>& indices)
+{
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        if (indices[i] < lignesFixes_ || indices[i] >= Rows() || (i > 0 && indices[i] <= indices[i - 1])) return false;
+    }
+    if (indices.empty()) return true;
+    std::size_t suivante = 0;
+    std::size_t gardées = static_cast<std::size_t>(indices.front());
+    for (std::size_t l = gardées; l < lignes_.size(); ++l) {
+        if (suivante < indices.size() && l == static_cast<std::size_t>(indices[suivante])) {
+            ++suivante;
+            continue;
+        }
+        lignes_[gardées++] = std::move(lignes_[l]);
+    }
+    lignes_.resize(gardées);
+    RamenerPosition();
+    Changé(true);
+    return true;
+}
+
 // ---------------------------------------------------------------- current cell and selection
 
 void Grille::SetRow(int ligne)

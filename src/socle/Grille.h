@@ -137,6 +137,9 @@ public:
     bool AddItem(std::string_view texte, int index = -1);
     // Removes a scrolling row. False for a fixed row or an index outside the grid.
     bool RemoveItem(int index);
+    // Removes these scrolling rows (indices in increasing order) in one pass, as RemoveItem on each
+    // from the last would. False, and nothing removed, when one is fixed or outside the grid.
+    bool RemoveItems(const std::vector<int>& indices);
 
     // --- Current cell and selection
     int Row() const { return ligne_; }

@@ -330,3 +330,31 @@ TEST(RoueCalculee, LeCurseur)
     t.dessin.DrawSlider();
     EXPECT_EQ(c.SliderMax, 4);
 }
+
+// The wheel of hues and saturations redrawn at each value, as the pointer previews colours: every
+// disc pixel off the soft rim is the HSV colour of its own hue and saturation at that value, the
+// greys and the darkest and brightest values included, also after a new size.
+TEST(RoueCalculee, TeintesEtSaturationsÀChaqueValeur)
+{
+    RoueComplete t;
+    t.roue.SetDrawFixed(false);
+    for (const int largeur : {312, 247}) {
+        if (largeur != 312) PrépareÀLaLargeur(t, largeur);
+        for (const int valeur : {0, 1, 37, 50, 99, 100}) {
+            t.roue.Champs().L = valeur;
+            t.dessin.DrawWheel();
+            const auto& image = t.dessin.WheelDisplayImage();
+            const auto& masque = t.dessin.WheelMask();
+            std::vector<bool> bord(masque.size(), false);
+            for (const std::int32_t o : t.dessin.RimPixels()) bord[static_cast<std::size_t>(o / 4)] = true;
+            int vérifiés = 0;
+            for (std::size_t p = 0; p < static_cast<std::size_t>(largeur) * static_cast<std::size_t>(largeur); ++p) {
+                if (!masque[p] || bord[p]) continue;
+                const Couleur attendue = HSVToRGB(t.dessin.PixelAxialValues()[p], valeur, t.dessin.PixelRadialValues()[p]);
+                ASSERT_EQ(RGB(image[p * 4 + 2], image[p * 4 + 1], image[p * 4]), attendue) << largeur << " " << valeur << " " << p;
+                ++vérifiés;
+            }
+            EXPECT_GT(vérifiés, largeur * largeur / 2);
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include "radiators/BancRadiateurs.h"
 #include "radiators/BoiteAuxLettres.h"
 #include "radiators/CalculColonne.h"
+#include "radiators/RecapitulationInterne.h"
 #include "radiators/TarifsRecapitulation.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,57 @@ TEST(SuppressionLigneRécapitulation, LesLignesRemontentEtLaGrilleGrandit)
     EXPECT_EQ(g.TextMatrix(6, 2), "7,2");
     for (int l : {7, 8})
         for (int c = 0; c < 3; ++c) EXPECT_EQ(g.TextMatrix(l, c), "");
+}
+
+// The copies counted at once give the summary row by row: same texts, same rows, same top row,
+// also where the items run past the counted rows, where keys join alike from different columns
+// and past a thousand copies (whose count reads back as 1).
+TEST_F(RécapPrix, CopiesComptéesDUnCoupCommeLigneÀLigne)
+{
+    Exemple();
+    const auto remplit = [](Grille& g) {
+        g.Clear();
+        g.SetCols(9);
+        g.SetRows(1300);
+        const char* marques[] = {"Orbelle", "Orb", "Valvia", " ", ""};
+        const char* types[] = {"elle", "Essai", "Droit", "Té"};
+        for (int l = 4; l < 1290; ++l) {
+            const int k = (l * 7) % 13;
+            if (l > 100 && l < 1200) {
+                g.SetTextMatrix(l, 1, "Valvia");
+                g.SetTextMatrix(l, 2, "Droit");
+                g.SetTextMatrix(l, 3, "15");
+                continue;
+            }
+            g.SetTextMatrix(l, 1, marques[k % 5]);
+            g.SetTextMatrix(l, 2, types[k % 4]);
+            g.SetTextMatrix(l, 3, std::to_string(k % 3));
+            g.SetTextMatrix(l, 6, std::to_string(l));
+        }
+        g.SetTopRow(1250);
+    };
+    for (const auto& [première, dernière] : {std::pair{4, 1280}, {4, 60}, {50, 1250}, {5, 6}}) {
+        Grille& g = banc.r.Récapitulation();
+        remplit(g);
+        {
+            ExécutionRécapitulation x(banc.r);
+            x.CompteLigneÀLigne(première, dernière, nullptr);
+        }
+        Grille attendue = g;
+        remplit(g);
+        std::vector<int> pricées;
+        {
+            ExécutionRécapitulation x(banc.r);
+            x.Compte(première, dernière, [&](int ligne) { pricées.push_back(ligne); });
+        }
+        ASSERT_EQ(g.Rows(), attendue.Rows()) << première << "-" << dernière;
+        EXPECT_EQ(g.TopRow(), attendue.TopRow());
+        for (int l = 0; l < g.Rows(); ++l)
+            for (int c = 0; c < g.Cols(); ++c)
+                ASSERT_EQ(g.TextMatrix(l, c), attendue.TextMatrix(l, c)) << l << "," << c << " (" << première << "-" << dernière << ")";
+        for (const int l : pricées) EXPECT_EQ(g.TextMatrix(l, 4), "nb");
+        EXPECT_FALSE(pricées.empty());
+    }
 }
 
 // The run's ends and the sheet's progress strip: the normal end hides it; the end without valves

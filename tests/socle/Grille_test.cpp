@@ -295,6 +295,35 @@ TEST(Grille, AddItemEtRemoveItem)
     EXPECT_EQ(g.TextMatrix(2, 3), "d");
 }
 
+TEST(Grille, RemoveItemsCommeRemoveItemDepuisLaDernière)
+{
+    struct Cas {
+        std::vector<int> retirées;
+        bool accepté;
+        std::vector<std::string> reste;
+    };
+    const std::vector<Cas> cas = {
+        {{}, true, {"", "1", "2", "3", "4", "5"}},
+        {{2}, true, {"", "1", "3", "4", "5"}},
+        {{1, 3, 5}, true, {"", "2", "4"}},
+        {{1, 2, 3, 4, 5}, true, {""}},
+        {{0, 2}, false, {"", "1", "2", "3", "4", "5"}},  // the fixed header row
+        {{2, 6}, false, {"", "1", "2", "3", "4", "5"}},  // outside the grid
+        {{3, 2}, false, {"", "1", "2", "3", "4", "5"}},  // not in increasing order
+        {{2, 2}, false, {"", "1", "2", "3", "4", "5"}},
+    };
+    for (const Cas& c : cas) {
+        Grille g;
+        g.SetCols(2);
+        g.SetRows(6);
+        for (int l = 1; l < 6; ++l) g.SetTextMatrix(l, 0, std::to_string(l));
+        g.SetRow(5);
+        EXPECT_EQ(g.RemoveItems(c.retirées), c.accepté);
+        EXPECT_EQ(Colonne(g, 0), c.reste);
+        EXPECT_EQ(g.Row(), std::min(5, g.Rows() - 1));
+    }
+}
+
 TEST(Grille, FusionDesTitresDeGroupe)
 {
     // The results sheet: free merging enabled for row 0 only, titles written into every column
