@@ -75,7 +75,8 @@ trouve=0
 for cible in "${cibles[@]}"; do
   journal="$sortie/journaux/$cible.log"
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$journal" | tail -1)
-  derniere=$(grep -E '^#[0-9]+.*cov: [0-9]+' "$journal" | tail -1 || true)
+  # -a: a target's log may hold the raw bytes of an input it printed.
+  derniere=$(grep -aE '^#[0-9]+.*cov: [0-9]+' "$journal" | tail -1 || true)
   couverture=$(sed -n 's/.*cov: \([0-9]*\).*/\1/p' <<<"$derniere")
   traits=$(sed -n 's/.*ft: \([0-9]*\).*/\1/p' <<<"$derniere")
   corpus=$(sed -n 's/.*corp: \([0-9]*\).*/\1/p' <<<"$derniere")
