@@ -26,18 +26,7 @@ std::unique_ptr<BancRadiateurs> Bâtiment(benchmark::State& state)
     RéseauGénéré réseau;
     const Résultat généré = banc->b.Génère({Radiateurs, 1}, réseau);
     if (!généré) state.SkipWithError(("génération : " + généré.message).c_str());
-    // Every room gets a cast-iron radiator of the shipped catalogues large enough for it (the
-    // generator's rooms reach 2 500 W, more than its largest model gives at 60 °C): heat losses
-    // held to 800 W, about 35 W an element (the water reaches the far radiators of this long network
-    // at about 40 °C).
-    GrilleDonnéesCellule& d = banc->v().DonnéesCellule;
-    for (const CelluleDessin& c : réseau.Radiateurs) {
-        const double pertes = std::min(800.0, LitNombre(LitChamp(d, c.colonne, c.ligne, DéperditionsLocal)));
-        const int éléments = std::clamp(static_cast<int>(std::ceil(pertes / 35)), 3, 25);
-        EcritChamp(d, c.colonne, c.ligne, DéperditionsLocal, std::to_string(static_cast<int>(pertes)));
-        EcritChamp(d, c.colonne, c.ligne, RadiateurChoisi,
-                   "Mirevaux £ Fonte Classique £ " + std::to_string(éléments) + " - C6 H760");
-    }
+    ÉquipeRadiateursFonte(banc->v().DonnéesCellule, réseau.Radiateurs);
     BancRadiateurs* p = banc.get();
     p->b.fenêtres.construitFeuille = [p] { ConstruitFeuilleRadiateurs(p->r); };
     p->b.fenêtres.enregistre = [p, &state] {

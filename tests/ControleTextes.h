@@ -33,46 +33,20 @@ namespace controle_textes {
 
 // The style options of a widget as the widget itself paints them (its initStyleOption is
 // protected; naming it through a derived class reaches it without copying Qt's own filling).
-struct OptionsBouton : QPushButton {
-    static QStyleOptionButton de(const QPushButton& b)
+template <class Widget, class Option>
+struct OptionsDe : Widget {
+    static Option de(const Widget& w)
     {
-        QStyleOptionButton o;
-        (b.*(&OptionsBouton::initStyleOption))(&o);
+        Option o;
+        (w.*(&OptionsDe::initStyleOption))(&o);
         return o;
     }
 };
-struct OptionsCase : QCheckBox {
-    static QStyleOptionButton de(const QCheckBox& b)
-    {
-        QStyleOptionButton o;
-        (b.*(&OptionsCase::initStyleOption))(&o);
-        return o;
-    }
-};
-struct OptionsRadio : QRadioButton {
-    static QStyleOptionButton de(const QRadioButton& b)
-    {
-        QStyleOptionButton o;
-        (b.*(&OptionsRadio::initStyleOption))(&o);
-        return o;
-    }
-};
-struct OptionsListe : QComboBox {
-    static QStyleOptionComboBox de(const QComboBox& c)
-    {
-        QStyleOptionComboBox o;
-        (c.*(&OptionsListe::initStyleOption))(&o);
-        return o;
-    }
-};
-struct OptionsCadre : QGroupBox {
-    static QStyleOptionGroupBox de(const QGroupBox& g)
-    {
-        QStyleOptionGroupBox o;
-        (g.*(&OptionsCadre::initStyleOption))(&o);
-        return o;
-    }
-};
+using OptionsBouton = OptionsDe<QPushButton, QStyleOptionButton>;
+using OptionsCase = OptionsDe<QCheckBox, QStyleOptionButton>;
+using OptionsRadio = OptionsDe<QRadioButton, QStyleOptionButton>;
+using OptionsListe = OptionsDe<QComboBox, QStyleOptionComboBox>;
+using OptionsCadre = OptionsDe<QGroupBox, QStyleOptionGroupBox>;
 struct OptionsOnglet : QTabBar {
     static QStyleOptionTab de(const QTabBar& t, int i)
     {

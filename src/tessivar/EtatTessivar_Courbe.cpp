@@ -38,6 +38,17 @@ double DécalageÉtiquette(double valeur)
     return 120;
 }
 
+// The figures the curve is drawn from, as the boxes hold them: outdoor, room, supply and return
+// temperatures, emission, exponent and flow.
+struct Figures {
+    double Tex, Ta, To, T, P, n, q;
+};
+Figures FiguresCourbe(const ÉtatTessivar& é)
+{
+    return {LitNombre(é.TextTex),      LitNombre(é.TextTa),      LitNombre(é.TextTo),   LitNombre(é.TextT),
+            LitNombre(é.TextEmission), LitNombre(é.Text1[10]), LitNombre(é.TextDébit)};
+}
+
 }  // namespace
 
 void ÉtatTessivar::TracéGraphique(Surface& picture)
@@ -109,13 +120,7 @@ void ÉtatTessivar::CourbeRégulation(Surface& picture, double décalageGauche, 
     Montre(ContrôleTessivar::Command1_0, false);
     const double W = picture.ScaleWidth();
     const double H = picture.ScaleHeight();
-    const double Tex = LitNombre(TextTex);
-    const double Ta = LitNombre(TextTa);
-    const double To = LitNombre(TextTo);
-    const double T = LitNombre(TextT);
-    const double P = LitNombre(TextEmission);
-    const double n = LitNombre(Text1[10]);
-    const double q = LitNombre(TextDébit);
+    const auto [Tex, Ta, To, T, P, n, q] = FiguresCourbe(*this);
     // Curves only where every point exists: a result to start from, water warmer than the room,
     // a flow, an exponent, a room warmer than the outside. Otherwise the frame, axes and grid
     // stay with a word on why the chart holds no curve.
@@ -168,13 +173,7 @@ void ÉtatTessivar::CourbeRégulation(Surface& picture, double décalageGauche, 
 
 std::optional<std::vector<std::string>> ÉtatTessivar::RaisonSansCourbe() const
 {
-    const double Tex = LitNombre(TextTex);
-    const double Ta = LitNombre(TextTa);
-    const double To = LitNombre(TextTo);
-    const double T = LitNombre(TextT);
-    const double P = LitNombre(TextEmission);
-    const double n = LitNombre(Text1[10]);
-    const double q = LitNombre(TextDébit);
+    const auto [Tex, Ta, To, T, P, n, q] = FiguresCourbe(*this);
     std::vector<std::string> lignes = {"Aucune courbe : "};
     if (TextTa.empty() || TextT.empty() || TextEmission.empty() || TextDébit.empty() || !(P > 0)) {
         lignes[0] += "le dernier calcul n'a pas donné de résultat.";

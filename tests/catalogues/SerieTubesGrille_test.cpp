@@ -1,6 +1,7 @@
 #include "catalogues/SerieTubesGrille.h"
 
 #include "socle/DossierTemporaire.h"
+#include "catalogues/GrilleTubesEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A pipe-series grid as the editor lays it out: 13 rows, 100 columns.
-Grille GrilleTubes()
-{
-    Grille g;
-    g.SetRows(LignesGrilleTubes);
-    g.SetCols(ColonnesGrilleTubes);
-    g.SetFixedRows(0);
-    return g;
-}
 
 void Taille(Grille& g, int colonne, const std::vector<std::string>& champs)
 {

@@ -252,16 +252,8 @@ bool Prépare(const Cas& cas, Banc& banc, std::string& erreur)
         return false;
     }
     if (!cas.sousDimensionné) {
-        // As the benchmark of Calculer equips it: every room a cast-iron radiator of the shipped
-        // catalogues, heat losses held to 800 W, about 35 W an element.
-        GrilleDonnéesCellule& d = v.DonnéesCellule;
-        for (const CelluleDessin& c : réseau.Radiateurs) {
-            const double pertes = std::min(800.0, LitNombre(LitChamp(d, c.colonne, c.ligne, DéperditionsLocal)));
-            const int éléments = std::clamp(static_cast<int>(std::ceil(pertes / 35)), 3, 25);
-            EcritChamp(d, c.colonne, c.ligne, DéperditionsLocal, std::to_string(static_cast<int>(pertes)));
-            EcritChamp(d, c.colonne, c.ligne, RadiateurChoisi,
-                       "Mirevaux £ Fonte Classique £ " + std::to_string(éléments) + " - C6 H760");
-        }
+        // As the benchmark of Calculer equips it.
+        ÉquipeRadiateursFonte(v.DonnéesCellule, réseau.Radiateurs);
     }
     v.Réglages.VitesseMaximale = cas.vitesseMaximale;
     return true;

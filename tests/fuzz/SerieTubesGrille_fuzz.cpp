@@ -10,6 +10,7 @@
 #include "catalogues/SerieTubesGrille.h"
 #include "shared/FichiersTables.h"
 #include "socle/Nombres.h"
+#include "catalogues/GrilleTubesEssai.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-Grille GrilleTubes()
-{
-    Grille g;
-    g.SetRows(LignesGrilleTubes);
-    g.SetCols(ColonnesGrilleTubes);
-    return g;
-}
 
 // The fields of a size line as the editor keeps them: each text before a TAB, and the text after
 // the last TAB when there is one.

@@ -10,7 +10,10 @@
 #include "shared/TablesTubes.h"
 #include "shared/VuesCatalogue.h"
 #include "socle/DossierTemporaire.h"
+#include "socle/Nombres.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -60,6 +63,31 @@ inline std::vector<std::string> CatalogueOrgane(TypeCatalogue type, const std::s
     }
     return champs;
 }
+
+// Every room of a generated building given a cast-iron radiator of the shipped catalogues large
+// enough for it (the generator's rooms reach 2 500 W, more than its largest model gives at 60 °C):
+// heat losses held to 800 W, about 35 W an element (the water reaches the far radiators of a long
+// network at about 40 °C).
+inline void ÉquipeRadiateursFonte(GrilleDonnéesCellule& d, const std::vector<CelluleDessin>& radiateurs)
+{
+    for (const CelluleDessin& c : radiateurs) {
+        const double pertes = std::min(800.0, LitNombre(LitChamp(d, c.colonne, c.ligne, DéperditionsLocal)));
+        const int éléments = std::clamp(static_cast<int>(std::ceil(pertes / 35)), 3, 25);
+        EcritChamp(d, c.colonne, c.ligne, DéperditionsLocal, std::to_string(static_cast<int>(pertes)));
+        EcritChamp(d, c.colonne, c.ligne, RadiateurChoisi,
+                   "Mirevaux £ Fonte Classique £ " + std::to_string(éléments) + " - C6 H760");
+    }
+}
+
+// Catalogue figures that cannot size a radiator: a reference temperature difference, a nominal
+// emission or an exponent that is not positive.
+struct CaractéristiquesRadiateur {
+    const char* δnom;
+    const char* pnom;
+    const char* exposant;
+};
+inline constexpr CaractéristiquesRadiateur CaractéristiquesSansSens[] = {
+    {"0", "120", "1.32"}, {"50", "0", "1.32"}, {"50", "120", "0"}, {"50", "120", "-1"}};
 
 struct SuiteRadiateurs {
     DossierTemporaire dossier;

@@ -191,12 +191,7 @@ TEST_F(Colonne, DesCaractéristiquesSansSensSontSignalées)
 {
     // A reference difference, an emission or an exponent that is not positive gives no outlet
     // temperature: the engineer is told, nothing is written.
-    const struct {
-        const char* δnom;
-        const char* pnom;
-        const char* exposant;
-    } cas[] = {{"0", "120", "1.32"}, {"50", "0", "1.32"}, {"50", "120", "0"}, {"50", "120", "-1"}};
-    for (const auto& c : cas) {
+    for (const auto& c : CaractéristiquesSansSens) {
         BancRadiateurs b;
         b.Feuille(1);
         std::vector<std::string> champs = {"Orbelle", "Tailles", "0.08", "0.04", c.δnom, "01/2025"};

@@ -218,12 +218,7 @@ TEST_F(Dimensionnement, DesCaractéristiquesSansSensSontSignalées)
 {
     // A reference difference, an emission or an exponent that is not positive gives no element
     // count: the engineer is told, nothing is written.
-    const struct {
-        const char* δnom;
-        const char* pnom;
-        const char* exposant;
-    } cas[] = {{"0", "120", "1.32"}, {"50", "0", "1.32"}, {"50", "120", "0"}, {"50", "120", "-1"}};
-    for (const auto& c : cas) {
+    for (const auto& c : CaractéristiquesSansSens) {
         std::vector<std::string> champs = {"Orbelle", "Tailles", "0.08", "0.04", c.δnom, "01/2025"};
         const auto m = ModèleRadiateurEssai("P", "0.6", c.pnom, c.exposant, "0.35", "1;28.50-", "1;35.00-", "1.30", "1.5");
         champs.insert(champs.end(), m.begin(), m.end());

@@ -19,6 +19,15 @@ std::vector<std::string> Catalogue(const std::string& marque, const std::string&
     return champs;
 }
 
+// The panel started as Tessivar starts it, on the built suite's catalogues.
+struct PanneauLivré {
+    PanneauLivré() { p.Form_Load(); }
+    PortsFactices faux;
+    InstallationPorts installation{faux.ports()};
+    ÉtatTessivar état;
+    PanneauTessivar p{CALORVANE_SUITE_DIR, état};
+};
+
 struct Banc {
     PortsFactices faux;
     InstallationPorts installation{faux.ports()};
@@ -35,11 +44,9 @@ struct Banc {
 
 TEST(PanneauTessivar, LeDémarrageCompteLePremierModèleDuPremierTypeDeLaSecondeMarque)
 {
-    PortsFactices faux;
-    InstallationPorts installation{faux.ports()};
-    ÉtatTessivar état;
-    PanneauTessivar p(CALORVANE_SUITE_DIR, état);
-    p.Form_Load();
+    PanneauLivré b;
+    ÉtatTessivar& état = b.état;
+    PanneauTessivar& p = b.p;
     const CatalogueBrowserModel& m = p.Modèle();
     EXPECT_EQ(m.Combo2, (std::vector<std::string>{"Ardental", "Mirevaux"}));
     EXPECT_EQ(m.Marque(), "Mirevaux");
@@ -55,7 +62,7 @@ TEST(PanneauTessivar, LeDémarrageCompteLePremierModèleDuPremierTypeDeLaSeconde
     EXPECT_GT(état.Conditions.PertesChaleurRetenues, 0);
     EXPECT_EQ(m.VScroll1.Max, 3);
     EXPECT_EQ(m.Label1_17, "Surface de chauffe (m²) :");
-    EXPECT_TRUE(faux.dialogues.messages.empty());
+    EXPECT_TRUE(b.faux.dialogues.messages.empty());
 
     // The technical sheet of the type shown, in the folder Tessivar opens.
     const auto cahier = p.CahierTechnique();
@@ -66,11 +73,9 @@ TEST(PanneauTessivar, LeDémarrageCompteLePremierModèleDuPremierTypeDeLaSeconde
 
 TEST(PanneauTessivar, UneMarqueChoisieLitSonPremierTypeEtCompteSonPremierModèle)
 {
-    PortsFactices faux;
-    InstallationPorts installation{faux.ports()};
-    ÉtatTessivar état;
-    PanneauTessivar p(CALORVANE_SUITE_DIR, état);
-    p.Form_Load();
+    PanneauLivré b;
+    ÉtatTessivar& état = b.état;
+    PanneauTessivar& p = b.p;
     CatalogueBrowserModel& m = p.Modèle();
     m.ChoisitCombo2(0);
     EXPECT_EQ(m.Série(), "Acier Tubulaire");
@@ -90,11 +95,9 @@ TEST(PanneauTessivar, UneMarqueChoisieLitSonPremierTypeEtCompteSonPremierModèle
 // of the brand's types was shown before.
 TEST(PanneauTessivar, LeTypeChoisiEstCeluiQueNommentLaBoîteEtLaLégende)
 {
-    PortsFactices faux;
-    InstallationPorts installation{faux.ports()};
-    ÉtatTessivar état;
-    PanneauTessivar p(CALORVANE_SUITE_DIR, état);
-    p.Form_Load();
+    PanneauLivré b;
+    ÉtatTessivar& état = b.état;
+    PanneauTessivar& p = b.p;
     CatalogueBrowserModel& m = p.Modèle();
     m.ChoisitCombo2(0);
     ASSERT_EQ(m.Combo3, (std::vector<std::string>{"Acier Tubulaire", "Panneau Horizon"}));

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class BancFeuilleNavigateur : public BancHydravex {
@@ -51,6 +53,26 @@ public:
     Grille& Feuille() { return CalculsHydravex::instance().État().FeuilleRadiateurs; }
     int courbesPompe = 0;
 };
+
+// A right click on the Radiateur row of a column of the sheet window, then `étapes` on the
+// browser it opens (modal: they run inside its event loop).
+void ClicDroitSurRadiateur(Frm_RadiateursCalculs& w, int colonne,
+                           const std::function<void(Frm_RadiateurFichierAcces&)>& étapes)
+{
+    GrilleWidget& grille = *w.FlexGrid[0];
+    const QRect rectangle = grille.RectangleCellule(6, colonne);
+    ASSERT_FALSE(rectangle.isEmpty());
+    PendantQueLaFenêtreEstOuverte(
+        [&] {
+            QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
+                              grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));
+        },
+        [&] {
+            Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
+            ASSERT_NE(f, nullptr);
+            étapes(*f);
+        });
+}
 
 }  // namespace
 
@@ -82,26 +104,16 @@ TEST(FeuilleRadiateursHydravex, LeNavigateurParLeBoutonPuisParLeClicDroitÉcritE
     ASSERT_TRUE(cellule) << repère;
     const std::string avant = b.Feuille().TextMatrix(8, 4);
     QString choisi;
-    GrilleWidget& grille = *w.FlexGrid[0];
-    const QRect rectangle = grille.RectangleCellule(6, 4);
-    ASSERT_FALSE(rectangle.isEmpty());
-    PendantQueLaFenêtreEstOuverte(
-        [&] {
-            QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
-                              grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));
-        },
-        [&] {
-            Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
-            ASSERT_NE(f, nullptr);
-            EXPECT_TRUE(f->isModal());
-            PanneauCatalogue* p = f->Panneau;
-            ASSERT_GT(p->Combo1->count(), 1);
-            const int autre = p->Combo1->currentIndex() == 0 ? 1 : 0;
-            p->Combo1->setCurrentIndex(autre);
-            emit p->Combo1->activated(autre);
-            choisi = p->Combo1->currentText();
-            p->CommandSelectionner->click();
-        });
+    ClicDroitSurRadiateur(w, 4, [&](Frm_RadiateurFichierAcces& f) {
+        EXPECT_TRUE(f.isModal());
+        PanneauCatalogue* p = f.Panneau;
+        ASSERT_GT(p->Combo1->count(), 1);
+        const int autre = p->Combo1->currentIndex() == 0 ? 1 : 0;
+        p->Combo1->setCurrentIndex(autre);
+        emit p->Combo1->activated(autre);
+        choisi = p->Combo1->currentText();
+        p->CommandSelectionner->click();
+    });
     EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr);
     ASSERT_FALSE(choisi.isEmpty());
     const std::string après = b.Feuille().TextMatrix(8, 4);
@@ -125,29 +137,19 @@ TEST(FeuilleRadiateursHydravex, UnRadiateurImpossibleVideSaColonneEtLAideLeDit)
     for (const int ligne : {10, 11, 18, 19}) b.Feuille().SetTextMatrix(ligne, 4, "12");
     w.Actualise();
     b.faux.dialogues.réponsesMessages.assign(10, RéponseMessage::OK);
-    GrilleWidget& grille = *w.FlexGrid[0];
-    const QRect rectangle = grille.RectangleCellule(6, 4);
-    ASSERT_FALSE(rectangle.isEmpty());
     const auto choisit = [](QComboBox* liste, const QString& texte) {
         const int index = liste->findText(texte);
         ASSERT_GE(index, 0) << texte.toStdString();
         liste->setCurrentIndex(index);
         emit liste->activated(index);
     };
-    PendantQueLaFenêtreEstOuverte(
-        [&] {
-            QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
-                              grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));
-        },
-        [&] {
-            Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
-            ASSERT_NE(f, nullptr);
-            PanneauCatalogue* p = f->Panneau;
-            choisit(p->Combo2, QStringLiteral("Mirevaux"));
-            choisit(p->Combo3, QStringLiteral("Fonte Classique"));
-            choisit(p->Combo1, QStringLiteral("C3 H600"));
-            p->CommandSelectionner->click();
-        });
+    ClicDroitSurRadiateur(w, 4, [&](Frm_RadiateurFichierAcces& f) {
+        PanneauCatalogue* p = f.Panneau;
+        choisit(p->Combo2, QStringLiteral("Mirevaux"));
+        choisit(p->Combo3, QStringLiteral("Fonte Classique"));
+        choisit(p->Combo1, QStringLiteral("C3 H600"));
+        p->CommandSelectionner->click();
+    });
     EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr);
     EXPECT_EQ(b.Feuille().TextMatrix(8, 4), "C3 H600");
     for (const int ligne : {10, 11, 18, 19}) {
@@ -207,50 +209,40 @@ TEST(FeuilleRadiateursHydravex, LesDimensionsMaximalesOuvrentLaSélectionDontLeC
 {
     BancFeuilleNavigateur b;
     Frm_RadiateursCalculs& w = Frm_RadiateursCalculs::instance();
-    GrilleWidget& grille = *w.FlexGrid[0];
-    const QRect rectangle = grille.RectangleCellule(6, 3);
-    ASSERT_FALSE(rectangle.isEmpty());
     bool sélectionVue = false;
     std::string modèle;
     std::string marque;
-    PendantQueLaFenêtreEstOuverte(
-        [&] {
-            QTest::mouseClick(grille.vue()->viewport(), Qt::RightButton, {},
-                              grille.vue()->viewport()->mapFrom(&grille, rectangle.center()));
-        },
-        [&] {
-            Frm_RadiateurFichierAcces* f = Frm_RadiateurFichierAcces::Instance();
-            ASSERT_NE(f, nullptr);
-            PanneauCatalogue* p = f->Panneau;
-            marque = p->Combo2->currentText().toStdString();
-            QTest::keyClicks(p->Text2[0], QStringLiteral("1.2"));
-            QTest::keyClicks(p->Text2[1], QStringLiteral("0.7"));
-            // The selection window, modal over the browser: the models that fit; one picked.
-            QTimer::singleShot(0, [&] {
-                auto* s = qobject_cast<FenetreSelection*>(QApplication::activeModalWidget());
-                ASSERT_NE(s, nullptr) << "pas de fenêtre de sélection";
-                sélectionVue = true;
-                EXPECT_TRUE(s->isModal());
-                ASSERT_TRUE(s->état().Listée);
-                EXPECT_EQ(s->état().LongueurMaxi, "1.2");
-                EXPECT_EQ(s->état().HauteurMaxi, "0.7");
-                const Grille& g = s->état().Liste;
-                int ligne = -1;
-                for (int l = 2; l < g.Rows(); ++l) {
-                    if (g.LigneMasquée(l)) continue;
-                    EXPECT_LE(LitNombre(g.TexteVue(l, ColonneLongueurSélection)), 1.2) << l;
-                    EXPECT_LE(LitNombre(g.TexteVue(l, ColonneHauteurSélection)), 0.7) << l;
-                    if (ligne < 0 && !g.TextMatrix(l, ColonneModèleSélection).empty()) ligne = l;
-                }
-                ASSERT_GT(ligne, 1) << "aucun modèle dans ces dimensions";
-                modèle = g.TextMatrix(ligne, ColonneModèleSélection);
-                s->grille()->ShowCell(ligne, ColonneModèleSélection);
-                const QRect cellule = s->grille()->RectangleCellule(ligne, ColonneModèleSélection);
-                QTableView* vue = s->grille()->vue();
-                QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->viewport()->mapFrom(s->grille(), cellule.center()));
-            });
-            p->CommandSelectionner->click();
+    ClicDroitSurRadiateur(w, 3, [&](Frm_RadiateurFichierAcces& f) {
+        PanneauCatalogue* p = f.Panneau;
+        marque = p->Combo2->currentText().toStdString();
+        QTest::keyClicks(p->Text2[0], QStringLiteral("1.2"));
+        QTest::keyClicks(p->Text2[1], QStringLiteral("0.7"));
+        // The selection window, modal over the browser: the models that fit; one picked.
+        QTimer::singleShot(0, [&] {
+            auto* s = qobject_cast<FenetreSelection*>(QApplication::activeModalWidget());
+            ASSERT_NE(s, nullptr) << "pas de fenêtre de sélection";
+            sélectionVue = true;
+            EXPECT_TRUE(s->isModal());
+            ASSERT_TRUE(s->état().Listée);
+            EXPECT_EQ(s->état().LongueurMaxi, "1.2");
+            EXPECT_EQ(s->état().HauteurMaxi, "0.7");
+            const Grille& g = s->état().Liste;
+            int ligne = -1;
+            for (int l = 2; l < g.Rows(); ++l) {
+                if (g.LigneMasquée(l)) continue;
+                EXPECT_LE(LitNombre(g.TexteVue(l, ColonneLongueurSélection)), 1.2) << l;
+                EXPECT_LE(LitNombre(g.TexteVue(l, ColonneHauteurSélection)), 0.7) << l;
+                if (ligne < 0 && !g.TextMatrix(l, ColonneModèleSélection).empty()) ligne = l;
+            }
+            ASSERT_GT(ligne, 1) << "aucun modèle dans ces dimensions";
+            modèle = g.TextMatrix(ligne, ColonneModèleSélection);
+            s->grille()->ShowCell(ligne, ColonneModèleSélection);
+            const QRect cellule = s->grille()->RectangleCellule(ligne, ColonneModèleSélection);
+            QTableView* vue = s->grille()->vue();
+            QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->viewport()->mapFrom(s->grille(), cellule.center()));
         });
+        p->CommandSelectionner->click();
+    });
     EXPECT_TRUE(sélectionVue);
     EXPECT_EQ(Frm_RadiateurFichierAcces::Instance(), nullptr) << "le choix ferme le navigateur";
     ASSERT_FALSE(modèle.empty());

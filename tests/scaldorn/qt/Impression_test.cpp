@@ -16,7 +16,31 @@
 
 #include <cmath>
 
-using ImpressionPdf = BancScaldorn;
+#include <optional>
+
+// Prints go to a real PDF file through Qt's printer.
+class ImpressionPdf : public BancScaldorn {
+protected:
+    // The folder beside the test program where the printed files are kept.
+    static QDir Captures() { return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/captures")); }
+
+    // Starts the program with the shipped papers, printing for real to the file `nom` of the
+    // captures folder (emptied first).
+    Frm_Imprimante_0& DémarreVersPdf(const QString& nom)
+    {
+        QDir().mkpath(Captures().path());
+        pdf = Captures().filePath(nom);
+        QFile::remove(pdf);
+        imprimante.emplace(pdf);
+        const Ports ports = faux.ports();
+        PapiersLivrés();
+        return Démarre(Ports{ports.dialogues, ports.programmes, ports.pressePapiers, *imprimante, ports.captureÉcran,
+                             ports.http, ports.réglages, ports.événements});
+    }
+
+    QString pdf;
+    std::optional<ImprimanteQt> imprimante;
+};
 
 namespace {
 
@@ -102,16 +126,7 @@ TEST_F(ImpressionPdf, LImageImpriméeEstLaCaptureÀLOctetPrès)
         }
     }
     faux.captureÉcran.contenu = ImagePixelsDepuis(écran);
-    const QDir captures(QCoreApplication::applicationDirPath() + QStringLiteral("/captures"));
-    QDir().mkpath(captures.path());
-    const QString pdf = captures.filePath(QStringLiteral("ScaldornImpressionSansPerte.pdf"));
-    QFile::remove(pdf);
-    ImprimanteQt imprimante(pdf);
-    Ports ports = faux.ports();
-    Ports avecPdf{ports.dialogues, ports.programmes, ports.pressePapiers, imprimante, ports.captureÉcran,
-                  ports.http,      ports.réglages,   ports.événements};
-    PapiersLivrés();
-    Frm_Imprimante_0& f = Démarre(avecPdf);
+    Frm_Imprimante_0& f = DémarreVersPdf(QStringLiteral("ScaldornImpressionSansPerte.pdf"));
     Sélectionne(f, {20, 30}, {420, 330});
     f.Command2_Click();
     EXPECT_TRUE(faux.dialogues.messages.empty());
@@ -134,16 +149,7 @@ TEST_F(ImpressionPdf, UnePageDansLOrientationDeLaZoneImageCentréeAvecUnCentimè
         for (int x = 0; x < largeurÉcran; ++x)
             écran.pixels.push_back((x / 20 + y / 20) % 2 ? 0xFF1F4E9Au : 0xFFE0A030u);
     faux.captureÉcran.contenu = écran;
-    const QDir captures(QCoreApplication::applicationDirPath() + QStringLiteral("/captures"));
-    QDir().mkpath(captures.path());
-    const QString pdf = captures.filePath(QStringLiteral("ScaldornImpression.pdf"));
-    QFile::remove(pdf);
-    ImprimanteQt imprimante(pdf);
-    Ports ports = faux.ports();
-    Ports avecPdf{ports.dialogues, ports.programmes, ports.pressePapiers, imprimante, ports.captureÉcran,
-                  ports.http,      ports.réglages,   ports.événements};
-    PapiersLivrés();
-    Frm_Imprimante_0& f = Démarre(avecPdf);
+    Frm_Imprimante_0& f = DémarreVersPdf(QStringLiteral("ScaldornImpression.pdf"));
     EXPECT_EQ(f.Combo1->currentText(), "PDF");
     f.Combo2->setCurrentIndex(f.Combo2->findText("A5"));
     f.Combo2_Click();
@@ -165,7 +171,7 @@ TEST_F(ImpressionPdf, UnePageDansLOrientationDeLaZoneImageCentréeAvecUnCentimè
     QImage page((points * pixelsParMm * 25.4 / 72).toSize(), QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter(&page).drawImage(0, 0, document.render(0, page.size()));
-    page.save(captures.filePath(QStringLiteral("ScaldornImpression.png")));
+    page.save(Captures().filePath(QStringLiteral("ScaldornImpression.png")));
 
     const QRect encre = Encre(page);
     ASSERT_TRUE(encre.isValid());
