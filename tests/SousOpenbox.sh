@@ -5,10 +5,15 @@ openbox --sm-disable >/dev/null 2>&1 &
 gestionnaire=$!
 # The manager is ready once it names itself on the root window.
 i=0
-while [ $i -lt 100 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+while [ $i -lt 400 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   sleep 0.05
   i=$((i + 1))
 done
+if [ $i -ge 400 ]; then
+  echo "openbox ne s'est pas annoncé sur l'écran" >&2
+  kill "$gestionnaire" 2>/dev/null
+  exit 1
+fi
 "$@"
 issue=$?
 kill "$gestionnaire" 2>/dev/null

@@ -74,16 +74,8 @@ Couleur HSVToRGB(double H, double V, double S)
     const double q = (1 - s * f) * v;
     const double t = (1 - (1 - f) * s) * v;
     if (!(i >= 0.0 && i <= 5.0)) return CouleurNoire;  // a hue of 360 or more, or below 0
-    double rouge = 0, vert = 0, bleu = 0;
-    switch (static_cast<int>(i)) {
-        case 0: rouge = v, vert = t, bleu = p; break;
-        case 1: rouge = q, vert = v, bleu = p; break;
-        case 2: rouge = p, vert = v, bleu = t; break;
-        case 3: rouge = p, vert = q, bleu = v; break;
-        case 4: rouge = t, vert = p, bleu = v; break;
-        default: rouge = v, vert = p, bleu = q; break;
-    }
-    return RGB(Octet(rouge * 255.0), Octet(vert * 255.0), Octet(bleu * 255.0));
+    const RougeVertBleu c = CouleurDuSecteur(static_cast<int>(i), v, p, q, t);
+    return RGB(Octet(c.rouge * 255.0), Octet(c.vert * 255.0), Octet(c.bleu * 255.0));
 }
 
 TeinteLuminanceSaturation ColorRGBToHLS(Couleur couleur)

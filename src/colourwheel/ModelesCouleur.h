@@ -26,6 +26,24 @@ void RGBToHSV(Couleur couleur, double& H, double& V, double& S, const Traduction
 // black, a saturation of 0 or less a grey of value V.
 Couleur HSVToRGB(double H, double V, double S);
 
+// The red, green and blue (0 to 1) of a hue in its sixth `secteur` (0 to 5) of the HSV cone, from
+// the value v and the three mixes p = (1 − s)·v, q = (1 − s·f)·v, t = (1 − (1 − f)·s)·v of the
+// saturation s and the hue's fraction f within its sector.
+struct RougeVertBleu {
+    double rouge, vert, bleu;
+};
+inline RougeVertBleu CouleurDuSecteur(int secteur, double v, double p, double q, double t)
+{
+    switch (secteur) {
+        case 0: return {v, t, p};
+        case 1: return {q, v, p};
+        case 2: return {p, v, t};
+        case 3: return {p, q, v};
+        case 4: return {t, p, v};
+        default: return {v, p, q};
+    }
+}
+
 // Hue, luminance and saturation, 0 to 240 each.
 struct TeinteLuminanceSaturation {
     int teinte = 0;

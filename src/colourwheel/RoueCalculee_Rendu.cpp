@@ -1,6 +1,7 @@
 // The wheel's picture: the angle and distance of each disc pixel turned once into the two wheel
 // parameters (ComputeWheel), then every redraw only converts those kept values with the value the
 // selection parameter is held at (DrawWheel).
+#include "colourwheel/ModelesCouleur.h"
 #include "colourwheel/RoueCalculee.h"
 
 #include "socle/Nombres.h"
@@ -197,21 +198,11 @@ void RoueCalculee::DessineTeintesSaturations(double valeur)
         if (f.secteur == 6) {
             rouge = vert = bleu = gris;
         } else if (f.secteur >= 0) {
-            const double pp = f.unMoinsS * v;
-            const double q = f.unMoinsSF * v;
-            const double t = f.unMoinsUnMoinsFS * v;
-            double r = 0, g = 0, b = 0;
-            switch (f.secteur) {
-                case 0: r = v, g = t, b = pp; break;
-                case 1: r = q, g = v, b = pp; break;
-                case 2: r = pp, g = v, b = t; break;
-                case 3: r = pp, g = q, b = v; break;
-                case 4: r = t, g = pp, b = v; break;
-                default: r = v, g = pp, b = q; break;
-            }
-            rouge = octet(r * 255.0);
-            vert = octet(g * 255.0);
-            bleu = octet(b * 255.0);
+            const RougeVertBleu c =
+                CouleurDuSecteur(f.secteur, v, f.unMoinsS * v, f.unMoinsSF * v, f.unMoinsUnMoinsFS * v);
+            rouge = octet(c.rouge * 255.0);
+            vert = octet(c.vert * 255.0);
+            bleu = octet(c.bleu * 255.0);
         }
         std::uint8_t* o = &affichage_[p * 4];
         o[2] = static_cast<std::uint8_t>(rouge);
