@@ -21,6 +21,7 @@
 #include "editor/qt/Frm_Coller.h"
 #include "mainwindow/qt/Frm_CalculKV.h"
 #include "mainwindow/qt/Frm_PertesParticulieres.h"
+#include "plateforme/GrilleWidget.h"
 #include "radiators/qt/Frm_Pagination.h"
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 #include "reports/qt/FenetresRapports.h"
@@ -30,6 +31,8 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -78,9 +81,60 @@ protected:
         QDir().mkpath(dossier);
         w.grab().save(dossier + QStringLiteral("/Textes-") + nom + QStringLiteral(".png"));
     }
+
+    // A grid's cells, page after page down and across the whole grid: its clipped cells noted
+    // under the window's name, each text once.
+    void VérifieGrille(GrilleWidget& grille, const QString& nom)
+    {
+        QScrollBar* verticale = grille.barreVerticale();
+        QScrollBar* horizontale = grille.barreHorizontale();
+        QStringList lignes;
+        for (int haut = verticale->minimum();; haut += std::max(1, verticale->pageStep())) {
+            verticale->setValue(std::min(haut, verticale->maximum()));
+            for (int gauche = horizontale->minimum();; gauche += std::max(1, horizontale->pageStep())) {
+                horizontale->setValue(std::min(gauche, horizontale->maximum()));
+                grille.Actualiser();
+                for (const QString& ligne : CellulesCoupées(*grille.vue())) {
+                    // The view's cell numbers change with the scroll; the text and sizes do not.
+                    lignes << nom + QStringLiteral(" : ") + ligne.mid(ligne.indexOf(QLatin1Char('«')));
+                }
+                if (gauche >= horizontale->maximum()) break;
+            }
+            if (haut >= verticale->maximum()) break;
+        }
+        verticale->setValue(verticale->minimum());
+        horizontale->setValue(horizontale->minimum());
+        lignes.removeDuplicates();
+        coupés << lignes;
+    }
 };
 
 }  // namespace
+
+// The results sheet of the calculated example, every row and every column: each title and each
+// value (a location, a room name, a temperature) shows whole in its cell.
+TEST_F(TextesFenêtres, AucuneCelluleCoupéeDansLaFeuilleDeRésultats)
+{
+    Form1& f = Form1::instance();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Timer1->stop();
+    banc.Ouvre(banc.Exemple());
+    f.MnuCalculs->trigger();
+    Frm_Calculs::instance().Command1->click();
+    ASSERT_TRUE(banc.faux.dialogues.messages.empty()) << banc.faux.dialogues.messages.front().texte;
+    Frm_CalculsReseaux& résultats = Frm_CalculsReseaux::instance();
+    résultats.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&résultats));
+    QCoreApplication::processEvents();
+    GrilleWidget& grille = *résultats.FlexGrid1;
+    ASSERT_GT(grille.grille().Rows(), 20);
+    ASSERT_TRUE(grille.barreHorizontale()->isVisible()) << "la feuille est plus large que la fenêtre";
+    VérifieGrille(grille, QStringLiteral("Frm_CalculsReseaux"));
+    EXPECT_TRUE(coupés.isEmpty()) << coupés.join(QLatin1Char('\n')).toStdString();
+    // The export button still covers the empty title cell of the first column.
+    EXPECT_EQ(résultats.Command1->geometry(), grille.RectangleCellule(0, 1));
+}
 
 TEST_F(TextesFenêtres, AucunTexteCoupéDansLesFenêtresDeHydravex)
 {
