@@ -951,6 +951,39 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     }
 }
 
+void GrilleWidget::AgranditLignesÀLeursTextes(int première, int dernière)
+{
+    Grille& g = d->grille;
+    première = std::max(première, 0);
+    dernière = std::min(dernière, g.Rows() - 1);
+    QFont police = font();
+    if (!g.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(g.FontName()));
+    police.setPointSizeF(g.FontSize());
+    const int trait = d->vue->showGrid() ? 1 : 0;
+    for (int r = première; r <= dernière; ++r) {
+        if (g.RowHeight(r) <= 0) continue;
+        int besoin = 0;
+        for (int c = 0; c < g.Cols(); ++c) {
+            const std::string_view t = g.TexteVue(r, c);
+            if (t.empty() || g.ColonneMasquée(c)) continue;
+            const StyleCellule st = g.Style(r, c);
+            QFont p = police;
+            if (st.taille > 0) p.setPointSizeF(st.taille);
+            p.setBold(st.gras);
+            p.setItalic(st.italique);
+            const QFontMetricsF fm(p, d->vue);
+            const auto lignes = static_cast<double>(std::count(t.begin(), t.end(), '\n') + 1);
+            besoin = std::max(besoin, static_cast<int>(std::ceil(fm.height() * lignes + fm.leading() * (lignes - 1))));
+        }
+        if (besoin == 0) continue;
+        const int pixels = besoin + trait + 1;
+        if (d->PxLigne(r) >= pixels) continue;
+        int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiY()));
+        while (d->PxY(twips) < pixels) ++twips;
+        g.SetRowHeight(r, twips);
+    }
+}
+
 void GrilleWidget::ShowCell(int ligne, int colonne)
 {
     d->ShowCell(ligne, colonne);

@@ -51,6 +51,9 @@ public:
     // neighbour of its row is one text over several columns and is not measured alone. Long
     // columns are measured by their longest texts, so a sheet of thousands of rows stays quick.
     void ÉlargitColonnesÀLeursTextes(int première, int dernière);
+    // Likewise raises (never lowers) the rows from `première` to `dernière` to their cells' lines
+    // (every cell of those rows, merged or not): meant for title rows.
+    void AgranditLignesÀLeursTextes(int première, int dernière);
 
     // Shows the pending changes of the grid now.
     void Actualiser();

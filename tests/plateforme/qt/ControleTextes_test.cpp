@@ -145,6 +145,8 @@ TEST(CellulesCoupées, SignaleLaCelluleQuiNeTientPas)
     QTableWidget table(4, 6);
     table.setObjectName(QStringLiteral("grille"));
     table.resize(600, 300);
+    // As the suite's grids: no wrapping, a text keeps its lines.
+    table.setWordWrap(false);
     for (int c = 0; c < 6; ++c) table.setColumnWidth(c, 90);
     const QString titre = QStringLiteral("Hydraulique Aller, (Débit théorique)");
     table.setItem(0, 0, new QTableWidgetItem(titre));

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableView>
 #include <QTabBar>
 #include <QTimer>
@@ -89,18 +90,42 @@ protected:
         QScrollBar* verticale = grille.barreVerticale();
         QScrollBar* horizontale = grille.barreHorizontale();
         QStringList lignes;
+        // A group title merged over several columns shows only the part of its group in view: it
+        // is cut only when no sideways position shows it whole. Hence one column at a time.
+        QSet<QString> titresCoupés, titresEntiers;
+        const int fixes = grille.grille().FixedRows();
         for (int haut = verticale->minimum();; haut += std::max(1, verticale->pageStep())) {
             verticale->setValue(std::min(haut, verticale->maximum()));
-            for (int gauche = horizontale->minimum();; gauche += std::max(1, horizontale->pageStep())) {
+            for (int gauche = horizontale->minimum();; ++gauche) {
                 horizontale->setValue(std::min(gauche, horizontale->maximum()));
                 grille.Actualiser();
-                for (const QString& ligne : CellulesCoupées(*grille.vue())) {
+                const QTableView& vue = *grille.vue();
+                QSet<QString> titresCoupésIci;
+                for (const QString& ligne : CellulesCoupées(vue)) {
                     // The view's cell numbers change with the scroll; the text and sizes do not.
-                    lignes << nom + QStringLiteral(" : ") + ligne.mid(ligne.indexOf(QLatin1Char('«')));
+                    const int début = ligne.indexOf(QStringLiteral("«"));
+                    const int rangée = ligne.mid(ligne.indexOf(QLatin1Char('(')) + 1).section(QLatin1Char(','), 0, 0).toInt();
+                    const QString texte = ligne.mid(début + 1, ligne.indexOf(QStringLiteral("»")) - début - 1);
+                    if (rangée < fixes) {
+                        titresCoupésIci << texte;
+                        titresCoupés << nom + QStringLiteral(" : ") + ligne.mid(début);
+                    } else {
+                        lignes << nom + QStringLiteral(" : ") + ligne.mid(début);
+                    }
                 }
+                for (int r = 0; r < fixes; ++r)
+                    for (int c = 0; c < vue.model()->columnCount(); ++c) {
+                        QString t = vue.model()->index(r, c).data().toString();
+                        t.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+                        if (!t.isEmpty() && !titresCoupésIci.contains(t)) titresEntiers << t;
+                    }
                 if (gauche >= horizontale->maximum()) break;
             }
             if (haut >= verticale->maximum()) break;
+        }
+        for (const QString& ligne : titresCoupés) {
+            const int début = ligne.indexOf(QStringLiteral("«"));
+            if (!titresEntiers.contains(ligne.mid(début + 1, ligne.indexOf(QStringLiteral("»")) - début - 1))) lignes << ligne;
         }
         verticale->setValue(verticale->minimum());
         horizontale->setValue(horizontale->minimum());
@@ -134,6 +159,15 @@ TEST_F(TextesFenêtres, AucuneCelluleCoupéeDansLaFeuilleDeRésultats)
     EXPECT_TRUE(coupés.isEmpty()) << coupés.join(QLatin1Char('\n')).toStdString();
     // The export button still covers the empty title cell of the first column.
     EXPECT_EQ(résultats.Command1->geometry(), grille.RectangleCellule(0, 1));
+    // The sheet for the eye: its first columns, then scrolled to its last ones.
+    const QString dossier = QStringLiteral(CALORVANE_SUITE_DIR "/../captures");
+    QDir().mkpath(dossier);
+    grille.grille().SetTopRow(grille.grille().Rows() / 2);
+    grille.Actualiser();
+    résultats.grab().save(dossier + QStringLiteral("/Textes-Frm_CalculsReseaux-feuille-1.png"));
+    grille.barreHorizontale()->setValue(grille.barreHorizontale()->maximum());
+    grille.Actualiser();
+    résultats.grab().save(dossier + QStringLiteral("/Textes-Frm_CalculsReseaux-feuille-2.png"));
 }
 
 TEST_F(TextesFenêtres, AucunTexteCoupéDansLesFenêtresDeHydravex)
