@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
@@ -295,7 +296,70 @@ inline void Contrôle(const QWidget& w, QStringList& coupés)
     }
 }
 
+// The options a table view paints its cells with (its initViewItemOption is protected).
+struct OptionsVue : QTableView {
+    static QStyleOptionViewItem de(const QTableView& v)
+    {
+        QStyleOptionViewItem o;
+        (v.*(&OptionsVue::initViewItemOption))(&o);
+        return o;
+    }
+};
+
 }  // namespace controle_textes
+
+// Every cell of a table view shown in its viewport (wholly or in part) whose text needs more width
+// or height than the cell gives it: the delegate's size for the cell (its font, its lines, the
+// style's text margins) against the cell's rectangle less the grid line, a merged cell against
+// its whole span. One line per clipped cell, its text's lines joined by " / ". The view's part
+// cut by its own edge is not counted: scrolling shows it.
+inline QStringList CellulesCoupées(const QTableView& vue)
+{
+    QStringList coupés;
+    const QAbstractItemModel* m = vue.model();
+    if (m == nullptr || !vue.isVisible()) {
+        return coupés;
+    }
+    const int trait = vue.showGrid() ? 1 : 0;
+    const QRect visible = vue.viewport()->rect();
+    const QStyleOptionViewItem base = controle_textes::OptionsVue::de(vue);
+    for (int r = 0; r < m->rowCount(vue.rootIndex()); ++r) {
+        if (vue.isRowHidden(r) || vue.rowHeight(r) <= 0) {
+            continue;
+        }
+        for (int c = 0; c < m->columnCount(vue.rootIndex()); ++c) {
+            if (vue.isColumnHidden(c) || vue.columnWidth(c) <= 0) {
+                continue;
+            }
+            const QModelIndex index = m->index(r, c, vue.rootIndex());
+            const QString texte = index.data(Qt::DisplayRole).toString();
+            const QRect cellule = vue.visualRect(index);
+            if (texte.trimmed().isEmpty() || !cellule.intersects(visible)) {
+                continue;
+            }
+            // A merged cell is measured once, at its first row and column.
+            if ((c > 0 && vue.columnSpan(r, c) > 1 && vue.visualRect(m->index(r, c - 1, vue.rootIndex())) == cellule)
+                || (r > 0 && vue.rowSpan(r, c) > 1 && vue.visualRect(m->index(r - 1, c, vue.rootIndex())) == cellule)) {
+                continue;
+            }
+            QStyleOptionViewItem o = base;
+            o.rect = cellule.adjusted(0, 0, -trait, -trait);
+            const QAbstractItemDelegate* délégué = vue.itemDelegateForIndex(index);
+            const QSize besoin = délégué->sizeHint(o, index);
+            QString montré = texte;
+            montré.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+            const QString nom = QStringLiteral("%1 (%2, %3)").arg(controle_textes::Nom(vue)).arg(r).arg(c);
+            if (besoin.width() > o.rect.width()) {
+                coupés << QStringLiteral("%1 «%2» : %3 px de large nécessaires, %4 px donnés")
+                              .arg(nom, montré, QString::number(besoin.width()), QString::number(o.rect.width()));
+            } else if (besoin.height() > o.rect.height()) {
+                coupés << QStringLiteral("%1 «%2» : %3 px de haut nécessaires, %4 px donnés")
+                              .arg(nom, montré, QString::number(besoin.height()), QString::number(o.rect.height()));
+            }
+        }
+    }
+    return coupés;
+}
 
 // Every visible text under `fenêtre` that needs more width (or height) than its widget gives it:
 // QLabel, QAbstractButton (push, check, radio), QComboBox (current text and items against the

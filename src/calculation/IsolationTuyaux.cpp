@@ -58,14 +58,23 @@ int LigneSousPointeur(const Grille& f, int y, const std::function<int(int)>& hau
     return 0;
 }
 
+std::pair<int, int> BandeIsolation(const Grille& f)
+{
+    // The left edge of the first "Isolation" column where the grid shows it: the fixed columns,
+    // then the scrolling columns from the first one shown.
+    int gauche = 0;
+    for (int c = 0; c < f.FixedCols(); ++c) gauche += f.ColWidth(c);
+    for (int c = f.LeftCol(); c < PremièreColonneIsolation; ++c) gauche += f.ColWidth(c);
+    const int droite = gauche + f.ColWidth(PremièreColonneIsolation) + f.ColWidth(PremièreColonneIsolation + 1);
+    return {gauche + MargeBandeIsolation, droite - MargeBandeIsolation};
+}
+
 bool DansBandeIsolation(const Grille& f, int x)
 {
     // Scrolled past the first "Isolation" column, the band is not shown whole: no tooltip.
     if (f.LeftCol() > PremièreColonneIsolation) return false;
-    // The columns scrolled out to the left of the first one shown.
-    int décalage = 0;
-    for (int c = f.FixedCols(); c < f.LeftCol(); ++c) décalage += f.ColWidth(c);
-    return x > DébutBandeIsolation - décalage && x < FinBandeIsolation - décalage;
+    const auto [début, fin] = BandeIsolation(f);
+    return x > début && x < fin;
 }
 
 double PerteChaleurMètre(double d, double t1, double t2, double lambda, double e)

@@ -4,6 +4,7 @@
 // pipe per metre.
 #include <functional>
 #include <string>
+#include <utility>
 
 class Grille;
 
@@ -14,10 +15,17 @@ inline constexpr int FinBandeIsolation = 6990;
 // The first of the two "Isolation" columns of the results sheet.
 inline constexpr int PremièreColonneIsolation = 7;
 
-// Whether `x` (twips from the left of the grid's cells) lies strictly inside the band over the
-// two "Isolation" columns where they stand at the sheet's present sideways scroll (`LeftCol`):
-// unscrolled DébutBandeIsolation < x < FinBandeIsolation, scrolled the band moves left by the
-// widths of the columns scrolled out, with its columns.
+// How far inside the outer edges of the two "Isolation" columns the band starts and ends.
+inline constexpr int MargeBandeIsolation = 10;
+
+// The band's edges, in twips from the left of the grid's cells, where the grid shows the two
+// "Isolation" columns at its present sideways scroll (`LeftCol`) and with its present widths:
+// MargeBandeIsolation inside their outer edges. With the sheet's own widths, unscrolled, it is
+// DébutBandeIsolation…FinBandeIsolation; a window that widens its columns to their texts moves it.
+std::pair<int, int> BandeIsolation(const Grille& feuille);
+
+// Whether `x` (twips from the left of the grid's cells) lies strictly inside that band; never
+// when the grid is scrolled past the first "Isolation" column.
 bool DansBandeIsolation(const Grille& feuille, int x);
 
 // The class of a heat loss per metre and per kelvin `u` (W/(m·K)) for a pipe of outer diameter

@@ -11,13 +11,17 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -874,6 +878,110 @@ void GrilleWidget::RemplaceGrille(const Grille& modèle)
     d->grille.SurChangement([this] { d->PrévoirActualisation(); });
     d->remplacée = true;
     d->PrévoirActualisation();
+}
+
+void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
+{
+    Grille& g = d->grille;
+    première = std::max(première, 0);
+    dernière = std::min(dernière, g.Cols() - 1);
+    // The font the view paints with (as AppliquerApparence gives it), before the next refresh.
+    QFont police = font();
+    if (!g.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(g.FontName()));
+    police.setPointSizeF(g.FontSize());
+    const QStyle* style = d->vue->style();
+    const int marges = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->vue) + 1);
+    const int trait = d->vue->showGrid() ? 1 : 0;
+    const bool fusion = g.MergeCells() != FusionJamais;
+    for (int c = première; c <= dernière; ++c) {
+        if (g.ColonneMasquée(c)) continue;
+        // The cells worth measuring: by text length first (a byte count), then the distinct
+        // texts of the longest lengths, each with its own font.
+        struct Candidat {
+            std::string_view texte;
+            StyleCellule style;
+        };
+        std::vector<Candidat> candidats;
+        std::size_t longueurMax = 0;
+        for (int r = 0; r < g.Rows(); ++r) {
+            const std::string_view t = g.TexteVue(r, c);
+            if (t.empty()) continue;
+            if (fusion && g.MergeRow(r) &&
+                ((c > 0 && g.TexteVue(r, c - 1) == t) || (c + 1 < g.Cols() && g.TexteVue(r, c + 1) == t)))
+                continue;
+            // A few bytes of slack: an accent takes two, a wide letter may be in a shorter text.
+            constexpr std::size_t Marge = 4;
+            if (t.size() + Marge < longueurMax) continue;
+            longueurMax = std::max(longueurMax, t.size());
+            candidats.push_back({t, g.Style(r, c)});
+            if (candidats.size() > 256) {
+                std::erase_if(candidats, [&](const Candidat& k) { return k.texte.size() + Marge < longueurMax; });
+                std::sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
+                    return std::tie(a.texte, a.style.taille, a.style.gras, a.style.italique) <
+                           std::tie(b.texte, b.style.taille, b.style.gras, b.style.italique);
+                });
+                candidats.erase(std::unique(candidats.begin(), candidats.end(),
+                                            [](const Candidat& a, const Candidat& b) {
+                                                return a.texte == b.texte && a.style.taille == b.style.taille &&
+                                                       a.style.gras == b.style.gras && a.style.italique == b.style.italique;
+                                            }),
+                                candidats.end());
+            }
+        }
+        int besoin = 0;
+        for (const Candidat& k : candidats) {
+            if (k.texte.size() + 4 < longueurMax) continue;
+            QFont p = police;
+            if (k.style.taille > 0) p.setPointSizeF(k.style.taille);
+            p.setBold(k.style.gras);
+            p.setItalic(k.style.italique);
+            const QFontMetricsF fm(p, d->vue);
+            QString t = TexteQt(k.texte);
+            t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            for (const QString& ligne : t.split(QLatin1Char('\n')))
+                besoin = std::max(besoin, static_cast<int>(std::ceil(fm.horizontalAdvance(ligne))));
+        }
+        if (besoin == 0) continue;
+        // One pixel more than the text for the rounding of the view's layout.
+        const int pixels = besoin + marges + trait + 1;
+        if (d->PxColonne(c) >= pixels) continue;
+        int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiX()));
+        while (d->PxX(twips) < pixels) ++twips;
+        g.SetColWidth(c, twips);
+    }
+}
+
+void GrilleWidget::AgranditLignesÀLeursTextes(int première, int dernière)
+{
+    Grille& g = d->grille;
+    première = std::max(première, 0);
+    dernière = std::min(dernière, g.Rows() - 1);
+    QFont police = font();
+    if (!g.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(g.FontName()));
+    police.setPointSizeF(g.FontSize());
+    const int trait = d->vue->showGrid() ? 1 : 0;
+    for (int r = première; r <= dernière; ++r) {
+        if (g.RowHeight(r) <= 0) continue;
+        int besoin = 0;
+        for (int c = 0; c < g.Cols(); ++c) {
+            const std::string_view t = g.TexteVue(r, c);
+            if (t.empty() || g.ColonneMasquée(c)) continue;
+            const StyleCellule st = g.Style(r, c);
+            QFont p = police;
+            if (st.taille > 0) p.setPointSizeF(st.taille);
+            p.setBold(st.gras);
+            p.setItalic(st.italique);
+            const QFontMetricsF fm(p, d->vue);
+            const auto lignes = static_cast<double>(std::count(t.begin(), t.end(), '\n') + 1);
+            besoin = std::max(besoin, static_cast<int>(std::ceil(fm.height() * lignes + fm.leading() * (lignes - 1))));
+        }
+        if (besoin == 0) continue;
+        const int pixels = besoin + trait + 1;
+        if (d->PxLigne(r) >= pixels) continue;
+        int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiY()));
+        while (d->PxY(twips) < pixels) ++twips;
+        g.SetRowHeight(r, twips);
+    }
 }
 
 void GrilleWidget::ShowCell(int ligne, int colonne)

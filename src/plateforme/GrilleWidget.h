@@ -45,6 +45,16 @@ public:
     // next pass of the event loop or at Actualiser; the widget keeps observing its own copy.
     void RemplaceGrille(const Grille& modèle);
 
+    // Widens (never narrows) the shown columns from `première` to `dernière` so that every text of
+    // their cells fits whole: measured with the view's font at the cell's own size and weight, one
+    // line after the other, plus the view's cell margins and grid line. A cell merged with an equal
+    // neighbour of its row is one text over several columns and is not measured alone. Long
+    // columns are measured by their longest texts, so a sheet of thousands of rows stays quick.
+    void ÉlargitColonnesÀLeursTextes(int première, int dernière);
+    // Likewise raises (never lowers) the rows from `première` to `dernière` to their cells' lines
+    // (every cell of those rows, merged or not): meant for title rows.
+    void AgranditLignesÀLeursTextes(int première, int dernière);
+
     // Shows the pending changes of the grid now.
     void Actualiser();
     // Scrolls so that the cell is in view, as the keys do (ShowCell).

@@ -138,4 +138,16 @@ TEST(DansBandeIsolation, LaBandeSuitSesColonnes)
     EXPECT_FALSE(DansBandeIsolation(f, FinBandeIsolation - décalage));
     f.SetLeftCol(PremièreColonneIsolation + 1);
     for (const int x : {100, DébutBandeIsolation + 1}) EXPECT_FALSE(DansBandeIsolation(f, x)) << x;
+
+    // Columns widened to show their texts whole (the location column before the band, the
+    // conductivity column inside it): the band starts and ends where the columns now stand.
+    f.SetLeftCol(f.FixedCols());
+    f.SetColWidth(2, f.ColWidth(2) + 500);
+    f.SetColWidth(PremièreColonneIsolation, f.ColWidth(PremièreColonneIsolation) + 300);
+    EXPECT_EQ(BandeIsolation(f), std::make_pair(DébutBandeIsolation + 500, FinBandeIsolation + 800));
+    for (const auto& [x, dedans] : std::vector<std::pair<int, bool>>{
+             {DébutBandeIsolation + 1, false}, {DébutBandeIsolation + 500, false}, {DébutBandeIsolation + 501, true},
+             {FinBandeIsolation + 799, true}, {FinBandeIsolation + 800, false}}) {
+        EXPECT_EQ(DansBandeIsolation(f, x), dedans) << x;
+    }
 }

@@ -63,6 +63,11 @@ void Frm_CalculsReseaux::Actualise()
     if (modèle.Cols() < ColonnesFeuilleRésultats) return;
     if (m_copiée && modèle.Version() == m_versionCopiée) return;
     FlexGrid1->RemplaceGrille(modèle);
+    // The sheet's widths are those of its layout; on screen a column is widened where a title or
+    // a value (a location, a room name, a long number) would be cut, so every text shows whole.
+    // The insulation tooltip finds its columns where they stand.
+    FlexGrid1->ÉlargitColonnesÀLeursTextes(0, ColonnesFeuilleRésultats - 1);
+    FlexGrid1->AgranditLignesÀLeursTextes(0, LignesTitresFeuilleRésultats - 1);
     // The calculation may leave its sheet's repaint off: the copy shows what it holds.
     FlexGrid1->grille().SetRedraw(true);
     FlexGrid1->Actualiser();

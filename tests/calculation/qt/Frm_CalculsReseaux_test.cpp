@@ -140,13 +140,19 @@ TEST(Frm_CalculsReseaux, LInfoBulleDIsolationSousLePointeur)
     GrilleWidget& g = *w.FlexGrid1;
     const int milieu = g.RowPos(3) + g.grille().RowHeight(3) / 2;
 
-    w.FlexGrid1_MouseMove(5610, milieu);
+    // The band over the two "Isolation" columns as the window shows them (columns widened to their
+    // texts move it right of the sheet's own 5610…6990), 10 twips inside their outer edges.
+    const auto [début, fin] = BandeIsolation(g.grille());
+    EXPECT_GE(début, DébutBandeIsolation);
+    EXPECT_NEAR(début, g.ColPos(7) + 10, 20);
+    EXPECT_NEAR(fin, g.ColPos(9) - 10, 20);
+    w.FlexGrid1_MouseMove(début, milieu);
     EXPECT_EQ(T(g.toolTip()), "") << "hors de la bande : rien ne change";
-    w.FlexGrid1_MouseMove(5611, milieu);
+    w.FlexGrid1_MouseMove(début + 1, milieu);
     EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
-    w.FlexGrid1_MouseMove(6990, 10);
+    w.FlexGrid1_MouseMove(fin, 10);
     EXPECT_EQ(T(g.toolTip()), "Départ = Isolation Classe 3 ; Retour = Isolation Classe 3");
-    w.FlexGrid1_MouseMove(6989, 10);
+    w.FlexGrid1_MouseMove(fin - 1, 10);
     EXPECT_EQ(T(g.toolTip()), "") << "sur les titres";
 
     // The pointer itself over the "Isolation" columns of the section.
@@ -164,7 +170,7 @@ TEST(Frm_CalculsReseaux, LInfoBulleDIsolationSousLePointeur)
     g.barreHorizontale()->setValue(g.grille().FixedCols() + 3);
     QCoreApplication::processEvents();
     g.setToolTip(QString());
-    w.FlexGrid1_MouseMove(5611, milieu);
+    w.FlexGrid1_MouseMove(début + 1, milieu);
     EXPECT_EQ(T(g.toolTip()), "") << "l'ancienne bande est sur d'autres colonnes";
     const QRect décalée = g.RectangleCellule(3, 8);
     ASSERT_FALSE(décalée.isEmpty());

@@ -2,6 +2,7 @@
 #include "ControleTextes.h"
 
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -135,3 +136,57 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 }  // namespace
+
+// The cells of a table: a value wider than its column is reported with the view's cell
+// coordinates; a merged title is measured against its whole span; a two-line title against its
+// row's height; cells scrolled out of the viewport are not measured.
+TEST(CellulesCoupées, SignaleLaCelluleQuiNeTientPas)
+{
+    QTableWidget table(4, 6);
+    table.setObjectName(QStringLiteral("grille"));
+    table.resize(600, 300);
+    // As the suite's grids: no wrapping, a text keeps its lines.
+    table.setWordWrap(false);
+    for (int c = 0; c < 6; ++c) table.setColumnWidth(c, 90);
+    const QString titre = QStringLiteral("Hydraulique Aller, (Débit théorique)");
+    table.setItem(0, 0, new QTableWidgetItem(titre));
+    table.setSpan(0, 0, 1, 3);
+    table.setItem(1, 0, new QTableWidgetItem(QStringLiteral("θo dep\n(°C)")));
+    table.setItem(2, 1, new QTableWidgetItem(QStringLiteral("Intérieur")));
+    table.setItem(2, 2, new QTableWidgetItem(QStringLiteral("70.000")));
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const int besoin = table.sizeHintForIndex(table.model()->index(2, 1)).width();
+    ASSERT_GT(besoin, 30);
+    ASSERT_LT(besoin, 90);
+
+    EXPECT_TRUE(CellulesCoupées(table).isEmpty()) << CellulesCoupées(table).join(QLatin1Char('\n')).toStdString();
+    table.setColumnWidth(1, besoin - 4);
+    QStringList coupés = CellulesCoupées(table);
+    ASSERT_EQ(coupés.size(), 1) << coupés.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(coupés[0].startsWith(QStringLiteral("grille (2, 1) «Intérieur» : "))) << coupés[0].toStdString();
+    EXPECT_TRUE(coupés[0].contains(QStringLiteral("de large"))) << coupés[0].toStdString();
+    table.setColumnWidth(1, 90);
+
+    // The span of three columns is narrowed until the title no longer fits in it.
+    for (int c = 0; c < 3; ++c) table.setColumnWidth(c, 40);
+    coupés = CellulesCoupées(table);
+    ASSERT_FALSE(coupés.isEmpty());
+    EXPECT_TRUE(coupés.filter(titre).size() == 1) << coupés.join(QLatin1Char('\n')).toStdString();
+    for (int c = 0; c < 3; ++c) table.setColumnWidth(c, 90);
+
+    // Two lines in a row one line high.
+    table.setRowHeight(1, table.fontMetrics().height() + 2);
+    coupés = CellulesCoupées(table);
+    ASSERT_EQ(coupés.size(), 1) << coupés.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(coupés[0].contains(QStringLiteral("«θo dep / (°C)»"))) << coupés[0].toStdString();
+    EXPECT_TRUE(coupés[0].contains(QStringLiteral("de haut"))) << coupés[0].toStdString();
+
+    // Out of the viewport (pushed right by a wide first column), the cut cell is not reported.
+    table.setColumnWidth(1, besoin - 4);
+    table.setRowHeight(1, 60);
+    table.setColumnWidth(0, 2000);
+    table.horizontalScrollBar()->setValue(0);
+    ASSERT_GT(table.columnViewportPosition(1), table.viewport()->width());
+    EXPECT_TRUE(CellulesCoupées(table).filter(QStringLiteral("Intérieur")).isEmpty());
+}

@@ -1,5 +1,7 @@
 #include "plateforme/GrilleWidget.h"
 
+#include "ControleTextes.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QKeyEvent>
@@ -180,6 +182,61 @@ TEST_F(GrilleAffichée, CellulesFusionnées)
     widget.Actualiser();
     EXPECT_EQ(Montré(0, 2).toString(), QString("Canalisation"));
     EXPECT_EQ(widget.vue()->columnSpan(0, 2), 2);
+}
+
+// Columns widened to their texts: a value, a bold two-line title at its own size and a room name
+// on one row of many; a merged group title does not widen its columns one by one, a wide column
+// is never narrowed, a hidden one stays hidden.
+TEST_F(GrilleAffichée, ColonnesÉlargiesÀLeursTextes)
+{
+    widget.resize(900, 320);
+    g().SetRows(400);
+    g().SetCols(8);
+    g().SetFixedRows(2);
+    g().SetFixedCols(1);
+    for (int c = 0; c < 8; ++c) g().SetColWidth(c, 300);
+    g().SetColWidth(5, 3000);
+    g().SetColWidth(6, 0);
+    g().SetRowHeight(1, 600);
+    g().SetMergeCells(FusionLibre);
+    g().SetMergeRow(0, true);
+    for (int c = 1; c <= 4; ++c) g().SetTextMatrix(0, c, "Canalisation");
+    g().SetRow(1);
+    g().SetCol(3);
+    g().SetCellFontBold(true);
+    g().SetTextMatrix(1, 3, "θo dep\r\n(°C)");
+    g().SetCellFontSize(8);
+    for (int r = 2; r < g().Rows(); ++r) {
+        g().SetTextMatrix(r, 1, "1.5");
+        g().SetTextMatrix(r, 2, std::to_string(r));
+    }
+    g().SetTextMatrix(200, 1, "Intérieur");
+    g().SetTextMatrix(300, 2, "Chambre parents");
+    g().SetTextMatrix(5, 5, "court");
+    g().SetTextMatrix(5, 6, "caché mais long");
+    g().SetTextMatrix(4, 4, "1");
+    widget.Actualiser();
+    const int titre = g().ColWidth(4);
+
+    widget.ÉlargitColonnesÀLeursTextes(0, g().Cols() - 1);
+    EXPECT_GT(g().ColWidth(1), 300);
+    EXPECT_GT(g().ColWidth(2), g().ColWidth(1)) << "« Chambre parents » est plus long que « Intérieur »";
+    EXPECT_GT(g().ColWidth(3), 300);
+    EXPECT_EQ(g().ColWidth(4), titre) << "le titre fusionné ne s'étale pas sur chaque colonne";
+    EXPECT_EQ(g().ColWidth(5), 3000);
+    EXPECT_EQ(g().ColWidth(6), 0);
+
+    // Every widened cell shows whole, wherever the view is scrolled to.
+    for (const int haut : {2, 200, 300}) {
+        g().SetTopRow(haut);
+        widget.Actualiser();
+        EXPECT_TRUE(CellulesCoupées(*widget.vue()).isEmpty())
+            << haut << " : " << CellulesCoupées(*widget.vue()).join(QLatin1Char('\n')).toStdString();
+    }
+    // Widened once, the columns stay as they are when asked again.
+    const int largeur = g().ColWidth(2);
+    widget.ÉlargitColonnesÀLeursTextes(0, g().Cols() - 1);
+    EXPECT_EQ(g().ColWidth(2), largeur);
 }
 
 TEST_F(GrilleAffichée, ÉditionAuClavierArriveDansLaGrille)

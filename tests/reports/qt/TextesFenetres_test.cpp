@@ -21,6 +21,7 @@
 #include "editor/qt/Frm_Coller.h"
 #include "mainwindow/qt/Frm_CalculKV.h"
 #include "mainwindow/qt/Frm_PertesParticulieres.h"
+#include "plateforme/GrilleWidget.h"
 #include "radiators/qt/Frm_Pagination.h"
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 #include "reports/qt/FenetresRapports.h"
@@ -30,6 +31,9 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTableView>
 #include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -78,9 +82,93 @@ protected:
         QDir().mkpath(dossier);
         w.grab().save(dossier + QStringLiteral("/Textes-") + nom + QStringLiteral(".png"));
     }
+
+    // A grid's cells, page after page down and across the whole grid: its clipped cells noted
+    // under the window's name, each text once.
+    void VérifieGrille(GrilleWidget& grille, const QString& nom)
+    {
+        QScrollBar* verticale = grille.barreVerticale();
+        QScrollBar* horizontale = grille.barreHorizontale();
+        QStringList lignes;
+        // A group title merged over several columns shows only the part of its group in view: it
+        // is cut only when no sideways position shows it whole. Hence one column at a time.
+        QSet<QString> titresCoupés, titresEntiers;
+        const int fixes = grille.grille().FixedRows();
+        for (int haut = verticale->minimum();; haut += std::max(1, verticale->pageStep())) {
+            verticale->setValue(std::min(haut, verticale->maximum()));
+            for (int gauche = horizontale->minimum();; ++gauche) {
+                horizontale->setValue(std::min(gauche, horizontale->maximum()));
+                grille.Actualiser();
+                const QTableView& vue = *grille.vue();
+                QSet<QString> titresCoupésIci;
+                for (const QString& ligne : CellulesCoupées(vue)) {
+                    // The view's cell numbers change with the scroll; the text and sizes do not.
+                    const int début = ligne.indexOf(QStringLiteral("«"));
+                    const int rangée = ligne.mid(ligne.indexOf(QLatin1Char('(')) + 1).section(QLatin1Char(','), 0, 0).toInt();
+                    const QString texte = ligne.mid(début + 1, ligne.indexOf(QStringLiteral("»")) - début - 1);
+                    if (rangée < fixes) {
+                        titresCoupésIci << texte;
+                        titresCoupés << nom + QStringLiteral(" : ") + ligne.mid(début);
+                    } else {
+                        lignes << nom + QStringLiteral(" : ") + ligne.mid(début);
+                    }
+                }
+                for (int r = 0; r < fixes; ++r)
+                    for (int c = 0; c < vue.model()->columnCount(); ++c) {
+                        QString t = vue.model()->index(r, c).data().toString();
+                        t.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+                        if (!t.isEmpty() && !titresCoupésIci.contains(t)) titresEntiers << t;
+                    }
+                if (gauche >= horizontale->maximum()) break;
+            }
+            if (haut >= verticale->maximum()) break;
+        }
+        for (const QString& ligne : titresCoupés) {
+            const int début = ligne.indexOf(QStringLiteral("«"));
+            if (!titresEntiers.contains(ligne.mid(début + 1, ligne.indexOf(QStringLiteral("»")) - début - 1))) lignes << ligne;
+        }
+        verticale->setValue(verticale->minimum());
+        horizontale->setValue(horizontale->minimum());
+        lignes.removeDuplicates();
+        coupés << lignes;
+    }
 };
 
 }  // namespace
+
+// The results sheet of the calculated example, every row and every column: each title and each
+// value (a location, a room name, a temperature) shows whole in its cell.
+TEST_F(TextesFenêtres, AucuneCelluleCoupéeDansLaFeuilleDeRésultats)
+{
+    Form1& f = Form1::instance();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.Timer1->stop();
+    banc.Ouvre(banc.Exemple());
+    f.MnuCalculs->trigger();
+    Frm_Calculs::instance().Command1->click();
+    ASSERT_TRUE(banc.faux.dialogues.messages.empty()) << banc.faux.dialogues.messages.front().texte;
+    Frm_CalculsReseaux& résultats = Frm_CalculsReseaux::instance();
+    résultats.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&résultats));
+    QCoreApplication::processEvents();
+    GrilleWidget& grille = *résultats.FlexGrid1;
+    ASSERT_GT(grille.grille().Rows(), 20);
+    ASSERT_TRUE(grille.barreHorizontale()->isVisible()) << "la feuille est plus large que la fenêtre";
+    VérifieGrille(grille, QStringLiteral("Frm_CalculsReseaux"));
+    EXPECT_TRUE(coupés.isEmpty()) << coupés.join(QLatin1Char('\n')).toStdString();
+    // The export button still covers the empty title cell of the first column.
+    EXPECT_EQ(résultats.Command1->geometry(), grille.RectangleCellule(0, 1));
+    // The sheet for the eye: its first columns, then scrolled to its last ones.
+    const QString dossier = QStringLiteral(CALORVANE_SUITE_DIR "/../captures");
+    QDir().mkpath(dossier);
+    grille.grille().SetTopRow(grille.grille().Rows() / 2);
+    grille.Actualiser();
+    résultats.grab().save(dossier + QStringLiteral("/Textes-Frm_CalculsReseaux-feuille-1.png"));
+    grille.barreHorizontale()->setValue(grille.barreHorizontale()->maximum());
+    grille.Actualiser();
+    résultats.grab().save(dossier + QStringLiteral("/Textes-Frm_CalculsReseaux-feuille-2.png"));
+}
 
 TEST_F(TextesFenêtres, AucunTexteCoupéDansLesFenêtresDeHydravex)
 {
