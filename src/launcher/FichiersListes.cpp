@@ -8,29 +8,30 @@
 
 namespace {
 
-// The field a line holds: the line less one leading and one trailing double quote.
-std::string ChampDeLigne(std::string_view ligne)
+// The field a line holds: the line less one leading and one trailing double quote (taken off in
+// place: the line is not copied again).
+std::string ChampDeLigne(std::string ligne)
 {
-    if (!ligne.empty() && ligne.front() == '"') ligne.remove_prefix(1);
-    if (!ligne.empty() && ligne.back() == '"') ligne.remove_suffix(1);
-    return std::string(ligne);
+    if (!ligne.empty() && ligne.back() == '"') ligne.pop_back();
+    if (!ligne.empty() && ligne.front() == '"') ligne.erase(0, 1);
+    return ligne;
 }
 
-// A cell as one line: a line break inside it (pasted text) becomes one blank, so that it cannot
-// split the row over two fields.
-std::string SurUneLigne(std::string_view texte)
+// A cell as one line, added to `ligne`: a line break inside it (pasted text) becomes one blank, so
+// that it cannot split the row over two fields.
+void AjouteSurUneLigne(std::string& ligne, std::string_view texte)
 {
-    std::string ligne;
-    ligne.reserve(texte.size());
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte[i] == '\r' || texte[i] == '\n') {
-            if (texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
-            ligne += ' ';
-        } else {
-            ligne += texte[i];
+    std::size_t début = 0;
+    while (true) {
+        const std::size_t fin = texte.find_first_of("\r\n", début);
+        if (fin == std::string_view::npos) {
+            ligne.append(texte.substr(début));
+            return;
         }
+        ligne.append(texte.substr(début, fin - début));
+        ligne += ' ';
+        début = fin + (texte[fin] == '\r' && fin + 1 < texte.size() && texte[fin + 1] == '\n' ? 2 : 1);
     }
-    return ligne;
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ std::vector<LigneListe> LitLignesListe(std::string_view octets, int champs)
             lignes.emplace_back();
             lignes.back().reserve(static_cast<std::size_t>(champs));
         }
-        lignes.back().push_back(ChampDeLigne(*ligne));
+        lignes.back().push_back(ChampDeLigne(std::move(*ligne)));
     }
     if (!lignes.empty()) lignes.back().resize(static_cast<std::size_t>(champs));
     return lignes;
@@ -66,11 +67,12 @@ bool LigneBlanche(const Grille& grille, int ligne)
 std::string OctetsListe(const Grille& grille)
 {
     ÉcrivainChamps écrivain;
+    std::string ligne;  // one buffer for every line
     for (int l = 1; l < grille.Rows(); ++l) {
         if (LigneBlanche(grille, l)) continue;
         for (int c = 0; c < grille.Cols(); ++c) {
-            std::string ligne(1, '"');
-            ligne += SurUneLigne(grille.TexteVue(l, c));
+            ligne.assign(1, '"');
+            AjouteSurUneLigne(ligne, grille.TexteVue(l, c));
             ligne += '"';
             écrivain.Ligne(ligne);
         }

@@ -141,13 +141,18 @@ void TrieParGroupes(Lignes& lignes, std::size_t colonne, MêmeGroupe mêmeGroupe
             for (std::size_t i = début; i < fin; ++i) clés.emplace_back(CléGroupe(lignes[i][colonne]), i);
             std::stable_sort(clés.begin(), clés.end(),
                              [](const auto& a, const auto& b) { return GroupeAvant(a.first, b.first); });
-            Lignes triées;
-            triées.reserve(fin - début);
-            for (const auto& [clé, i] : clés) triées.push_back(lignes[i]);
+            // The cells from the column on, moved out of their rows once each, then back in order.
+            Lignes queues;
+            queues.reserve(fin - début);
+            for (const auto& [clé, i] : clés) {
+                LigneListe& source = lignes[i];
+                queues.emplace_back(std::make_move_iterator(source.begin() + static_cast<std::ptrdiff_t>(colonne)),
+                                    std::make_move_iterator(source.end()));
+            }
             for (std::size_t i = début; i < fin; ++i) {
                 LigneListe& ligne = lignes[i];
-                const LigneListe& source = triées[i - début];
-                for (std::size_t c = colonne; c < ligne.size(); ++c) ligne[c] = source[c];
+                LigneListe& queue = queues[i - début];
+                for (std::size_t c = colonne; c < ligne.size(); ++c) ligne[c] = std::move(queue[c - colonne]);
                 ligne[colonne] = std::string(SansEspaces(ligne[colonne]));
             }
         }
@@ -187,11 +192,15 @@ void RemplitGrille(Grille& grille, const std::vector<LigneListe>& lignes)
 
 void OrdonneRegistre(Grille& grille)
 {
-    Lignes lignes = LignesDeGrille(grille);
     std::vector<std::pair<CléRéférence, std::size_t>> clés;
-    clés.reserve(lignes.size());
-    for (std::size_t i = 0; i < lignes.size(); ++i) clés.emplace_back(CléDeRéférence(lignes[i][0]), i);
+    clés.reserve(static_cast<std::size_t>(std::max(grille.Rows() - 1, 0)));
+    for (int l = 1; l < grille.Rows(); ++l) clés.emplace_back(CléDeRéférence(grille.TexteVue(l, 0)), l - 1);
     std::stable_sort(clés.begin(), clés.end(), [](const auto& a, const auto& b) { return RéférenceAvant(a.first, b.first); });
+    // A register saved by the launcher comes back in order: nothing to move.
+    bool enOrdre = true;
+    for (std::size_t i = 0; i < clés.size() && enOrdre; ++i) enOrdre = clés[i].second == i;
+    if (enOrdre) return;
+    Lignes lignes = LignesDeGrille(grille);
     Lignes triées;
     triées.reserve(lignes.size());
     for (const auto& [clé, i] : clés) triées.push_back(std::move(lignes[i]));
@@ -234,6 +243,19 @@ void OuvreLigneSaisie(Grille& grille)
 
 void LignesBlanchesÀLaFin(Grille& grille)
 {
+    if (grille.Rows() < 3) return;
+    // Nothing to move when no blank row from row 2 on comes before a filled one.
+    bool blancheAvant = false;
+    bool àDéplacer = false;
+    for (int l = 2; l < grille.Rows() && !àDéplacer; ++l) {
+        const bool blanche = LigneBlanche(grille, l);
+        àDéplacer = blancheAvant && !blanche;
+        blancheAvant = blancheAvant || blanche;
+    }
+    if (!àDéplacer) {
+        grille.SetRow(1);
+        return;
+    }
     Lignes lignes = LignesDeGrille(grille);
     if (lignes.size() < 2) return;
     std::stable_partition(lignes.begin() + 1, lignes.end(), [](const LigneListe& l) {

@@ -74,6 +74,11 @@ std::string CléCatalogue(std::string_view nomOuChemin)
     // The name is first reduced to its comparison key, so that every spelling of one name (case,
     // composed or decomposed accents) gives one key.
     const std::string nom = CléNom(NomSansDossier(nomOuChemin));
+    // A file is looked up, read and saved under one name, each time with its key (up to 10 000
+    // bytes drawn one by one): the last key made is kept, per thread, for the next use of the name.
+    thread_local std::string dernierNom;
+    thread_local std::string dernièreClé;
+    if (!dernièreClé.empty() && nom == dernierNom) return dernièreClé;
     Mélangeur mélangeur(Empreinte(nom) ^ 0x43616C6F7276616EULL);
     const std::size_t taille = 509 + static_cast<std::size_t>(mélangeur.Suivant() % 9491);
     std::string clé(taille, '\0');
@@ -82,6 +87,8 @@ std::string CléCatalogue(std::string_view nomOuChemin)
         const auto valeur = static_cast<unsigned char>(mélangeur.Suivant() >> 56);
         octet = static_cast<char>(valeur == 0 ? 0xA5 : valeur);
     }
+    dernierNom = nom;
+    dernièreClé = clé;
     return clé;
 }
 

@@ -251,6 +251,8 @@ void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
     const auto c = static_cast<std::size_t>(colonne);
     if (c >= l.fins.size()) {
         if (texte.empty()) return;
+        // A row is mostly written cell after cell: its ends are made room for once.
+        if (l.fins.capacity() < colonnes_.size()) l.fins.reserve(std::max(colonnes_.size(), c + 1));
         l.fins.resize(c + 1, static_cast<std::uint32_t>(l.textes.size()));
     }
     const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];

@@ -1,10 +1,10 @@
 // The launcher's two list files (the register of studies, five lines a study, and the links, four
 // lines a link; both edited by hand as well as by the launcher). The input is a file's content,
 // read as each of the two lists. Checked: every row has the list's number of fields, none holding
-// a line end; the rows put in a grid and saved as the launcher saves them read back as the same
-// filled rows; and a list loaded as at start-up (ordered, entry row opened) and saved gives, loaded
-// and saved once more, the same bytes, every filled row kept (the grids only for lists of up to
-// 100 000 rows and 4 MB).
+// a line end; a list loaded as at start-up (ordered, entry row opened) and saved as the launcher
+// saves it reads back as the grid's filled rows, every filled row of the file kept (the register
+// only reordered); loaded and saved once more, it gives the same bytes (the grids only for lists
+// of up to 100 000 rows and 4 MB).
 #include "Fuzz.h"
 
 #include "launcher/FichiersListes.h"
@@ -52,23 +52,20 @@ void VérifieListe(std::string_view contenu, int champs, void (*prépare)(Grille
     std::copy_if(lignes.begin(), lignes.end(), std::back_inserter(remplies),
                  [](const LigneListe& l) { return !RangéeBlanche(l); });
 
-    // Into a grid and back to bytes: the filled rows, as they were.
-    Grille grille;
-    prépare(grille);
-    RemplitGrille(grille, lignes);
-    const std::string octets = OctetsListe(grille);
-    PROPRIETE(LitLignesListe(octets, champs) == remplies, nom + " : les rangées réécrites ne se relisent pas");
-
     // As the launcher does at each start: loaded, saved; loaded and saved again, the same bytes.
     Grille chargée;
     prépare(chargée);
     charge(chargée, lignes);
     const std::string première = OctetsListe(chargée);
+    const std::vector<LigneListe> relues = LitLignesListe(première, champs);
+    // The grid saved as the launcher saves it reads back as its filled rows, as they were (the
+    // grid the launcher saves is the loaded one: checked there, not on a grid of its own).
+    const std::vector<LigneListe> gardées = LignesRemplies(chargée);
+    PROPRIETE(relues == gardées, nom + " : les rangées réécrites ne se relisent pas");
     Grille rechargée;
     prépare(rechargée);
-    charge(rechargée, LitLignesListe(première, champs));
+    charge(rechargée, relues);
     PROPRIETE(OctetsListe(rechargée) == première, nom + " : un second chargement change le fichier");
-    const std::vector<LigneListe> gardées = LignesRemplies(chargée);
     PROPRIETE(gardées.size() == remplies.size(),
               nom + " : " + std::to_string(gardées.size()) + " rangées gardées sur " + std::to_string(remplies.size()));
     if (champs == ChampsRegistre) {
