@@ -880,15 +880,32 @@ void GrilleWidget::RemplaceGrille(const Grille& modèle)
     d->PrévoirActualisation();
 }
 
+namespace {
+
+// The font the view paints a grid's cells with (as AppliquerApparence gives it), before the next
+// refresh, and a cell's own size, weight and slant over it.
+QFont PoliceDesCellules(QFont police, const Grille& g)
+{
+    if (!g.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(g.FontName()));
+    police.setPointSizeF(g.FontSize());
+    return police;
+}
+QFont PoliceDeLaCellule(QFont police, const StyleCellule& style)
+{
+    if (style.taille > 0) police.setPointSizeF(style.taille);
+    police.setBold(style.gras);
+    police.setItalic(style.italique);
+    return police;
+}
+
+}  // namespace
+
 void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
 {
     Grille& g = d->grille;
     première = std::max(première, 0);
     dernière = std::min(dernière, g.Cols() - 1);
-    // The font the view paints with (as AppliquerApparence gives it), before the next refresh.
-    QFont police = font();
-    if (!g.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(g.FontName()));
-    police.setPointSizeF(g.FontSize());
+    const QFont police = PoliceDesCellules(font(), g);
     const QStyle* style = d->vue->style();
     const int marges = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->vue) + 1);
     const int trait = d->vue->showGrid() ? 1 : 0;
@@ -931,11 +948,7 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         int besoin = 0;
         for (const Candidat& k : candidats) {
             if (k.texte.size() + 4 < longueurMax) continue;
-            QFont p = police;
-            if (k.style.taille > 0) p.setPointSizeF(k.style.taille);
-            p.setBold(k.style.gras);
-            p.setItalic(k.style.italique);
-            const QFontMetricsF fm(p, d->vue);
+            const QFontMetricsF fm(PoliceDeLaCellule(police, k.style), d->vue);
             QString t = TexteQt(k.texte);
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             for (const QString& ligne : t.split(QLatin1Char('\n')))
@@ -956,9 +969,7 @@ void GrilleWidget::AgranditLignesÀLeursTextes(int première, int dernière)
     Grille& g = d->grille;
     première = std::max(première, 0);
     dernière = std::min(dernière, g.Rows() - 1);
-    QFont police = font();
-    if (!g.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(g.FontName()));
-    police.setPointSizeF(g.FontSize());
+    const QFont police = PoliceDesCellules(font(), g);
     const int trait = d->vue->showGrid() ? 1 : 0;
     for (int r = première; r <= dernière; ++r) {
         if (g.RowHeight(r) <= 0) continue;
@@ -967,11 +978,7 @@ void GrilleWidget::AgranditLignesÀLeursTextes(int première, int dernière)
             const std::string_view t = g.TexteVue(r, c);
             if (t.empty() || g.ColonneMasquée(c)) continue;
             const StyleCellule st = g.Style(r, c);
-            QFont p = police;
-            if (st.taille > 0) p.setPointSizeF(st.taille);
-            p.setBold(st.gras);
-            p.setItalic(st.italique);
-            const QFontMetricsF fm(p, d->vue);
+            const QFontMetricsF fm(PoliceDeLaCellule(police, st), d->vue);
             const auto lignes = static_cast<double>(std::count(t.begin(), t.end(), '\n') + 1);
             besoin = std::max(besoin, static_cast<int>(std::ceil(fm.height() * lignes + fm.leading() * (lignes - 1))));
         }

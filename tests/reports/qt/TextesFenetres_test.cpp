@@ -43,6 +43,17 @@ namespace {
 class TextesFenêtres : public ::testing::Test {
 protected:
     BancHydravex banc;
+
+    // The main window shown with the shipped example open (its timer stopped, so that nothing
+    // saves or redraws behind the checks), and the settings window opened.
+    void OuvreLExemple(Form1& f)
+    {
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.Timer1->stop();
+        banc.Ouvre(banc.Exemple());
+        f.MnuCalculs->trigger();
+    }
     QStringList coupés;
 
     TextesFenêtres()
@@ -141,11 +152,7 @@ protected:
 TEST_F(TextesFenêtres, AucuneCelluleCoupéeDansLaFeuilleDeRésultats)
 {
     Form1& f = Form1::instance();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.Timer1->stop();
-    banc.Ouvre(banc.Exemple());
-    f.MnuCalculs->trigger();
+    ASSERT_NO_FATAL_FAILURE(OuvreLExemple(f));
     Frm_Calculs::instance().Command1->click();
     ASSERT_TRUE(banc.faux.dialogues.messages.empty()) << banc.faux.dialogues.messages.front().texte;
     Frm_CalculsReseaux& résultats = Frm_CalculsReseaux::instance();
@@ -173,11 +180,7 @@ TEST_F(TextesFenêtres, AucuneCelluleCoupéeDansLaFeuilleDeRésultats)
 TEST_F(TextesFenêtres, AucunTexteCoupéDansLesFenêtresDeHydravex)
 {
     Form1& f = Form1::instance();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    f.Timer1->stop();
-    banc.Ouvre(banc.Exemple());
-    f.MnuCalculs->trigger();
+    ASSERT_NO_FATAL_FAILURE(OuvreLExemple(f));
     Vérifie(Frm_Calculs::instance(), QStringLiteral("Frm_Calculs"));
     Frm_Calculs::instance().Command1->click();
     ASSERT_TRUE(banc.faux.dialogues.messages.empty()) << banc.faux.dialogues.messages.front().texte;
