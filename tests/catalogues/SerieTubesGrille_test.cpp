@@ -21,14 +21,16 @@ void Taille(Grille& g, int colonne, const std::vector<std::string>& champs)
         g.SetTextMatrix(PremièreLigneTailleTubes + static_cast<int>(k), colonne, champs[k]);
 }
 
+// The series' name and its four header values, in the first column.
+void EnTête(Grille& g, const std::vector<std::string>& valeurs)
+{
+    for (std::size_t r = 0; r < valeurs.size(); ++r) g.SetTextMatrix(static_cast<int>(r), 1, valeurs[r]);
+}
+
 Grille Cuivre()
 {
     Grille g = GrilleTubes();
-    g.SetTextMatrix(0, 1, "Cuivre");
-    g.SetTextMatrix(1, 1, "0.001");
-    g.SetTextMatrix(2, 1, "0.0015");
-    g.SetTextMatrix(3, 1, "0.002");
-    g.SetTextMatrix(4, 1, "380");
+    EnTête(g, {"Cuivre", "0.001", "0.0015", "0.002", "380"});
     Taille(g, 1, {"10x1", "-", "10", "1", "8", "0.05", "0.252", "0.0314"});
     Taille(g, 2, {"12x1", "-", "12", "1", "10", "0.079", "0.309", "0.0377"});
     // No designation: not written, even with values.
@@ -154,11 +156,7 @@ TEST(SerieTubesGrille, LesNomsRefusésNÉcriventRien)
 TEST(SerieTubesGrille, UneVirguleTapéeDansUnNombreEstÉcriteEnPointEtSeRelit)
 {
     Grille g = GrilleTubes();
-    g.SetTextMatrix(0, 1, "Cuivre");
-    g.SetTextMatrix(1, 1, "0,001");
-    g.SetTextMatrix(2, 1, "0,0015");
-    g.SetTextMatrix(3, 1, "0,002");
-    g.SetTextMatrix(4, 1, "380");
+    EnTête(g, {"Cuivre", "0,001", "0,0015", "0,002", "380"});
     // The designation and the size in inches are texts: their "," stays.
     Taille(g, 1, {"16,1", "1,5", "18", "1,2", "13,6", "0,145", "0,5", "0,057"});
     std::string octets;
