@@ -18,8 +18,9 @@ std::optional<long long> NombreEntier(std::string_view texte)
     return valeur;
 }
 
-// The pairs of a list read one by one as views of its text, cut as PairesListe cuts them: the
-// look-ups of the sizing and the price summaries stop at the pair they need and copy nothing.
+// The pairs of a list read one by one as views of its text (the one cutting of the format;
+// PairesListe copies them out): the look-ups of the sizing and the price summaries stop at the
+// pair they need and copy nothing.
 class ParcoursPaires {
 public:
     explicit ParcoursPaires(std::string_view texte) : texte_(texte), seul_(texte.find(';') == std::string_view::npos) {}
@@ -80,20 +81,9 @@ std::optional<std::string_view> ValeurDuNombre(std::string_view liste, int nombr
 std::vector<PaireListe> PairesListe(std::string_view texte)
 {
     std::vector<PaireListe> paires;
-    if (texte.find(';') == std::string_view::npos) {
-        paires.push_back({"1", std::string(texte)});
-        return paires;
-    }
-    std::size_t début = 0;
-    while (début < texte.size()) {
-        std::size_t fin = texte.find('-', début);
-        if (fin == std::string_view::npos) fin = texte.size();
-        const std::string_view paire = texte.substr(début, fin - début);
-        const std::size_t pointVirgule = paire.find(';');
-        if (pointVirgule != std::string_view::npos)
-            paires.push_back({std::string(paire.substr(0, pointVirgule)), std::string(paire.substr(pointVirgule + 1))});
-        début = fin + 1;
-    }
+    ParcoursPaires parcours(texte);
+    std::string_view nombre, valeur;
+    while (parcours.Suivante(nombre, valeur)) paires.push_back({std::string(nombre), std::string(valeur)});
     return paires;
 }
 
