@@ -4,8 +4,50 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
+
+#include <optional>
+
+namespace {
+
+// How long the desktop may take to say which program opens a type.
+constexpr int AttenteAssociationMs = 5000;
+
+// Whether the desktop names a program for the file's type, as xdg-mime reads its associations:
+// the opener (xdg-open) starts whatever it finds, and reports nothing when it then has no program.
+// Nothing when the desktop cannot be asked (no xdg-mime, or it fails or does not answer): the
+// opener alone decides then, as it always did.
+std::optional<bool> ProgrammeAssocié(const QFileInfo& fichier)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (xdgMime.isEmpty()) {
+        return std::nullopt;
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(fichier);
+    if (!type.isValid()) {
+        return std::nullopt;
+    }
+    QProcess requête;
+    requête.setProgram(xdgMime);
+    requête.setArguments({QStringLiteral("query"), QStringLiteral("default"), type.name()});
+    requête.setStandardInputFile(QProcess::nullDevice());
+    requête.setStandardErrorFile(QProcess::nullDevice());
+    requête.start();
+    if (!requête.waitForFinished(AttenteAssociationMs)) {
+        requête.kill();
+        requête.waitForFinished(AttenteAssociationMs);
+        return std::nullopt;
+    }
+    if (requête.exitStatus() != QProcess::NormalExit || requête.exitCode() != 0) {
+        return std::nullopt;
+    }
+    return !requête.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
 
 ProgrammesQt::ProgrammesQt(QString dossierSuite) : m_dossierSuite(std::move(dossierSuite)) {}
 
@@ -49,6 +91,11 @@ RésultatOuverture ProgrammesQt::OuvreDocument(const std::string& chemin)
     }
     if (!info.isReadable()) {
         return RésultatOuverture::FichierIllisible;
+    }
+    // A desktop without a program for the type: the same as the opener failing (no association),
+    // so that the caller keeps the document or says so rather than thinking it shown.
+    if (ProgrammeAssocié(info) == false) {
+        return RésultatOuverture::Échec;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? RésultatOuverture::Ouvert
                                                                                    : RésultatOuverture::Échec;

@@ -1,6 +1,7 @@
 #pragma once
 // Starting the suite's programs (QProcess, no shell) and opening documents and links with their
-// associated programs (QDesktopServices).
+// associated programs (QDesktopServices; a document whose type the desktop's associations, asked
+// with xdg-mime, give no program is not handed to the opener).
 #include "socle/Ports.h"
 
 #include <QString>

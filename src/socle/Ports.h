@@ -87,7 +87,8 @@ public:
     {
         return Lance(nom, sousDossier, arguments);
     }
-    // Opens an existing file with the program associated with it.
+    // Opens an existing file with the program associated with it; Échec (no association) when
+    // the desktop has no program for its type or the opener fails.
     virtual RésultatOuverture OuvreDocument(const std::string& chemin) = 0;
     // Opens an "http://" or "https://" address in the browser; any other address is refused.
     virtual RésultatOuverture OuvreLien(const std::string& adresse) = 0;

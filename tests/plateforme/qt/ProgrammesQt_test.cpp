@@ -1,6 +1,9 @@
 #include "plateforme/ProgrammesQt.h"
 
+#include "BureauFactice.h"
+
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,4 +95,49 @@ TEST(ProgrammesQt, LesLiensHorsWebEtLesDocumentsAbsentsSontRefusés)
     }
     EXPECT_EQ(programmes.OuvreDocument("/chemin/qui/n/existe/pas.hvx"), RésultatOuverture::FichierIntrouvable);
     EXPECT_EQ(programmes.OuvreDocument(""), RésultatOuverture::FichierIntrouvable);
+}
+
+// A desktop whose opener starts but which has no program for the document's type: the document
+// is not said opened (the export then asks where to keep its workbook). Where the desktop cannot
+// be asked, the opener decides as before. On a real X11 display (ctest runs it under xvfb-run;
+// offscreen Qt opens no document, so it is skipped).
+TEST(SurX11, UnDocumentNEstDitOuvertQueSiLeBureauAUnProgrammePourSonType)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "hors d'un affichage X11";
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString classeur = QDir(dossier.path()).filePath("Calcul des canalisations.xlsx");
+    {
+        QFile f(classeur);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PK");
+    }
+    BureauFactice bureau;
+    ASSERT_TRUE(bureau.Valide());
+    using A = BureauFactice::Association;
+    const struct {
+        A association;
+        RésultatOuverture attendu;
+        bool ouvreurLancé;
+    } cas[] = {
+        {A::Aucune, RésultatOuverture::Échec, false},
+        {A::Programme, RésultatOuverture::Ouvert, true},
+        {A::Échec, RésultatOuverture::Ouvert, true},
+        {A::SansXdgMime, RésultatOuverture::Ouvert, true},
+    };
+    ProgrammesQt programmes(QDir::tempPath());
+    for (const auto& c : cas) {
+        const int n = static_cast<int>(c.association);
+        bureau.Prépare(c.association);
+        EXPECT_EQ(programmes.OuvreDocument(classeur.toStdString()), c.attendu) << n;
+        if (c.association != A::SansXdgMime) {
+            EXPECT_EQ(bureau.Question(), "query default application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")
+                << n;
+        }
+        const std::optional<QString> ouvert = bureau.Ouvert(c.ouvreurLancé ? 5000 : 500);
+        ASSERT_EQ(ouvert.has_value(), c.ouvreurLancé) << n;
+        if (ouvert) {
+            EXPECT_TRUE(ouvert->contains("canalisations.xlsx")) << n << " " << ouvert->toStdString();
+        }
+    }
 }
