@@ -71,17 +71,49 @@ void PeintCellulesVisibles(Surface& s, const VariablesCommunes& v, const VueDess
                 CelluleVideBlanche(s, v, i, j);
             }
             const CelluleDessin c = vue.CelluleGrille(i, j);
-            const Pièce pièce = v.Dessin(c.colonne, c.ligne);
-            if (pièce == Pièce::Aucune) {
-                continue;
-            }
-            ChercheDessin(s, v, c.colonne, c.ligne, i, j);
-            if (texteOrigine || pièce != Pièce::DeuxTubesVerticauxOrigine) {
-                TexteDansCellule(s, v, c.colonne, c.ligne, i, j);
+            if (v.Dessin(c.colonne, c.ligne) != Pièce::Aucune) {
+                ChercheDessin(s, v, c.colonne, c.ligne, i, j);
             }
         }
     }
     s.Recouvrement({});
+    // The texts over every cell painted: a room name wider than its cell goes on over the cells on
+    // its right instead of being covered by them.
+    for (int i = 1; i <= colonnes; ++i) {
+        for (int j = 1; j <= lignes; ++j) {
+            const CelluleDessin c = vue.CelluleGrille(i, j);
+            const Pièce pièce = v.Dessin(c.colonne, c.ligne);
+            if (pièce != Pièce::Aucune && (texteOrigine || pièce != Pièce::DeuxTubesVerticauxOrigine)) {
+                TexteDansCellule(s, v, c.colonne, c.ligne, i, j);
+            }
+        }
+    }
+}
+
+void TextesVenusDeGauche(Surface& s, const VariablesCommunes& v, const VueDessin& vue, int colonneFenêtre,
+                         int ligneFenêtre)
+{
+    const RectangleCellule cellule(v, colonneFenêtre, ligneFenêtre);
+    // A text ending less than a pixel before the cell may still tint the pixels of its edge.
+    const double gauche = cellule.x1 - s.LargeurDepuisPixels(1);
+    bool découpe = false;
+    for (int i = 1; i < colonneFenêtre; ++i) {
+        const CelluleDessin c = vue.CelluleGrille(i, ligneFenêtre);
+        const Pièce pièce = v.Dessin(c.colonne, c.ligne);
+        // The origin's texts are not those of the general redraw.
+        if (pièce == Pièce::Aucune || pièce == Pièce::DeuxTubesVerticauxOrigine ||
+            BordDroitDesTextes(s, v, c.colonne, c.ligne, i, ligneFenêtre) <= gauche) {
+            continue;
+        }
+        if (!découpe) {
+            s.DécoupeTextes(std::pair<PointSurface, PointSurface>{{cellule.x1, cellule.y1}, {cellule.x2, cellule.y2}});
+            découpe = true;
+        }
+        TextesSeulsDansCellule(s, v, c.colonne, c.ligne, i, ligneFenêtre);
+    }
+    if (découpe) {
+        s.DécoupeTextes(std::nullopt);
+    }
 }
 
 void AffichageVertical(Surface& s, VariablesCommunes& v, VueDessin& vue)
@@ -106,6 +138,7 @@ void PeintCurseur(Surface& s, const VariablesCommunes& v, const VueDessin& vue)
     CelluleVideSélection(s, v, v.ColonneCurseur, v.LigneCurseur);
     const CelluleDessin c = vue.CelluleCurseur(v);
     ChercheDessin(s, v, c.colonne, c.ligne, v.ColonneCurseur, v.LigneCurseur);
+    TextesVenusDeGauche(s, v, vue, v.ColonneCurseur, v.LigneCurseur);
 }
 
 bool DéplaceCurseur(Surface& s, VariablesCommunes& v, const VueDessin& vue)
@@ -116,6 +149,7 @@ bool DéplaceCurseur(Surface& s, VariablesCommunes& v, const VueDessin& vue)
         s.Line(r.x1, r.y1, r.x2, r.y2, v.CouleurCurseur, FormeLigne::Boîte);
         const CelluleDessin quittée = vue.CelluleGrille(v.AncienneColonneCurseur, v.AncienneLigneCurseur);
         ChercheDessin(s, v, quittée.colonne, quittée.ligne, v.AncienneColonneCurseur, v.AncienneLigneCurseur);
+        TextesVenusDeGauche(s, v, vue, v.AncienneColonneCurseur, v.AncienneLigneCurseur);
     }
     PeintCurseur(s, v, vue);
     const CelluleDessin c = vue.CelluleCurseur(v);

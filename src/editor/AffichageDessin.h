@@ -19,8 +19,9 @@ struct BordsGrille {
 BordsGrille TraceGrille(Surface& s, const VariablesCommunes& v);
 
 // Repaints every cell of the visible area: its background (the cursor's fill for the cursor cell
-// when `sélection`, else the ordinary cell), its piece, then its texts; the origin piece gets its
-// texts only with `texteOrigine`.
+// when `sélection`, else the ordinary cell) and its piece; then, over them all, the texts of each
+// cell, so that a text wider than its cell shows whole over its neighbours. The origin piece gets
+// its texts only with `texteOrigine`.
 void PeintCellulesVisibles(Surface& s, const VariablesCommunes& v, const VueDessin& vue, bool sélection,
                            bool texteOrigine);
 
@@ -34,13 +35,20 @@ void AffichageVertical(Surface& s, VariablesCommunes& v, VueDessin& vue);
 // DessinModifié is left as it is.
 void AffichageHorizontal(Surface& s, const VariablesCommunes& v, VueDessin& vue);
 
+// After a repaint of one window cell (its background, its piece): draws again, inside that cell
+// only, the texts of the cells on its left in the same row that run into it (a long room name), as
+// the general redraw shows them; the cell's own texts are not drawn.
+void TextesVenusDeGauche(Surface& s, const VariablesCommunes& v, const VueDessin& vue, int colonneFenêtre,
+                         int ligneFenêtre);
+
 // The cursor cell: the cursor's fill, and over it the piece of the grid cell now under the cursor
-// (without its texts).
+// (without its texts) and what the texts of the cells on its left put there.
 void PeintCurseur(Surface& s, const VariablesCommunes& v, const VueDessin& vue);
 
 // Moves the painted cursor to (ColonneCurseur, LigneCurseur): the cell where it was last painted
 // (when it was) gets the window colour, an outline in CouleurCurseur and the piece of the grid
 // cell now shown there, without its texts; the cursor cell gets the cursor's fill and its piece.
+// Both get back what the texts of the cells on their left put there (TextesVenusDeGauche).
 // The painted position then follows the cursor. Returns true when the cursor cell holds the
 // origin piece: the caller then shows that cell's record in the panel.
 bool DéplaceCurseur(Surface& s, VariablesCommunes& v, const VueDessin& vue);

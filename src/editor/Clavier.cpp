@@ -1,5 +1,6 @@
 #include "editor/Clavier.h"
 
+#include "editor/AffichageDessin.h"
 #include "editor/DessinPieces.h"
 #include "shared/EnregistrementCellule.h"
 
@@ -60,7 +61,10 @@ CellulesModifiées Efface(FenêtreÉdition& f)
     if (!DansLaGrille(c.colonne, c.ligne) || v.Dessin(c.colonne, c.ligne) == Pièce::DeuxTubesVerticauxOrigine) {
         return {};
     }
-    f.Peint([&](Surface& s) { CelluleVideSélection(s, v, v.ColonneCurseur, v.LigneCurseur); });
+    f.Peint([&](Surface& s) {
+        CelluleVideSélection(s, v, v.ColonneCurseur, v.LigneCurseur);
+        TextesVenusDeGauche(s, v, f.Vue(), v.ColonneCurseur, v.LigneCurseur);
+    });
     v.Dessin.PoseDessin(c.colonne, c.ligne, Pièce::Aucune);
     v.DonnéesCellule.PoseEnregistrement(c.colonne, c.ligne, EnregistrementCellule{});
     f.VidePanneau();

@@ -35,6 +35,17 @@ void CelluleVideSélection(Surface& s, const VariablesCommunes& v, int colonneFe
 void TexteDansCellule(Surface& s, const VariablesCommunes& v, int colonneGrille, int ligneGrille, int colonneFenêtre,
                       int ligneFenêtre);
 
+// The same texts alone, without leader lines or dots (what a repaint of a neighbouring cell draws
+// again of them, inside that cell).
+void TextesSeulsDansCellule(Surface& s, const VariablesCommunes& v, int colonneGrille, int ligneGrille,
+                            int colonneFenêtre, int ligneFenêtre);
+
+// How far right, in the surface's units, the texts of that cell reach when drawn at the window
+// cell given (their point plus their width in the drawing's font); minus infinity when it shows
+// none. A room name wider than its cell runs into the cells on its right.
+double BordDroitDesTextes(const Surface& s, const VariablesCommunes& v, int colonneGrille, int ligneGrille,
+                          int colonneFenêtre, int ligneFenêtre);
+
 // The sixteen piece drawers, in the order of the piece numbers. Each draws its piece at the window
 // cell given without looking at `Dessin`.
 void DeuxTubesHorizontaux(Surface& s, const VariablesCommunes& v, int colonneFenêtre, int ligneFenêtre);

@@ -6,7 +6,9 @@
 #include "shared/EcritTexte.h"
 #include "socle/Nombres.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,9 @@ struct Cellule : CadreCellule {
     }
 };
 
+// The drawing's one font for its texts.
+Police PoliceDesTextes() { return Police{"Arial", 8, false, false, false}; }
+
 // A text in the drawing's one style: "Arial" 8 points, black, upright, without frame, its
 // top-left corner at the point, which goes through the surface's current position.
 void Texte(Surface& s, const VariablesCommunes& v, const std::string& texte, Point p)
@@ -104,69 +109,63 @@ void Renvoi(Surface& s, const Cellule& c, const Étiquette& e)
 // Nothing left once every blank is removed.
 bool EstVide(const std::string& désignation) { return désignation.find_first_not_of(' ') == std::string::npos; }
 
-// A straight pipe or a tee: a blank designation draws nothing.
-void ÉtiquetteTube(Surface& s, const VariablesCommunes& v, const Cellule& c, const std::string& désignation,
-                const Étiquette& e)
-{
-    if (EstVide(désignation)) {
-        return;
-    }
-    Texte(s, v, désignation, e.texte);
-    Renvoi(s, c, e);
-}
-
-// An elbow: its designation is written whatever it holds; the leader only for a real one.
-void ÉtiquetteCoude(Surface& s, const VariablesCommunes& v, const Cellule& c, const std::string& désignation,
-                    const Étiquette& e)
-{
-    Texte(s, v, désignation, e.texte);
-    if (!EstVide(désignation)) {
-        Renvoi(s, c, e);
-    }
-}
-
 // A value followed by its unit when it reads as a number above 0; else a single blank.
 std::string AvecUnité(const std::string& valeur, const char* unité)
 {
     return LitNombre(valeur) > 0 ? valeur + unité : std::string(" ");
 }
 
-}  // namespace
-
-void TexteDansCellule(Surface& s, const VariablesCommunes& v, int colonneGrille, int ligneGrille, int colonneFenêtre,
-                      int ligneFenêtre)
+// Walks the texts of a cell in the order they are drawn: `texte(text, point)` for each, and
+// `renvoi(label)` after a designation whose leader and dots are drawn. A straight pipe or a tee
+// with a blank designation gives nothing; an elbow gives its designation whatever it holds, and
+// the leader only for a real one.
+template <class FonctionTexte, class FonctionRenvoi>
+void ParcourtTextes(const VariablesCommunes& v, int colonneGrille, int ligneGrille, const Cellule& c,
+                    FonctionTexte&& texte, FonctionRenvoi&& renvoi)
 {
     if (!v.DonnéesCellule.PossèdeEnregistrement(colonneGrille, ligneGrille)) {
         return;
     }
     const Pièce pièce = v.Dessin(colonneGrille, ligneGrille);
-    const Cellule c(v, colonneFenêtre, ligneFenêtre);
     auto champ = [&](int numéro) { return LitChamp(v.DonnéesCellule, colonneGrille, ligneGrille, numéro); };
+    auto tube = [&](const std::string& désignation, const Étiquette& e) {
+        if (EstVide(désignation)) {
+            return;
+        }
+        texte(désignation, e.texte);
+        renvoi(e);
+    };
+    auto coude = [&](const std::string& désignation, const Étiquette& e) {
+        texte(désignation, e.texte);
+        if (!EstVide(désignation)) {
+            renvoi(e);
+        }
+    };
 
     if (EstRadiateur(pièce)) {
         // The radiator texts keep a fixed 0.1 cm from the cell's left edge, whatever the zoom.
-        Texte(s, v, champ(NomLocal), {c.x0 + 0.1, c.y0});
-        Texte(s, v, AvecUnité(champ(TempératureLocal), "°C"), {c.x0 + 0.1, c.y0 + c.L / 2 * 0.25});
-        Texte(s, v, AvecUnité(champ(DéperditionsLocal), " W"), {c.x0 + 0.1, c.y0 + c.L / 2 * 0.52});
+        texte(champ(NomLocal), Point{c.x0 + 0.1, c.y0});
+        texte(AvecUnité(champ(TempératureLocal), "°C"), Point{c.x0 + 0.1, c.y0 + c.L / 2 * 0.25});
+        texte(AvecUnité(champ(DéperditionsLocal), " W"), Point{c.x0 + 0.1, c.y0 + c.L / 2 * 0.52});
         return;
     }
 
     switch (pièce) {
     case Pièce::TubesVerticaux:
-        ÉtiquetteTube(s, v, c, champ(DésignationTube(1)), c.Verticale());
+        tube(champ(DésignationTube(1)), c.Verticale());
         return;
     case Pièce::TubesHorizontaux:
-        ÉtiquetteTube(s, v, c, champ(DésignationTube(1)), c.Horizontale());
+        tube(champ(DésignationTube(1)), c.Horizontale());
         return;
     case Pièce::CoudesVersHautDroit:
     case Pièce::CoudesVersHautGauche:
-        ÉtiquetteCoude(s, v, c, champ(DésignationTube(1)), c.Verticale());
+        coude(champ(DésignationTube(1)), c.Verticale());
         return;
     case Pièce::CoudesVersBasDroit:
-        ÉtiquetteCoude(s, v, c, champ(DésignationTube(1)), c.Horizontale());
+        coude(champ(DésignationTube(1)), c.Horizontale());
         return;
     case Pièce::CoudesVersBasGauche:
-        ÉtiquetteCoude(s, v, c, champ(DésignationTube(1)), c.CoudeBasGauche());
+        coude(champ(DésignationTube(1)), c.CoudeBasGauche());
         return;
     case Pièce::DeuxTubesVerticauxPiquagesDroit:
     case Pièce::DeuxTubesVerticauxPiquagesGauche:
@@ -177,13 +176,47 @@ void TexteDansCellule(Surface& s, const VariablesCommunes& v, int colonneGrille,
         // Each run's label stands on its own: a blank run leaves the others in place.
         const std::array<std::string, 4> désignations = {champ(DésignationTube(1)), champ(DésignationTube(2)),
                                                          champ(DésignationTube(3)), champ(DésignationTube(4))};
-        ÉtiquetteTube(s, v, c, désignations[0], c.Verticale());
-        ÉtiquetteTube(s, v, c, désignations[1], c.Deuxième());
-        ÉtiquetteTube(s, v, c, désignations[2], c.Troisième());
-        ÉtiquetteTube(s, v, c, désignations[3], c.Horizontale());
+        tube(désignations[0], c.Verticale());
+        tube(désignations[1], c.Deuxième());
+        tube(désignations[2], c.Troisième());
+        tube(désignations[3], c.Horizontale());
         return;
     }
     default:
         return;
     }
+}
+
+}  // namespace
+
+void TexteDansCellule(Surface& s, const VariablesCommunes& v, int colonneGrille, int ligneGrille, int colonneFenêtre,
+                      int ligneFenêtre)
+{
+    const Cellule c(v, colonneFenêtre, ligneFenêtre);
+    ParcourtTextes(
+        v, colonneGrille, ligneGrille, c, [&](const std::string& texte, Point p) { Texte(s, v, texte, p); },
+        [&](const Étiquette& e) { Renvoi(s, c, e); });
+}
+
+void TextesSeulsDansCellule(Surface& s, const VariablesCommunes& v, int colonneGrille, int ligneGrille,
+                            int colonneFenêtre, int ligneFenêtre)
+{
+    const Cellule c(v, colonneFenêtre, ligneFenêtre);
+    ParcourtTextes(
+        v, colonneGrille, ligneGrille, c, [&](const std::string& texte, Point p) { Texte(s, v, texte, p); },
+        [](const Étiquette&) {});
+}
+
+double BordDroitDesTextes(const Surface& s, const VariablesCommunes& v, int colonneGrille, int ligneGrille,
+                          int colonneFenêtre, int ligneFenêtre)
+{
+    const Cellule c(v, colonneFenêtre, ligneFenêtre);
+    double bord = -std::numeric_limits<double>::infinity();
+    ParcourtTextes(
+        v, colonneGrille, ligneGrille, c,
+        [&](const std::string& texte, Point p) {
+            bord = std::max(bord, Simple(p.x) + s.TextWidth(texte, PoliceDesTextes()));
+        },
+        [](const Étiquette&) {});
+    return bord;
 }

@@ -35,6 +35,9 @@ inline bool PixelProche(double v, int& pixel)
 
 QPointF PixelEntier(const PointSurface& p) { return {std::floor(p.x + 0.5), std::floor(p.y + 0.5)}; }
 
+// The pixels [gauche, droite) × [haut, bas) as the painter's rectangle.
+QRect RectangleQt(const RectanglePixels& r) { return QRect(r.gauche, r.haut, r.droite - r.gauche, r.bas - r.haut); }
+
 Qt::PenStyle StyleQt(StyleTrait style)
 {
     switch (style) {
@@ -280,6 +283,9 @@ void SurfaceQt::PeintTexte(const Tracé& t, QRgb pixel)
         const QFont f = PoliceQt(t.police, t.taillePolicePixels);
         const QFontMetricsF mesure = appareil ? QFontMetricsF(f, appareil) : QFontMetricsF(f);
         p.save();
+        if (t.découpe) {
+            p.setClipRect(RectangleQt(*t.découpe), Qt::IntersectClip);
+        }
         p.translate(PixelEntier(t.pixels[0]));
         p.rotate(-t.angle);
         p.setFont(f);
@@ -307,7 +313,7 @@ void SurfaceQt::PeintTexte(const Tracé& t, QRgb pixel)
             PrépareGlyphes(mis, p.font(), appareil);
         }
         if (mis.glyphesPossibles) {
-            PeintGlyphes(mis, PixelEntier(t.pixels[0]), pixel);
+            PeintGlyphes(mis, PixelEntier(t.pixels[0]), pixel, t.découpe ? &*t.découpe : nullptr);
             return;
         }
     }
@@ -315,13 +321,16 @@ void SurfaceQt::PeintTexte(const Tracé& t, QRgb pixel)
         p.setRenderHint(QPainter::Antialiasing, lissage_);
     }
     p.save();
+    if (t.découpe) {
+        p.setClipRect(RectangleQt(*t.découpe), Qt::IntersectClip);
+    }
     p.translate(PixelEntier(t.pixels[0]));
     p.rotate(-t.angle);
     p.drawText(QPointF(0, mis.ascendant), mis.texte);
     p.restore();
 }
 
-void SurfaceQt::PeintGlyphes(TexteMisEnPage& mis, QPointF ancre, QRgb pixel)
+void SurfaceQt::PeintGlyphes(TexteMisEnPage& mis, QPointF ancre, QRgb pixel, const RectanglePixels* découpe)
 {
     const int dx = static_cast<int>(ancre.x()), dy = static_cast<int>(ancre.y());
     // In a plain image of 32-bit pixels, the glyphs blended as the painter would, when it would,
@@ -337,6 +346,12 @@ void SurfaceQt::PeintGlyphes(TexteMisEnPage& mis, QPointF ancre, QRgb pixel)
                 Découpe d{std::max(x + glyphe.gauche, 0), std::max(y + glyphe.haut, 0),
                           std::min(x + glyphe.gauche + glyphe.largeur, image_.largeur),
                           std::min(y + glyphe.haut + glyphe.hauteur, image_.hauteur)};
+                if (découpe != nullptr) {
+                    d.gauche = std::max(d.gauche, découpe->gauche);
+                    d.haut = std::max(d.haut, découpe->haut);
+                    d.droite = std::min(d.droite, découpe->droite);
+                    d.bas = std::min(d.bas, découpe->bas);
+                }
                 // A box painted over cuts the glyph where it covers a whole side of it.
                 for (int n = 0; n < NombreRecouvertes() && d.gauche < d.droite; ++n) {
                     const RectanglePixels& r = Recouvertes()[n];
@@ -360,7 +375,9 @@ void SurfaceQt::PeintGlyphes(TexteMisEnPage& mis, QPointF ancre, QRgb pixel)
     for (std::size_t g = 0; g < mis.index.size(); ++g) {
         const QRect& r = mis.encres[g];
         const int x1 = r.left() + dx, x2 = r.right() + dx, y1 = r.top() + dy, y2 = r.bottom() + dy;
-        bool inutile = x2 < 0 || y2 < 0 || x1 >= largeurAppareil_ || y1 >= hauteurAppareil_;
+        bool inutile = x2 < 0 || y2 < 0 || x1 >= largeurAppareil_ || y1 >= hauteurAppareil_ ||
+                       (découpe != nullptr &&
+                        (x2 < découpe->gauche || y2 < découpe->haut || x1 >= découpe->droite || y1 >= découpe->bas));
         for (int n = 0; n < NombreRecouvertes() && !inutile; ++n) {
             inutile = Recouvertes()[n].Contient(x1, y1, x2, y2);
         }
@@ -370,10 +387,22 @@ void SurfaceQt::PeintGlyphes(TexteMisEnPage& mis, QPointF ancre, QRgb pixel)
     if (nombreGardés == 0) {
         return;
     }
+    if (découpe != nullptr) {
+        peintre_->save();
+        peintre_->setClipRect(RectangleQt(*découpe), Qt::IntersectClip);
+    }
     if (nombreGardés == mis.index.size()) {
         peintre_->drawGlyphRun(ancre, mis.glyphes);
-        return;
+    } else {
+        PeintGlyphesGardés(mis, ancre);
     }
+    if (découpe != nullptr) {
+        peintre_->restore();
+    }
+}
+
+void SurfaceQt::PeintGlyphesGardés(TexteMisEnPage& mis, QPointF ancre)
+{
     indexGardés_.clear();
     positionsGardées_.clear();
     for (std::size_t g = 0; g < mis.index.size(); ++g) {

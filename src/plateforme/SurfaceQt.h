@@ -68,7 +68,9 @@ private:
     bool FormeDe(const Tracé& t, QRgb pixel, FormePleine& forme) const;
     void Remplit(const FormePleine& forme);
     void PeintTexte(const Tracé& t, QRgb pixel);
-    void PeintGlyphes(TexteMisEnPage& texte, QPointF ancre, QRgb pixel);
+    // The glyphs of an upright text; only inside `découpe` when one is given.
+    void PeintGlyphes(TexteMisEnPage& texte, QPointF ancre, QRgb pixel, const RectanglePixels* découpe);
+    void PeintGlyphesGardés(TexteMisEnPage& texte, QPointF ancre);
 
     QPainter* peintre_;
     bool lissage_ = false;

@@ -242,6 +242,26 @@ void Surface::Recouvrement(std::initializer_list<std::pair<PointSurface, PointSu
     RecouvrementDéclaré();
 }
 
+void Surface::DécoupeTextes(std::optional<std::pair<PointSurface, PointSurface>> boîte)
+{
+    découpeTextes_.reset();
+    if (!boîte) {
+        return;
+    }
+    // The pixels a filled box covers: from corner to corner, both rounded to the nearest pixel as
+    // every primitive is, both edges included.
+    const auto entier = [](double pixels) { return std::floor(pixels + 0.5); };
+    const double x1 = entier(XVersPixels(boîte->first.x)), x2 = entier(XVersPixels(boîte->second.x));
+    const double y1 = entier(YVersPixels(boîte->first.y)), y2 = entier(YVersPixels(boîte->second.y));
+    if (!(std::isfinite(x1) && std::isfinite(x2) && std::isfinite(y1) && std::isfinite(y2))) {
+        découpeTextes_ = RectanglePixels{};  // nothing may be painted
+        return;
+    }
+    const auto borne = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    découpeTextes_ = RectanglePixels{borne(std::min(x1, x2)), borne(std::min(y1, y2)), borne(std::max(x1, x2)) + 1,
+                                     borne(std::max(y1, y2)) + 1};
+}
+
 // ---- Drawing ----
 
 Tracé& Surface::NouveauTracé(GenreTracé genre)
@@ -264,6 +284,7 @@ Tracé& Surface::NouveauTracé(GenreTracé genre)
     }
     t.taillePolicePixels = 0;
     t.angle = 0;
+    t.découpe.reset();
     return t;
 }
 
@@ -354,6 +375,7 @@ void Surface::DessineTexte(const std::string& texte, double x, double y, double 
     t.taillePolicePixels = TaillePolicePixels(police);
     t.couleur = couleur;
     t.angle = angle;
+    t.découpe = découpeTextes_;
     Dessine(t);
 }
 

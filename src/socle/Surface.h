@@ -73,6 +73,18 @@ struct TexteIncliné {
 
 enum class GenreTracé { Effacement, Trait, Boîte, BoîtePleine, Cercle, Polygone, Texte };
 
+// A box of the device in whole pixels, [gauche, droite) × [haut, bas).
+struct RectanglePixels {
+    int gauche = 0;
+    int haut = 0;
+    int droite = 0;
+    int bas = 0;
+    bool Contient(int x1, int y1, int x2, int y2) const  // the pixels [x1, x2] × [y1, y2]
+    {
+        return x1 >= gauche && x2 < droite && y1 >= haut && y2 < bas;
+    }
+};
+
 // One primitive as the surface hands it to its implementation (and as the recording keeps it).
 struct Tracé {
     GenreTracé genre = GenreTracé::Trait;
@@ -90,19 +102,9 @@ struct Tracé {
     Police police;
     int taillePolicePixels = 0;         // character height of the font in pixels
     double angle = 0;                   // degrees, counter-clockwise on the screen
+    std::optional<RectanglePixels> découpe;  // Texte: the only pixels it may paint, when limited
 };
 
-// A box of the device in whole pixels, [gauche, droite) × [haut, bas).
-struct RectanglePixels {
-    int gauche = 0;
-    int haut = 0;
-    int droite = 0;
-    int bas = 0;
-    bool Contient(int x1, int y1, int x2, int y2) const  // the pixels [x1, x2] × [y1, y2]
-    {
-        return x1 >= gauche && x2 < droite && y1 >= haut && y2 < bas;
-    }
-};
 
 // Size of a text in pixels, as the implementation measures it.
 struct TailleTexte {
@@ -229,6 +231,13 @@ public:
     // without boxes withdraws them. The recording keeps every primitive whatever is declared.
     void Recouvrement(std::initializer_list<std::pair<PointSurface, PointSurface>> boîtes);
 
+    // ---- Texts kept inside a box ----
+    // Texts drawn from now on paint only the pixels that a filled box between these two corners
+    // (scale units, as Line takes them, converted with the scale in force now) covers: a repaint
+    // of one cell draws again the part of a neighbour's text that ran into it, and nothing of that
+    // text outside the cell, which still shows it. Without a box, texts are painted whole.
+    void DécoupeTextes(std::optional<std::pair<PointSurface, PointSurface>> boîte);
+
     // Paints one primitive recorded by another surface of the same device size (a drawing kept
     // as a list by the Qt-free code, painted by the window at each repaint).
     void Rejoue(const Tracé& tracé) { Dessine(tracé); }
@@ -285,6 +294,7 @@ private:
     StyleTrait styleTrait_ = StyleTrait::Plein;
     Police police_;
     Tracé tracé_;
+    std::optional<RectanglePixels> découpeTextes_;
     std::array<RectanglePixels, 2> recouvertes_{};
     int nombreRecouvertes_ = 0;
 };

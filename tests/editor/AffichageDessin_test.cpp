@@ -177,3 +177,76 @@ TEST_F(AffichageDessin, LeCurseurAprèsUnDéfilementMontreLaPièceSansSesTextes)
     EXPECT_EQ(Nombre(GenreTracé::Cercle, CouleurRouge), 1);
     EXPECT_FALSE(Écrit("DN 25"));
 }
+
+// A room name wider than its radiator's cell ("Chambre parents" in window cell (1, 2)) runs on
+// over the pipe on its right: the general redraw writes every text after every background, and a
+// repaint of the neighbour alone (cursor, scroll, Delete) writes the name again inside it only.
+TEST_F(AffichageDessin, UnNomQuiDébordeResteLisibleSurLaCelluleVoisine)
+{
+    v->Dessin.PoseDessin(88, 89, Pièce::RadiateurGauche);
+    EcritChamp(v->DonnéesCellule, 88, 89, NomLocal, "Chambre parents");
+    EcritChamp(v->DonnéesCellule, 88, 89, TempératureLocal, "18");
+    v->Dessin.PoseDessin(88, 88, Pièce::RadiateurGauche);
+    EcritChamp(v->DonnéesCellule, 88, 88, NomLocal, "Bain");
+    const auto indice = [&](auto&& critère) {
+        const auto& t = s.Tracés();
+        return static_cast<long>(std::find_if(t.begin(), t.end(), critère) - t.begin());
+    };
+    const auto dernierFond = [&] {
+        const auto& t = s.Tracés();
+        const auto it = std::find_if(t.rbegin(), t.rend(), [](const Tracé& x) { return x.genre == GenreTracé::BoîtePleine; });
+        return static_cast<long>(t.rend() - it) - 1;
+    };
+    const auto texte = [](const char* quoi) {
+        return [quoi](const Tracé& t) { return t.genre == GenreTracé::Texte && t.texte == quoi; };
+    };
+
+    vue.VScrollAffiché = 88;
+    AffichageVertical(s, *v, vue);
+    EXPECT_GT(indice(texte("Chambre parents")), dernierFond());
+    EXPECT_GT(indice(texte("Bain")), dernierFond());
+    for (const Tracé& t : s.Tracés()) EXPECT_FALSE(t.découpe.has_value()) << t.texte;
+
+    // The pipe cell (2, 2) at 96 pixels an inch covers the pixels 76 to 151 both ways.
+    const RectanglePixels cellule22{76, 76, 152, 152};
+    const auto seulDansLaCellule = [&](const RectanglePixels& attendu) {
+        int noms = 0;
+        for (const Tracé& t : s.Tracés()) {
+            if (t.genre != GenreTracé::Texte) continue;
+            ASSERT_TRUE(t.découpe.has_value()) << t.texte;
+            EXPECT_EQ(t.découpe->gauche, attendu.gauche);
+            EXPECT_EQ(t.découpe->haut, attendu.haut);
+            EXPECT_EQ(t.découpe->droite, attendu.droite);
+            EXPECT_EQ(t.découpe->bas, attendu.bas);
+            noms += t.texte == "Chambre parents" ? 1 : 0;
+            // The short name above and the pipe's own designation are not written again.
+            EXPECT_NE(t.texte, "Bain");
+            EXPECT_NE(t.texte, "20x1");
+        }
+        EXPECT_EQ(noms, 1);
+    };
+    // The cursor painted on the pipe (as after a scroll): the name again, over the fill and the pipe.
+    s.Oublie();
+    PeintCurseur(s, *v, vue);
+    EXPECT_GT(indice(texte("Chambre parents")), dernierFond());
+    seulDansLaCellule(cellule22);
+    // The cursor leaves the pipe for the cell on its right: the pipe's cell gets the name back; the
+    // name does not reach the new cursor cell.
+    s.Oublie();
+    v->AncienneColonneCurseur = 2;
+    v->AncienneLigneCurseur = 2;
+    v->ColonneCurseur = 3;
+    DéplaceCurseur(s, *v, vue);
+    seulDansLaCellule(cellule22);
+    // The texts drawn after it are whole again.
+    s.Oublie();
+    AffichageVertical(s, *v, vue);
+    for (const Tracé& t : s.Tracés()) EXPECT_FALSE(t.découpe.has_value()) << t.texte;
+
+    // A name that fits its cell is never written again by a neighbour's repaint.
+    EcritChamp(v->DonnéesCellule, 88, 89, NomLocal, "Séjour");
+    s.Oublie();
+    v->ColonneCurseur = 2;
+    PeintCurseur(s, *v, vue);
+    EXPECT_EQ(indice(texte("Séjour")), static_cast<long>(s.Tracés().size()));
+}

@@ -1,5 +1,6 @@
 // The Edition menu of the main window: copy and paste of a cell, insertion of a row or a column
 // at the cursor, shift of the whole drawing one column right or one row down.
+#include "editor/AffichageDessin.h"
 #include "editor/Collage.h"
 #include "editor/DessinPieces.h"
 #include "editor/Insertion.h"
@@ -76,10 +77,7 @@ void Form1::CommandeInsertion(const std::function<RésultatInsertion(ÉtatDéfil
     const CelluleDessin curseur = m_vue.CelluleCurseur(v);
     if (insertion) {
         // The cursor stays on the cell it was on, now the new row or column.
-        Picture1->Peint([&](Surface& s) {
-            CelluleVideSélection(s, v, v.ColonneCurseur, v.LigneCurseur);
-            ChercheDessin(s, v, curseur.colonne, curseur.ligne, v.ColonneCurseur, v.LigneCurseur);
-        });
+        Picture1->Peint([&](Surface& s) { PeintCurseur(s, v, m_vue); });
     }
     // The panel shows the record now under the cursor, where its edits go.
     Frame1->EcritCellule(curseur.colonne, curseur.ligne);

@@ -169,3 +169,100 @@ TEST(AffichageDessinQt, PetitRéseauIdentiqueÀLaRéférenceÀChaqueZoom)
         AttendRéférence(image, "reseau-zoom" + std::to_string(zooms));
     }
 }
+
+namespace {
+
+// Paints one step of the window's painting over what the image already shows, with a painter of
+// its own, as each of the window's paints has.
+void PeintSur(QImage& image, const std::function<void(Surface&)>& dessine)
+{
+    QPainter peintre(&image);
+    SurfaceQt s(peintre, image.width(), image.height(), Résolution, Résolution);
+    s.ScaleMode(ModeÉchelle::Centimètres);
+    dessine(s);
+}
+
+// The pixels of a box of `image` that differ from `référence`.
+int Différences(const QImage& image, const QImage& référence, const QRect& boîte)
+{
+    int n = 0;
+    for (int y = boîte.top(); y <= boîte.bottom(); ++y)
+        for (int x = boîte.left(); x <= boîte.right(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFFu) != (référence.pixel(x, y) & 0xFFFFFFu) ? 1 : 0;
+    return n;
+}
+
+}  // namespace
+
+// "Chambre parents" is wider than its radiator's cell: its end shows over the pipe on its right
+// after a full redraw, with the cursor on that pipe, after the cursor left it and after a scroll
+// brought another such radiator beside the cursor; each time as a full redraw shows it.
+TEST(AffichageDessinQt, UnNomPlusLargeQueSaCelluleSeLitJusquauBout)
+{
+    constexpr int largeur = 420, hauteur = 300;
+    VueDessin vue;
+    vue.HScroll1 = {1, 177, 88};
+    vue.VScroll1 = {1, 177, 88};
+    vue.LargeurZone = largeur * 2.54 / Résolution;
+    vue.HauteurZone = hauteur * 2.54 / Résolution;
+    vue.VScrollAffiché = vue.HScrollAffiché = 88;
+    auto v = std::make_unique<VariablesCommunes>();
+    // Window column 2, rows 2 to 4: radiators with the long name; column 3: the pipes beside them.
+    for (int ligne = 89; ligne <= 91; ++ligne) {
+        v->Dessin.PoseDessin(89, ligne, Pièce::RadiateurDroit);
+        EcritChamp(v->DonnéesCellule, 89, ligne, NomLocal, "Chambre parents");
+        EcritChamp(v->DonnéesCellule, 89, ligne, TempératureLocal, "18");
+        EcritChamp(v->DonnéesCellule, 89, ligne, DéperditionsLocal, "950");
+        v->Dessin.PoseDessin(90, ligne, Pièce::TubesHorizontaux);
+        EcritChamp(v->DonnéesCellule, 90, ligne, DésignationTube(1), "16x1");
+    }
+    const auto vide = [&] {
+        QImage image(largeur, hauteur, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(CouleurQt(CouleurSystèmeFenêtre));
+        return image;
+    };
+    // The full redraw with the cursor at window cell (colonne, 2).
+    const auto redessin = [&](int colonne) {
+        QImage image = vide();
+        v->ColonneCurseur = colonne;
+        v->LigneCurseur = 2;
+        PeintSur(image, [&](Surface& s) {
+            TraceGrille(s, *v);
+            AffichageVertical(s, *v, vue);
+        });
+        return image;
+    };
+    const QImage curseurAilleurs = redessin(6);
+    const QImage curseurSurLeTube = redessin(3);
+    // The start of window cell (3, 2), inside its edges, where the name's end falls (the cell goes
+    // from 75.6 to 151.2 pixels both ways at 96 pixels an inch).
+    const QRect finDuNom(153, 78, 20, 12);
+    int encre = 0;
+    for (int y = finDuNom.top(); y <= finDuNom.bottom(); ++y)
+        for (int x = finDuNom.left(); x <= finDuNom.right(); ++x)
+            encre += qGray(curseurAilleurs.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(encre, 5) << "la fin du nom est couverte par la cellule voisine";
+
+    // The window's own sequence: a redraw with the cursor elsewhere, the cursor onto the pipe, then
+    // on to the next cell.
+    QImage image = curseurAilleurs;
+    v->AncienneColonneCurseur = 6;
+    v->AncienneLigneCurseur = 2;
+    v->ColonneCurseur = 3;
+    PeintSur(image, [&](Surface& s) { DéplaceCurseur(s, *v, vue); });
+    EXPECT_EQ(Différences(image, curseurSurLeTube, finDuNom), 0) << "curseur sur le tube";
+    v->ColonneCurseur = 4;
+    PeintSur(image, [&](Surface& s) { DéplaceCurseur(s, *v, vue); });
+    EXPECT_EQ(Différences(image, curseurAilleurs, finDuNom), 0) << "curseur reparti";
+    // Back onto the pipe, then a scroll one row down: the next radiator comes beside the cursor.
+    v->ColonneCurseur = 3;
+    PeintSur(image, [&](Surface& s) { DéplaceCurseur(s, *v, vue); });
+    ++vue.VScroll1.Value;
+    PeintSur(image, [&](Surface& s) {
+        AffichageVertical(s, *v, vue);
+        PeintCurseur(s, *v, vue);
+    });
+    EXPECT_EQ(Différences(image, curseurSurLeTube, finDuNom), 0) << "après un défilement";
+}

@@ -272,3 +272,59 @@ TEST(SurfaceQt, TailleEtRésolutionPriseSurLAppareil)
     peintre.end();
     EXPECT_EQ(PixelsDeCouleur(image, Rouge), 300 * 200);
 }
+
+// A text kept inside a box: inside it, the very pixels of the whole text; outside, nothing drawn.
+// The same through each way the surface paints text: its own blend into a plain image, the
+// painter's glyphs into an image with alpha, the painter's text where the painter clips already,
+// and a text at an angle.
+TEST(SurfaceQt, UnTexteDécoupéPeintDansSaBoîteLesPixelsDuTexteEntierEtRienAilleurs)
+{
+    const struct {
+        const char* cas;
+        QImage::Format format;
+        bool peintreDécoupé;
+        double angle;
+    } cas[] = {
+        {"image simple", QImage::Format_RGB32, false, 0},
+        {"image avec alpha", QImage::Format_ARGB32_Premultiplied, false, 0},
+        {"peintre qui découpe déjà", QImage::Format_RGB32, true, 0},
+        {"texte incliné", QImage::Format_RGB32, false, 20},
+    };
+    // The box: from 1 cm to 2 cm across, the whole height; at 96 pixels an inch, the pixels 38 to 76.
+    const QRect boîte(38, 0, 39, 60);
+    for (const auto& c : cas) {
+        const auto peint = [&](bool découpé) {
+            QImage image(200, 60, c.format);
+            image.fill(Qt::white);
+            QPainter peintre(&image);
+            if (c.peintreDécoupé) peintre.setClipRect(image.rect());
+            SurfaceQt s(peintre, image.width(), image.height(), 96, 96);
+            s.ScaleMode(ModeÉchelle::Centimètres);
+            if (découpé) s.DécoupeTextes(std::pair<PointSurface, PointSurface>{{1, 0}, {2, 60 * 2.54 / 96}});
+            TexteIncliné t;
+            t.texte = "Chambre parents";
+            t.x = 0.1;
+            t.y = 0.3;
+            t.angle = c.angle;
+            s.Écrit(t);
+            peintre.end();
+            return image;
+        };
+        const QImage entier = peint(false);
+        const QImage découpé = peint(true);
+        int dedans = 0, dehors = 0, encre = 0;
+        for (int y = 0; y < entier.height(); ++y) {
+            for (int x = 0; x < entier.width(); ++x) {
+                if (boîte.contains(x, y)) {
+                    dedans += découpé.pixel(x, y) != entier.pixel(x, y) ? 1 : 0;
+                    encre += EstFoncé(entier.pixel(x, y)) ? 1 : 0;
+                } else {
+                    dehors += découpé.pixel(x, y) != QColor(Qt::white).rgba() ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(encre, 10) << c.cas << " : le texte n'atteint pas la boîte";
+        EXPECT_EQ(dedans, 0) << c.cas;
+        EXPECT_EQ(dehors, 0) << c.cas;
+    }
+}
