@@ -5,8 +5,9 @@
 // the plain QPainter calls before the painting learned its caches; the picture must not change.
 //
 // CALORVANE_ECRIT_REFERENCES=1 writes the references again instead of comparing (only for a
-// deliberate change of the picture). On a difference, the image painted is written to the working
-// folder beside the reference's name.
+// deliberate change of the picture), painted off the GUI thread, where the surface keeps no cache
+// and leaves every pixel to the painter's own calls. On a difference, the image painted is written
+// to the working folder beside the reference's name.
 #include "../bench/VueDense.h"
 #include "editor/AffichageDessin.h"
 #include "editor/DessinPieces.h"
@@ -23,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -36,11 +38,18 @@ QImage Peint(int largeur, int hauteur, const std::function<void(Surface&)>& dess
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(CouleurQt(CouleurSystèmeFenêtre));
-    QPainter peintre(&image);
-    SurfaceQt s(peintre, largeur, hauteur, Résolution, Résolution);
-    s.ScaleMode(ModeÉchelle::Centimètres);
-    dessine(s);
-    peintre.end();
+    const auto peint = [&] {
+        QPainter peintre(&image);
+        SurfaceQt s(peintre, largeur, hauteur, Résolution, Résolution);
+        s.ScaleMode(ModeÉchelle::Centimètres);
+        dessine(s);
+        peintre.end();
+    };
+    if (std::getenv("CALORVANE_ECRIT_REFERENCES") != nullptr) {
+        std::thread(peint).join();
+    } else {
+        peint();
+    }
     return image;
 }
 
