@@ -17,10 +17,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 namespace {
+
+// Counts the paints of the grid's cells, to show that each step measured paints once.
+struct CompteurPeintures : QObject {
+    int peintures = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) ++peintures;
+        return false;
+    }
+};
 
 // The main window and the results window over a working suite folder of their own (what the
 // program writes stays there), the sheet of the building in the calculation's state.
@@ -30,6 +41,7 @@ struct FenêtreRésultats {
     PortsFactices faux;
     std::unique_ptr<InstallationPorts> installation;
     Frm_CalculsReseaux* w = nullptr;
+    CompteurPeintures compteur;
 
     explicit FenêtreRésultats(benchmark::State& state)
     {
@@ -57,6 +69,7 @@ struct FenêtreRésultats {
         f.Command1_Click(25);
         w = &Frm_CalculsReseaux::instance();
         QApplication::processEvents();
+        w->FlexGrid1->vue()->viewport()->installEventFilter(&compteur);
     }
     ~FenêtreRésultats()
     {
@@ -70,6 +83,11 @@ struct FenêtreRésultats {
     Grille& Feuille() { return CalculsHydravex::instance().État().FeuilleRésultats; }
     // The pending refreshes done and the grid painted (once: the paint of the update it asked for).
     void Peint() { QApplication::processEvents(); }
+    void Compte(benchmark::State& state, int départ)
+    {
+        state.counters["peintures_par_pas"] =
+            static_cast<double>(compteur.peintures - départ) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    }
 };
 
 // A new sheet (the calculation's changed since the window took it) shown.
@@ -78,6 +96,7 @@ void BM_OuvertureFeuilleMilleRadiateurs(benchmark::State& state)
     FenêtreRésultats f(state);
     if (f.w == nullptr) return;
     Grille& feuille = f.Feuille();
+    const int départ = f.compteur.peintures;
     for (auto _ : state) {
         // The same cells under a new version, as the end of a Calculer leaves them.
         feuille.SetRedraw(false);
@@ -85,6 +104,7 @@ void BM_OuvertureFeuilleMilleRadiateurs(benchmark::State& state)
         f.w->Actualise();
         f.Peint();
     }
+    f.Compte(state, départ);
     state.counters["lignes"] = feuille.Rows();
 }
 BENCHMARK(BM_OuvertureFeuilleMilleRadiateurs)->Unit(benchmark::kMillisecond);
@@ -96,11 +116,13 @@ void BM_DéfilementJusquAuBout(benchmark::State& state)
     if (f.w == nullptr) return;
     QScrollBar& barre = *f.w->FlexGrid1->barreVerticale();
     bool enBas = false;
+    const int départ = f.compteur.peintures;
     for (auto _ : state) {
         enBas = !enBas;
         barre.setValue(enBas ? barre.maximum() : barre.minimum());
         f.Peint();
     }
+    f.Compte(state, départ);
     barre.setValue(barre.maximum());
     f.Peint();
     if (f.w->FlexGrid1->grille().TopRow() < 1000) state.SkipWithError("pas défilé");
@@ -118,12 +140,14 @@ void BM_LargeurDUneColonne(benchmark::State& state)
     f.Peint();
     const int largeur = g.ColWidth(2);
     bool large = false;
+    const int départ = f.compteur.peintures;
     for (auto _ : state) {
         large = !large;
         g.SetColWidth(2, large ? largeur + 600 : largeur);
         f.w->FlexGrid1->Actualiser();
         f.Peint();
     }
+    f.Compte(state, départ);
 }
 BENCHMARK(BM_LargeurDUneColonne)->Unit(benchmark::kMillisecond);
 
