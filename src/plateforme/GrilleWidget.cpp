@@ -922,14 +922,18 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     // read once, row after row; each column keeps the cells of its longest texts, and each
     // distinct text is measured once for each font its cells show it in.
     constexpr std::size_t Marge = 4;
+    // A cell of a long text: its row and its text's length (the text is read again at the end).
     struct Candidat {
-        std::string_view texte;
         int ligne;
+        std::uint32_t longueur;
     };
     struct Colonne {
         bool masquée = false;
         std::size_t longueurMax = 0;
         std::vector<Candidat> candidats;
+        // The cells too short for the longest text are dropped when the list has doubled since it
+        // was last sorted out (each cell is moved a bounded number of times).
+        std::size_t tailleTriée = 4096;
     };
     std::vector<Colonne> colonnes(static_cast<std::size_t>(dernière - première + 1));
     for (int c = première; c <= dernière; ++c) colonnes[static_cast<std::size_t>(c - première)].masquée = g.ColonneMasquée(c);
@@ -952,12 +956,12 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
             const std::string_view t = texte(c);
             if (t.empty() || k.masquée || t.size() + Marge < k.longueurMax) continue;
             if (ligneFusionnée && ((c > 0 && texte(c - 1) == t) || (c + 1 < g.Cols() && texte(c + 1) == t))) continue;
-            if (t.size() > k.longueurMax) {
-                k.longueurMax = t.size();
-                if (k.candidats.size() > 4096)
-                    std::erase_if(k.candidats, [&](const Candidat& x) { return x.texte.size() + Marge < k.longueurMax; });
+            k.longueurMax = std::max(k.longueurMax, t.size());
+            if (k.candidats.size() >= 2 * k.tailleTriée) {
+                std::erase_if(k.candidats, [&](const Candidat& x) { return x.longueur + Marge < k.longueurMax; });
+                k.tailleTriée = std::max<std::size_t>(k.candidats.size(), 4096);
             }
-            k.candidats.push_back({t, r});
+            k.candidats.push_back({r, static_cast<std::uint32_t>(t.size())});
         }
     }
 
@@ -979,7 +983,7 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     for (int c = première; c <= dernière; ++c) {
         Colonne& k = colonnes[static_cast<std::size_t>(c - première)];
         if (k.candidats.empty()) continue;
-        std::erase_if(k.candidats, [&](const Candidat& x) { return x.texte.size() + Marge < k.longueurMax; });
+        std::erase_if(k.candidats, [&](const Candidat& x) { return x.longueur + Marge < k.longueurMax; });
         // The same text with the same font is measured once.
         struct Hachage {
             std::size_t operator()(const std::pair<std::string_view, const QFontMetricsF*>& clé) const
@@ -990,9 +994,10 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         std::unordered_set<std::pair<std::string_view, const QFontMetricsF*>, Hachage> mesurés;
         int besoin = 0;
         for (const Candidat& x : k.candidats) {
+            const std::string_view texte = g.TexteVue(x.ligne, c);
             const QFontMetricsF* fm = &métrique(g.Style(x.ligne, c));
-            if (!mesurés.insert({x.texte, fm}).second) continue;
-            QString t = TexteQt(x.texte);
+            if (!mesurés.insert({texte, fm}).second) continue;
+            QString t = TexteQt(texte);
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             for (const QString& ligne : t.split(QLatin1Char('\n')))
                 besoin = std::max(besoin, static_cast<int>(std::ceil(fm->horizontalAdvance(ligne))));
