@@ -23,7 +23,6 @@
 #include <deque>
 #include <string_view>
 #include <unordered_set>
-#include <tuple>
 #include <vector>
 
 namespace {
