@@ -30,6 +30,37 @@ std::optional<Axes> AxesDe(const ChampsRoue& c)
     }
 }
 
+// std::clamp(EntierPair(x), 0, 255) inline: between 0 and 255, adding and taking off 1.5 × 2^52
+// rounds to the nearest whole number, halves to even, in the processor's default rounding.
+int OctetArrondi(double x)
+{
+    constexpr double Arrondi = 6755399441055744.0;
+    if (!(x >= 0)) return 0;
+    if (x >= 255) return 255;
+    volatile double arrondi = x + Arrondi;  // kept as a double, so the rounding happens here
+    return static_cast<int>(arrondi - Arrondi);
+}
+
+// HSVToRGB(teinte, valeur, saturation), the same operations in the same order, its rounding inline.
+Couleur CouleurHSV(double teinte, double valeur, double saturation)
+{
+    if (saturation <= 0) {
+        const int gris = OctetArrondi(valeur * 255.0 / 100.0);
+        return RGB(gris, gris, gris);
+    }
+    const double h = teinte / 60.0;
+    const double v = valeur / 100.0;
+    const double s = saturation / 100.0;
+    const double i = std::floor(h);
+    const double f = h - i;
+    const double p = (1 - s) * v;
+    const double q = (1 - s * f) * v;
+    const double t = (1 - (1 - f) * s) * v;
+    if (!(i >= 0.0 && i <= 5.0)) return CouleurNoire;
+    const RougeVertBleu c = CouleurDuSecteur(static_cast<int>(i), v, p, q, t);
+    return RGB(OctetArrondi(c.rouge * 255.0), OctetArrondi(c.vert * 255.0), OctetArrondi(c.bleu * 255.0));
+}
+
 }  // namespace
 
 // The colour of a disc pixel: the fixed value in the selection parameter's place, the axial and
@@ -76,9 +107,25 @@ void RoueCalculee::ComputeWheel()
     }
     const int w = largeur_;
     const int h = hauteur_;
+    // The angle's arc tangent and the distance depend on the pixel's offsets from the centre only
+    // by their sizes: atan(−x) is −atan(x) and the squares lose the signs, so each pair of sizes is
+    // worked out once for the four quarters (the disc's pixels cost a look-up and a sign). The
+    // table lives for this call only: a new size or centre starts afresh.
+    const int demiLargeur = std::max(c.WheelCenterX, w - 1 - c.WheelCenterX) + 1;
+    const int demiHauteur = std::max(c.WheelCenterY, h - 1 - c.WheelCenterY) + 1;
+    struct Polaire {
+        float tangente;        // atan(|dy| / |dx|) in degrees, as a float
+        std::int32_t radiale;  // the radial value of the distance (whole, 1 or more); 0: not worked out yet
+    };
+    std::vector<Polaire> polaires;
+    if (axes && demiLargeur > 0 && demiHauteur > 0)
+        polaires.assign(static_cast<std::size_t>(demiLargeur) * static_cast<std::size_t>(demiHauteur), Polaire{0, 0});
+    const float axialeMax = axes ? static_cast<float>(axes->maxAxial) : 0.0f;
+    const bool hsvValeur = c.SelectionParameter == 1 && c.ColorSystem == 0;
     for (int b = 0; b < h; ++b) {
         const int y = h - 1 - b;
         const float dy = static_cast<float>(c.WheelCenterY - y);
+        const int ady = std::abs(c.WheelCenterY - y);
         for (int col = 0; col < w; ++col) {
             const std::size_t p = static_cast<std::size_t>(b) * static_cast<std::size_t>(w) + static_cast<std::size_t>(col);
             std::uint8_t* o = &base_[p * 4];
@@ -88,21 +135,35 @@ void RoueCalculee::ComputeWheel()
             }
             Couleur couleur = CouleurNoire;
             if (axes) {
-                const float dx = static_cast<float>(col - c.WheelCenterX);
+                const int adx = std::abs(col - c.WheelCenterX);
+                Polaire& polaire = polaires[static_cast<std::size_t>(ady) * static_cast<std::size_t>(demiLargeur) +
+                                            static_cast<std::size_t>(adx)];
+                if (polaire.radiale == 0) {
+                    const float fx = static_cast<float>(adx);
+                    const float fy = static_cast<float>(ady);
+                    if (adx != 0)
+                        polaire.tangente = static_cast<float>(std::atan(static_cast<double>(fy) / fx) * (180.0 / Pi));
+                    const float d = std::sqrt(fx * fx + fy * fy);
+                    const double radiale =
+                        c.WheelDiameter > 0 ? std::trunc(2.0 * d / c.WheelDiameter * axes->maxRadial) : 1;
+                    polaire.radiale = static_cast<std::int32_t>(std::max(1.0, std::min(radiale, axes->maxRadial)));
+                }
+                const int dx = col - c.WheelCenterX;
                 float angle;
                 if (dx == 0) {
                     angle = dy >= 0 ? 90.0f : 270.0f;
                 } else {
-                    const float t = static_cast<float>(std::atan(static_cast<double>(dy) / dx) * (180.0 / Pi));
+                    // The signed quotient's arc tangent: the size's, with the quotient's sign (a
+                    // zero keeps its sign, which adding 180 or 360 does not show).
+                    const float t = (dx < 0) != (dy < 0) ? -polaire.tangente : polaire.tangente;
                     angle = dx > 0 ? (dy >= 0 ? t : t + 360.0f) : t + 180.0f;
                 }
-                const float d = std::sqrt(dx * dx + dy * dy);
-                const double axiale = static_cast<float>(angle / 360.0f * static_cast<float>(axes->maxAxial));
-                double radiale = c.WheelDiameter > 0 ? std::trunc(2.0 * d / c.WheelDiameter * axes->maxRadial) : 1;
-                radiale = std::max(1.0, std::min(radiale, axes->maxRadial));
+                const double axiale = static_cast<float>(angle / 360.0f * axialeMax);
+                const double radiale = polaire.radiale;
                 axiales_[p] = axiale;
                 radiales_[p] = radiale;
-                couleur = CouleurBaseOuAffichage(c.SelectionParameter, fixe, axiale, radiale, false);
+                couleur = hsvValeur ? CouleurHSV(axiale, fixe, radiale)
+                                    : CouleurBaseOuAffichage(c.SelectionParameter, fixe, axiale, radiale, false);
             }
             o[2] = static_cast<std::uint8_t>(RougeDe(couleur));
             o[1] = static_cast<std::uint8_t>(VertDe(couleur));
@@ -180,17 +241,8 @@ void RoueCalculee::DessineTeintesSaturations(double valeur)
             f.secteur = i >= 0.0 && i <= 5.0 ? static_cast<std::int8_t>(i) : std::int8_t{-1};
         }
     }
-    // std::clamp(EntierPair(x), 0, 255) inline: between 0 and 255, adding and taking off 1.5 × 2^52
-    // rounds to the nearest whole number, halves to even, in the processor's default rounding.
-    const auto octet = [](double x) {
-        constexpr double Arrondi = 6755399441055744.0;
-        if (!(x >= 0)) return 0;
-        if (x >= 255) return 255;
-        volatile double arrondi = x + Arrondi;  // kept as a double, so the rounding happens here
-        return static_cast<int>(arrondi - Arrondi);
-    };
     const double v = valeur / 100.0;
-    const int gris = octet(valeur * 255.0 / 100.0);
+    const int gris = OctetArrondi(valeur * 255.0 / 100.0);
     for (std::size_t p = 0; p < pixels; ++p) {
         if (!masque_[p]) continue;
         const FacteursTeinte& f = facteursTeinte_[p];
@@ -200,9 +252,9 @@ void RoueCalculee::DessineTeintesSaturations(double valeur)
         } else if (f.secteur >= 0) {
             const RougeVertBleu c =
                 CouleurDuSecteur(f.secteur, v, f.unMoinsS * v, f.unMoinsSF * v, f.unMoinsUnMoinsFS * v);
-            rouge = octet(c.rouge * 255.0);
-            vert = octet(c.vert * 255.0);
-            bleu = octet(c.bleu * 255.0);
+            rouge = OctetArrondi(c.rouge * 255.0);
+            vert = OctetArrondi(c.vert * 255.0);
+            bleu = OctetArrondi(c.bleu * 255.0);
         }
         std::uint8_t* o = &affichage_[p * 4];
         o[2] = static_cast<std::uint8_t>(rouge);

@@ -20,8 +20,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <string_view>
-#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -532,10 +533,14 @@ void GrilleWidget::Impl::AppliquerBarres()
     // room that keeps the other one shown, and both would stay.
     const int libreL = q.width() - 2 * vue->frameWidth();
     const int libreH = q.height() - 2 * vue->frameWidth();
+    // The cells' extent matters only up to the room with a bar's width taken off: the sum stops
+    // past it, so a sheet of half a million rows is not walked at every scroll.
+    const int auDelàL = libreL + 1;
+    const int auDelàH = libreH + 1;
     int largeurCellules = 0;
-    for (int c = 0; c < grille.Cols(); ++c) largeurCellules += PxColonne(c);
+    for (int c = 0; c < grille.Cols() && largeurCellules <= auDelàL; ++c) largeurCellules += PxColonne(c);
     int hauteurCellules = 0;
-    for (int r = 0; r < grille.Rows(); ++r) hauteurCellules += PxLigne(r);
+    for (int r = 0; r < grille.Rows() && hauteurCellules <= auDelàH; ++r) hauteurCellules += PxLigne(r);
     bool besoinV = hauteurCellules > libreH;
     bool besoinH = largeurCellules > libreL;
     if (besoinV && !besoinH) besoinH = largeurCellules > libreL - barreV->sizeHint().width();
@@ -905,54 +910,96 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     Grille& g = d->grille;
     première = std::max(première, 0);
     dernière = std::min(dernière, g.Cols() - 1);
+    if (première > dernière) return;
     const QFont police = PoliceDesCellules(font(), g);
     const QStyle* style = d->vue->style();
     const int marges = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->vue) + 1);
     const int trait = d->vue->showGrid() ? 1 : 0;
     const bool fusion = g.MergeCells() != FusionJamais;
-    for (int c = première; c <= dernière; ++c) {
-        if (g.ColonneMasquée(c)) continue;
-        // The cells worth measuring: by text length first (a byte count), then the distinct
-        // texts of the longest lengths, each with its own font.
-        struct Candidat {
-            std::string_view texte;
-            StyleCellule style;
-        };
-        std::vector<Candidat> candidats;
+    // Only the longest texts of a column can need the most room: a byte count first, with a few
+    // bytes of slack (an accent takes two, a wide letter may be in a shorter text). The sheet is
+    // read once, row after row; each column keeps the cells of its longest texts, and each
+    // distinct text is measured once for each font its cells show it in.
+    constexpr std::size_t Marge = 4;
+    // A cell of a long text: its row and its text's length (the text is read again at the end).
+    struct Candidat {
+        int ligne;
+        std::uint32_t longueur;
+    };
+    struct Colonne {
+        bool masquée = false;
         std::size_t longueurMax = 0;
-        for (int r = 0; r < g.Rows(); ++r) {
-            const std::string_view t = g.TexteVue(r, c);
-            if (t.empty()) continue;
-            if (fusion && g.MergeRow(r) &&
-                ((c > 0 && g.TexteVue(r, c - 1) == t) || (c + 1 < g.Cols() && g.TexteVue(r, c + 1) == t)))
-                continue;
-            // A few bytes of slack: an accent takes two, a wide letter may be in a shorter text.
-            constexpr std::size_t Marge = 4;
-            if (t.size() + Marge < longueurMax) continue;
-            longueurMax = std::max(longueurMax, t.size());
-            candidats.push_back({t, g.Style(r, c)});
-            if (candidats.size() > 256) {
-                std::erase_if(candidats, [&](const Candidat& k) { return k.texte.size() + Marge < longueurMax; });
-                std::sort(candidats.begin(), candidats.end(), [](const Candidat& a, const Candidat& b) {
-                    return std::tie(a.texte, a.style.taille, a.style.gras, a.style.italique) <
-                           std::tie(b.texte, b.style.taille, b.style.gras, b.style.italique);
-                });
-                candidats.erase(std::unique(candidats.begin(), candidats.end(),
-                                            [](const Candidat& a, const Candidat& b) {
-                                                return a.texte == b.texte && a.style.taille == b.style.taille &&
-                                                       a.style.gras == b.style.gras && a.style.italique == b.style.italique;
-                                            }),
-                                candidats.end());
-            }
+        std::vector<Candidat> candidats;
+        // The cells too short for the longest text are dropped when the list has doubled since it
+        // was last sorted out (each cell is moved a bounded number of times).
+        std::size_t tailleTriée = 4096;
+    };
+    std::vector<Colonne> colonnes(static_cast<std::size_t>(dernière - première + 1));
+    for (int c = première; c <= dernière; ++c) colonnes[static_cast<std::size_t>(c - première)].masquée = g.ColonneMasquée(c);
+    // The texts of a row from the column before the first to the one after the last (a merge is
+    // judged against both neighbours).
+    const int gauche = std::max(première - 1, 0);
+    const int droite = std::min(dernière + 1, g.Cols() - 1);
+    std::vector<std::string_view> textes(static_cast<std::size_t>(droite - gauche + 1));
+    const auto texte = [&](int c) { return textes[static_cast<std::size_t>(c - gauche)]; };
+    for (int r = 0; r < g.Rows(); ++r) {
+        bool vide = true;
+        for (int c = gauche; c <= droite; ++c) {
+            textes[static_cast<std::size_t>(c - gauche)] = g.TexteVue(r, c);
+            vide = vide && textes[static_cast<std::size_t>(c - gauche)].empty();
         }
+        if (vide) continue;
+        const bool ligneFusionnée = fusion && g.MergeRow(r);
+        for (int c = première; c <= dernière; ++c) {
+            Colonne& k = colonnes[static_cast<std::size_t>(c - première)];
+            const std::string_view t = texte(c);
+            if (t.empty() || k.masquée || t.size() + Marge < k.longueurMax) continue;
+            if (ligneFusionnée && ((c > 0 && texte(c - 1) == t) || (c + 1 < g.Cols() && texte(c + 1) == t))) continue;
+            k.longueurMax = std::max(k.longueurMax, t.size());
+            if (k.candidats.size() >= 2 * k.tailleTriée) {
+                std::erase_if(k.candidats, [&](const Candidat& x) { return x.longueur + Marge < k.longueurMax; });
+                k.tailleTriée = std::max<std::size_t>(k.candidats.size(), 4096);
+            }
+            k.candidats.push_back({r, static_cast<std::uint32_t>(t.size())});
+        }
+    }
+
+    // The fonts met, each with its metrics, and each text measured once in each.
+    struct Police {
+        double taille;
+        bool gras;
+        bool italique;
+        bool operator==(const Police&) const = default;
+    };
+    std::deque<std::pair<Police, QFontMetricsF>> métriques;  // stays in place as it grows
+    const auto métrique = [&](const StyleCellule& st) -> const QFontMetricsF& {
+        const Police clé{st.taille, st.gras, st.italique};
+        for (const auto& [p, fm] : métriques)
+            if (p == clé) return fm;
+        métriques.emplace_back(clé, QFontMetricsF(PoliceDeLaCellule(police, st), d->vue));
+        return métriques.back().second;
+    };
+    for (int c = première; c <= dernière; ++c) {
+        Colonne& k = colonnes[static_cast<std::size_t>(c - première)];
+        if (k.candidats.empty()) continue;
+        std::erase_if(k.candidats, [&](const Candidat& x) { return x.longueur + Marge < k.longueurMax; });
+        // The same text with the same font is measured once.
+        struct Hachage {
+            std::size_t operator()(const std::pair<std::string_view, const QFontMetricsF*>& clé) const
+            {
+                return std::hash<std::string_view>()(clé.first) ^ std::hash<const void*>()(clé.second);
+            }
+        };
+        std::unordered_set<std::pair<std::string_view, const QFontMetricsF*>, Hachage> mesurés;
         int besoin = 0;
-        for (const Candidat& k : candidats) {
-            if (k.texte.size() + 4 < longueurMax) continue;
-            const QFontMetricsF fm(PoliceDeLaCellule(police, k.style), d->vue);
-            QString t = TexteQt(k.texte);
+        for (const Candidat& x : k.candidats) {
+            const std::string_view texte = g.TexteVue(x.ligne, c);
+            const QFontMetricsF* fm = &métrique(g.Style(x.ligne, c));
+            if (!mesurés.insert({texte, fm}).second) continue;
+            QString t = TexteQt(texte);
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             for (const QString& ligne : t.split(QLatin1Char('\n')))
-                besoin = std::max(besoin, static_cast<int>(std::ceil(fm.horizontalAdvance(ligne))));
+                besoin = std::max(besoin, static_cast<int>(std::ceil(fm->horizontalAdvance(ligne))));
         }
         if (besoin == 0) continue;
         // One pixel more than the text for the rounding of the view's layout.

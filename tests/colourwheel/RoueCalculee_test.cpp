@@ -358,3 +358,65 @@ TEST(RoueCalculee, TeintesEtSaturationsÀChaqueValeur)
         }
     }
 }
+
+// The wheel's values and base picture for every selection parameter and both colour systems, at
+// the dialog's size, an odd one and a large one: each disc pixel as its angle and distance from the
+// centre give it, worked out pixel by pixel from the formulas (arc tangent of the offsets in
+// degrees, as a float; distance as a float; the colour of the model, rounded halves to even).
+TEST(RoueCalculee, ValeursEtImageDeBasePixelParPixel)
+{
+    RoueComplete t;
+    for (const int largeur : {312, 247, 1000}) {
+        PrépareÀLaLargeur(t, largeur);
+        for (const int système : {0, 1}) {
+            ASSERT_TRUE(t.roue.SetColorSystem(système));
+            for (int paramètre = 0; paramètre <= 5; ++paramètre) {
+                t.roue.SetSelectionParameter(paramètre);
+                t.roue.SetColor(RGB(200, 120, 40));
+                t.dessin.ComputeWheel();
+                const ChampsRoue& c = t.roue.Champs();
+                ASSERT_GT(c.WheelDiameter, 0);
+                const double axialeMax = paramètre == 0 ? c.LMax : paramètre <= 2 ? c.HMax : 255;
+                const double radialeMax = paramètre <= 1 ? c.SMax : paramètre == 2 ? c.LMax : 255;
+                const double fixe = paramètre == 0 ? c.HRef : paramètre == 1 ? c.LRef : paramètre == 2 ? c.SRef : 0;
+                const int w = t.dessin.WheelBitmapWidth();
+                const int h = t.dessin.WheelBitmapHeight();
+                int vérifiés = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const std::size_t p = t.Index(x, y);
+                        if (!t.dessin.WheelMask()[p]) continue;
+                        const float dx = static_cast<float>(x - c.WheelCenterX);
+                        const float dy = static_cast<float>(c.WheelCenterY - y);
+                        float angle = dy >= 0 ? 90.0f : 270.0f;
+                        if (dx != 0) {
+                            const float a = static_cast<float>(std::atan(static_cast<double>(dy) / dx) * (180.0 / 3.14159265358979));
+                            angle = dx > 0 ? (dy >= 0 ? a : a + 360.0f) : a + 180.0f;
+                        }
+                        const double axiale = static_cast<float>(angle / 360.0f * static_cast<float>(axialeMax));
+                        const float d = std::sqrt(dx * dx + dy * dy);
+                        const double radiale =
+                            std::max(1.0, std::min(std::trunc(2.0 * d / c.WheelDiameter * radialeMax), radialeMax));
+                        ASSERT_EQ(t.dessin.PixelAxialValues()[p], axiale) << largeur << " " << paramètre << " " << x << "," << y;
+                        ASSERT_EQ(t.dessin.PixelRadialValues()[p], radiale) << largeur << " " << paramètre << " " << x << "," << y;
+                        Couleur attendue;
+                        if (paramètre <= 2) {
+                            const double tls[3][3] = {{fixe, axiale, radiale}, {axiale, fixe, radiale}, {axiale, radiale, fixe}};
+                            const double* v = tls[paramètre];
+                            attendue = système == 0 ? HSVToRGB(v[0], v[1], v[2])
+                                                    : ColorHLSToRGB(EntierPair16(v[0]), EntierPair16(v[1]), EntierPair16(v[2]));
+                        } else {
+                            const int a = std::min(EntierPair(axiale), 255);
+                            const int r = std::min(EntierPair(radiale), 255);
+                            attendue = paramètre == 3 ? RGB(0, a, r) : paramètre == 4 ? RGB(a, 0, r) : RGB(a, r, 0);
+                        }
+                        const auto& base = t.dessin.WheelBaseImage();
+                        ASSERT_EQ(RGB(base[p * 4 + 2], base[p * 4 + 1], base[p * 4]), attendue)
+                            << largeur << " " << système << " " << paramètre << " " << x << "," << y;
+                        ++vérifiés;
+                    }
+                EXPECT_GT(vérifiés, largeur * largeur / 2);
+            }
+        }
+    }
+}

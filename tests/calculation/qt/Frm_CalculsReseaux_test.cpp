@@ -6,8 +6,11 @@
 #include "calculation/qt/Frm_Calculs.h"
 #include "calculation/qt/Frm_CalculsReseaux.h"
 #include "plateforme/GrilleWidget.h"
+#include "plateforme/SurfaceQt.h"
 
 #include <QDir>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
@@ -18,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -51,6 +56,115 @@ void FeuilleUneSection(Grille& f)
                                                    {12, "50"},    {13, "50"}, {14, "100"}, {15, "60"}};
     for (const auto& [c, t] : valeurs) f.SetTextMatrix(3, c, t);
     f.SetRedraw(true);
+}
+
+// The widening of a grid's columns to their texts as it was first written: every cell of every
+// column read, the longest texts kept and sorted, each measured with its cell's font. The window's
+// own widening must give the same widths.
+void ÉlargitCommeÀLOrigine(GrilleWidget& w, int première, int dernière)
+{
+    Grille& g = w.grille();
+    QTableView& vue = *w.vue();
+    QFont police = w.font();
+    if (!g.FontName().empty()) police.setFamily(SurfaceQt::FamilleInstallée(g.FontName()));
+    police.setPointSizeF(g.FontSize());
+    const int marges = 2 * (vue.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &vue) + 1);
+    const int trait = vue.showGrid() ? 1 : 0;
+    const auto pxX = [&](int twips) { return qRound(twips * vue.logicalDpiX() / 1440.0); };
+    const bool fusion = g.MergeCells() != FusionJamais;
+    for (int c = std::max(première, 0); c <= std::min(dernière, g.Cols() - 1); ++c) {
+        if (g.ColonneMasquée(c)) continue;
+        struct Candidat {
+            std::string_view texte;
+            StyleCellule style;
+        };
+        std::vector<Candidat> candidats;
+        std::size_t longueurMax = 0;
+        for (int r = 0; r < g.Rows(); ++r) {
+            const std::string_view t = g.TexteVue(r, c);
+            if (t.empty()) continue;
+            if (fusion && g.MergeRow(r) &&
+                ((c > 0 && g.TexteVue(r, c - 1) == t) || (c + 1 < g.Cols() && g.TexteVue(r, c + 1) == t)))
+                continue;
+            if (t.size() + 4 < longueurMax) continue;
+            longueurMax = std::max(longueurMax, t.size());
+            candidats.push_back({t, g.Style(r, c)});
+        }
+        int besoin = 0;
+        for (const Candidat& k : candidats) {
+            if (k.texte.size() + 4 < longueurMax) continue;
+            QFont p = police;
+            if (k.style.taille > 0) p.setPointSizeF(k.style.taille);
+            p.setBold(k.style.gras);
+            p.setItalic(k.style.italique);
+            const QFontMetricsF fm(p, &vue);
+            QString t = QString::fromUtf8(k.texte.data(), static_cast<qsizetype>(k.texte.size()));
+            t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            for (const QString& ligne : t.split(QLatin1Char('\n')))
+                besoin = std::max(besoin, static_cast<int>(std::ceil(fm.horizontalAdvance(ligne))));
+        }
+        if (besoin == 0) continue;
+        const int pixels = besoin + marges + trait + 1;
+        if (pxX(g.ColWidth(c)) >= pixels) continue;
+        int twips = static_cast<int>(std::ceil(pixels * 1440.0 / vue.logicalDpiX()));
+        while (pxX(twips) < pixels) ++twips;
+        g.SetColWidth(c, twips);
+    }
+}
+
+// The window's grid against the calculation's sheet shown the first way: a grid widget given a
+// copy of the sheet, its columns widened as they first were. Same texts, looks, merges and sizes,
+// and the same cells drawn with the same data where the view is.
+void MêmeAffichageQuÀLOrigine(Frm_CalculsReseaux& w, const Grille& feuille)
+{
+    GrilleWidget témoin;
+    témoin.resize(w.FlexGrid1->size());
+    témoin.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&témoin));
+    témoin.RemplaceGrille(feuille);
+    ÉlargitCommeÀLOrigine(témoin, 0, ColonnesFeuilleRésultats - 1);
+    témoin.AgranditLignesÀLeursTextes(0, LignesTitresFeuilleRésultats - 1);
+    témoin.grille().SetRedraw(true);
+    témoin.Actualiser();
+    const Grille& a = w.FlexGrid1->grille();
+    const Grille& b = témoin.grille();
+    ASSERT_EQ(a.Rows(), b.Rows());
+    ASSERT_EQ(a.Cols(), b.Cols());
+    for (int c = 0; c < a.Cols(); ++c) EXPECT_EQ(a.ColWidth(c), b.ColWidth(c)) << "colonne " << c;
+    for (int r = 0; r < a.Rows(); ++r) {
+        ASSERT_EQ(a.RowHeight(r), b.RowHeight(r)) << "ligne " << r;
+        for (int c = 0; c < a.Cols(); ++c) {
+            ASSERT_EQ(a.TexteVue(r, c), b.TexteVue(r, c)) << r << "," << c;
+            const StyleCellule sa = a.Style(r, c);
+            const StyleCellule sb = b.Style(r, c);
+            ASSERT_EQ(std::tie(sa.fond, sa.texte, sa.gras, sa.italique, sa.taille, sa.alignement),
+                      std::tie(sb.fond, sb.texte, sb.gras, sb.italique, sb.taille, sb.alignement))
+                << r << "," << c;
+        }
+    }
+    const PlageCellules tout{0, 0, a.Rows() - 1, a.Cols() - 1};
+    EXPECT_EQ(a.PlagesFusionnées(tout), b.PlagesFusionnées(tout));
+    // The view's cells, their spans and every role the delegate paints from.
+    for (const int haut : {a.FixedRows(), a.Rows() / 2, a.Rows() - 1}) {
+        w.FlexGrid1->grille().SetTopRow(haut);
+        w.FlexGrid1->Actualiser();
+        témoin.grille().SetTopRow(haut);
+        témoin.Actualiser();
+        const QAbstractItemModel& ma = *w.FlexGrid1->vue()->model();
+        const QAbstractItemModel& mb = *témoin.vue()->model();
+        ASSERT_EQ(ma.rowCount(), mb.rowCount());
+        ASSERT_EQ(ma.columnCount(), mb.columnCount());
+        for (int i = 0; i < ma.rowCount(); ++i)
+            for (int j = 0; j < ma.columnCount(); ++j) {
+                EXPECT_EQ(w.FlexGrid1->vue()->rowSpan(i, j), témoin.vue()->rowSpan(i, j));
+                EXPECT_EQ(w.FlexGrid1->vue()->columnSpan(i, j), témoin.vue()->columnSpan(i, j));
+                for (const int rôle : {int(Qt::DisplayRole), int(Qt::BackgroundRole), int(Qt::ForegroundRole),
+                                       int(Qt::FontRole), int(Qt::TextAlignmentRole)})
+                    ASSERT_EQ(ma.index(i, j).data(rôle), mb.index(i, j).data(rôle)) << haut << " " << i << "," << j << " " << rôle;
+            }
+    }
+    w.FlexGrid1->grille().SetTopRow(a.FixedRows());
+    w.FlexGrid1->Actualiser();
 }
 
 }  // namespace
@@ -225,4 +339,31 @@ TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
     const int milieu = w.FlexGrid1->RowPos(dernière) + g.RowHeight(dernière) / 2;
     w.FlexGrid1_MouseMove(6000, milieu);
     EXPECT_EQ(T(w.FlexGrid1->toolTip()), InfoBulleIsolation(g, dernière));
+}
+
+// The window shows the example's sheet, then a generated building's, as the sheet first showed:
+// the same texts, looks, merges, widths and heights.
+TEST(Frm_CalculsReseaux, LaFeuilleSAfficheCommeÀLOrigine)
+{
+    {
+        BancHydravex b;
+        Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
+        MêmeAffichageQuÀLOrigine(w, CalculsHydravex::instance().État().FeuilleRésultats);
+    }
+    BancCalcul calcul;
+    RéseauGénéré r;
+    const Résultat généré = calcul.Génère({200, 1}, r);
+    ASSERT_TRUE(généré) << généré.message;
+    // Its supply sections only, as for the building of a thousand radiators below.
+    calcul.fenêtres.construitFeuille = [&calcul] { calcul.v().ErreurFeuilleRadiateurs = true; };
+    Calculer(calcul.contexte, PasseCalculComplète());
+    ASSERT_TRUE(calcul.Messages().empty()) << calcul.Messages()[0].texte;
+    BancHydravex b;
+    b.Fenêtre();
+    CalculsHydravex::instance().État().FeuilleRésultats = calcul.état->FeuilleRésultats;
+    b.Fenêtre().Command1_Click(25);
+    Frm_CalculsReseaux& w = Frm_CalculsReseaux::instance();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_GT(w.FlexGrid1->grille().Rows(), 200);
+    MêmeAffichageQuÀLOrigine(w, calcul.état->FeuilleRésultats);
 }
