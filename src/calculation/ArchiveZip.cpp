@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <system_error>
 #include <limits>
 
 namespace {
@@ -48,9 +49,60 @@ ArchiveZip::ArchiveZip(int niveau) : flux_(std::make_unique<z_stream_s>())
     *flux_ = {};
     // Raw deflate (no zlib header): what a zip member holds.
     if (deflateInit2(flux_.get(), niveau, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) échec_ = true;
+    try {
+        travailleur_ = std::thread([this] { Travaille(); });
+    } catch (const std::system_error&) {
+        // No second thread: the caller deflates each piece itself.
+    }
 }
 
-ArchiveZip::~ArchiveZip() { deflateEnd(flux_.get()); }
+ArchiveZip::~ArchiveZip()
+{
+    if (travailleur_.joinable()) {
+        {
+            const std::lock_guard<std::mutex> l(verrou_);
+            arrêt_ = true;
+        }
+        signal_.notify_all();
+        travailleur_.join();
+    }
+    deflateEnd(flux_.get());
+}
+
+void ArchiveZip::Travaille()
+{
+    std::unique_lock<std::mutex> l(verrou_);
+    for (;;) {
+        signal_.wait(l, [this] { return arrêt_ || !file_.empty(); });
+        if (file_.empty()) return;
+        std::string morceau = std::move(file_.front());
+        file_.pop_front();
+        occupé_ = true;
+        l.unlock();
+        Compresse(morceau);
+        morceau.clear();
+        l.lock();
+        occupé_ = false;
+        if (libres_.size() < 4) libres_.push_back(std::move(morceau));
+        signal_.notify_all();
+    }
+}
+
+void ArchiveZip::Attend()
+{
+    if (!travailleur_.joinable()) return;
+    std::unique_lock<std::mutex> l(verrou_);
+    signal_.wait(l, [this] { return file_.empty() && !occupé_; });
+}
+
+std::string ArchiveZip::TamponLibre()
+{
+    const std::lock_guard<std::mutex> l(verrou_);
+    if (libres_.empty()) return {};
+    std::string t = std::move(libres_.front());
+    libres_.pop_front();
+    return t;
+}
 
 void ArchiveZip::EnTêteLocal(const Membre& m, std::size_t position)
 {
@@ -71,6 +123,7 @@ void ArchiveZip::EnTêteLocal(const Membre& m, std::size_t position)
 
 void ArchiveZip::Commence(std::string_view nom)
 {
+    Attend();
     if (échec_) return;
     Membre m;
     m.nom = std::string(nom);
@@ -114,6 +167,26 @@ void ArchiveZip::Déflate(const char* données, std::size_t taille, int vidage)
 void ArchiveZip::Écrit(std::string_view morceau)
 {
     if (échec_ || !enCours_ || morceau.empty()) return;
+    Confie(std::string(morceau));
+}
+
+void ArchiveZip::Confie(std::string&& morceau)
+{
+    if (échec_ || !enCours_ || morceau.empty()) return;
+    if (!travailleur_.joinable()) {
+        Compresse(morceau);
+        return;
+    }
+    std::unique_lock<std::mutex> l(verrou_);
+    // Two pieces waiting at most: memory stays a few buffers whatever the member's size.
+    signal_.wait(l, [this] { return file_.size() < 2; });
+    file_.push_back(std::move(morceau));
+    signal_.notify_all();
+}
+
+void ArchiveZip::Compresse(std::string_view morceau)
+{
+    if (échec_) return;
     Membre& m = membres_.back();
     for (std::size_t fait = 0; fait < morceau.size();) {
         const std::size_t prise = std::min(morceau.size() - fait, MorceauZlib);
@@ -126,6 +199,7 @@ void ArchiveZip::Écrit(std::string_view morceau)
 
 void ArchiveZip::Termine()
 {
+    Attend();
     if (échec_ || !enCours_) return;
     enCours_ = false;
     Déflate(nullptr, 0, Z_FINISH);
@@ -148,6 +222,7 @@ void ArchiveZip::Ajoute(std::string_view nom, std::string_view contenu)
 
 bool ArchiveZip::Ferme(std::string& octets)
 {
+    Attend();
     octets.clear();
     if (échec_ || enCours_ || membres_.size() > 0xFFFF) return false;
     octets_.resize(utilisés_);

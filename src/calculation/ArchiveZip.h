@@ -1,11 +1,17 @@
 #pragma once
 // A zip archive built in memory (the workbook's package): each member deflated as it is written,
 // so that a member of a hundred megabytes of XML never stands whole in memory, only its compressed
-// bytes. Members without the 64-bit extension: each holds less than 4 GiB.
+// bytes. The deflating runs on a thread of its own while the caller builds the next pieces.
+// Members without the 64-bit extension: each holds less than 4 GiB.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 struct z_stream_s;
@@ -21,7 +27,10 @@ public:
     // A member written in pieces: Commence, Écrit as often as needed, Termine.
     void Commence(std::string_view nom);
     void Écrit(std::string_view morceau);
+    void Confie(std::string&& morceau);  // a piece handed over, not copied
     void Termine();
+    // A buffer already handed over and deflated, to fill again (or a new one).
+    std::string TamponLibre();
     // A member written at once.
     void Ajoute(std::string_view nom, std::string_view contenu);
 
@@ -36,7 +45,10 @@ private:
         std::uint64_t taille = 0, tailleCompressée = 0, position = 0;
     };
     void Déflate(const char* données, std::size_t taille, int vidage);
+    void Compresse(std::string_view morceau);
     void EnTêteLocal(const Membre& m, std::size_t position);
+    void Travaille();
+    void Attend();  // until every piece handed over is deflated
 
     std::unique_ptr<z_stream_s> flux_;
     std::string octets_;
@@ -44,5 +56,13 @@ private:
     std::vector<Membre> membres_;
     // The members' date: 1 January 1980, 00:00, the same bytes for the same content.
     static constexpr std::uint16_t heure_ = 0, date_ = (1 << 5) | 1;
-    bool enCours_ = false, échec_ = false;
+    bool enCours_ = false;
+    std::atomic<bool> échec_ = false;
+
+    // The pieces waiting for the deflating thread, and those it emptied.
+    std::mutex verrou_;
+    std::condition_variable signal_;
+    std::deque<std::string> file_, libres_;
+    bool occupé_ = false, arrêt_ = false;
+    std::thread travailleur_;
 };

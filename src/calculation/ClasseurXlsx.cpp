@@ -38,9 +38,14 @@ public:
         p_ = std::to_chars(p_, p_ + 24, n).ptr;
         Place();
     }
+    // What is built goes to the archive (its deflating thread), and building goes on in a buffer
+    // it has emptied.
     void Vide()
     {
-        zip_.Écrit(std::string_view(données_.data(), static_cast<std::size_t>(p_ - données_.data())));
+        données_.resize(static_cast<std::size_t>(p_ - données_.data()));
+        zip_.Confie(std::move(données_));
+        données_ = zip_.TamponLibre();
+        données_.resize(Taille + Marge);
         p_ = données_.data();
     }
 

@@ -89,6 +89,8 @@ Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombre
     nombreColonnes = std::min(nombreColonnes, FeuilleXlsx::ColonnesMaxi + 1);
 
     FeuilleXlsx x;
+    // Room for every cell at once (memory untouched costs nothing): no copy as the list grows.
+    x.cellules.reserve(static_cast<std::size_t>(nombreLignes) * static_cast<std::size_t>(std::max(nombreColonnes, DernièreColonneMiseEnForme + 1)));
     // A results sheet repeats few texts many times (series, sizes, flows): each distinct text is
     // prepared and measured once, found again by the sheet's own bytes.
     std::unordered_map<std::string_view, std::uint32_t> numéros;
@@ -103,8 +105,17 @@ Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombre
         }
         return it->second;
     };
+    // A column often repeats the text of the row above (a series, a size, a temperature): that
+    // text's number is kept by column and found again without a look-up.
+    struct Précédente {
+        std::string_view texte;
+        std::uint32_t numéro = CelluleXlsx::Vide;
+    };
+    std::vector<Précédente> précédentes(largeurs.size());
     const auto texte = [&](int r, int c1, std::string_view brut, StyleXlsx style, bool mesuré) {
-        const std::uint32_t n = chaîne(brut);
+        Précédente& p = précédentes[static_cast<std::size_t>(c1)];
+        if (p.numéro == CelluleXlsx::Vide || p.texte != brut) p = {brut, chaîne(brut)};
+        const std::uint32_t n = p.numéro;
         x.cellules.push_back({static_cast<std::uint32_t>(r + 1), static_cast<std::uint16_t>(c1), style, n});
         double& largeur = largeurs[static_cast<std::size_t>(c1)];
         if (mesuré) largeur = std::max(largeur, largeurChaîne[n]);
