@@ -76,6 +76,7 @@ Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombre
     // exported (the sheet's own trailing row), not the thousands of rows it never used.
     int dernièreÉcrite = std::min(nombreLignes - 1, LignesTitresFeuilleRésultats - 1);
     for (int r = nombreLignes - 1; r >= LignesTitresFeuilleRésultats; --r) {
+        if (!f.LigneÉcrite(r)) continue;
         bool vide = true;
         for (int c1 = 1; c1 < nombreColonnes && vide; ++c1) vide = Blanc(f.TexteVue(r, c1));
         if (!vide) {
