@@ -6,7 +6,6 @@
 #include "socle/EnregistrementAtomique.h"
 #include "socle/Grille.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
