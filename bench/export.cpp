@@ -17,7 +17,9 @@ void BM_ExportMilleRadiateurs(benchmark::State& state)
     RéseauGénéré r;
     if (!b->Génère({1000, 1}, r)) state.SkipWithError("génération");
     // The generator chooses no radiators for so large a building: the first Calculer writes the
-    // supply sections and stops there.
+    // supply sections and stops there, the radiator sheet left with its radiators to choose (as
+    // its building marks it).
+    b->fenêtres.construitFeuille = [&b] { b->v().ErreurFeuilleRadiateurs = true; };
     Calculer(b->contexte, PasseCalculComplète());
     if (!b->Messages().empty()) state.SkipWithError(b->Messages()[0].texte.c_str());
     const Grille& f = b->état->FeuilleRésultats;

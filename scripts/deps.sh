@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-pdf-dev qt6-multimedia-dev qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools
-  libxlsxwriter-dev libssl-dev
+  zlib1g-dev libssl-dev
   unzip
   xvfb xauth openbox x11-utils
   fonts-dejavu-core fonts-liberation2 fonts-crosextra-carlito

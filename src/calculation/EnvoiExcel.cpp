@@ -1,11 +1,10 @@
 #include "calculation/EnvoiExcel.h"
 
+#include "calculation/ClasseurXlsx.h"
 #include "calculation/FeuilleResultats.h"
 #include "socle/ChampsFichier.h"
 #include "socle/EnregistrementAtomique.h"
 #include "socle/Grille.h"
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ constexpr int DernièreColonneMiseEnForme = 39;
 // The two roughness columns, "W" and "AF".
 constexpr std::array<int, 2> ColonnesMasquées = {23, 32};
 // A worksheet cell holds at most this many characters.
-constexpr std::size_t CaractèresMaxi = 32767;
+constexpr std::size_t CaractèresMaxi = FeuilleXlsx::CaractèresMaxi;
 
 bool Blanc(std::string_view texte) { return texte.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -63,14 +63,6 @@ double LargeurTexte(std::string_view texte)
     return std::max(plusLongue, ligne);
 }
 
-struct Classeur {
-    lxw_workbook* wb;
-    ~Classeur()
-    {
-        if (wb != nullptr) workbook_close(wb);
-    }
-};
-
 Résultat Échec(const fs::path& chemin) { return Résultat::Échec("Erreur lors de l'enregistrement de " + chemin.string() + ".", chemin.string()); }
 
 }  // namespace
@@ -83,6 +75,7 @@ Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombre
     // exported (the sheet's own trailing row), not the thousands of rows it never used.
     int dernièreÉcrite = std::min(nombreLignes - 1, LignesTitresFeuilleRésultats - 1);
     for (int r = nombreLignes - 1; r >= LignesTitresFeuilleRésultats; --r) {
+        if (!f.LigneÉcrite(r)) continue;
         bool vide = true;
         for (int c1 = 1; c1 < nombreColonnes && vide; ++c1) vide = Blanc(f.TexteVue(r, c1));
         if (!vide) {
@@ -91,104 +84,89 @@ Résultat ÉcritClasseurRésultats(const Grille& f, int nombreLignes, int nombre
         }
     }
     nombreLignes = std::min(nombreLignes, dernièreÉcrite + 2);
-    // The library writes its own file: it goes beside the workbook under another name, and the
-    // workbook appears whole or not at all.
-    const fs::path brouillon = chemin.parent_path() / (".brouillon-" + chemin.filename().string());
-    {
-        const std::string nom = brouillon.string();
-        // Row by row, as the sheet is read: a sheet of many thousand rows costs one row of memory.
-        lxw_workbook_options options{};
-        options.constant_memory = LXW_TRUE;
-        Classeur c{workbook_new_opt(nom.c_str(), &options)};
-        if (c.wb == nullptr) return Échec(chemin);
-        lxw_worksheet* ws = workbook_add_worksheet(c.wb, "Feuil1");
-        lxw_format* titre = workbook_add_format(c.wb);
-        format_set_bold(titre);
-        format_set_align(titre, LXW_ALIGN_CENTER);
-        format_set_align(titre, LXW_ALIGN_VERTICAL_CENTER);
-        format_set_text_wrap(titre);
-        lxw_format* gras = workbook_add_format(c.wb);
-        format_set_bold(gras);
+    // What a worksheet holds at most.
+    nombreLignes = std::min<long long>(nombreLignes, FeuilleXlsx::LignesMaxi);
+    nombreColonnes = std::min(nombreColonnes, FeuilleXlsx::ColonnesMaxi + 1);
 
-        std::vector<double> largeurs(static_cast<std::size_t>(std::max(nombreColonnes, DernièreColonneMiseEnForme + 1)), 0);
-        const auto écrit = [&](int ligne, int colonne, const std::string& texte, lxw_format* format) {
-            worksheet_write_string(ws, static_cast<lxw_row_t>(ligne), static_cast<lxw_col_t>(colonne - 1), texte.c_str(),
-                                   format);
-        };
-
-        // Row 1: the group titles, each over its merged columns.
-        for (const auto& [première, dernière] : GroupesTitres) {
-            const std::string texte = première < nombreColonnes && nombreLignes > 0 ? TexteCellule(f.TexteVue(0, première)) : "";
-            worksheet_merge_range(ws, 0, static_cast<lxw_col_t>(première - 1), 0, static_cast<lxw_col_t>(dernière - 1),
-                                  texte.c_str(), titre);
+    FeuilleXlsx x;
+    // Room for every cell at once (memory untouched costs nothing): no copy as the list grows.
+    x.cellules.reserve(static_cast<std::size_t>(nombreLignes) * static_cast<std::size_t>(std::max(nombreColonnes, DernièreColonneMiseEnForme + 1)));
+    // A results sheet repeats few texts many times (series, sizes, flows): each distinct text is
+    // prepared and measured once, found again by the sheet's own bytes.
+    std::unordered_map<std::string_view, std::uint32_t> numéros;
+    numéros.reserve(1u << 14);
+    std::vector<double> largeurChaîne;
+    std::vector<double> largeurs(static_cast<std::size_t>(std::max(nombreColonnes, DernièreColonneMiseEnForme + 1)), 0);
+    const auto chaîne = [&](std::string_view brut) {
+        const auto [it, nouveau] = numéros.try_emplace(brut, static_cast<std::uint32_t>(x.chaînes.size()));
+        if (nouveau) {
+            x.chaînes.push_back(TexteCellule(brut));
+            largeurChaîne.push_back(LargeurTexte(x.chaînes.back()));
         }
-        for (int c1 = 1; c1 <= DernièreColonneMiseEnForme; ++c1) {
-            const bool fusionnée = std::any_of(GroupesTitres.begin(), GroupesTitres.end(),
-                                               [&](const auto& g) { return c1 >= g[0] && c1 <= g[1]; });
-            if (fusionnée) continue;
-            const bool débutTitre = std::find(DébutsTitres.begin(), DébutsTitres.end(), c1) != DébutsTitres.end();
-            if (débutTitre && c1 < nombreColonnes && nombreLignes > 0) {
-                const std::string texte = TexteCellule(f.TexteVue(0, c1));
-                écrit(0, c1, texte, titre);
-                largeurs[static_cast<std::size_t>(c1)] = std::max(largeurs[static_cast<std::size_t>(c1)], LargeurTexte(texte));
-            } else {
-                worksheet_write_blank(ws, 0, static_cast<lxw_col_t>(c1 - 1), titre);
-            }
-        }
+        return it->second;
+    };
+    // A column often repeats the text of the row above (a series, a size, a temperature): that
+    // text's number is kept by column and found again without a look-up.
+    struct Précédente {
+        std::string_view texte;
+        std::uint32_t numéro = CelluleXlsx::Vide;
+    };
+    std::vector<Précédente> précédentes(largeurs.size());
+    const auto texte = [&](int r, int c1, std::string_view brut, StyleXlsx style, bool mesuré) {
+        Précédente& p = précédentes[static_cast<std::size_t>(c1)];
+        if (p.numéro == CelluleXlsx::Vide || p.texte != brut) p = {brut, chaîne(brut)};
+        const std::uint32_t n = p.numéro;
+        x.cellules.push_back({static_cast<std::uint32_t>(r + 1), static_cast<std::uint16_t>(c1), style, n});
+        double& largeur = largeurs[static_cast<std::size_t>(c1)];
+        if (mesuré) largeur = std::max(largeur, largeurChaîne[n]);
+    };
+    const auto blanche = [&](int r, int c1, StyleXlsx style) {
+        x.cellules.push_back({static_cast<std::uint32_t>(r + 1), static_cast<std::uint16_t>(c1), style, CelluleXlsx::Vide});
+    };
 
-        // Rows 2 on: every cell that is not only blanks; row 2 is the titles', later rows without a
-        // location are totals.
-        for (int r = 1; r < nombreLignes; ++r) {
-            const bool ligneTitres = r == 1;
-            const bool total = !ligneTitres && f.TexteVue(r, 2).empty();
-            lxw_format* format = ligneTitres ? titre : total ? gras : nullptr;
-            for (int c1 = 1; c1 < nombreColonnes; ++c1) {
-                const std::string_view brut = f.TexteVue(r, c1);
-                lxw_format* formatCellule = c1 <= DernièreColonneMiseEnForme ? format : nullptr;
-                if (Blanc(brut)) {
-                    if (formatCellule != nullptr) worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c1 - 1), formatCellule);
-                    continue;
-                }
-                const std::string texte = TexteCellule(brut);
-                écrit(r, c1, texte, formatCellule);
-                largeurs[static_cast<std::size_t>(c1)] = std::max(largeurs[static_cast<std::size_t>(c1)], LargeurTexte(texte));
-            }
-            for (int c1 = std::max(nombreColonnes, 1); c1 <= DernièreColonneMiseEnForme && format != nullptr; ++c1)
-                worksheet_write_blank(ws, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c1 - 1), format);
-        }
-
-        // The widths from the texts (a bold text takes a little more room), then the roughness
-        // columns hidden.
-        for (int c1 = 1; c1 < static_cast<int>(largeurs.size()); ++c1) {
-            const double largeur = largeurs[static_cast<std::size_t>(c1)];
-            if (largeur > 0) {
-                worksheet_set_column(ws, static_cast<lxw_col_t>(c1 - 1), static_cast<lxw_col_t>(c1 - 1),
-                                     std::min(255.0, largeur * 1.1 + 2), nullptr);
-            }
-        }
-        lxw_row_col_options masquée{};
-        masquée.hidden = 1;
-        for (const int c1 : ColonnesMasquées)
-            worksheet_set_column_opt(ws, static_cast<lxw_col_t>(c1 - 1), static_cast<lxw_col_t>(c1 - 1), 0, nullptr,
-                                     &masquée);
-
-        worksheet_freeze_panes(ws, 2, 0);
-        worksheet_set_selection(ws, 2, 0, 2, 0);
-        worksheet_activate(ws);
-
-        const lxw_error erreur = workbook_close(c.wb);
-        c.wb = nullptr;
-        if (erreur != LXW_NO_ERROR) {
-            std::error_code ignorée;
-            fs::remove(brouillon, ignorée);
-            return Échec(chemin);
-        }
+    // Row 1: the group titles, each over its merged columns (which the widths leave out), and
+    // "A + R" on its own.
+    for (int c1 = 1; c1 <= DernièreColonneMiseEnForme; ++c1) {
+        const auto groupe = std::find_if(GroupesTitres.begin(), GroupesTitres.end(),
+                                         [&](const auto& g) { return c1 >= g[0] && c1 <= g[1]; });
+        const bool débutTitre = groupe != GroupesTitres.end() ? c1 == (*groupe)[0]
+                                                              : std::find(DébutsTitres.begin(), DébutsTitres.end(), c1) != DébutsTitres.end();
+        const std::string_view brut = débutTitre && c1 < nombreColonnes && nombreLignes > 0 ? f.TexteVue(0, c1) : std::string_view{};
+        if (brut.empty()) blanche(0, c1, StyleXlsx::Titre);
+        else texte(0, c1, brut, StyleXlsx::Titre, groupe == GroupesTitres.end());
     }
+
+    // Rows 2 on: every cell that is not only blanks; row 2 is the titles', later rows without a
+    // location are totals.
+    for (int r = 1; r < nombreLignes; ++r) {
+        const bool ligneTitres = r == 1;
+        const bool total = !ligneTitres && f.TexteVue(r, 2).empty();
+        const StyleXlsx style = ligneTitres ? StyleXlsx::Titre : total ? StyleXlsx::Gras : StyleXlsx::Aucun;
+        for (int c1 = 1; c1 < nombreColonnes; ++c1) {
+            const std::string_view brut = f.TexteVue(r, c1);
+            const StyleXlsx styleCellule = c1 <= DernièreColonneMiseEnForme ? style : StyleXlsx::Aucun;
+            if (!Blanc(brut)) texte(r, c1, brut, styleCellule, true);
+            else if (styleCellule != StyleXlsx::Aucun) blanche(r, c1, styleCellule);
+        }
+        for (int c1 = std::max(nombreColonnes, 1); c1 <= DernièreColonneMiseEnForme && style != StyleXlsx::Aucun; ++c1)
+            blanche(r, c1, style);
+    }
+
+    // The widths from the texts (a bold text takes a little more room), the roughness columns
+    // hidden.
+    for (int c1 = 1; c1 < static_cast<int>(largeurs.size()) && c1 <= FeuilleXlsx::ColonnesMaxi; ++c1) {
+        const double largeur = largeurs[static_cast<std::size_t>(c1)];
+        const bool masquée = std::find(ColonnesMasquées.begin(), ColonnesMasquées.end(), c1) != ColonnesMasquées.end();
+        if (masquée) x.colonnes.push_back({c1, 0, true});
+        else if (largeur > 0) x.colonnes.push_back({c1, std::min(255.0, largeur * 1.1 + 2)});
+    }
+    for (const auto& [première, dernière] : GroupesTitres) x.fusions.push_back({1, première, 1, dernière});
+    x.lignesFigées = 2;
+    x.ligneSélection = 3;
+    x.colonneSélection = 1;
+
     std::string octets;
-    const Résultat lu = LitFichier(brouillon, octets);
-    std::error_code ignorée;
-    fs::remove(brouillon, ignorée);
-    if (!lu) return Échec(chemin);
+    if (!ClasseurXlsx(x, octets)) return Échec(chemin);
     if (!EnregistreAtomiquement(chemin, octets)) return Échec(chemin);
     return Résultat::Succès();
 }

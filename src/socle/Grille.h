@@ -127,6 +127,12 @@ public:
     std::string TextMatrix(int ligne, int colonne) const;
     void SetTextMatrix(int ligne, int colonne, std::string_view texte);
     std::string_view TexteVue(int ligne, int colonne) const;  // valid until the next change
+    // False for a row nothing was written into (no text, look or height: a row not stored), so
+    // that a walk of a long sheet passes it without reading its cells one by one.
+    bool LigneÉcrite(int ligne) const
+    {
+        return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].p != nullptr;
+    }
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell

@@ -115,6 +115,20 @@ TEST(Grille, TextArrayParcourtLesLignes)
     EXPECT_EQ(large.TextMatrix(1, 2), "x");
 }
 
+TEST(Grille, SeulesLesLignesOùLOnAÉcritSontÉcrites)
+{
+    Grille g;
+    g.SetRows(1000);
+    g.SetTextMatrix(500, 1, "x");
+    g.SetRowHeight(700, 300);
+    EXPECT_TRUE(g.LigneÉcrite(500));
+    EXPECT_TRUE(g.LigneÉcrite(700)) << "une hauteur est écrite dans sa ligne";
+    for (const int l : {-1, 0, 499, 501, 999, 1000}) EXPECT_FALSE(g.LigneÉcrite(l)) << l;
+    g.RemoveItem(10);
+    EXPECT_TRUE(g.LigneÉcrite(499)) << "les lignes suivantes remontent";
+    EXPECT_FALSE(g.LigneÉcrite(500));
+}
+
 TEST(Grille, LignesEtColonnesFixes)
 {
     Grille g = GrilleNumérotée(10, 6);
