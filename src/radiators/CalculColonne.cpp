@@ -101,7 +101,7 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
     // The model in its catalogue; a catalogue that cannot be read or lacks the model leaves the
     // column as it is: its empty rows show it, and the sheet's check refuses it.
     const std::string série(SansBlancs(cellule(DécalageType)));
-    if (!LectureFichierCatalogue(r.calcul.sources.DossierSuite, marque, série, r.Catalogue()))
+    if (!LectureFichierCatalogue(r.calcul.sources.DossierSuite, marque, série, r.Catalogue(), r.fenêtre.CatalogueLu))
         return IssueColonne::Interrompue;
     const double δnom = LitNombre(r.Catalogue().TexteVue(4, 0));
     ModèleColonne modèle;
@@ -189,7 +189,7 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
             EcritChamp(v.DonnéesCellule, radiateur->colonne, radiateur->ligne, TempératureRetourRadiateur, cellule(DécalageT));
         }
         EffaceLignesEquilibrage(f);
-        EffacementDébit(r.calcul);
+        EffacementDébitDessinÀJour(r.calcul);
     }
     return fin(IssueColonne::Calculée);
 }

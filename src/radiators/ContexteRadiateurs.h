@@ -5,6 +5,7 @@
 // grid: the edit box laid over a cell, the cell under it, the grid in use and the help line.
 #include "calculation/ContexteCalcul.h"
 
+#include "shared/LectureFichierCatalogue.h"
 #include "socle/Couleur.h"
 
 #include <cstddef>
@@ -36,6 +37,8 @@ struct ÉtatFenêtreRadiateurs {
     bool CalculImpossibleÀRappeler = false;
     // The summary is being built: a second request is ignored and no sizing starts meanwhile.
     bool RécapitulationEnCours = false;
+    // The catalogue a column recalculation last read into the catalogue buffer.
+    MémoireCatalogue CatalogueLu;
 
     // The cells the engineer may choose in (Radiateur, Type and Modèle of each radiator column of
     // a sheet built for choosing), set by the building where it paints them editable. Clicks are

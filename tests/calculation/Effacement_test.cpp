@@ -1,13 +1,18 @@
 #include "calculation/Effacement.h"
 
+#include "editor/AffichageDessin.h"
 #include "mainwindow/EffacementResultats.h"
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"
+#include "socle/SurfaceEnregistree.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -217,4 +222,88 @@ TEST(EffaceRésultatsDessin, CommeLEffacementDeToutLeDessinAprèsChaqueChangemen
         EXPECT_EQ(EffaceRésultatsDessin(v), attendues) << changement.nom;
         EXPECT_TRUE(d == complet.DonnéesCellule) << changement.nom;
     }
+}
+
+namespace {
+
+// What a painting drew, as a text to compare: each primitive's kind, pixels and text.
+std::string Image(const std::vector<Tracé>& tracés)
+{
+    std::ostringstream image;
+    for (const Tracé& t : tracés) {
+        image << static_cast<int>(t.genre) << ':' << t.texte << ':' << t.couleur;
+        for (const PointSurface& p : t.pixels) image << '(' << p.x << ',' << p.y << ')';
+        image << '\n';
+    }
+    return image.str();
+}
+
+}  // namespace
+
+// The clearing a column recalculation runs repaints the drawing only when the picture would
+// change. After each change made as the program makes it (a result painted, a piece drawn and a
+// repaint left pending, a scroll), the picture the drawing last painted is the one a full redraw
+// paints now, and the redraw happens exactly when it is needed.
+TEST(EffacementDébitDessinÀJour, LeDessinMontreCeQuUnRedessinCompletMontrerait)
+{
+    BancCalcul b;
+    RéseauGénéré réseau;
+    ASSERT_TRUE(b.Génère({6, 3}, réseau));
+    VariablesCommunes& v = b.v();
+    GrilleDonnéesCellule& d = v.DonnéesCellule;
+    // A tube shown in the drawing's window (columns 88 to 100, rows 88 to 94 of the grid).
+    std::optional<CelluleDessin> montré;
+    for (const CelluleDessin& c : d.CellulesEnregistrées()) {
+        ÉcritRésultats(d, c, "7");
+        EcritChamp(d, c.colonne, c.ligne, DésignationTube(1), "20x27");
+        if (!montré && c.colonne <= 100 && c.ligne <= 94 && EstTubeOuCoude(v.Dessin(c.colonne, c.ligne))) montré = c;
+    }
+    ASSERT_TRUE(montré) << "un tube dans la fenêtre du dessin";
+    b.fenêtre.AffichageVertical();
+    b.fenêtre.AffichageVertical();
+    std::string dernièreImage = Image(b.fenêtre.surface.Tracés());
+    ASSERT_NE(dernièreImage.find("20x27"), std::string::npos) << "la désignation peinte";
+
+    struct Étape {
+        const char* nom;
+        std::function<void()> change;
+        bool redessin;
+    };
+    const Étape étapes[] = {
+        {"les résultats du calcul effacés", [] {}, true},
+        {"rien de changé depuis", [] {}, false},
+        {"une désignation écrite et peinte",
+         [&] {
+             EcritChamp(d, montré->colonne, montré->ligne, DésignationTube(1), "26x34");
+             b.fenêtre.AffichageVertical();
+         },
+         true},
+        {"rien encore", [] {}, false},
+        {"une pièce posée, le repeint en attente",
+         [&] {
+             v.Dessin.PoseDessin(90, 89, Pièce::TubesHorizontaux);
+             v.DessinModifié = true;
+         },
+         true},
+        {"un résultat écrit hors de la fenêtre", [&] { ÉcritRésultats(d, réseau.Radiateurs.back(), "5"); }, true},
+    };
+    for (const Étape& é : étapes) {
+        é.change();
+        if (b.fenêtre.AAppelé("AffichageVertical")) dernièreImage = Image(b.fenêtre.surface.Tracés());
+        b.fenêtre.Oublie();
+        EffacementDébitDessinÀJour(b.contexte);
+        EXPECT_EQ(b.fenêtre.AAppelé("AffichageVertical"), é.redessin) << é.nom;
+        EXPECT_EQ(b.fenêtre.journal.back(), "EcritCellule") << é.nom;
+        if (b.fenêtre.AAppelé("AffichageVertical")) dernièreImage = Image(b.fenêtre.surface.Tracés());
+        SurfaceEnregistrée complet;
+        VueDessin vue = b.vue();
+        ::AffichageVertical(complet, v, vue);
+        EXPECT_EQ(dernièreImage, Image(complet.Tracés())) << é.nom;
+        b.fenêtre.Oublie();
+    }
+
+    // Scrolled without a repaint: the picture is not the one the drawing's place shows.
+    b.vue().VScroll1.Value += 1;
+    EffacementDébitDessinÀJour(b.contexte);
+    EXPECT_TRUE(b.fenêtre.AAppelé("AffichageVertical")) << "défilé depuis le dernier dessin";
 }
