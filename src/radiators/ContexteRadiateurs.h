@@ -9,6 +9,7 @@
 #include "socle/Couleur.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -39,6 +40,10 @@ struct ÉtatFenêtreRadiateurs {
     bool RécapitulationEnCours = false;
     // The catalogue a column recalculation last read into the catalogue buffer.
     MémoireCatalogue CatalogueLu;
+    // The sheet as the last column recalculation that emptied its balancing rows left it, by its
+    // version then: while the sheet's version has not moved since, nothing wrote in those rows.
+    const Grille* FeuilleÉquilibrageVidé = nullptr;
+    std::uint64_t VersionÉquilibrageVidé = 0;
 
     // The cells the engineer may choose in (Radiateur, Type and Modèle of each radiator column of
     // a sheet built for choosing), set by the building where it paints them editable. Clicks are

@@ -84,7 +84,11 @@ Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std
     if (mémoire.valide_ && mémoire.marque_ == marque && mémoire.modèle_ == modèle && mémoire.dossierSuite_ == dossierSuite) {
         const Identités i = identités(mémoire.fichier_);
         if (i.Complètes() && *i.fichier == mémoire.identitéFichier_ && *i.dossier == mémoire.identitéDossier_) {
-            Remplit(FlexGridRadiateurs, mémoire.champs_);
+            if (mémoire.tampon_ != &FlexGridRadiateurs || FlexGridRadiateurs.Version() != mémoire.versionTampon_) {
+                Remplit(FlexGridRadiateurs, mémoire.champs_);
+                mémoire.tampon_ = &FlexGridRadiateurs;
+                mémoire.versionTampon_ = FlexGridRadiateurs.Version();
+            }
             return Résultat::Succès();
         }
     }
@@ -118,5 +122,7 @@ Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std
     mémoire.identitéFichier_ = *i.fichier;
     mémoire.identitéDossier_ = *i.dossier;
     mémoire.champs_ = std::move(champs);
+    mémoire.tampon_ = &FlexGridRadiateurs;
+    mémoire.versionTampon_ = FlexGridRadiateurs.Version();
     return résultat;
 }

@@ -52,9 +52,14 @@ private:
     std::filesystem::path fichier_;
     Identité identitéFichier_, identitéDossier_;
     std::vector<std::string> champs_;
+    // The buffer filled last and its version then: while it has not changed since, it holds
+    // what filling it again would give.
+    const Grille* tampon_ = nullptr;
+    std::uint64_t versionTampon_ = 0;
 };
 
 // LectureFichierCatalogue of a brand and a model through the memory: the same grid and the same
-// result as reading the file, the file read only when the memory cannot vouch for it.
+// result as reading the file, the file read only when the memory cannot vouch for it, and the
+// grid left untouched when nothing changed it since the memory filled it with the same catalogue.
 Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std::string_view marque,
                                  std::string_view modèle, Grille& FlexGridRadiateurs, MémoireCatalogue& mémoire);

@@ -169,10 +169,12 @@ CellulesModifiées ResteÀEffacer(const VariablesCommunes& v)
 
 }  // namespace
 
-// After a confirmed edit every column recalculation clears the drawing's results. It visits only
-// the records changed since the last clearing; between the recalculations results are written
-// back into the drawing in each way a calculation or an edit writes them, and after each one the
-// drawing must hold no result that the clearing of every drawn cell would still find.
+// After a confirmed edit every column recalculation clears the drawing's results and the sheet's
+// balancing rows. It visits only the records changed since the last clearing, and empties the
+// balancing rows only when the sheet changed since it last did; between the recalculations
+// results are written back into the drawing in each way a calculation or an edit writes them, and
+// into the sheet, and after each one the drawing must hold no result that the clearing of every
+// drawn cell would still find, and every balancing row must be empty.
 TEST_F(CalculerComplet, ChaqueRecalculDeColonneEffaceCommeLEffacementDeToutLeDessin)
 {
     Génère({12, 7});
@@ -203,6 +205,7 @@ TEST_F(CalculerComplet, ChaqueRecalculDeColonneEffaceCommeLEffacementDeToutLeDes
              e.ChangeValeur(PressionDisponible, "1200");
              d.PoseEnregistrement(tubes[2].colonne, tubes[2].ligne, e);
          }},
+        {"une valeur d'équilibrage écrite dans la feuille", [&] { banc.f().SetTextMatrix(LigneBaseTableau(1) + DécalageKV, 6, "0,12"); }},
         {"aucun", [] {}},
     };
     int k = 0;
@@ -211,6 +214,10 @@ TEST_F(CalculerComplet, ChaqueRecalculDeColonneEffaceCommeLEffacementDeToutLeDes
         const PlaceRadiateur p = PlaceDuRadiateur(k++ % static_cast<int>(réseau.Radiateurs.size()));
         ASSERT_EQ(CalculColonneRadiateur(banc.r, p.colonne, p.ligneBase), IssueColonne::Calculée) << changement.nom;
         EXPECT_EQ(ResteÀEffacer(v()), CellulesModifiées{}) << changement.nom;
+        for (int ligne = LigneBaseTableau(0) + DécalageEquilibrage; ligne < banc.f().Rows(); ligne += LignesParTableau)
+            for (int c = PremièreColonneRadiateur; c <= DernièreColonneRadiateur; ++c)
+                for (const int l : {ligne, ligne + 1})
+                    EXPECT_EQ(banc.f().TextMatrix(l, c), "") << changement.nom << " : équilibrage " << l << "/" << c;
     }
     EXPECT_EQ(Champ(tubes[0], DébitTube(1)), " ");
     EXPECT_EQ(Champ(radiateur, DébitRadiateur), " ");

@@ -128,6 +128,14 @@ TEST(LectureFichierCatalogue, LaMémoireDonneCeQueDonneLaLectureDuFichier)
                  g->SetTextMatrix(1, 0, "autre");
              }
          }},
+        {"la même, une couleur posée dans le tampon",
+         [&] {
+             for (Grille* g : {&parMémoire, &parFichier}) {
+                 g->SetRow(2);
+                 g->SetCol(0);
+                 g->SetCellBackColor(0x123456);
+             }
+         }},
         {"le fichier réécrit", [&] { ASSERT_TRUE(EnregistreFichierCatalogue(fichier, troisModèles)); }},
         {"le fichier supprimé", [&] { fs::remove(fichier); }},
         {"le fichier remis", [&] { ASSERT_TRUE(EnregistreFichierCatalogue(fichier, DeuxModèles())); }},
@@ -143,6 +151,7 @@ TEST(LectureFichierCatalogue, LaMémoireDonneCeQueDonneLaLectureDuFichier)
         EXPECT_EQ(obtenu.message, attendu.message) << é.nom;
         EXPECT_EQ(Lignes(parMémoire), Lignes(parFichier)) << é.nom;
         EXPECT_EQ(parMémoire.Cols(), parFichier.Cols()) << é.nom;
+        EXPECT_EQ(parMémoire.Style(2, 0).fond, parFichier.Style(2, 0).fond) << é.nom;
         EXPECT_TRUE(parMémoire.Redraw()) << é.nom;
     }
 }
