@@ -39,7 +39,7 @@ struct ÉtatFenêtreRadiateurs {
     // The summary is being built: a second request is ignored and no sizing starts meanwhile.
     bool RécapitulationEnCours = false;
     // The catalogue a column recalculation last read into the catalogue buffer.
-    MémoireCatalogue CatalogueLu;
+    MémoireLectureCatalogue CatalogueLu;
     // The sheet as the last column recalculation that emptied its balancing rows left it, by its
     // version then: while the sheet's version has not moved since, nothing wrote in those rows.
     const Grille* FeuilleÉquilibrageVidé = nullptr;

@@ -48,14 +48,14 @@ Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std
 
 namespace {
 
-std::optional<MémoireCatalogue::Identité> IdentitéSurDisque(const std::filesystem::path& chemin, timespec& modif,
+std::optional<MémoireLectureCatalogue::Identité> IdentitéSurDisque(const std::filesystem::path& chemin, timespec& modif,
                                                              timespec& change)
 {
     struct stat état {};
     if (::stat(chemin.c_str(), &état) != 0) return std::nullopt;
     modif = état.st_mtim;
     change = état.st_ctim;
-    return MémoireCatalogue::Identité{static_cast<std::uint64_t>(état.st_dev),
+    return MémoireLectureCatalogue::Identité{static_cast<std::uint64_t>(état.st_dev),
                                       static_cast<std::uint64_t>(état.st_ino),
                                       static_cast<std::int64_t>(état.st_size),
                                       static_cast<std::int64_t>(état.st_mtim.tv_sec),
@@ -67,11 +67,11 @@ std::optional<MémoireCatalogue::Identité> IdentitéSurDisque(const std::filesy
 }  // namespace
 
 Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std::string_view marque,
-                                 std::string_view modèle, Grille& FlexGridRadiateurs, MémoireCatalogue& mémoire)
+                                 std::string_view modèle, Grille& FlexGridRadiateurs, MémoireLectureCatalogue& mémoire)
 {
     // The file and its folder.
     struct Identités {
-        std::optional<MémoireCatalogue::Identité> fichier, dossier;
+        std::optional<MémoireLectureCatalogue::Identité> fichier, dossier;
         timespec temps[4]{};
         bool Complètes() const { return fichier && dossier; }
     };

@@ -31,9 +31,9 @@ Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std
 // same name in another case, added or removed, changes the folder), the buffer is filled again
 // from here, without looking the file up nor unscrambling it. A file changed shortly before it
 // was read (file times are too coarse to tell two quick changes apart) is read again at each use.
-class MémoireCatalogue {
+class MémoireLectureCatalogue {
 public:
-    explicit MémoireCatalogue(std::chrono::nanoseconds stabilité = std::chrono::seconds(2)) : stabilité_(stabilité) {}
+    explicit MémoireLectureCatalogue(std::chrono::nanoseconds stabilité = std::chrono::seconds(2)) : stabilité_(stabilité) {}
 
     struct Identité {
         std::uint64_t appareil = 0, inode = 0;
@@ -44,7 +44,7 @@ public:
 
 private:
     friend Résultat LectureFichierCatalogue(const std::filesystem::path&, std::string_view, std::string_view, Grille&,
-                                            MémoireCatalogue&);
+                                            MémoireLectureCatalogue&);
     std::chrono::nanoseconds stabilité_;
     bool valide_ = false;
     std::filesystem::path dossierSuite_;
@@ -62,4 +62,4 @@ private:
 // result as reading the file, the file read only when the memory cannot vouch for it, and the
 // grid left untouched when nothing changed it since the memory filled it with the same catalogue.
 Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std::string_view marque,
-                                 std::string_view modèle, Grille& FlexGridRadiateurs, MémoireCatalogue& mémoire);
+                                 std::string_view modèle, Grille& FlexGridRadiateurs, MémoireLectureCatalogue& mémoire);

@@ -111,7 +111,7 @@ TEST(LectureFichierCatalogue, LaMémoireDonneCeQueDonneLaLectureDuFichier)
     ASSERT_TRUE(EnregistreFichierCatalogue(fichier, DeuxModèles()));
     ASSERT_TRUE(EnregistreFichierCatalogue(dossier / "Orbelle-Fonte.rad", troisModèles));
 
-    MémoireCatalogue mémoire{std::chrono::nanoseconds(0)};
+    MémoireLectureCatalogue mémoire{std::chrono::nanoseconds(0)};
     Grille parMémoire = GrilleUtilisée(), parFichier = GrilleUtilisée();
     struct Étape {
         const char* nom;
