@@ -13,6 +13,19 @@ void EffacementDébit(ContexteCalcul& c)
     c.fenêtre.EcritCellule();
 }
 
+void EffacementDébitDessinÀJour(ContexteCalcul& c)
+{
+    VariablesCommunes& v = c.v();
+    if (v.ChargementEnCours) return;
+    for (const int bouton : BoutonsRésultats) c.fenêtre.ActiveBouton(bouton, false);
+    const bool effacé = !EffaceRésultatsDessin(v).empty();
+    // The drawing shows what it showed after its last redraw unless a record changed, a repaint
+    // is pending or it scrolled since: repainting it would only paint the same picture again.
+    const VueDessin& vue = c.vue();
+    if (effacé || v.DessinModifié || vue.VScroll1.Value != vue.VScrollAffiché) c.fenêtre.AffichageVertical();
+    c.fenêtre.EcritCellule();
+}
+
 void EffacementRadiateursCalculs(Grille& f)
 {
     f.SetRedraw(false);

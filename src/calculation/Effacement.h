@@ -18,6 +18,14 @@ inline constexpr int BoutonsRésultats[] = {23, 25, 26, 27, 28, 29};
 // Nothing at all while ChargementEnCours is set.
 void EffacementDébit(ContexteCalcul& c);
 
+// EffacementDébit for a caller whose own changes the drawing does not show (a column
+// recalculation of the radiator sheet writes only the radiator's chosen model, real flow and
+// return temperature): the same clearing, buttons and panel refresh, but the drawing is redrawn
+// only when the clearing changed a record, a repaint is pending (DessinModifié) or the drawing
+// scrolled since its last vertical redraw. A recalculation after a recalculation leaves the
+// picture as it is.
+void EffacementDébitDessinÀJour(ContexteCalcul& c);
+
 // Empties, in the radiator columns (3 to the last), each row of the radiator sheet whose title
 // reads "Equilibrage " and the "KV " row below it. The grid's repaint is off meanwhile and on at
 // the end. A sheet not built yet has no such row.

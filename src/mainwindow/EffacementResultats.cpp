@@ -33,10 +33,13 @@ CellulesModifiées EffaceRésultatsDessin(VariablesCommunes& v)
     CellulesModifiées cellules;
     if (v.ChargementEnCours) return cellules;
     GrilleDonnéesCellule& d = v.DonnéesCellule;
-    // Only the cells that have a record can change: they are far fewer than the grid's cells.
-    for (const CelluleDessin& c : d.CellulesEnregistrées()) {
+    // Only a record changed since its results were last blanked can hold any: the others are
+    // left as they are (a column recalculation of the radiator sheet clears after each column,
+    // and finds one record changed). A cell without a piece keeps its mark until it gets one.
+    for (const CelluleDessin& c : d.CellulesÀEffacer()) {
         if (v.Dessin(c.colonne, c.ligne) == Pièce::Aucune) continue;
         if (EffaceRésultatsCellule(d, c.colonne, c.ligne, true)) cellules.push_back(c);
+        d.MarqueSansRésultats(c.colonne, c.ligne);
     }
     return cellules;
 }

@@ -63,6 +63,9 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
     VariablesCommunes& v = r.v();
     const PasseSériesTubes séries(v.SériesLues);
     Grille& f = r.Feuille();
+    // Nothing changed the sheet since the last recalculation emptied its balancing rows: they are
+    // empty still (this recalculation writes other rows only).
+    const bool équilibrageVide = r.fenêtre.FeuilleÉquilibrageVidé == &f && r.fenêtre.VersionÉquilibrageVidé == f.Version();
     const RedessinSuspendu redessin(f);
     f.SetRow(ligne);
     f.SetCol(colonne);
@@ -101,7 +104,7 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
     // The model in its catalogue; a catalogue that cannot be read or lacks the model leaves the
     // column as it is: its empty rows show it, and the sheet's check refuses it.
     const std::string série(SansBlancs(cellule(DécalageType)));
-    if (!LectureFichierCatalogue(r.calcul.sources.DossierSuite, marque, série, r.Catalogue()))
+    if (!LectureFichierCatalogue(r.calcul.sources.DossierSuite, marque, série, r.Catalogue(), r.fenêtre.CatalogueLu))
         return IssueColonne::Interrompue;
     const double δnom = LitNombre(r.Catalogue().TexteVue(4, 0));
     ModèleColonne modèle;
@@ -188,8 +191,12 @@ IssueColonne CalculColonneRadiateur(ContexteRadiateurs& r, int colonne, int lign
             EcritChamp(v.DonnéesCellule, radiateur->colonne, radiateur->ligne, DébitRéelRadiateur, cellule(DécalageDébit));
             EcritChamp(v.DonnéesCellule, radiateur->colonne, radiateur->ligne, TempératureRetourRadiateur, cellule(DécalageT));
         }
-        EffaceLignesEquilibrage(f);
-        EffacementDébit(r.calcul);
+        if (!équilibrageVide) EffaceLignesEquilibrage(f);
+        EffacementDébitDessinÀJour(r.calcul);
+        const IssueColonne issue = fin(IssueColonne::Calculée);
+        r.fenêtre.FeuilleÉquilibrageVidé = &f;
+        r.fenêtre.VersionÉquilibrageVidé = f.Version();
+        return issue;
     }
     return fin(IssueColonne::Calculée);
 }

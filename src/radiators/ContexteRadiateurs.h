@@ -5,9 +5,11 @@
 // grid: the edit box laid over a cell, the cell under it, the grid in use and the help line.
 #include "calculation/ContexteCalcul.h"
 
+#include "shared/LectureFichierCatalogue.h"
 #include "socle/Couleur.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,6 +38,12 @@ struct ÉtatFenêtreRadiateurs {
     bool CalculImpossibleÀRappeler = false;
     // The summary is being built: a second request is ignored and no sizing starts meanwhile.
     bool RécapitulationEnCours = false;
+    // The catalogue a column recalculation last read into the catalogue buffer.
+    MémoireLectureCatalogue CatalogueLu;
+    // The sheet as the last column recalculation that emptied its balancing rows left it, by its
+    // version then: while the sheet's version has not moved since, nothing wrote in those rows.
+    const Grille* FeuilleÉquilibrageVidé = nullptr;
+    std::uint64_t VersionÉquilibrageVidé = 0;
 
     // The cells the engineer may choose in (Radiateur, Type and Modèle of each radiator column of
     // a sheet built for choosing), set by the building where it paints them editable. Clicks are

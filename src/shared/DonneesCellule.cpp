@@ -9,8 +9,19 @@ EnregistrementCellule* GrilleDonnéesCellule::Ajoute(int colonne, int ligne, Enr
 {
     enregistrements_.push_back(std::move(enregistrement));
     cellules_.push_back(static_cast<std::uint32_t>(IndexCellule(colonne, ligne)));
+    marques_.push_back(1);
+    marquées_.push_back(cellules_.back());
     EmplacementÀÉcrire(colonne, ligne) = static_cast<std::uint32_t>(enregistrements_.size());
     return &enregistrements_.back();
+}
+
+void GrilleDonnéesCellule::Marque(std::size_t position)
+{
+    if (marques_[position] != 0) {
+        return;
+    }
+    marques_[position] = 1;
+    marquées_.push_back(cellules_[position]);
 }
 
 const EnregistrementCellule* GrilleDonnéesCellule::Enregistrement(int colonne, int ligne) const
@@ -21,8 +32,13 @@ const EnregistrementCellule* GrilleDonnéesCellule::Enregistrement(int colonne, 
 
 EnregistrementCellule* GrilleDonnéesCellule::Enregistrement(int colonne, int ligne)
 {
+    // Whoever gets the record to change it may write results into it.
     const std::uint32_t e = Emplacement(colonne, ligne);
-    return e == 0 ? nullptr : &enregistrements_[e - 1];
+    if (e == 0) {
+        return nullptr;
+    }
+    Marque(e - 1);
+    return &enregistrements_[e - 1];
 }
 
 EnregistrementCellule* GrilleDonnéesCellule::AssureEnregistrement(int colonne, int ligne)
@@ -31,6 +47,7 @@ EnregistrementCellule* GrilleDonnéesCellule::AssureEnregistrement(int colonne, 
         return nullptr;
     }
     if (const std::uint32_t e = Emplacement(colonne, ligne); e != 0) {
+        Marque(e - 1);
         return &enregistrements_[e - 1];
     }
     return Ajoute(colonne, ligne, EnregistrementCellule());
@@ -47,11 +64,13 @@ bool GrilleDonnéesCellule::PoseEnregistrement(int colonne, int ligne, Enregistr
     if (!DansLaGrille(colonne, ligne)) {
         return false;
     }
-    if (EnregistrementCellule* actuel = Enregistrement(colonne, ligne)) {
-        if (*actuel == enregistrement) {
+    if (const std::uint32_t e = Emplacement(colonne, ligne); e != 0) {
+        EnregistrementCellule& actuel = enregistrements_[e - 1];
+        if (actuel == enregistrement) {
             return false;
         }
-        *actuel = std::move(enregistrement);
+        actuel = std::move(enregistrement);
+        Marque(e - 1);
         return true;
     }
     Ajoute(colonne, ligne, std::move(enregistrement));
@@ -88,11 +107,18 @@ bool GrilleDonnéesCellule::EffaceEnregistrement(int colonne, int ligne)
     if (trou != dernier) {
         enregistrements_[trou] = std::move(enregistrements_[dernier]);
         cellules_[trou] = cellules_[dernier];
+        marques_[trou] = marques_[dernier];
         EmplacementÀÉcrire(cellules_[trou]) = e;
     }
     enregistrements_.pop_back();
     cellules_.pop_back();
+    marques_.pop_back();
     EmplacementÀÉcrire(colonne, ligne) = 0;
+    // Cells removed while marked stay in the list until the next look; an editor that adds and
+    // removes records without ever clearing results must not make it grow without end.
+    if (marquées_.size() > 2 * cellules_.size() + 1024) {
+        CellulesÀEffacer();
+    }
     return true;
 }
 
@@ -101,12 +127,15 @@ void GrilleDonnéesCellule::EffaceTout()
     emplacements_.Vide();
     enregistrements_.clear();
     cellules_.clear();
+    marques_.clear();
+    marquées_.clear();
 }
 
 void GrilleDonnéesCellule::Réserve(std::size_t enregistrements)
 {
     enregistrements_.reserve(enregistrements);
     cellules_.reserve(enregistrements);
+    marques_.reserve(enregistrements);
 }
 
 std::vector<CelluleDessin> GrilleDonnéesCellule::CellulesEnregistrées() const
@@ -122,11 +151,42 @@ std::vector<CelluleDessin> GrilleDonnéesCellule::CellulesEnregistrées() const
     return cellules;
 }
 
+std::vector<CelluleDessin> GrilleDonnéesCellule::CellulesÀEffacer()
+{
+    // The list keeps, in the order of marking, cells since removed or unmarked, and a cell
+    // removed and given a record again twice: only the cells marked now remain, once each.
+    std::sort(marquées_.begin(), marquées_.end(), [](std::uint32_t a, std::uint32_t b) {
+        const int la = static_cast<int>(a % TailleGrille);
+        const int lb = static_cast<int>(b % TailleGrille);
+        return la != lb ? la < lb : a < b;
+    });
+    marquées_.erase(std::unique(marquées_.begin(), marquées_.end()), marquées_.end());
+    std::erase_if(marquées_, [this](std::uint32_t index) {
+        const std::uint32_t e = Emplacement(static_cast<int>(index / TailleGrille), static_cast<int>(index % TailleGrille));
+        return e == 0 || marques_[e - 1] == 0;
+    });
+    std::vector<CelluleDessin> cellules;
+    cellules.reserve(marquées_.size());
+    for (const std::uint32_t index : marquées_) {
+        cellules.push_back({static_cast<int>(index / TailleGrille), static_cast<int>(index % TailleGrille)});
+    }
+    return cellules;
+}
+
+void GrilleDonnéesCellule::MarqueSansRésultats(int colonne, int ligne)
+{
+    // The cell stays in the list; the next look drops it.
+    if (const std::uint32_t e = Emplacement(colonne, ligne); e != 0) {
+        marques_[e - 1] = 0;
+    }
+}
+
 std::size_t GrilleDonnéesCellule::OctetsOccupés() const
 {
     std::size_t octets = sizeof(*this) + emplacements_.Octets() +
                          enregistrements_.capacity() * sizeof(EnregistrementCellule) +
-                         cellules_.capacity() * sizeof(std::uint32_t);
+                         cellules_.capacity() * sizeof(std::uint32_t) + marques_.capacity() +
+                         marquées_.capacity() * sizeof(std::uint32_t);
     for (const EnregistrementCellule& e : enregistrements_) {
         // A text too long for the string's own buffer lives on the heap.
         if (e.Texte().capacity() > std::string().capacity()) {

@@ -54,6 +54,17 @@ public:
     // pass over the whole grid would meet, without visiting the million cells.
     std::vector<CelluleDessin> CellulesEnregistrées() const;
 
+    // The cells whose record may hold computed results: every record given, changed or handed out
+    // to be changed (`AssureEnregistrement`, the writable `Enregistrement`, `EcritChamp`,
+    // `EffaceChamp`, `PoseEnregistrement`, `PoseTexte`) is marked, and stays so until
+    // `MarqueSansRésultats` names its cell. Row by row from the top, left to right within a row.
+    // The clearing of the results visits only these cells: the others hold nothing to clear.
+    std::vector<CelluleDessin> CellulesÀEffacer();
+
+    // The clearing of the results has just blanked this cell's results: its record is no longer
+    // marked. Any later change marks it again.
+    void MarqueSansRésultats(int colonne, int ligne);
+
     // Memory held by the grid, in bytes (records included).
     std::size_t OctetsOccupés() const;
 
@@ -69,12 +80,17 @@ private:
     {
         return EmplacementÀÉcrire(static_cast<int>(indexCellule / TailleGrille), static_cast<int>(indexCellule % TailleGrille));
     }
-    // Gives a cell without a record this one.
+    // Gives a cell without a record this one (marked).
     EnregistrementCellule* Ajoute(int colonne, int ligne, EnregistrementCellule enregistrement);
+    // Marks the record at this position (the record's position in enregistrements_).
+    void Marque(std::size_t position);
 
     ColonnesGrille<std::uint32_t> emplacements_;
     std::vector<EnregistrementCellule> enregistrements_;  // the records, in no particular order
     std::vector<std::uint32_t> cellules_;               // IndexCellule of each record's cell
+    std::vector<std::uint8_t> marques_;                 // 1 for each record that may hold results
+    std::vector<std::uint32_t> marquées_;               // IndexCellule of the cells marked since the
+                                                        // last look (removed or unmarked ones left in)
 };
 
 // The value of a field of a cell: " " when blank, the empty text when the cell has no record,

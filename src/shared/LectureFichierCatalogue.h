@@ -5,8 +5,12 @@
 #include "socle/Grille.h"
 #include "socle/Resultat.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Empties the grid (one empty row), then reads the catalogue file (see LitFichierCatalogue: found
 // without regard to case, unscrambled, "," turned into ".") and puts each field in its row; the
@@ -19,3 +23,43 @@ Résultat LectureFichierCatalogue(const std::filesystem::path& chemin, Grille& F
 // folder is refused (see NomFichierCatalogue), the grid emptied as for a missing file.
 Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std::string_view marque,
                                  std::string_view modèle, Grille& FlexGridRadiateurs);
+
+// The last radiator catalogue read through it, with the identity on disk of its file and of the
+// file's folder (device, inode, size, change times) when it was read. A column recalculation of
+// the radiator sheet reads its radiator's catalogue each time, and a sheet of a thousand
+// radiators often names the same one: while neither the file nor its folder changed (a file of the
+// same name in another case, added or removed, changes the folder), the buffer is filled again
+// from here, without looking the file up nor unscrambling it. A file changed shortly before it
+// was read (file times are too coarse to tell two quick changes apart) is read again at each use.
+class MémoireLectureCatalogue {
+public:
+    explicit MémoireLectureCatalogue(std::chrono::nanoseconds stabilité = std::chrono::seconds(2)) : stabilité_(stabilité) {}
+
+    struct Identité {
+        std::uint64_t appareil = 0, inode = 0;
+        std::int64_t taille = 0;
+        std::int64_t modifS = 0, modifNs = 0, changeS = 0, changeNs = 0;
+        bool operator==(const Identité&) const = default;
+    };
+
+private:
+    friend Résultat LectureFichierCatalogue(const std::filesystem::path&, std::string_view, std::string_view, Grille&,
+                                            MémoireLectureCatalogue&);
+    std::chrono::nanoseconds stabilité_;
+    bool valide_ = false;
+    std::filesystem::path dossierSuite_;
+    std::string marque_, modèle_;
+    std::filesystem::path fichier_;
+    Identité identitéFichier_, identitéDossier_;
+    std::vector<std::string> champs_;
+    // The buffer filled last and its version then: while it has not changed since, it holds
+    // what filling it again would give.
+    const Grille* tampon_ = nullptr;
+    std::uint64_t versionTampon_ = 0;
+};
+
+// LectureFichierCatalogue of a brand and a model through the memory: the same grid and the same
+// result as reading the file, the file read only when the memory cannot vouch for it, and the
+// grid left untouched when nothing changed it since the memory filled it with the same catalogue.
+Résultat LectureFichierCatalogue(const std::filesystem::path& dossierSuite, std::string_view marque,
+                                 std::string_view modèle, Grille& FlexGridRadiateurs, MémoireLectureCatalogue& mémoire);

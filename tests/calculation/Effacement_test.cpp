@@ -1,11 +1,19 @@
 #include "calculation/Effacement.h"
 
+#include "editor/AffichageDessin.h"
+#include "mainwindow/EffacementResultats.h"
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"
+#include "socle/SurfaceEnregistree.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -131,4 +139,171 @@ TEST(EffaceLignesRéglagesModifiés, VideToTEtLesDeuxDiamètresDesColonnes3À7)
     Grille courte = FeuilleÉcrite(9);
     EffaceLignesRéglagesModifiés(courte);
     for (int l = 0; l < 9; ++l) EXPECT_FALSE(courte.TextMatrix(l, 3).empty()) << "moins de dix lignes : rien";
+}
+
+namespace {
+
+// The clearing of the results visiting every drawn cell that has a record, as it did before it
+// kept track of the records changed since: the reference the tracked clearing must match.
+CellulesModifiées EffaceToutLeDessin(VariablesCommunes& v)
+{
+    CellulesModifiées cellules;
+    for (const CelluleDessin& c : v.DonnéesCellule.CellulesEnregistrées()) {
+        if (v.Dessin(c.colonne, c.ligne) == Pièce::Aucune) continue;
+        if (EffaceRésultatsCellule(v.DonnéesCellule, c.colonne, c.ligne, true)) cellules.push_back(c);
+    }
+    return cellules;
+}
+
+void ÉcritRésultats(GrilleDonnéesCellule& d, CelluleDessin c, const std::string& valeur)
+{
+    for (const int n : {DébitRadiateur, DébitTube(1), DébitCircuit, DésignationTube(2), MarquePassage, PremierChampRetour, PressionDisponible})
+        EcritChamp(d, c.colonne, c.ligne, n, valeur);
+}
+
+}  // namespace
+
+// Each way of changing a record or a piece between two clearings, on a generated network whose
+// records all hold results: the clearing that visits only the records changed since the last one
+// leaves every record as the clearing of the whole drawing does, and names the same cells.
+TEST(EffaceRésultatsDessin, CommeLEffacementDeToutLeDessinAprèsChaqueChangement)
+{
+    BancCalcul b;
+    RéseauGénéré réseau;
+    ASSERT_TRUE(b.Génère({6, 3}, réseau));
+    VariablesCommunes& v = b.v();
+    GrilleDonnéesCellule& d = v.DonnéesCellule;
+    const std::vector<CelluleDessin> fiches = d.CellulesEnregistrées();
+    ASSERT_GE(fiches.size(), 12u);
+    for (const CelluleDessin& c : fiches) {
+        ÉcritRésultats(d, c, "7");
+        for (int k = 1; k <= 4; ++k) EcritChamp(d, c.colonne, c.ligne, DiamètreImposé(k), "00");
+        for (int k = 1; k <= 4; ++k) EcritChamp(d, c.colonne, c.ligne, LigneTube(k), "05");
+    }
+    const CelluleDessin a = fiches[2], imposé = fiches[3], posée = fiches[4], texte = fiches[5], assurée = fiches[6],
+                        ouverte = fiches[7], premièreFiche = fiches[0];
+    EcritChamp(d, imposé.colonne, imposé.ligne, DiamètreImposé(3), "01");
+    // A record with results where no piece is drawn: no clearing touches it until a piece comes.
+    const CelluleDessin sansPièce{réseau.DernièreColonne + 2, 3}, nouvelle{réseau.DernièreColonne + 3, 4};
+    ÉcritRésultats(d, sansPièce, "8");
+    const EnregistrementCellule àRésultats = *d.Enregistrement(a.colonne, a.ligne);
+    const GrilleDonnéesCellule avantEffacement = d;
+
+    VariablesCommunes complet = v;
+    ASSERT_EQ(EffaceRésultatsDessin(v), EffaceToutLeDessin(complet));
+    ASSERT_TRUE(d == complet.DonnéesCellule);
+    EXPECT_EQ(d.CellulesÀEffacer(), std::vector<CelluleDessin>{sansPièce}) << "après un effacement, seule la fiche sans pièce reste à voir";
+
+    struct Changement {
+        const char* nom;
+        std::function<void(VariablesCommunes&)> fait;
+    };
+    const Changement changements[] = {
+        {"un résultat écrit", [&](VariablesCommunes& w) { EcritChamp(w.DonnéesCellule, a.colonne, a.ligne, DébitTube(1), "12"); }},
+        {"la taille d'un tube automatique", [&](VariablesCommunes& w) { EcritChamp(w.DonnéesCellule, a.colonne, a.ligne, LigneTube(2), "05"); }},
+        {"un tube imposé rendu automatique", [&](VariablesCommunes& w) { EcritChamp(w.DonnéesCellule, imposé.colonne, imposé.ligne, DiamètreImposé(3), "00"); }},
+        {"une fiche posée", [&](VariablesCommunes& w) { w.DonnéesCellule.PoseEnregistrement(posée.colonne, posée.ligne, àRésultats); }},
+        {"une fiche lue de son texte", [&](VariablesCommunes& w) { ASSERT_TRUE(w.DonnéesCellule.PoseTexte(texte.colonne, texte.ligne, àRésultats.Texte())); }},
+        {"une fiche changée par son accès assuré", [&](VariablesCommunes& w) { w.DonnéesCellule.AssureEnregistrement(assurée.colonne, assurée.ligne)->ChangeValeur(MarquePassage, "1"); }},
+        {"une fiche changée par son accès", [&](VariablesCommunes& w) { w.DonnéesCellule.Enregistrement(ouverte.colonne, ouverte.ligne)->ChangeValeur(PressionDisponible, "3"); }},
+        {"une pièce posée sur une fiche à résultats", [&](VariablesCommunes& w) { w.Dessin.PoseDessin(sansPièce.colonne, sansPièce.ligne, Pièce::TubesHorizontaux); }},
+        {"la dernière fiche déplacée par un effacement de fiche", [&](VariablesCommunes& w) {
+             w.Dessin.PoseDessin(nouvelle.colonne, nouvelle.ligne, Pièce::TubesVerticaux);
+             ÉcritRésultats(w.DonnéesCellule, nouvelle, "9");
+             w.DonnéesCellule.EffaceEnregistrement(premièreFiche.colonne, premièreFiche.ligne);
+         }},
+        {"les fiches d'avant l'effacement remises", [&](VariablesCommunes& w) { w.DonnéesCellule = avantEffacement; }},
+    };
+    for (const Changement& changement : changements) {
+        changement.fait(v);
+        changement.fait(complet);
+        const CellulesModifiées attendues = EffaceToutLeDessin(complet);
+        EXPECT_FALSE(attendues.empty()) << changement.nom << " : le changement laisse des résultats à effacer";
+        EXPECT_EQ(EffaceRésultatsDessin(v), attendues) << changement.nom;
+        EXPECT_TRUE(d == complet.DonnéesCellule) << changement.nom;
+    }
+}
+
+namespace {
+
+// What a painting drew, as a text to compare: each primitive's kind, pixels and text.
+std::string Image(const std::vector<Tracé>& tracés)
+{
+    std::ostringstream image;
+    for (const Tracé& t : tracés) {
+        image << static_cast<int>(t.genre) << ':' << t.texte << ':' << t.couleur;
+        for (const PointSurface& p : t.pixels) image << '(' << p.x << ',' << p.y << ')';
+        image << '\n';
+    }
+    return image.str();
+}
+
+}  // namespace
+
+// The clearing a column recalculation runs repaints the drawing only when the picture would
+// change. After each change made as the program makes it (a result painted, a piece drawn and a
+// repaint left pending, a scroll), the picture the drawing last painted is the one a full redraw
+// paints now, and the redraw happens exactly when it is needed.
+TEST(EffacementDébitDessinÀJour, LeDessinMontreCeQuUnRedessinCompletMontrerait)
+{
+    BancCalcul b;
+    RéseauGénéré réseau;
+    ASSERT_TRUE(b.Génère({6, 3}, réseau));
+    VariablesCommunes& v = b.v();
+    GrilleDonnéesCellule& d = v.DonnéesCellule;
+    // A tube shown in the drawing's window (columns 88 to 100, rows 88 to 94 of the grid).
+    std::optional<CelluleDessin> montré;
+    for (const CelluleDessin& c : d.CellulesEnregistrées()) {
+        ÉcritRésultats(d, c, "7");
+        EcritChamp(d, c.colonne, c.ligne, DésignationTube(1), "20x27");
+        if (!montré && c.colonne <= 100 && c.ligne <= 94 && EstTubeOuCoude(v.Dessin(c.colonne, c.ligne))) montré = c;
+    }
+    ASSERT_TRUE(montré) << "un tube dans la fenêtre du dessin";
+    b.fenêtre.AffichageVertical();
+    b.fenêtre.AffichageVertical();
+    std::string dernièreImage = Image(b.fenêtre.surface.Tracés());
+    ASSERT_NE(dernièreImage.find("20x27"), std::string::npos) << "la désignation peinte";
+
+    struct Étape {
+        const char* nom;
+        std::function<void()> change;
+        bool redessin;
+    };
+    const Étape étapes[] = {
+        {"les résultats du calcul effacés", [] {}, true},
+        {"rien de changé depuis", [] {}, false},
+        {"une désignation écrite et peinte",
+         [&] {
+             EcritChamp(d, montré->colonne, montré->ligne, DésignationTube(1), "26x34");
+             b.fenêtre.AffichageVertical();
+         },
+         true},
+        {"rien encore", [] {}, false},
+        {"une pièce posée, le repeint en attente",
+         [&] {
+             v.Dessin.PoseDessin(90, 89, Pièce::TubesHorizontaux);
+             v.DessinModifié = true;
+         },
+         true},
+        {"un résultat écrit hors de la fenêtre", [&] { ÉcritRésultats(d, réseau.Radiateurs.back(), "5"); }, true},
+    };
+    for (const Étape& é : étapes) {
+        é.change();
+        if (b.fenêtre.AAppelé("AffichageVertical")) dernièreImage = Image(b.fenêtre.surface.Tracés());
+        b.fenêtre.Oublie();
+        EffacementDébitDessinÀJour(b.contexte);
+        EXPECT_EQ(b.fenêtre.AAppelé("AffichageVertical"), é.redessin) << é.nom;
+        EXPECT_EQ(b.fenêtre.journal.back(), "EcritCellule") << é.nom;
+        if (b.fenêtre.AAppelé("AffichageVertical")) dernièreImage = Image(b.fenêtre.surface.Tracés());
+        SurfaceEnregistrée complet;
+        VueDessin vue = b.vue();
+        ::AffichageVertical(complet, v, vue);
+        EXPECT_EQ(dernièreImage, Image(complet.Tracés())) << é.nom;
+        b.fenêtre.Oublie();
+    }
+
+    // Scrolled without a repaint: the picture is not the one the drawing's place shows.
+    b.vue().VScroll1.Value += 1;
+    EffacementDébitDessinÀJour(b.contexte);
+    EXPECT_TRUE(b.fenêtre.AAppelé("AffichageVertical")) << "défilé depuis le dernier dessin";
 }

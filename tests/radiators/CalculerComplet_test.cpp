@@ -2,12 +2,15 @@
 // sheet window's building is what the program's window runs, here called by the recording fake.
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
+#include "mainwindow/EffacementResultats.h"
 #include "radiators/BancRadiateurs.h"
 #include "radiators/CalculColonne.h"
 #include "radiators/ConstructionFeuille.h"
 #include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -147,4 +150,75 @@ TEST_F(CalculerComplet, UnCalculArrêtéNeLaissePasLaHausseDemandéeÀLaFeuille)
     ASSERT_EQ(banc.Messages().size(), 1u);
     EXPECT_NE(banc.Messages()[0].texte.find(", Radiateur trop petit."), std::string::npos);
     EXPECT_TRUE(v().DépartAugmenté) << "la hausse demandée par cette feuille-ci";
+}
+
+namespace {
+
+// What the clearing of every drawn cell that has a record would still change, on a copy: nothing
+// when the clearing a column recalculation ran left no result behind.
+CellulesModifiées ResteÀEffacer(const VariablesCommunes& v)
+{
+    VariablesCommunes copie = v;
+    CellulesModifiées cellules;
+    for (const CelluleDessin& c : copie.DonnéesCellule.CellulesEnregistrées()) {
+        if (copie.Dessin(c.colonne, c.ligne) == Pièce::Aucune) continue;
+        if (EffaceRésultatsCellule(copie.DonnéesCellule, c.colonne, c.ligne, true)) cellules.push_back(c);
+    }
+    return cellules;
+}
+
+}  // namespace
+
+// After a confirmed edit every column recalculation clears the drawing's results and the sheet's
+// balancing rows. It visits only the records changed since the last clearing, and empties the
+// balancing rows only when the sheet changed since it last did; between the recalculations
+// results are written back into the drawing in each way a calculation or an edit writes them, and
+// into the sheet, and after each one the drawing must hold no result that the clearing of every
+// drawn cell would still find, and every balancing row must be empty.
+TEST_F(CalculerComplet, ChaqueRecalculDeColonneEffaceCommeLEffacementDeToutLeDessin)
+{
+    Génère({12, 7});
+    Calculer(banc.b.contexte, PasseCalculComplète());
+    ASSERT_TRUE(banc.Messages().empty()) << banc.Messages().front().texte;
+    ASSERT_FALSE(ResteÀEffacer(v()).empty()) << "le calcul a écrit ses résultats dans le dessin";
+    v().RecalculColonne = true;
+    GrilleDonnéesCellule& d = v().DonnéesCellule;
+    std::vector<CelluleDessin> tubes;
+    for (const CelluleDessin& c : d.CellulesEnregistrées())
+        if (EstTubeOuCoude(v().Dessin(c.colonne, c.ligne))) tubes.push_back(c);
+    ASSERT_GE(tubes.size(), 3u);
+    const CelluleDessin radiateur = réseau.Radiateurs[3];
+
+    struct Changement {
+        const char* nom;
+        std::function<void()> fait;
+    };
+    const Changement changements[] = {
+        {"aucun (le résultat du calcul)", [] {}},
+        {"un débit de tube écrit", [&] { EcritChamp(d, tubes[0].colonne, tubes[0].ligne, DébitTube(1), "250"); }},
+        {"le débit d'un radiateur écrit", [&] { EcritChamp(d, radiateur.colonne, radiateur.ligne, DébitRadiateur, "80"); }},
+        {"une désignation écrite par l'accès à la fiche",
+         [&] { d.Enregistrement(tubes[1].colonne, tubes[1].ligne)->ChangeValeur(DésignationTube(1), "20x27"); }},
+        {"une fiche de tube posée entière",
+         [&] {
+             EnregistrementCellule e = *d.Enregistrement(tubes[2].colonne, tubes[2].ligne);
+             e.ChangeValeur(PressionDisponible, "1200");
+             d.PoseEnregistrement(tubes[2].colonne, tubes[2].ligne, e);
+         }},
+        {"une valeur d'équilibrage écrite dans la feuille", [&] { banc.f().SetTextMatrix(LigneBaseTableau(1) + DécalageKV, 6, "0,12"); }},
+        {"aucun", [] {}},
+    };
+    int k = 0;
+    for (const Changement& changement : changements) {
+        changement.fait();
+        const PlaceRadiateur p = PlaceDuRadiateur(k++ % static_cast<int>(réseau.Radiateurs.size()));
+        ASSERT_EQ(CalculColonneRadiateur(banc.r, p.colonne, p.ligneBase), IssueColonne::Calculée) << changement.nom;
+        EXPECT_EQ(ResteÀEffacer(v()), CellulesModifiées{}) << changement.nom;
+        for (int ligne = LigneBaseTableau(0) + DécalageEquilibrage; ligne < banc.f().Rows(); ligne += LignesParTableau)
+            for (int c = PremièreColonneRadiateur; c <= DernièreColonneRadiateur; ++c)
+                for (const int l : {ligne, ligne + 1})
+                    EXPECT_EQ(banc.f().TextMatrix(l, c), "") << changement.nom << " : équilibrage " << l << "/" << c;
+    }
+    EXPECT_EQ(Champ(tubes[0], DébitTube(1)), " ");
+    EXPECT_EQ(Champ(radiateur, DébitRadiateur), " ");
 }

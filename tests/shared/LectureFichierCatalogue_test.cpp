@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -90,4 +95,63 @@ TEST(LectureFichierCatalogue, SansChampLaGrilleGardeUneLigneVide)
         EXPECT_FALSE(g.Redraw()) << c.nom;
     }
     EXPECT_FALSE(fs::exists(d.Chemin() / "Absent-X.Rad"));
+}
+
+// The memory of the last catalogue read gives, after each change between two readings, the grid
+// and the result that reading the file gives. Files are trusted as soon as they are written (no
+// settling time), each state of the file differs in size from the one before it.
+TEST(LectureFichierCatalogue, LaMémoireDonneCeQueDonneLaLectureDuFichier)
+{
+    DossierTemporaire d;
+    const fs::path dossier = d.Chemin() / "Calidrome";
+    fs::create_directory(dossier);
+    const fs::path fichier = dossier / "Ardental-Acier.rad";
+    std::vector<std::string> troisModèles = DeuxModèles();
+    for (int k = 0; k < 18; ++k) troisModèles.push_back("m3-" + std::to_string(k));
+    ASSERT_TRUE(EnregistreFichierCatalogue(fichier, DeuxModèles()));
+    ASSERT_TRUE(EnregistreFichierCatalogue(dossier / "Orbelle-Fonte.rad", troisModèles));
+
+    MémoireLectureCatalogue mémoire{std::chrono::nanoseconds(0)};
+    Grille parMémoire = GrilleUtilisée(), parFichier = GrilleUtilisée();
+    struct Étape {
+        const char* nom;
+        std::function<void()> change;
+        const char* marque = "Ardental";
+        const char* modèle = "Acier";
+    };
+    const Étape étapes[] = {
+        {"première lecture", [] {}},
+        {"la même, le tampon rempli par un autre entre-temps",
+         [&] {
+             for (Grille* g : {&parMémoire, &parFichier}) {
+                 g->SetRows(3);
+                 g->SetTextMatrix(1, 0, "autre");
+             }
+         }},
+        {"la même, une couleur posée dans le tampon",
+         [&] {
+             for (Grille* g : {&parMémoire, &parFichier}) {
+                 g->SetRow(2);
+                 g->SetCol(0);
+                 g->SetCellBackColor(0x123456);
+             }
+         }},
+        {"le fichier réécrit", [&] { ASSERT_TRUE(EnregistreFichierCatalogue(fichier, troisModèles)); }},
+        {"le fichier supprimé", [&] { fs::remove(fichier); }},
+        {"le fichier remis", [&] { ASSERT_TRUE(EnregistreFichierCatalogue(fichier, DeuxModèles())); }},
+        {"un autre catalogue", [] {}, "Orbelle", "Fonte"},
+        {"le premier de nouveau", [] {}},
+        {"le même encore", [] {}},
+    };
+    for (const Étape& é : étapes) {
+        é.change();
+        const Résultat attendu = LectureFichierCatalogue(d.Chemin(), é.marque, é.modèle, parFichier);
+        const Résultat obtenu = LectureFichierCatalogue(d.Chemin(), é.marque, é.modèle, parMémoire, mémoire);
+        EXPECT_EQ(static_cast<bool>(obtenu), static_cast<bool>(attendu)) << é.nom;
+        EXPECT_EQ(obtenu.message, attendu.message) << é.nom;
+        EXPECT_EQ(Lignes(parMémoire), Lignes(parFichier)) << é.nom;
+        EXPECT_EQ(parMémoire.Cols(), parFichier.Cols()) << é.nom;
+        EXPECT_EQ(parMémoire.Style(2, 0).fond, parFichier.Style(2, 0).fond) << é.nom;
+        EXPECT_TRUE(parMémoire.Redraw()) << é.nom;
+    }
 }
