@@ -1,10 +1,12 @@
-// Calculer through the windows, offscreen, on the shipped example: its progress (the main window's
+// Calculer through the windows, offscreen, on the shipped example and on a generated building: its progress (the main window's
 // status bar, the panel's strip and caption, the radiator sheet's strip and caption) repainted at a
 // bounded rate read on the event loop's clock (the fake's, never the time a test takes), and the
 // status bar's progress text taken away when the run ends, whatever its outcome.
 #include "calculation/qt/BancHydravex.h"
 #include "calculation/qt/Frm_Calculs.h"
+#include "mainwindow/FichierProjet.h"
 #include "mainwindow/qt/PanneauWidget.h"
+#include "radiators/BancRadiateurs.h"
 #include "radiators/qt/Frm_RadiateursCalculs.h"
 
 #include <QCoreApplication>
@@ -40,6 +42,26 @@ public:
     {
         Form1& f = Fenêtre();
         Ouvre(Exemple());
+        f.MnuCalculs->trigger();
+        return f;
+    }
+    // A generated building of `radiateurs` radiators, each with a cast-iron radiator of the shipped
+    // catalogue, written by the project writer and opened.
+    Form1& BâtimentOuvert(int radiateurs)
+    {
+        const std::filesystem::path projet = dossier.Chemin() / "Dossiers" / "Bâtiment.hvx";
+        {
+            BancCalcul banc;
+            RéseauGénéré réseau;
+            const Résultat r = banc.Génère({radiateurs, 1}, réseau);
+            EXPECT_TRUE(r) << r.message;
+            ÉquipeRadiateursFonte(banc.v().DonnéesCellule, réseau.Radiateurs);
+            const VueProjet vue{banc.vue().VScroll1.Max, banc.vue().HScroll1.Max, 10000, 8000, 1, 1};
+            EXPECT_TRUE(EnregistreFichierProjet(projet, banc.v(), vue, banc.v().Réglages));
+        }
+        Form1& f = Fenêtre();
+        Ouvre(projet);
+        EXPECT_EQ(v().NombreRadiateurs(), radiateurs);
         f.MnuCalculs->trigger();
         return f;
     }
@@ -99,7 +121,7 @@ TEST(ProgressionCalcul, LaBarreDÉtatNeGardePasSonTexteDeProgressionAprèsLeCalc
 TEST(ProgressionCalcul, LesAffichagesSeRepeignentÀUnRythmeBornéEtMontrentLeurDernierÉtat)
 {
     BancProgression b;
-    Form1& f = b.ExempleOuvert();
+    Form1& f = b.BâtimentOuvert(20);
     b.Calculer();
     ASSERT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
     Frm_RadiateursCalculs& w = Frm_RadiateursCalculs::instance();
@@ -139,10 +161,10 @@ TEST(ProgressionCalcul, LesAffichagesSeRepeignentÀUnRythmeBornéEtMontrentLeurD
     const Mesure mobile = mesure(std::chrono::milliseconds(1));
     const auto secondes = std::chrono::duration<double>(mobile.écoulé).count();
     const double lecturesHorloge = secondes * 1000;
-    ASSERT_GT(lecturesHorloge, 300) << "le calcul lit l'horloge à chacun de ses pas";
+    ASSERT_GT(lecturesHorloge, 1000) << "le calcul lit l'horloge à chacun de ses pas";
     EXPECT_LE(mobile.repeints, immobile.repeints + static_cast<int>(affichages.size()) * (30.5 * secondes + 1))
         << "repeints " << mobile.repeints << ", sans avancer " << immobile.repeints << ", " << secondes << " s";
-    EXPECT_LT(immobile.repeints * 10, lecturesHorloge)
+    EXPECT_LT(immobile.repeints * 20, lecturesHorloge)
         << "repeints " << immobile.repeints << " pour " << lecturesHorloge << " pas";
     EXPECT_EQ(f.TexteStatusBar1(), "");
     EXPECT_FALSE(w.Picture1->isVisible());
