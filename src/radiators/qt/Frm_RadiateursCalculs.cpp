@@ -119,7 +119,9 @@ public:
         Frm_RadiateursCalculs& f = Frm_RadiateursCalculs::instance();
         Frm_RadiateursCalculs::Contexte c(f);
         ::AideEnBasDePage(c.r, mode);
-        f.Actualise();
+        // Each column's sizing ends here: a hidden window (Calculer builds the sheet so) copies
+        // the sheet once, when it is shown or its building ends, not once a column.
+        if (f.isVisible()) f.Actualise();
     }
     void FeuillePremierPlan(bool dessus) override
     {

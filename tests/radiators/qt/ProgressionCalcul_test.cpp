@@ -142,6 +142,9 @@ TEST(ProgressionCalcul, LesAffichagesSeRepeignentÀUnRythmeBornéEtMontrentLeurD
         b.faux.événements.pas = pas;
         const auto début = b.faux.événements.instant;
         b.Calculer();
+        // The run's end took its progress text away (the main window's timer may write its own
+        // text there afterwards).
+        EXPECT_EQ(f.TexteStatusBar1(), "");
         QCoreApplication::processEvents();
         m.écoulé = b.faux.événements.instant - début;
         // The balancing's last step was given to the sheet's caption before the strip was hidden.
@@ -153,7 +156,6 @@ TEST(ProgressionCalcul, LesAffichagesSeRepeignentÀUnRythmeBornéEtMontrentLeurD
     // ready or hidden, the last state of a pass, the end of the run), whatever the number of steps.
     const Mesure immobile = mesure(std::chrono::steady_clock::duration::zero());
     EXPECT_TRUE(b.faux.dialogues.messages.empty()) << b.faux.dialogues.messages[0].texte;
-    EXPECT_EQ(f.TexteStatusBar1(), "");
     EXPECT_FALSE(w.Picture1->isVisible()) << "le bandeau est caché à la fin";
 
     // A millisecond a reading of the clock: at most about 30 repaints of each display a second on
@@ -166,6 +168,5 @@ TEST(ProgressionCalcul, LesAffichagesSeRepeignentÀUnRythmeBornéEtMontrentLeurD
         << "repeints " << mobile.repeints << ", sans avancer " << immobile.repeints << ", " << secondes << " s";
     EXPECT_LT(immobile.repeints * 20, lecturesHorloge)
         << "repeints " << immobile.repeints << " pour " << lecturesHorloge << " pas";
-    EXPECT_EQ(f.TexteStatusBar1(), "");
     EXPECT_FALSE(w.Picture1->isVisible());
 }
