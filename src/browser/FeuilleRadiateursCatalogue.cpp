@@ -1,5 +1,6 @@
 #include "browser/FeuilleRadiateursCatalogue.h"
 
+#include "calculation/Progression.h"
 #include "radiators/FeuilleRadiateurs.h"
 
 std::optional<int> FeuilleRadiateursCatalogue::LigneRadiateur(int ligne, int colonne) const
@@ -21,7 +22,7 @@ void FeuilleRadiateursCatalogue::ÉcritAide(std::string_view texte)
 
 void FeuilleRadiateursCatalogue::AideEnBasDePage() { r_.fenêtres().AideEnBasDePage(0); }
 
-void FeuilleRadiateursCatalogue::CacheProgression() { r_.fenêtres().ProgressionCache(AfficheurProgression::Feuille); }
+void FeuilleRadiateursCatalogue::CacheProgression() { ::CacheProgression(r_.calcul, AfficheurProgression::Feuille); }
 
 void FeuilleRadiateursCatalogue::ÉcritBoîteÉdition(const std::string& texte)
 {

@@ -1,6 +1,7 @@
 #include "calculation/CheminsRadiateurs.h"
 
 #include "calculation/ArretsCalcul.h"
+#include "calculation/Progression.h"
 #include "calculation/ReglagesInter.h"
 #include "shared/ChampsCellule.h"
 #include "socle/Nombres.h"
@@ -132,8 +133,8 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             if (!EstRadiateur(v.Dessin(x, y))) continue;
             const int n = ++état.NuméroRéseau;
             if (static_cast<int>(état.CheminsRadiateurs.size()) <= n) état.CheminsRadiateurs.resize(static_cast<std::size_t>(n) + 1);
-            c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Lecture des réseaux :" + std::to_string(n) + " / " +
-                                     std::to_string(état.NombreRadiateurs));
+            ÉcritBarreÉtatProgression(c, "Calculs en cours ; Lecture des réseaux :" + std::to_string(n) + " / " +
+                                             std::to_string(état.NombreRadiateurs));
             if (c.fenêtres.FeuilleRadiateursVisible()) PasProgression(c, é.Progression, "Lecture du réseau : ", false);
             const std::string départ = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
             // The path's text from the origin back to the radiator: its last `nombre` steps and the

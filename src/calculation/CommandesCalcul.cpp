@@ -4,6 +4,7 @@
 #include "calculation/ControleReglages.h"
 #include "calculation/Effacement.h"
 #include "calculation/LecturesCellule.h"
+#include "calculation/Progression.h"
 #include "calculation/VerificationSaisies.h"
 #include "socle/Nombres.h"
 
@@ -229,6 +230,9 @@ void Calculer(ContexteCalcul& c, const PasseCalcul& passe)
     if (c.état.CalculEnCours) return;
     VariablesCommunes& v = c.v();
     const FinCalcul fin(v, c.état);
+    // However the run ends, its last progress is shown and the status bar's "Calculs en cours"
+    // taken away.
+    const FinProgression finProgression(c);
     // The pipe series are checked on disk once for the whole command, not once a section.
     const PasseSériesTubes séries(v.SériesLues);
     v.ErreurCalcul = false;

@@ -3,6 +3,7 @@
 #include "calculation/ArretsCalcul.h"
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/FeuilleResultats.h"
+#include "calculation/Progression.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
 #include "shared/PerteChaleurTube.h"
@@ -68,8 +69,8 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     std::array<double, 5> versCôté{};
     std::unordered_map<std::size_t, Calculée> calculées;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
-        c.fenêtre.ÉcritBarreÉtat("Calcul des pertes de chaleur des réseaux de départ :" + FormatInvariant(é.IndiceRéseau) +
-                                 " / " + FormatInvariant(état.NombreRadiateurs));
+        ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
+                                         FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
         const std::vector<CelluleDessin> cellules =
             CellulesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(é.IndiceRéseau)]);
         // The water leaves the origin through its top: the path must do so too.

@@ -5,6 +5,7 @@
 #include "calculation/CoefficientsSinguliers.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
+#include "calculation/Progression.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
 #include "socle/Grille.h"
@@ -23,8 +24,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     TaillesCalculées tailles;
     MémoireRéférences références;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
-        c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Ecriture des données des réseaux de départ :" +
-                                 FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
+        ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
+                                         FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
         std::vector<CelluleDessin> chemin = CellulesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(é.IndiceRéseau)]);
         std::reverse(chemin.begin(), chemin.end());
         if (chemin.empty()) continue;

@@ -4,6 +4,7 @@
 // fills and reads — the results sheet and the radiator sheet's three grids — as models that the
 // windows show. Qt-free code takes this object as a parameter; the program holds one, each test
 // builds its own.
+#include "calculation/AffichageProgression.h"
 #include "socle/Grille.h"
 
 #include <string>
@@ -47,4 +48,8 @@ struct ÉtatCalcul {
     // At rest (empty, true) outside Calculer.
     std::vector<double> DébitsImposés;
     bool EnregistrementAuPassage = true;
+
+    // What the progress displays and the status bar have still to show (repainted at a bounded
+    // rate), shared by every step of a run, the radiator sheet's building within it included.
+    AffichageProgression Affichage;
 };

@@ -6,10 +6,17 @@
 // displays. The radiator sheet is built by a later folder (src/radiators), which the calculation
 // cannot name: the program's windows answer this interface, tests a recording fake.
 #include <string>
+#include <vector>
 
 // The two progress displays: the strip and caption of the radiator sheet window (Picture1 and
 // Label1), and the picture and label of the main window's panel (PictureAide and Label2).
 enum class AfficheurProgression { Feuille, Principal };
+
+// A red box of a progress display, corners in twips.
+struct CaseProgression {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool operator==(const CaseProgression&) const = default;
+};
 
 class FenêtresCalcul {
 public:
@@ -48,6 +55,12 @@ public:
     virtual void ProgressionEfface(AfficheurProgression afficheur) = 0;
     // A box filled in red, corners in twips.
     virtual void ProgressionCase(AfficheurProgression afficheur, double x1, double y1, double x2, double y2) = 0;
+    // Several boxes shown together: the progress repaints at a bounded rate, each time with the
+    // boxes of the steps since its last repaint. A window may paint them in one go.
+    virtual void ProgressionCases(AfficheurProgression afficheur, const std::vector<CaseProgression>& cases)
+    {
+        for (const CaseProgression& k : cases) ProgressionCase(afficheur, k.x1, k.y1, k.x2, k.y2);
+    }
     // The caption's text.
     virtual void ProgressionLégende(AfficheurProgression afficheur, const std::string& texte) = 0;
     // Hides the picture and its caption.

@@ -8,6 +8,7 @@
 #include "calculation/EquilibrageCircuits.h"
 #include "calculation/LecturesCellule.h"
 #include "calculation/PertesSections.h"
+#include "calculation/Progression.h"
 #include "calculation/RetoursJonctions.h"
 #include "calculation/TraceRadiateurs.h"
 #include "shared/ChampsCellule.h"
@@ -40,7 +41,7 @@ void Prépare(ContexteCalcul& c, ÉtatPassage& é)
     état.CheminsRadiateurs.assign(static_cast<std::size_t>(état.NombreRadiateurs) + 1, std::string());
     état.NuméroRéseau = 0;
     const bool visible = c.fenêtres.FeuilleRadiateursVisible();
-    c.fenêtres.ProgressionPrépare(AfficheurProgression::Feuille, LargeurBandeau(état.NombreRadiateurs));
+    PrépareProgression(c, AfficheurProgression::Feuille, LargeurBandeau(état.NombreRadiateurs));
     if (!visible && !v.RésultatsEffacés) c.fenêtres.MontreFeuilleRadiateurs(true);
     const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
     const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
@@ -58,7 +59,7 @@ void FinReconstruction(ContexteCalcul& c)
     // runs it again, a stop leaves the settings unremembered).
     c.état.PassageInterrompu = false;
     if (v.ErreurFeuilleRadiateurs) {
-        c.fenêtres.ProgressionCache(AfficheurProgression::Principal);
+        CacheProgression(c, AfficheurProgression::Principal);
         return;
     }
     // Calculer's passes toward settled flows leave the sheet hidden: Calculer shows it settled.
@@ -78,7 +79,7 @@ void FinHydraulique(ContexteCalcul& c)
     c.état.FeuilleRadiateurs.SetRedraw(true);
     c.fenêtres.ActiveBoutonFeuille(5, true);
     c.fenêtres.ActiveBoutonFeuille(2, true);
-    c.fenêtres.ProgressionCache(AfficheurProgression::Feuille);
+    CacheProgression(c, AfficheurProgression::Feuille);
     c.état.PassageInterrompu = false;
 }
 
@@ -124,6 +125,8 @@ void LectureRéseauxRadiateurs(ContexteCalcul& c, const PhasesPassage& phases)
 {
     if (c.état.PassageEnCours) return;
     const GardePassage garde(c.état);
+    // Whichever way the pass ends, its last steps are shown.
+    const ProgressionMontréeEnFin montrée(c);
     c.état.PassageInterrompu = true;
     VariablesCommunes& v = c.v();
     ÉtatPassage é;
@@ -135,6 +138,8 @@ void LectureRéseauxRadiateurs(ContexteCalcul& c, const PhasesPassage& phases)
     if (!Lance(phases.DépartsSections, c, é)) return;
 
     v.FeuilleRadiateursChargée = false;
+    // The supply phases' last state on screen while the project is written.
+    AfficheProgression(c);
     if (c.état.EnregistrementAuPassage) c.fenêtres.EnregistreProjet();
 
     if (v.RésultatsEffacés) {

@@ -2,26 +2,133 @@
 
 #include "socle/Nombres.h"
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using Instant = AffichageProgression::Instant;
+
+bool Écoulé(const std::optional<Instant>& dernier, Instant maintenant, std::chrono::milliseconds intervalle)
+{
+    return !dernier || maintenant - *dernier >= intervalle;
+}
+
+// One display's changes since its last repaint, in the order of a step: the clearing, the
+// caption, the boxes.
+void AfficheAfficheur(ContexteCalcul& c, AfficheurProgression afficheur)
+{
+    AffichageProgression::Afficheur& x = c.état.Affichage.De(afficheur);
+    if (x.effacé) {
+        x.effacé = false;
+        c.fenêtres.ProgressionEfface(afficheur);
+    }
+    if (x.légende) {
+        x.légende = false;
+        c.fenêtres.ProgressionLégende(afficheur, x.préfixe + Format(x.compteur, "##0"));
+    }
+    if (!x.cases.empty()) {
+        const std::vector<CaseProgression> cases = std::exchange(x.cases, {});
+        c.fenêtres.ProgressionCases(afficheur, cases);
+    }
+}
+
+void Affiche(ContexteCalcul& c, Instant maintenant)
+{
+    AffichageProgression& a = c.état.Affichage;
+    a.dernierAffichage = maintenant;
+    AfficheAfficheur(c, AfficheurProgression::Feuille);
+    AfficheAfficheur(c, AfficheurProgression::Principal);
+    if (a.barreÉtat) {
+        std::string texte = std::move(*a.barreÉtat);
+        a.barreÉtat.reset();
+        if (c.v().TexteBarreÉtat != a.barreÉtatAvant) return;
+        c.fenêtre.ÉcritBarreÉtat(texte);
+        a.barreÉtatMontrée = std::move(texte);
+    }
+}
+
+void AfficheSiDû(ContexteCalcul& c, Instant maintenant)
+{
+    if (Écoulé(c.état.Affichage.dernierAffichage, maintenant, AffichageProgression::IntervalleAffichage))
+        Affiche(c, maintenant);
+}
+
+}  // namespace
+
 void PasProgression(ContexteCalcul& c, CompteursProgression& p, const std::optional<std::string>& légende, bool case_,
                     AfficheurProgression afficheur, bool sansSaisie)
 {
+    AffichageProgression& a = c.état.Affichage;
+    AffichageProgression::Afficheur& x = a.De(afficheur);
     ++p.compteur;
     ++p.effacement;
     if (p.effacement == 50) {
-        c.fenêtres.ProgressionEfface(afficheur);
+        x.effacé = true;
+        x.cases.clear();
         p.position = 0;
         p.effacement = 0;
     }
     const double gauche = p.position;
     p.position += 150;
-    if (sansSaisie) c.événements.DoEventsSansSaisie();
-    else c.événements.DoEvents();
-    if (légende) c.fenêtres.ProgressionLégende(afficheur, *légende + Format(p.compteur, "##0"));
-    if (case_) c.fenêtres.ProgressionCase(afficheur, gauche + 10, 10, gauche + 110, 2010);
+    if (légende) {
+        if (x.préfixe != *légende) x.préfixe = *légende;
+        x.compteur = p.compteur;
+        x.légende = true;
+    }
+    if (case_) {
+        // A box already waiting (the strip not cleared since) changes nothing on screen.
+        const CaseProgression k{gauche + 10, 10, gauche + 110, 2010};
+        if (std::find(x.cases.begin(), x.cases.end(), k) == x.cases.end()) x.cases.push_back(k);
+    }
+    const Instant maintenant = c.événements.Maintenant();
+    AfficheSiDû(c, maintenant);
+    if (Écoulé(a.derniersÉvénements, maintenant, AffichageProgression::IntervalleÉvénements)) {
+        a.derniersÉvénements = maintenant;
+        if (sansSaisie) c.événements.DoEventsSansSaisie();
+        else c.événements.DoEvents();
+    }
 }
 
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& p, bool efface, AfficheurProgression afficheur)
 {
     p = {};
-    if (efface) c.fenêtres.ProgressionEfface(afficheur);
+    if (efface) EffaceProgression(c, afficheur);
+}
+
+void PrépareProgression(ContexteCalcul& c, AfficheurProgression afficheur, double largeur)
+{
+    AfficheAfficheur(c, afficheur);
+    c.fenêtres.ProgressionPrépare(afficheur, largeur);
+}
+
+void EffaceProgression(ContexteCalcul& c, AfficheurProgression afficheur)
+{
+    AffichageProgression::Afficheur& x = c.état.Affichage.De(afficheur);
+    x.effacé = true;
+    x.cases.clear();
+}
+
+void CacheProgression(ContexteCalcul& c, AfficheurProgression afficheur)
+{
+    AfficheAfficheur(c, afficheur);
+    c.fenêtres.ProgressionCache(afficheur);
+}
+
+void ÉcritBarreÉtatProgression(ContexteCalcul& c, const std::string& texte)
+{
+    AffichageProgression& a = c.état.Affichage;
+    a.barreÉtat = texte;
+    a.barreÉtatAvant = c.v().TexteBarreÉtat;
+    AfficheSiDû(c, c.événements.Maintenant());
+}
+
+void AfficheProgression(ContexteCalcul& c) { Affiche(c, c.événements.Maintenant()); }
+
+void TermineProgression(ContexteCalcul& c)
+{
+    AfficheProgression(c);
+    AffichageProgression& a = c.état.Affichage;
+    if (a.barreÉtatMontrée && c.v().TexteBarreÉtat == *a.barreÉtatMontrée) c.fenêtre.ÉcritBarreÉtat("");
+    a.barreÉtatMontrée.reset();
 }

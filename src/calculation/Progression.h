@@ -2,6 +2,12 @@
 // The progress of the network pass on the radiator sheet window: a strip of red boxes 150 twips
 // apart, cleared every 50 steps, and a caption that counts the steps. Each step lets pending
 // window events through: these steps are where the pass lets the user's actions in.
+//
+// A pass takes up to a few hundred thousand steps. What they change is kept in the calculation's
+// state (ÉtatCalcul::Affichage) and the windows are repainted from it at a bounded rate, read on
+// the event loop's clock (BoucleÉvénements::Maintenant): at most about 30 times a second, and
+// always once more at the end of the run, so that the last state is what stays on screen. Events
+// are let through about 100 times a second. The status bar's progress texts go the same way.
 #include "calculation/ContexteCalcul.h"
 
 #include <optional>
@@ -27,3 +33,44 @@ void PasProgression(ContexteCalcul& c, CompteursProgression& compteurs, const st
 // The counters back to 0, the strip cleared when asked.
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& compteurs, bool efface,
                        AfficheurProgression afficheur = AfficheurProgression::Feuille);
+
+// The display made ready (FenêtresCalcul::ProgressionPrépare), cleared and hidden, in their order
+// among the steps whose repaint is still to come.
+void PrépareProgression(ContexteCalcul& c, AfficheurProgression afficheur, double largeur);
+void EffaceProgression(ContexteCalcul& c, AfficheurProgression afficheur);
+void CacheProgression(ContexteCalcul& c, AfficheurProgression afficheur);
+
+// A progress text of the status bar (what the run is doing, how far it is).
+void ÉcritBarreÉtatProgression(ContexteCalcul& c, const std::string& texte);
+
+// Repaints now what the steps changed since the last repaint (before a save, at a run's end).
+void AfficheProgression(ContexteCalcul& c);
+
+// The end of a run, whatever its outcome: the last state shown, then the status bar emptied when
+// it still shows a progress text of the run (a cell the run selected to report it keeps its text).
+void TermineProgression(ContexteCalcul& c);
+
+// At each exit of a piece of work that shows its progress (a pass, a sheet's building): what it
+// left still to show is shown, so that nothing of it waits for a later repaint.
+class ProgressionMontréeEnFin {
+public:
+    explicit ProgressionMontréeEnFin(ContexteCalcul& c) : c_(c) {}
+    ~ProgressionMontréeEnFin() { AfficheProgression(c_); }
+    ProgressionMontréeEnFin(const ProgressionMontréeEnFin&) = delete;
+    ProgressionMontréeEnFin& operator=(const ProgressionMontréeEnFin&) = delete;
+
+private:
+    ContexteCalcul& c_;
+};
+
+// TermineProgression at each exit of a run.
+class FinProgression {
+public:
+    explicit FinProgression(ContexteCalcul& c) : c_(c) {}
+    ~FinProgression() { TermineProgression(c_); }
+    FinProgression(const FinProgression&) = delete;
+    FinProgression& operator=(const FinProgression&) = delete;
+
+private:
+    ContexteCalcul& c_;
+};

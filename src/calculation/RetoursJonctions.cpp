@@ -3,6 +3,7 @@
 #include "calculation/ArretsCalcul.h"
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/CoefficientsSinguliers.h"
+#include "calculation/Progression.h"
 #include "calculation/SortieTube.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
@@ -103,8 +104,8 @@ bool PhaseRetours(ContexteCalcul& c, ÉtatPassage& é)
 {
     ÉtatCalcul& état = c.état;
     VariablesCommunes& v = c.v();
-    c.fenêtres.ProgressionPrépare(AfficheurProgression::Feuille,
-                                  état.NombreRadiateurs > 50 ? 7560 : LargeurBandeau(état.NombreRadiateurs));
+    PrépareProgression(c, AfficheurProgression::Feuille,
+                       état.NombreRadiateurs > 50 ? 7560 : LargeurBandeau(état.NombreRadiateurs));
     RemiseProgression(c, é.Progression, false);
     if (!PréparationRetours(c, é)) return false;
     BalayagesRetours b;

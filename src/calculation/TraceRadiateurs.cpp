@@ -3,6 +3,7 @@
 #include "calculation/ArretsCalcul.h"
 #include "calculation/Effacement.h"
 #include "calculation/LecturesCellule.h"
+#include "calculation/Progression.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
 #include "shared/Hydraulique.h"
@@ -191,7 +192,7 @@ void LectureRadiateurs(ContexteCalcul& c)
             const IssueMarche issue = marcheur.Marche(voisin->colonne, voisin->ligne, débit, u);
             if (issue == IssueMarche::Arrêt) return;
             origineAtteinte |= issue == IssueMarche::Origine;
-            c.fenêtre.ÉcritBarreÉtat("Calculs en cours ; Comptage des radiateurs :" + FormatInvariant(nombre));
+            ÉcritBarreÉtatProgression(c, "Calculs en cours ; Comptage des radiateurs :" + FormatInvariant(nombre));
         }
     }
     // Once, rather than at every walk that reaches the origin: nothing is shown in between.

@@ -24,13 +24,16 @@ void EffaceBandeProgression(QLabel& image, const QColor& fond)
     image.setPixmap(dessin);
 }
 
-void CaseBandeProgression(QLabel& image, const QRect& rectangle)
+void CaseBandeProgression(QLabel& image, const QRect& rectangle) { CasesBandeProgression(image, {rectangle}); }
+
+void CasesBandeProgression(QLabel& image, const std::vector<QRect>& rectangles)
 {
+    if (rectangles.empty()) return;
     QPixmap dessin = image.pixmap();
     if (dessin.isNull()) return;
     {
         QPainter peintre(&dessin);
-        peintre.fillRect(rectangle, Qt::red);
+        for (const QRect& rectangle : rectangles) peintre.fillRect(rectangle, Qt::red);
     }
     image.setPixmap(dessin);
     image.repaint();

@@ -1,6 +1,7 @@
 #include "radiators/CommandesFeuille.h"
 
 #include "calculation/DPCV_PICV.h"
+#include "calculation/Progression.h"
 #include "radiators/CalculColonne.h"
 #include "radiators/FeuilleRadiateurs.h"
 #include "shared/TitreProgramme.h"
@@ -64,6 +65,7 @@ IssueÉquilibrage ÉquilibrageHydraulique(ContexteRadiateurs& r, const PasseCalc
     // Run as Calculer runs: the main window refuses a second one, an open or a close while the
     // pass lets events through, and the flags are at rest again however it ends.
     const FinCalcul fin(v, c.état);
+    const FinProgression finProgression(c);
     const FeuilleLibérée libérée(r.fenêtres());
     v.CalculRadiateursFait = true;
     // Calculer's own check first: a refused input would otherwise leave every heat loss at 0.

@@ -77,9 +77,11 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
     fenêtres.ActiveBoutonFeuille(4, true);
     fenêtres.ActiveBoutonFeuille(5, false);
     fenêtres.ActiveBoutonFeuille(2, false);
-    fenêtres.ProgressionPrépare(AfficheurProgression::Principal,
-                                nombreRadiateurs < 51 ? nombreRadiateurs * 150 + 60 : 7560);
-    fenêtres.ProgressionCache(AfficheurProgression::Feuille);
+    PrépareProgression(r.calcul, AfficheurProgression::Principal,
+                       nombreRadiateurs < 51 ? nombreRadiateurs * 150 + 60 : 7560);
+    CacheProgression(r.calcul, AfficheurProgression::Feuille);
+    // Whichever way the building ends, its last step is shown.
+    const ProgressionMontréeEnFin montrée(r.calcul);
     f.SetRedraw(false);
     CompteursProgression progression;
 
@@ -94,7 +96,7 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
             if (!EstRadiateur(pièce) || !données.PossèdeEnregistrement(x, y)) continue;
             const std::string légende = "Chargement du fichier radiateurs : ";
             PasProgression(r.calcul, progression, légende, true, AfficheurProgression::Principal);
-            r.calcul.fenêtre.ÉcritBarreÉtat(légende + Format(progression.compteur, "##0"));
+            ÉcritBarreÉtatProgression(r.calcul, légende + Format(progression.compteur, "##0"));
 
             if (C == DernièreColonneRadiateur) {
                 L += LignesParTableau - 1;
@@ -178,7 +180,7 @@ void ConstruitFeuilleRadiateurs(ContexteRadiateurs& r)
 
     // Finishing: the edit box ready over the first radiator's Radiateur cell, hidden.
     f.SetRedraw(true);
-    fenêtres.ProgressionCache(AfficheurProgression::Principal);
+    CacheProgression(r.calcul, AfficheurProgression::Principal);
     r.fenêtre.ColonneEdition = 3;
     r.fenêtre.LigneEdition = 6;
     f.SetRow(6);

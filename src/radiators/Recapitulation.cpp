@@ -157,6 +157,8 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
 {
     if (r.fenêtre.RécapitulationEnCours) return FinRécapitulation::Ignorée;
     ExécutionRécapitulation x(r);
+    // Whichever way the summary ends, its last step is shown.
+    const ProgressionMontréeEnFin montrée(r.calcul);
     Grille& g = x.g;
     Grille& f = x.f;
     const FinExécution fin(r.fenêtre, g);
@@ -188,7 +190,7 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
     g.SetRedraw(false);
     g.SetRows(std::max(4, EntierPair(f.Rows() * 7.0 / 20)));
     x.courante = 3;
-    fenêtres.ProgressionPrépare(AfficheurProgression::Feuille, 7560);
+    PrépareProgression(r.calcul, AfficheurProgression::Feuille, 7560);
     fenêtres.ProgressionLégende(AfficheurProgression::Feuille, "Lecture des tableaux : ");
 
     // Collection: every chosen radiator of the sheet, table by table.
@@ -209,7 +211,7 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
         }
     }
     if (t.radiateurs < 2) {
-        fenêtres.ProgressionCache(AfficheurProgression::Feuille);
+        CacheProgression(r.calcul, AfficheurProgression::Feuille);
         fenêtres.FeuillePremierPlan(true);
         r.dialogues().MsgBox(std::string(MessageMinimumRécapitulation), BoutonsMessage::OK, IcôneMessage::Critique,
                              "Calorvane");
@@ -291,7 +293,7 @@ FinRécapitulation RécapitulationRadiateurs(ContexteRadiateurs& r, const Opéra
 
     const bool robinets = x.Organes(E);
     // The end without valves leaves the progress strip as the run left it.
-    if (robinets) fenêtres.ProgressionCache(AfficheurProgression::Feuille);
+    if (robinets) CacheProgression(r.calcul, AfficheurProgression::Feuille);
     g.SetRedraw(true);
     if (const Résultat écrit = x.boîte.Ferme(r.calcul.sources.DossierSuite, opérations); !écrit) {
         fenêtres.FeuillePremierPlan(false);

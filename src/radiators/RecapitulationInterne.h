@@ -33,7 +33,7 @@ struct ExécutionRécapitulation {
     {
         progression.compteur = 0;
         progression.position = 0;
-        r.fenêtres().ProgressionEfface(AfficheurProgression::Feuille);
+        EffaceProgression(r.calcul, AfficheurProgression::Feuille);
     }
     // The grid holds row `ligne`.
     void AssureLigne(int ligne)

@@ -5,6 +5,7 @@
 // receive the whole set as one `Ports` value, so a test swaps every port at once.
 #include "socle/Resultat.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -264,6 +265,9 @@ public:
     // Lets pending events through but the user's (keys, mouse): the windows repaint, nothing the
     // user does starts meanwhile.
     virtual void DoEventsSansSaisie() = 0;
+    // The instant now, on a clock that never goes back: what long work reads to let events
+    // through and to repaint its progress at a bounded rate rather than at every step.
+    virtual std::chrono::steady_clock::time_point Maintenant() { return std::chrono::steady_clock::now(); }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -210,9 +210,14 @@ public:
     int appels = 0;
     int appelsSansSaisie = 0;
     std::function<void()> pendant;  // runs at each call, as a user action would
+    // The clock moves on by `pas` at each reading: by default a second, so that whatever waits for
+    // time to pass is always due and a test sees every step; 0 holds it still.
+    std::chrono::steady_clock::time_point instant{};
+    std::chrono::steady_clock::duration pas = std::chrono::seconds(1);
 
     void DoEvents() override;
     void DoEventsSansSaisie() override { ++appelsSansSaisie; }
+    std::chrono::steady_clock::time_point Maintenant() override { return instant += pas; }
 };
 
 // Every fake, as one set of ports.

@@ -103,6 +103,7 @@ public:
     {
         journal.push_back("BarreÉtat:" + texte);
         barreÉtat = texte;
+        v.TexteBarreÉtat = texte;
     }
     void EcritCellule() override { journal.emplace_back("EcritCellule"); }
     void EcrisLesEnregistrements() override

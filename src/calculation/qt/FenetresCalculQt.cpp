@@ -91,13 +91,21 @@ void FenetresCalculQt::ProgressionEfface(AfficheurProgression afficheur)
 
 void FenetresCalculQt::ProgressionCase(AfficheurProgression afficheur, double x1, double y1, double x2, double y2)
 {
+    ProgressionCases(afficheur, {CaseProgression{x1, y1, x2, y2}});
+}
+
+void FenetresCalculQt::ProgressionCases(AfficheurProgression afficheur, const std::vector<CaseProgression>& cases)
+{
     if (afficheur == AfficheurProgression::Feuille) {
-        if (m_feuille != nullptr) m_feuille->ProgressionCase(afficheur, x1, y1, x2, y2);
+        if (m_feuille != nullptr) m_feuille->ProgressionCases(afficheur, cases);
         return;
     }
     const ProgressionPanneau p{*m_calculs.Principale().Frame1};
-    CaseBandeProgression(*p.panneau.PictureAide,
-                         QRect(QPoint(p.pixels(x1), p.pixels(y1)), QPoint(p.pixels(x2), p.pixels(y2))));
+    std::vector<QRect> rectangles;
+    rectangles.reserve(cases.size());
+    for (const CaseProgression& k : cases)
+        rectangles.emplace_back(QPoint(p.pixels(k.x1), p.pixels(k.y1)), QPoint(p.pixels(k.x2), p.pixels(k.y2)));
+    CasesBandeProgression(*p.panneau.PictureAide, rectangles);
 }
 
 void FenetresCalculQt::ProgressionLégende(AfficheurProgression afficheur, const std::string& texte)

@@ -119,7 +119,9 @@ public:
         Frm_RadiateursCalculs& f = Frm_RadiateursCalculs::instance();
         Frm_RadiateursCalculs::Contexte c(f);
         ::AideEnBasDePage(c.r, mode);
-        f.Actualise();
+        // Each column's sizing ends here: a hidden window (Calculer builds the sheet so) copies
+        // the sheet once, when it is shown or its building ends, not once a column.
+        if (f.isVisible()) f.Actualise();
     }
     void FeuillePremierPlan(bool dessus) override
     {
@@ -132,7 +134,11 @@ public:
     void ProgressionEfface(AfficheurProgression) override { Frm_RadiateursCalculs::instance().ProgressionEfface(); }
     void ProgressionCase(AfficheurProgression, double x1, double y1, double x2, double y2) override
     {
-        Frm_RadiateursCalculs::instance().ProgressionCase(x1, y1, x2, y2);
+        Frm_RadiateursCalculs::instance().ProgressionCases({CaseProgression{x1, y1, x2, y2}});
+    }
+    void ProgressionCases(AfficheurProgression, const std::vector<CaseProgression>& cases) override
+    {
+        Frm_RadiateursCalculs::instance().ProgressionCases(cases);
     }
     void ProgressionLégende(AfficheurProgression, const std::string& texte) override
     {
@@ -463,10 +469,14 @@ void Frm_RadiateursCalculs::ProgressionPrépare(double largeur)
 
 void Frm_RadiateursCalculs::ProgressionEfface() { EffaceBandeProgression(*Picture1, CouleurQt(Variables().CouleurInactive)); }
 
-void Frm_RadiateursCalculs::ProgressionCase(double x1, double y1, double x2, double y2)
+void Frm_RadiateursCalculs::ProgressionCases(const std::vector<CaseProgression>& cases)
 {
     const auto pixels = [](double twips) { return PixelsArrondisDepuisTwips(static_cast<int>(std::lround(twips))); };
-    CaseBandeProgression(*Picture1, QRect(QPoint(pixels(x1), pixels(y1)), QPoint(pixels(x2), pixels(y2))));
+    std::vector<QRect> rectangles;
+    rectangles.reserve(cases.size());
+    for (const CaseProgression& k : cases)
+        rectangles.emplace_back(QPoint(pixels(k.x1), pixels(k.y1)), QPoint(pixels(k.x2), pixels(k.y2)));
+    CasesBandeProgression(*Picture1, rectangles);
 }
 
 void Frm_RadiateursCalculs::ProgressionLégende(const std::string& texte)

@@ -108,7 +108,7 @@ public:
     // ---- Progress, in twips of the strip ----
     void ProgressionPrépare(double largeur);
     void ProgressionEfface();
-    void ProgressionCase(double x1, double y1, double x2, double y2);
+    void ProgressionCases(const std::vector<CaseProgression>& cases);
     void ProgressionLégende(const std::string& texte);
     void ProgressionCache();
 

@@ -1,0 +1,103 @@
+#include "calculation/Progression.h"
+#include "reseaux/BancCalcul.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A run's progress as the pass makes it: the strip made ready, 120 steps with caption and box (the
+// strip cleared at the 50th and the 100th), the status bar's text at each tenth step, then a second
+// display's steps and the strip hidden; `fin` shows what waits, as the end of a pass does.
+void Parcours(BancCalcul& b, bool fin)
+{
+    ContexteCalcul& c = b.contexte;
+    PrépareProgression(c, AfficheurProgression::Feuille, 9060);
+    CompteursProgression p;
+    for (int pas = 1; pas <= 120; ++pas) {
+        if (pas % 10 == 0) ÉcritBarreÉtatProgression(c, "Calculs en cours ; Lecture des réseaux :" + std::to_string(pas) + " / 120");
+        PasProgression(c, p, "Lecture du réseau : ", true);
+    }
+    CompteursProgression q;
+    for (int pas = 1; pas <= 7; ++pas) PasProgression(c, q, "Chargement du fichier radiateurs : ", true, AfficheurProgression::Principal);
+    if (fin) AfficheProgression(c);
+}
+
+}  // namespace
+
+TEST(Progression, UneHorlogeQuiNAvancePasNeRepeintQueCeQuiDoitLÊtreEtLaFinMontreLeDernierÉtat)
+{
+    BancCalcul pasÀPas;  // the fake clock: every step is due, as a step-by-step display shows it
+    Parcours(pasÀPas, true);
+    EXPECT_EQ(pasÀPas.fenêtres.Feuille().légende, "Lecture du réseau : 120");
+    EXPECT_EQ(pasÀPas.fenêtres.Feuille().cases, 21) << "effacé au 100e pas, avant sa case";
+    EXPECT_EQ(pasÀPas.fenêtres.Compte("BandeauEfface"), 2);
+    EXPECT_EQ(pasÀPas.ports.événements.appels, 127);
+
+    BancCalcul immobile;
+    immobile.ports.événements.pas = 0s;
+    Parcours(immobile, false);
+    // Nothing repainted after the first step but the display made ready; events let through once.
+    EXPECT_EQ(immobile.fenêtres.Feuille().légende, "Lecture du réseau : 1");
+    EXPECT_EQ(immobile.fenêtres.Feuille().cases, 1);
+    EXPECT_EQ(immobile.fenêtres.Principal().légende, "");
+    EXPECT_EQ(immobile.fenêtre.barreÉtat, "");
+    EXPECT_EQ(immobile.ports.événements.appels, 1);
+    // The end shows what the step-by-step display shows.
+    AfficheProgression(immobile.contexte);
+    for (const auto a : {AfficheurProgression::Feuille, AfficheurProgression::Principal}) {
+        const auto i = static_cast<std::size_t>(a == AfficheurProgression::Principal);
+        EXPECT_EQ(immobile.fenêtres.progressions[i].légende, pasÀPas.fenêtres.progressions[i].légende);
+        EXPECT_EQ(immobile.fenêtres.progressions[i].cases, pasÀPas.fenêtres.progressions[i].cases);
+        EXPECT_EQ(immobile.fenêtres.progressions[i].visible, pasÀPas.fenêtres.progressions[i].visible);
+    }
+    EXPECT_EQ(immobile.fenêtre.barreÉtat, "Calculs en cours ; Lecture des réseaux :120 / 120");
+    EXPECT_EQ(immobile.fenêtres.Compte("BandeauEfface"), 1) << "les effacements entre deux repeints n'en font qu'un";
+
+    // A clock a millisecond a reading: the display repainted about 30 times a second of it.
+    BancCalcul lent;
+    lent.ports.événements.pas = 1ms;
+    int légendes = 0;
+    struct Compteur : FenêtresCalculFactices {
+        int* n;
+        explicit Compteur(int* n) : n(n) {}
+        void ProgressionLégende(AfficheurProgression a, const std::string& texte) override
+        {
+            ++*n;
+            FenêtresCalculFactices::ProgressionLégende(a, texte);
+        }
+    } compteur(&légendes);
+    ContexteCalcul c = lent.contexte;
+    ContexteCalcul compté{c.fenêtre, compteur, c.dialogues, c.événements, c.état, c.sources, c.robinets, c.raccords};
+    CompteursProgression p;
+    const auto début = lent.ports.événements.instant;
+    for (int pas = 1; pas <= 3000; ++pas) PasProgression(compté, p, "Lecture du réseau : ", true);
+    const double millisecondes = std::chrono::duration<double, std::milli>(lent.ports.événements.instant - début).count();
+    EXPECT_EQ(millisecondes, 3000);
+    EXPECT_LE(légendes, millisecondes / 33 + 1);
+    EXPECT_GE(légendes, millisecondes / 34);
+    EXPECT_LE(lent.ports.événements.appels, millisecondes / 10 + 1);
+}
+
+TEST(Progression, LaFinDuCalculRetireSonTexteDeLaBarreDÉtatMaisPasCeluiDUneCelluleSignalée)
+{
+    BancCalcul b;
+    b.ports.événements.pas = 0s;
+    ÉcritBarreÉtatProgression(b.contexte, "Calculs en cours ; Lecture des réseaux :1 / 2");
+    ÉcritBarreÉtatProgression(b.contexte, "Calculs en cours ; Lecture des réseaux :2 / 2");
+    TermineProgression(b.contexte);
+    EXPECT_EQ(b.fenêtre.barreÉtat, "");
+
+    // A cell selected to report a stop writes its own text after the progress's last one: that
+    // text stays, and the progress's text waiting is not shown over it.
+    ÉcritBarreÉtatProgression(b.contexte, "Calculs en cours ; Lecture des réseaux :1 / 2");
+    AfficheProgression(b.contexte);
+    ÉcritBarreÉtatProgression(b.contexte, "Calculs en cours ; Lecture des réseaux :2 / 2");
+    b.fenêtre.ÉcritBarreÉtat("Cellule C12 ; L7");
+    TermineProgression(b.contexte);
+    EXPECT_EQ(b.fenêtre.barreÉtat, "Cellule C12 ; L7");
+}
