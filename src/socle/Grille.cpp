@@ -19,6 +19,9 @@ constexpr double TaillePoliceRéférence = 8.25;
 constexpr int HauteurLigneRéférence = 240;
 constexpr int LargeurColonneRéférence = 960;
 
+// The most room a row's texts are given ahead of their writing (bytes).
+constexpr std::size_t LargeurLigneRéservéeMaxi = 1024;
+
 // Which fields of a cell's look were set.
 constexpr std::uint8_t AvecFond = 1;
 constexpr std::uint8_t AvecTexte = 2;
@@ -246,7 +249,7 @@ std::string Grille::TextMatrix(int ligne, int colonne) const
     return std::string(TexteVue(ligne, colonne));
 }
 
-void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
+void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte, bool fixe)
 {
     const auto c = static_cast<std::size_t>(colonne);
     if (c >= l.fins.size()) {
@@ -257,7 +260,13 @@ void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
     }
     const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
     const std::uint32_t ancienneLongueur = l.fins[c] - début;
+    // A row that outgrows its room is given at once the width the grid's scrolling rows reached
+    // (bounded), so that the next cells of a sheet's row, and the rows after it, are written
+    // without regrowing; titles, often much longer, are not taken as the measure.
+    const std::size_t taille = l.textes.size() - ancienneLongueur + texte.size();
+    if (taille > l.textes.capacity()) l.textes.reserve(std::max(taille, std::min(largeurLignes_, LargeurLigneRéservéeMaxi)));
     l.textes.replace(début, ancienneLongueur, texte);
+    if (!fixe) largeurLignes_ = std::max(largeurLignes_, l.textes.size());
     const auto écart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(ancienneLongueur);
     for (std::size_t k = c; k < l.fins.size(); ++k) {
         l.fins[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(l.fins[k]) + écart);
@@ -271,7 +280,7 @@ void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
 void Grille::SetTextMatrix(int ligne, int colonne, std::string_view texte)
 {
     if (!Dedans(ligne, colonne) || TexteVue(ligne, colonne) == texte) return;
-    ÉcrireTexte(LigneÀÉcrire(ligne), colonne, texte);
+    ÉcrireTexte(LigneÀÉcrire(ligne), colonne, texte, ligne < lignesFixes_);
     CellulesChangées(ligne, colonne, ligne, colonne);
 }
 
@@ -322,7 +331,8 @@ bool Grille::AddItem(std::string_view texte, int index)
     std::size_t début = 0;
     for (int c = 0; c < Cols(); ++c) {
         const std::size_t tab = texte.find('\t', début);
-        ÉcrireTexte(nouvelle, c, texte.substr(début, tab == std::string_view::npos ? tab : tab - début));
+        ÉcrireTexte(nouvelle, c, texte.substr(début, tab == std::string_view::npos ? tab : tab - début),
+                    index < lignesFixes_);
         if (tab == std::string_view::npos) break;
         début = tab + 1;
     }

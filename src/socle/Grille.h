@@ -22,7 +22,9 @@
 // Storage is compact: the texts of a row are kept end to end in one string with an offset per
 // cell, a cell's look is stored only when a window set it, and a row that holds nothing (no text,
 // look, height or merging) is not stored at all: a sheet grown to half a million rows pays a
-// pointer for each empty one. The grid sends no per-cell
+// pointer for each empty one. A row's texts are given at their first growth the width the grid's
+// scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
+// each cell. The grid sends no per-cell
 // notification: it gathers what changed and tells its observer once per batch (see
 // SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
 #include "socle/Couleur.h"
@@ -289,7 +291,7 @@ private:
     {
         return ligne >= 0 && ligne < Rows() && colonne >= 0 && colonne < Cols();
     }
-    void ÉcrireTexte(Ligne& l, int colonne, std::string_view texte);
+    void ÉcrireTexte(Ligne& l, int colonne, std::string_view texte, bool fixe);
     template <typename Formats> static auto ChercheFormat(Formats& formats, int colonne);
     const FormatCellule* Format(int ligne, int colonne) const;
     FormatCellule& FormatÀÉcrire(int ligne, int colonne);
@@ -305,6 +307,7 @@ private:
     void Avertir();
 
     std::vector<LigneStockée> lignes_;
+    std::size_t largeurLignes_ = 0;  // the longest text a scrolling row held, whatever it holds now
     std::vector<Colonne> colonnes_;
     int lignesFixes_ = 1;
     int colonnesFixes_ = 1;

@@ -2,10 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
+// Every allocation of this test binary is counted, for the tests that check the grid keeps a
+// row's storage instead of growing it text by text.
 namespace {
+std::atomic<std::size_t> allocationsFaites{0};
+}  // namespace
+
+void* operator new(std::size_t taille)
+{
+    allocationsFaites.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
+    throw std::bad_alloc();
+}
+// Out of line, so that the compiler pairs these with the operator new above and not with free().
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The allocations made during its life.
+class CompteAllocations {
+public:
+    std::size_t Nombre() const { return allocationsFaites.load(std::memory_order_relaxed) - départ_; }
+
+private:
+    std::size_t départ_ = allocationsFaites.load(std::memory_order_relaxed);
+};
 
 std::string Numéro(int i, int j)
 {
@@ -556,4 +584,31 @@ TEST(Grille, GrandeGrilleIntacte)
     EXPECT_EQ(g.TextMatrix(24998, 56), std::to_string(24999 * 60 + 56));
     EXPECT_EQ(g.TextMatrix(24998, 57), "");
     EXPECT_EQ(g.Rows(), 24999);
+}
+
+// A sheet of results is written row after row, each row cell after cell from its left: once a row
+// has reached its width, the next rows are given that width at once (the row, its text, its cell
+// ends), and neither regrow at each cell nor ask again for each of the sheet's passes.
+TEST(Grille, UneLigneÉcriteCelluleParCelluleAlloueUneFois)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(4);
+    const auto écrireLigne = [&g](int ligne) {
+        for (int c = 1; c <= 40; ++c) g.SetTextMatrix(ligne, c, "12345.678");
+    };
+    écrireLigne(1);
+    const CompteAllocations compte;
+    écrireLigne(2);
+    EXPECT_LE(compte.Nombre(), 3u);
+    // The sheet laid out again for the next pass: same row, same storage bill.
+    g.Clear();
+    g.SetRows(2);
+    g.SetRows(4);
+    const CompteAllocations encore;
+    écrireLigne(3);
+    EXPECT_LE(encore.Nombre(), 3u);
+    EXPECT_EQ(g.TexteVue(3, 40), "12345.678");
+    EXPECT_EQ(g.TexteVue(3, 41), "");
+    EXPECT_EQ(g.TexteVue(2, 1), "");
 }
