@@ -159,8 +159,26 @@ const Grille::Ligne Grille::LigneVide{};
 Grille::Ligne& Grille::LigneÀÉcrire(int ligne)
 {
     auto& l = lignes_[static_cast<std::size_t>(ligne)].p;
-    if (!l) l = std::make_unique<Ligne>();
+    if (!l) {
+        if (réserve_.lignes.empty()) {
+            l = std::make_unique<Ligne>();
+        } else {
+            l = std::move(réserve_.lignes.back());
+            réserve_.lignes.pop_back();
+        }
+    }
     return *l;
+}
+
+void Grille::Range(std::unique_ptr<Ligne> ligne)
+{
+    if (!ligne) return;
+    ligne->textes.clear();
+    ligne->fins.clear();
+    ligne->formats.clear();
+    ligne->hauteur = -1;
+    ligne->fusion = false;
+    réserve_.lignes.push_back(std::move(ligne));
 }
 
 Grille::Grille()
@@ -174,6 +192,7 @@ void Grille::SetRows(int n)
 {
     n = std::max(n, 0);
     if (n == Rows()) return;
+    for (std::size_t l = static_cast<std::size_t>(n); l < lignes_.size(); ++l) Range(std::move(lignes_[l].p));
     lignes_.resize(static_cast<std::size_t>(n));
     lignesFixes_ = std::min(lignesFixes_, n);
     RamenerPosition();
@@ -315,10 +334,13 @@ void Grille::Clear()
     for (auto& stockée : lignes_) {
         if (!stockée.p) continue;
         Ligne& l = *stockée.p;
-        l.textes = std::string();
-        l.fins = {};
-        l.formats = {};
-        if (l.hauteur < 0 && !l.fusion) stockée.p.reset();
+        if (l.hauteur < 0 && !l.fusion) {
+            Range(std::move(stockée.p));
+            continue;
+        }
+        l.textes.clear();
+        l.fins.clear();
+        l.formats.clear();
     }
     Changé(true);
 }

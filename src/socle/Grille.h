@@ -24,7 +24,8 @@
 // look, height or merging) is not stored at all: a sheet grown to half a million rows pays a
 // pointer for each empty one. A row's texts are given at their first growth the width the grid's
 // scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
-// each cell. The grid sends no per-cell
+// each cell; the rows a Clear or a smaller row count drops lend their storage to the rows written
+// next (a sheet laid out again at each pass of a calculation allocates nothing the second time). The grid sends no per-cell
 // notification: it gathers what changed and tells its observer once per batch (see
 // SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
 #include "socle/Couleur.h"
@@ -278,6 +279,17 @@ private:
         LigneStockée(LigneStockée&&) noexcept = default;
         LigneStockée& operator=(LigneStockée&&) noexcept = default;
     };
+    // The rows the grid dropped (cleared or cut off), emptied, their room kept: a row written
+    // after takes one before asking for new storage. Not copied with the grid.
+    struct RéserveLignes {
+        std::vector<std::unique_ptr<Ligne>> lignes;
+        RéserveLignes() = default;
+        RéserveLignes(const RéserveLignes&) {}
+        RéserveLignes& operator=(const RéserveLignes&) { return *this; }
+        RéserveLignes(RéserveLignes&&) noexcept = default;
+        RéserveLignes& operator=(RéserveLignes&&) noexcept = default;
+    };
+    void Range(std::unique_ptr<Ligne> ligne);
     // A row as stored; the rows never written read as the one empty row.
     const Ligne& LigneLue(int ligne) const
     {
@@ -307,6 +319,7 @@ private:
     void Avertir();
 
     std::vector<LigneStockée> lignes_;
+    RéserveLignes réserve_;
     std::size_t largeurLignes_ = 0;  // the longest text a scrolling row held, whatever it holds now
     std::vector<Colonne> colonnes_;
     int lignesFixes_ = 1;

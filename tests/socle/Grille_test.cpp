@@ -612,3 +612,36 @@ TEST(Grille, UneLigneÉcriteCelluleParCelluleAlloueUneFois)
     EXPECT_EQ(g.TexteVue(3, 41), "");
     EXPECT_EQ(g.TexteVue(2, 1), "");
 }
+
+// Each pass of Calculer lays the results sheet out again and writes its rows anew: the rows it
+// dropped lend their storage to the new ones, which then cost no allocation at all.
+TEST(Grille, LesLignesRetiréesPrêtentLeurPlace)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(40);
+    const auto écrireLignes = [&g] {
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 1; c <= 40; ++c) g.SetTextMatrix(r, c, std::to_string(1000 + r * 41 + c));
+    };
+    écrireLignes();
+    g.SetRow(3);
+    g.SetCol(2);
+    g.SetCellFontBold(true);
+    g.SetRowHeight(4, 600);
+    g.SetMergeRow(5, true);
+    for (const bool parClear : {true, false}) {
+        if (parClear) g.Clear();
+        g.SetRows(2);
+        g.SetRows(40);
+        // Nothing of the rows before shows through.
+        EXPECT_EQ(g.TexteVue(3, 2), "");
+        EXPECT_EQ(g.Style(3, 2).gras, false);
+        EXPECT_EQ(g.RowHeight(4), g.HauteurLigneDéfaut());
+        EXPECT_FALSE(g.MergeRow(5));
+        const CompteAllocations compte;
+        écrireLignes();
+        EXPECT_EQ(compte.Nombre(), 0u) << (parClear ? "après Clear" : "après SetRows");
+        EXPECT_EQ(g.TexteVue(39, 40), "2639");
+    }
+}
