@@ -148,7 +148,7 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
     if (enregistrement != nullptr) {
         gardés = &mémoire->textes[(static_cast<std::int64_t>(x) * TailleGrille + y) * 8 + k];
         if (!gardés->enregistrement.empty() && gardés->enregistrement == enregistrement->Texte()) {
-            for (std::size_t i = 0; i < std::size(colonnes); ++i) f.SetTextMatrix(l, colonnes[i], gardés->colonnes[i]);
+            f.PoseTextes(l, gardés->ligne);
             return;
         }
     }
@@ -168,10 +168,12 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
         Format(Valeur(v, x, y, TempératureSortieTube(k)), "##0.000"),
         LitChamp(d, x, y, DébitTube(k)),
         texteRugosité};
-    for (std::size_t i = 0; i < std::size(colonnes); ++i) f.SetTextMatrix(l, colonnes[i], textes[i]);
+    TextesLigne ligne;
+    for (std::size_t i = 0; i < std::size(colonnes); ++i) ligne.Écrit(colonnes[i], textes[i]);
+    f.PoseTextes(l, ligne);
     if (gardés != nullptr) {
         gardés->enregistrement = enregistrement->Texte();
-        gardés->colonnes = std::move(textes);
+        gardés->ligne = std::move(ligne);
     }
 }
 

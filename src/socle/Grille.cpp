@@ -150,6 +150,26 @@ bool EstDécroissant(int mode)
 
 int Borné(int v, int bas, int haut) { return std::max(bas, std::min(v, haut)); }
 
+// Texts kept end to end with the end of each cell: the text of cell c, and its replacement (the
+// ends already reach c).
+std::string_view TexteCellule(const std::string& textes, const std::vector<std::uint32_t>& fins, std::size_t c)
+{
+    if (c >= fins.size()) return {};
+    const std::uint32_t début = c == 0 ? 0 : fins[c - 1];
+    return std::string_view(textes).substr(début, fins[c] - début);
+}
+
+void RemplaceCellule(std::string& textes, std::vector<std::uint32_t>& fins, std::size_t c, std::string_view texte)
+{
+    const std::uint32_t début = c == 0 ? 0 : fins[c - 1];
+    const std::uint32_t ancienneLongueur = fins[c] - début;
+    textes.replace(début, ancienneLongueur, texte);
+    const auto écart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(ancienneLongueur);
+    for (std::size_t k = c; k < fins.size(); ++k) {
+        fins[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(fins[k]) + écart);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction and structure
@@ -257,10 +277,44 @@ std::string_view Grille::TexteVue(int ligne, int colonne) const
 {
     if (!Dedans(ligne, colonne)) return {};
     const Ligne& l = LigneLue(ligne);
+    return TexteCellule(l.textes, l.fins, static_cast<std::size_t>(colonne));
+}
+
+void TextesLigne::Écrit(int colonne, std::string_view texte)
+{
+    if (colonne < 0) return;
     const auto c = static_cast<std::size_t>(colonne);
-    if (c >= l.fins.size()) return {};
-    const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
-    return std::string_view(l.textes).substr(début, l.fins[c] - début);
+    if (c >= fins_.size()) {
+        if (texte.empty()) return;
+        fins_.resize(c + 1, static_cast<std::uint32_t>(textes_.size()));
+    }
+    RemplaceCellule(textes_, fins_, c, texte);
+    if (textes_.empty()) fins_.clear();
+}
+
+std::string_view TextesLigne::Texte(int colonne) const
+{
+    return colonne < 0 ? std::string_view() : TexteCellule(textes_, fins_, static_cast<std::size_t>(colonne));
+}
+
+void Grille::PoseTextes(int ligne, const TextesLigne& t)
+{
+    if (ligne < 0 || ligne >= Rows() || t.textes_.empty()) return;
+    if (!LigneLue(ligne).textes.empty() || t.fins_.size() > colonnes_.size()) {
+        for (int c = 0; c < t.Colonnes() && c < Cols(); ++c)
+            if (const std::string_view texte = t.Texte(c); !texte.empty()) SetTextMatrix(ligne, c, texte);
+        return;
+    }
+    Ligne& l = LigneÀÉcrire(ligne);
+    if (l.textes.capacity() < t.textes_.size())
+        l.textes.reserve(std::max(t.textes_.size(), std::min(largeurLignes_, LargeurLigneRéservéeMaxi)));
+    l.textes.assign(t.textes_);
+    if (l.fins.capacity() < colonnes_.size()) l.fins.reserve(colonnes_.size());
+    l.fins.assign(t.fins_.begin(), t.fins_.end());
+    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, l.textes.size());
+    int première = 0;
+    while (t.fins_[static_cast<std::size_t>(première)] == 0) ++première;
+    CellulesChangées(ligne, première, ligne, t.Colonnes() - 1);
 }
 
 std::string Grille::TextMatrix(int ligne, int colonne) const
@@ -277,19 +331,13 @@ void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte, bool fi
         if (l.fins.capacity() < colonnes_.size()) l.fins.reserve(std::max(colonnes_.size(), c + 1));
         l.fins.resize(c + 1, static_cast<std::uint32_t>(l.textes.size()));
     }
-    const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
-    const std::uint32_t ancienneLongueur = l.fins[c] - début;
     // A row that outgrows its room is given at once the width the grid's scrolling rows reached
     // (bounded), so that the next cells of a sheet's row, and the rows after it, are written
     // without regrowing; titles, often much longer, are not taken as the measure.
-    const std::size_t taille = l.textes.size() - ancienneLongueur + texte.size();
+    const std::size_t taille = l.textes.size() - TexteCellule(l.textes, l.fins, c).size() + texte.size();
     if (taille > l.textes.capacity()) l.textes.reserve(std::max(taille, std::min(largeurLignes_, LargeurLigneRéservéeMaxi)));
-    l.textes.replace(début, ancienneLongueur, texte);
+    RemplaceCellule(l.textes, l.fins, c, texte);
     if (!fixe) largeurLignes_ = std::max(largeurLignes_, l.textes.size());
-    const auto écart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(ancienneLongueur);
-    for (std::size_t k = c; k < l.fins.size(); ++k) {
-        l.fins[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(l.fins[k]) + écart);
-    }
     if (l.textes.empty()) {
         l.fins.clear();
         l.fins.shrink_to_fit();

@@ -111,6 +111,20 @@ struct ChangementsGrille {
     bool Aucun() const { return !structure && cellules.Vide() && !position && !dessin; }
 };
 
+// The texts of one row, built once and laid whole on other rows (Grille::PoseTextes): a section
+// that comes back on many rows of a sheet is formatted once and copied.
+class TextesLigne {
+public:
+    void Écrit(int colonne, std::string_view texte);  // a negative column is ignored
+    std::string_view Texte(int colonne) const;
+    int Colonnes() const { return static_cast<int>(fins_.size()); }  // up to the last written
+
+private:
+    friend class Grille;
+    std::string textes_;                // end to end, as a row of the grid keeps them
+    std::vector<std::uint32_t> fins_;
+};
+
 class Grille {
 public:
     // A new grid: 2 rows and 2 columns, one fixed row and one fixed column, like a new control.
@@ -130,6 +144,9 @@ public:
     std::string TextMatrix(int ligne, int colonne) const;
     void SetTextMatrix(int ligne, int colonne, std::string_view texte);
     std::string_view TexteVue(int ligne, int colonne) const;  // valid until the next change
+    // Writes each non-empty text of textes at its column of the row, as SetTextMatrix on each
+    // would; on a row that holds no text yet, in one copy.
+    void PoseTextes(int ligne, const TextesLigne& textes);
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell

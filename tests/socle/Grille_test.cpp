@@ -645,3 +645,68 @@ TEST(Grille, LesLignesRetiréesPrêtentLeurPlace)
         EXPECT_EQ(g.TexteVue(39, 40), "2639");
     }
 }
+
+// Texts laid whole on a row read as if each had been written with SetTextMatrix: on an empty row,
+// over a row that already holds texts, beyond the grid's last column, on a fixed row.
+TEST(Grille, PoseTextesCommeChaqueCellule)
+{
+    TextesLigne modèle;
+    modèle.Écrit(5, "e");
+    modèle.Écrit(1, "C3:L7");
+    modèle.Écrit(3, "Acier noir");
+    modèle.Écrit(2, "");
+    modèle.Écrit(7, "0.0450");
+    modèle.Écrit(7, "0.0460");
+    modèle.Écrit(5, "");
+    EXPECT_EQ(modèle.Colonnes(), 8);
+    EXPECT_EQ(modèle.Texte(7), "0.0460");
+    EXPECT_EQ(modèle.Texte(5), "");
+    EXPECT_EQ(modèle.Texte(9), "");
+    struct Cas {
+        const char* nom;
+        int colonnes;
+        int ligne;
+        std::vector<std::pair<int, std::string>> avant;  // what the row holds before
+    };
+    const std::vector<Cas> cas = {
+        {"ligne vide", 10, 2, {}},
+        {"ligne déjà écrite", 10, 2, {{0, "x"}, {3, "ancien"}, {9, "fin"}}},
+        {"textes au-delà de la dernière colonne", 5, 2, {}},
+        {"ligne fixe", 10, 0, {{2, "titre"}}},
+        {"hors de la grille", 10, 6, {}},
+    };
+    for (const Cas& c : cas) {
+        Grille posée;
+        Grille écrite;
+        for (Grille* g : {&posée, &écrite}) {
+            g->SetCols(c.colonnes);
+            g->SetRows(4);
+            for (const auto& [colonne, texte] : c.avant) g->SetTextMatrix(c.ligne, colonne, texte);
+        }
+        posée.PrendreChangements();
+        posée.PoseTextes(c.ligne, modèle);
+        const ChangementsGrille changements = posée.PrendreChangements();
+        for (int colonne = 0; colonne < modèle.Colonnes(); ++colonne)
+            if (!modèle.Texte(colonne).empty()) écrite.SetTextMatrix(c.ligne, colonne, modèle.Texte(colonne));
+        for (int r = 0; r < 4; ++r)
+            for (int colonne = 0; colonne <= c.colonnes; ++colonne)
+                EXPECT_EQ(posée.TexteVue(r, colonne), écrite.TexteVue(r, colonne)) << c.nom << " " << r << "," << colonne;
+        EXPECT_EQ(changements.cellules.Vide(), c.ligne >= 4) << c.nom;
+        if (c.ligne < 4) {
+            EXPECT_TRUE(changements.cellules.Contient(c.ligne, 1)) << c.nom;
+            EXPECT_TRUE(changements.cellules.Contient(c.ligne, 3)) << c.nom;
+        }
+    }
+    // Posed then written over: the row goes on as any other.
+    Grille g;
+    g.SetCols(10);
+    g.SetRows(3);
+    g.PoseTextes(1, modèle);
+    g.SetTextMatrix(1, 2, "milieu");
+    g.SetTextMatrix(1, 9, "bout");
+    EXPECT_EQ(g.TexteVue(1, 1), "C3:L7");
+    EXPECT_EQ(g.TexteVue(1, 2), "milieu");
+    EXPECT_EQ(g.TexteVue(1, 3), "Acier noir");
+    EXPECT_EQ(g.TexteVue(1, 7), "0.0460");
+    EXPECT_EQ(g.TexteVue(1, 9), "bout");
+}
