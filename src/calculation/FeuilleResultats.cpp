@@ -179,17 +179,22 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
 
 std::optional<CelluleDessin> CelluleDeLaLigne(std::string_view texte)
 {
-    // "C", digits, ":L", digits, and nothing else.
-    auto chiffres = [&](std::size_t début, std::size_t& fin) {
+    // "C", digits, ":L", digits, and nothing else. At most nine digits each: their value is read
+    // as it goes (every phase asks this of every row of the sheet).
+    auto chiffres = [&](std::size_t début, std::size_t& fin, int& valeur) {
         fin = début;
-        while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9') ++fin;
+        valeur = 0;
+        while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9' && fin - début < 10) {
+            valeur = fin - début < 9 ? valeur * 10 + (texte[fin] - '0') : valeur;
+            ++fin;
+        }
         return fin > début && fin - début <= 9;
     };
     if (texte.empty() || texte[0] != 'C') return std::nullopt;
     std::size_t finColonne = 0, finLigne = 0;
-    if (!chiffres(1, finColonne) || texte.substr(finColonne, 2) != ":L" || !chiffres(finColonne + 2, finLigne) ||
-        finLigne != texte.size())
+    int colonne = 0, ligne = 0;
+    if (!chiffres(1, finColonne, colonne) || texte.substr(finColonne, 2) != ":L" ||
+        !chiffres(finColonne + 2, finLigne, ligne) || finLigne != texte.size())
         return std::nullopt;
-    return CelluleDessin{static_cast<int>(LitNombre(texte.substr(1, finColonne - 1))),
-                         static_cast<int>(LitNombre(texte.substr(finColonne + 2)))};
+    return CelluleDessin{colonne, ligne};
 }
