@@ -148,7 +148,7 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
     if (enregistrement != nullptr) {
         gardés = &mémoire->textes[(static_cast<std::int64_t>(x) * TailleGrille + y) * 8 + k];
         if (!gardés->enregistrement.empty() && gardés->enregistrement == enregistrement->Texte()) {
-            for (std::size_t i = 0; i < std::size(colonnes); ++i) f.SetTextMatrix(l, colonnes[i], gardés->colonnes[i]);
+            f.PoseTextes(l, gardés->ligne);
             return;
         }
     }
@@ -168,26 +168,33 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
         Format(Valeur(v, x, y, TempératureSortieTube(k)), "##0.000"),
         LitChamp(d, x, y, DébitTube(k)),
         texteRugosité};
-    for (std::size_t i = 0; i < std::size(colonnes); ++i) f.SetTextMatrix(l, colonnes[i], textes[i]);
+    TextesLigne ligne;
+    for (std::size_t i = 0; i < std::size(colonnes); ++i) ligne.Écrit(colonnes[i], textes[i]);
+    f.PoseTextes(l, ligne);
     if (gardés != nullptr) {
         gardés->enregistrement = enregistrement->Texte();
-        gardés->colonnes = std::move(textes);
+        gardés->ligne = std::move(ligne);
     }
 }
 
 std::optional<CelluleDessin> CelluleDeLaLigne(std::string_view texte)
 {
-    // "C", digits, ":L", digits, and nothing else.
-    auto chiffres = [&](std::size_t début, std::size_t& fin) {
+    // "C", digits, ":L", digits, and nothing else. At most nine digits each: their value is read
+    // as it goes (every phase asks this of every row of the sheet).
+    auto chiffres = [&](std::size_t début, std::size_t& fin, int& valeur) {
         fin = début;
-        while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9') ++fin;
+        valeur = 0;
+        while (fin < texte.size() && texte[fin] >= '0' && texte[fin] <= '9' && fin - début < 10) {
+            valeur = fin - début < 9 ? valeur * 10 + (texte[fin] - '0') : valeur;
+            ++fin;
+        }
         return fin > début && fin - début <= 9;
     };
     if (texte.empty() || texte[0] != 'C') return std::nullopt;
     std::size_t finColonne = 0, finLigne = 0;
-    if (!chiffres(1, finColonne) || texte.substr(finColonne, 2) != ":L" || !chiffres(finColonne + 2, finLigne) ||
-        finLigne != texte.size())
+    int colonne = 0, ligne = 0;
+    if (!chiffres(1, finColonne, colonne) || texte.substr(finColonne, 2) != ":L" ||
+        !chiffres(finColonne + 2, finLigne, ligne) || finLigne != texte.size())
         return std::nullopt;
-    return CelluleDessin{static_cast<int>(LitNombre(texte.substr(1, finColonne - 1))),
-                         static_cast<int>(LitNombre(texte.substr(finColonne + 2)))};
+    return CelluleDessin{colonne, ligne};
 }

@@ -19,6 +19,7 @@
 // Numbers are written as text with "." as decimal separator.
 #include "shared/CelluleDessin.h"
 #include "socle/Couleur.h"
+#include "socle/Grille.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,6 @@
 #include <unordered_map>
 #include <vector>
 
-class Grille;
 struct VariablesCommunes;
 
 inline constexpr int ColonnesFeuilleRésultats = 60;
@@ -53,13 +53,13 @@ void ConstruitFeuille(Grille& feuille, Couleur couleurInactive);
 // unless the conductivity is above 0), room temperature ("##0"; a text that is not a number as it
 // stands), supply outlet temperature ("##0.000") and flow as stored. A cell without a record
 // reads as empty fields; a list index outside its list gives an empty text.
-// With `mémoire`, the texts of a cell's tube are kept and written again on the next row of the
+// With `mémoire`, the texts of a cell's tube are kept and laid again whole on the next row of the
 // same cell and tube while the cell's record is the same text (a drawn cell lies on the paths of
 // many radiators): the same list `séries` for every call on one `mémoire`.
 struct MémoireRéférences {
     struct Textes {
         std::string enregistrement;
-        std::array<std::string, 12> colonnes;
+        TextesLigne ligne;
     };
     std::unordered_map<std::int64_t, Textes> textes;  // by cell and tube
 };

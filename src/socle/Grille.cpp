@@ -19,6 +19,9 @@ constexpr double TaillePoliceRéférence = 8.25;
 constexpr int HauteurLigneRéférence = 240;
 constexpr int LargeurColonneRéférence = 960;
 
+// The most room a row's texts are given ahead of their writing (bytes).
+constexpr std::size_t LargeurLigneRéservéeMaxi = 1024;
+
 // Which fields of a cell's look were set.
 constexpr std::uint8_t AvecFond = 1;
 constexpr std::uint8_t AvecTexte = 2;
@@ -147,6 +150,26 @@ bool EstDécroissant(int mode)
 
 int Borné(int v, int bas, int haut) { return std::max(bas, std::min(v, haut)); }
 
+// Texts kept end to end with the end of each cell: the text of cell c, and its replacement (the
+// ends already reach c).
+std::string_view TexteCellule(const std::string& textes, const std::vector<std::uint32_t>& fins, std::size_t c)
+{
+    if (c >= fins.size()) return {};
+    const std::uint32_t début = c == 0 ? 0 : fins[c - 1];
+    return std::string_view(textes).substr(début, fins[c] - début);
+}
+
+void RemplaceCellule(std::string& textes, std::vector<std::uint32_t>& fins, std::size_t c, std::string_view texte)
+{
+    const std::uint32_t début = c == 0 ? 0 : fins[c - 1];
+    const std::uint32_t ancienneLongueur = fins[c] - début;
+    textes.replace(début, ancienneLongueur, texte);
+    const auto écart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(ancienneLongueur);
+    for (std::size_t k = c; k < fins.size(); ++k) {
+        fins[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(fins[k]) + écart);
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction and structure
@@ -156,8 +179,26 @@ const Grille::Ligne Grille::LigneVide{};
 Grille::Ligne& Grille::LigneÀÉcrire(int ligne)
 {
     auto& l = lignes_[static_cast<std::size_t>(ligne)].p;
-    if (!l) l = std::make_unique<Ligne>();
+    if (!l) {
+        if (réserve_.lignes.empty()) {
+            l = std::make_unique<Ligne>();
+        } else {
+            l = std::move(réserve_.lignes.back());
+            réserve_.lignes.pop_back();
+        }
+    }
     return *l;
+}
+
+void Grille::Range(std::unique_ptr<Ligne> ligne)
+{
+    if (!ligne) return;
+    ligne->textes.clear();
+    ligne->fins.clear();
+    ligne->formats.clear();
+    ligne->hauteur = -1;
+    ligne->fusion = false;
+    réserve_.lignes.push_back(std::move(ligne));
 }
 
 Grille::Grille()
@@ -171,6 +212,7 @@ void Grille::SetRows(int n)
 {
     n = std::max(n, 0);
     if (n == Rows()) return;
+    for (std::size_t l = static_cast<std::size_t>(n); l < lignes_.size(); ++l) Range(std::move(lignes_[l].p));
     lignes_.resize(static_cast<std::size_t>(n));
     lignesFixes_ = std::min(lignesFixes_, n);
     RamenerPosition();
@@ -235,10 +277,44 @@ std::string_view Grille::TexteVue(int ligne, int colonne) const
 {
     if (!Dedans(ligne, colonne)) return {};
     const Ligne& l = LigneLue(ligne);
+    return TexteCellule(l.textes, l.fins, static_cast<std::size_t>(colonne));
+}
+
+void TextesLigne::Écrit(int colonne, std::string_view texte)
+{
+    if (colonne < 0) return;
     const auto c = static_cast<std::size_t>(colonne);
-    if (c >= l.fins.size()) return {};
-    const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
-    return std::string_view(l.textes).substr(début, l.fins[c] - début);
+    if (c >= fins_.size()) {
+        if (texte.empty()) return;
+        fins_.resize(c + 1, static_cast<std::uint32_t>(textes_.size()));
+    }
+    RemplaceCellule(textes_, fins_, c, texte);
+    if (textes_.empty()) fins_.clear();
+}
+
+std::string_view TextesLigne::Texte(int colonne) const
+{
+    return colonne < 0 ? std::string_view() : TexteCellule(textes_, fins_, static_cast<std::size_t>(colonne));
+}
+
+void Grille::PoseTextes(int ligne, const TextesLigne& t)
+{
+    if (ligne < 0 || ligne >= Rows() || t.textes_.empty()) return;
+    if (!LigneLue(ligne).textes.empty() || t.fins_.size() > colonnes_.size()) {
+        for (int c = 0; c < t.Colonnes() && c < Cols(); ++c)
+            if (const std::string_view texte = t.Texte(c); !texte.empty()) SetTextMatrix(ligne, c, texte);
+        return;
+    }
+    Ligne& l = LigneÀÉcrire(ligne);
+    if (l.textes.capacity() < t.textes_.size())
+        l.textes.reserve(std::max(t.textes_.size(), std::min(largeurLignes_, LargeurLigneRéservéeMaxi)));
+    l.textes.assign(t.textes_);
+    if (l.fins.capacity() < colonnes_.size()) l.fins.reserve(colonnes_.size());
+    l.fins.assign(t.fins_.begin(), t.fins_.end());
+    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, l.textes.size());
+    int première = 0;
+    while (t.fins_[static_cast<std::size_t>(première)] == 0) ++première;
+    CellulesChangées(ligne, première, ligne, t.Colonnes() - 1);
 }
 
 std::string Grille::TextMatrix(int ligne, int colonne) const
@@ -246,7 +322,7 @@ std::string Grille::TextMatrix(int ligne, int colonne) const
     return std::string(TexteVue(ligne, colonne));
 }
 
-void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
+void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte, bool fixe)
 {
     const auto c = static_cast<std::size_t>(colonne);
     if (c >= l.fins.size()) {
@@ -255,13 +331,13 @@ void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
         if (l.fins.capacity() < colonnes_.size()) l.fins.reserve(std::max(colonnes_.size(), c + 1));
         l.fins.resize(c + 1, static_cast<std::uint32_t>(l.textes.size()));
     }
-    const std::uint32_t début = c == 0 ? 0 : l.fins[c - 1];
-    const std::uint32_t ancienneLongueur = l.fins[c] - début;
-    l.textes.replace(début, ancienneLongueur, texte);
-    const auto écart = static_cast<std::int64_t>(texte.size()) - static_cast<std::int64_t>(ancienneLongueur);
-    for (std::size_t k = c; k < l.fins.size(); ++k) {
-        l.fins[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(l.fins[k]) + écart);
-    }
+    // A row that outgrows its room is given at once the width the grid's scrolling rows reached
+    // (bounded), so that the next cells of a sheet's row, and the rows after it, are written
+    // without regrowing; titles, often much longer, are not taken as the measure.
+    const std::size_t taille = l.textes.size() - TexteCellule(l.textes, l.fins, c).size() + texte.size();
+    if (taille > l.textes.capacity()) l.textes.reserve(std::max(taille, std::min(largeurLignes_, LargeurLigneRéservéeMaxi)));
+    RemplaceCellule(l.textes, l.fins, c, texte);
+    if (!fixe) largeurLignes_ = std::max(largeurLignes_, l.textes.size());
     if (l.textes.empty()) {
         l.fins.clear();
         l.fins.shrink_to_fit();
@@ -271,7 +347,7 @@ void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte)
 void Grille::SetTextMatrix(int ligne, int colonne, std::string_view texte)
 {
     if (!Dedans(ligne, colonne) || TexteVue(ligne, colonne) == texte) return;
-    ÉcrireTexte(LigneÀÉcrire(ligne), colonne, texte);
+    ÉcrireTexte(LigneÀÉcrire(ligne), colonne, texte, ligne < lignesFixes_);
     CellulesChangées(ligne, colonne, ligne, colonne);
 }
 
@@ -306,10 +382,13 @@ void Grille::Clear()
     for (auto& stockée : lignes_) {
         if (!stockée.p) continue;
         Ligne& l = *stockée.p;
-        l.textes = std::string();
-        l.fins = {};
-        l.formats = {};
-        if (l.hauteur < 0 && !l.fusion) stockée.p.reset();
+        if (l.hauteur < 0 && !l.fusion) {
+            Range(std::move(stockée.p));
+            continue;
+        }
+        l.textes.clear();
+        l.fins.clear();
+        l.formats.clear();
     }
     Changé(true);
 }
@@ -322,7 +401,8 @@ bool Grille::AddItem(std::string_view texte, int index)
     std::size_t début = 0;
     for (int c = 0; c < Cols(); ++c) {
         const std::size_t tab = texte.find('\t', début);
-        ÉcrireTexte(nouvelle, c, texte.substr(début, tab == std::string_view::npos ? tab : tab - début));
+        ÉcrireTexte(nouvelle, c, texte.substr(début, tab == std::string_view::npos ? tab : tab - début),
+                    index < lignesFixes_);
         if (tab == std::string_view::npos) break;
         début = tab + 1;
     }

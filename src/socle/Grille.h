@@ -22,7 +22,10 @@
 // Storage is compact: the texts of a row are kept end to end in one string with an offset per
 // cell, a cell's look is stored only when a window set it, and a row that holds nothing (no text,
 // look, height or merging) is not stored at all: a sheet grown to half a million rows pays a
-// pointer for each empty one. The grid sends no per-cell
+// pointer for each empty one. A row's texts are given at their first growth the width the grid's
+// scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
+// each cell; the rows a Clear or a smaller row count drops lend their storage to the rows written
+// next (a sheet laid out again at each pass of a calculation allocates nothing the second time). The grid sends no per-cell
 // notification: it gathers what changed and tells its observer once per batch (see
 // SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
 #include "socle/Couleur.h"
@@ -108,6 +111,20 @@ struct ChangementsGrille {
     bool Aucun() const { return !structure && cellules.Vide() && !position && !dessin; }
 };
 
+// The texts of one row, built once and laid whole on other rows (Grille::PoseTextes): a section
+// that comes back on many rows of a sheet is formatted once and copied.
+class TextesLigne {
+public:
+    void Écrit(int colonne, std::string_view texte);  // a negative column is ignored
+    std::string_view Texte(int colonne) const;
+    int Colonnes() const { return static_cast<int>(fins_.size()); }  // up to the last written
+
+private:
+    friend class Grille;
+    std::string textes_;                // end to end, as a row of the grid keeps them
+    std::vector<std::uint32_t> fins_;
+};
+
 class Grille {
 public:
     // A new grid: 2 rows and 2 columns, one fixed row and one fixed column, like a new control.
@@ -133,6 +150,9 @@ public:
     {
         return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].p != nullptr;
     }
+    // Writes each non-empty text of textes at its column of the row, as SetTextMatrix on each
+    // would; on a row that holds no text yet, in one copy.
+    void PoseTextes(int ligne, const TextesLigne& textes);
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell
@@ -282,6 +302,17 @@ private:
         LigneStockée(LigneStockée&&) noexcept = default;
         LigneStockée& operator=(LigneStockée&&) noexcept = default;
     };
+    // The rows the grid dropped (cleared or cut off), emptied, their room kept: a row written
+    // after takes one before asking for new storage. Not copied with the grid.
+    struct RéserveLignes {
+        std::vector<std::unique_ptr<Ligne>> lignes;
+        RéserveLignes() = default;
+        RéserveLignes(const RéserveLignes&) {}
+        RéserveLignes& operator=(const RéserveLignes&) { return *this; }
+        RéserveLignes(RéserveLignes&&) noexcept = default;
+        RéserveLignes& operator=(RéserveLignes&&) noexcept = default;
+    };
+    void Range(std::unique_ptr<Ligne> ligne);
     // A row as stored; the rows never written read as the one empty row.
     const Ligne& LigneLue(int ligne) const
     {
@@ -295,7 +326,7 @@ private:
     {
         return ligne >= 0 && ligne < Rows() && colonne >= 0 && colonne < Cols();
     }
-    void ÉcrireTexte(Ligne& l, int colonne, std::string_view texte);
+    void ÉcrireTexte(Ligne& l, int colonne, std::string_view texte, bool fixe);
     template <typename Formats> static auto ChercheFormat(Formats& formats, int colonne);
     const FormatCellule* Format(int ligne, int colonne) const;
     FormatCellule& FormatÀÉcrire(int ligne, int colonne);
@@ -311,6 +342,8 @@ private:
     void Avertir();
 
     std::vector<LigneStockée> lignes_;
+    RéserveLignes réserve_;
+    std::size_t largeurLignes_ = 0;  // the longest text a scrolling row held, whatever it holds now
     std::vector<Colonne> colonnes_;
     int lignesFixes_ = 1;
     int colonnesFixes_ = 1;

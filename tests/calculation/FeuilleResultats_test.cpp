@@ -134,7 +134,9 @@ TEST(LigneFeuille, SeulCLigneDeChiffresNommeUneCellule)
 {
     EXPECT_EQ(CelluleDeLaLigne("C97:L94"), (CelluleDessin{97, 94}));
     EXPECT_EQ(CelluleDeLaLigne("C1000:L7"), (CelluleDessin{1000, 7}));
+    EXPECT_EQ(CelluleDeLaLigne("C007:L0"), (CelluleDessin{7, 0}));
+    EXPECT_EQ(CelluleDeLaLigne("C000000012:L999999999"), (CelluleDessin{12, 999999999}));
     for (const char* texte : {"Bureau:Luc", "Chambre C1:L2", "C12:L", "C:L3", "c1:L2", "C1:L2 ", "C1:L2x", "C1;L2", "",
-                              "C1:l2", "C 1:L2"})
+                              "C1:l2", "C 1:L2", "C1234567890:L1", "C1:L0000000001", "C-1:L2", "C1:L+2"})
         EXPECT_FALSE(EstLigneSection(texte)) << texte;
 }

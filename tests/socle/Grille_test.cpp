@@ -2,10 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
+// Every allocation of this test binary is counted, for the tests that check the grid keeps a
+// row's storage instead of growing it text by text.
 namespace {
+std::atomic<std::size_t> allocationsFaites{0};
+}  // namespace
+
+void* operator new(std::size_t taille)
+{
+    allocationsFaites.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
+    throw std::bad_alloc();
+}
+// Out of line, so that the compiler pairs these with the operator new above and not with free().
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The allocations made during its life.
+class CompteAllocations {
+public:
+    std::size_t Nombre() const { return allocationsFaites.load(std::memory_order_relaxed) - départ_; }
+
+private:
+    std::size_t départ_ = allocationsFaites.load(std::memory_order_relaxed);
+};
 
 std::string Numéro(int i, int j)
 {
@@ -570,4 +598,129 @@ TEST(Grille, GrandeGrilleIntacte)
     EXPECT_EQ(g.TextMatrix(24998, 56), std::to_string(24999 * 60 + 56));
     EXPECT_EQ(g.TextMatrix(24998, 57), "");
     EXPECT_EQ(g.Rows(), 24999);
+}
+
+// A sheet of results is written row after row, each row cell after cell from its left: once a row
+// has reached its width, the next rows are given that width at once (the row, its text, its cell
+// ends), and neither regrow at each cell nor ask again for each of the sheet's passes.
+TEST(Grille, UneLigneÉcriteCelluleParCelluleAlloueUneFois)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(4);
+    const auto écrireLigne = [&g](int ligne) {
+        for (int c = 1; c <= 40; ++c) g.SetTextMatrix(ligne, c, "12345.678");
+    };
+    écrireLigne(1);
+    const CompteAllocations compte;
+    écrireLigne(2);
+    EXPECT_LE(compte.Nombre(), 3u);
+    // The sheet laid out again for the next pass: same row, same storage bill.
+    g.Clear();
+    g.SetRows(2);
+    g.SetRows(4);
+    const CompteAllocations encore;
+    écrireLigne(3);
+    EXPECT_LE(encore.Nombre(), 3u);
+    EXPECT_EQ(g.TexteVue(3, 40), "12345.678");
+    EXPECT_EQ(g.TexteVue(3, 41), "");
+    EXPECT_EQ(g.TexteVue(2, 1), "");
+}
+
+// Each pass of Calculer lays the results sheet out again and writes its rows anew: the rows it
+// dropped lend their storage to the new ones, which then cost no allocation at all.
+TEST(Grille, LesLignesRetiréesPrêtentLeurPlace)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(40);
+    const auto écrireLignes = [&g] {
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 1; c <= 40; ++c) g.SetTextMatrix(r, c, std::to_string(1000 + r * 41 + c));
+    };
+    écrireLignes();
+    g.SetRow(3);
+    g.SetCol(2);
+    g.SetCellFontBold(true);
+    g.SetRowHeight(4, 600);
+    g.SetMergeRow(5, true);
+    for (const bool parClear : {true, false}) {
+        if (parClear) g.Clear();
+        g.SetRows(2);
+        g.SetRows(40);
+        // Nothing of the rows before shows through.
+        EXPECT_EQ(g.TexteVue(3, 2), "");
+        EXPECT_EQ(g.Style(3, 2).gras, false);
+        EXPECT_EQ(g.RowHeight(4), g.HauteurLigneDéfaut());
+        EXPECT_FALSE(g.MergeRow(5));
+        const CompteAllocations compte;
+        écrireLignes();
+        EXPECT_EQ(compte.Nombre(), 0u) << (parClear ? "après Clear" : "après SetRows");
+        EXPECT_EQ(g.TexteVue(39, 40), "2639");
+    }
+}
+
+// Texts laid whole on a row read as if each had been written with SetTextMatrix: on an empty row,
+// over a row that already holds texts, beyond the grid's last column, on a fixed row.
+TEST(Grille, PoseTextesCommeChaqueCellule)
+{
+    TextesLigne modèle;
+    modèle.Écrit(5, "e");
+    modèle.Écrit(1, "C3:L7");
+    modèle.Écrit(3, "Acier noir");
+    modèle.Écrit(2, "");
+    modèle.Écrit(7, "0.0450");
+    modèle.Écrit(7, "0.0460");
+    modèle.Écrit(5, "");
+    EXPECT_EQ(modèle.Colonnes(), 8);
+    EXPECT_EQ(modèle.Texte(7), "0.0460");
+    EXPECT_EQ(modèle.Texte(5), "");
+    EXPECT_EQ(modèle.Texte(9), "");
+    struct Cas {
+        const char* nom;
+        int colonnes;
+        int ligne;
+        std::vector<std::pair<int, std::string>> avant;  // what the row holds before
+    };
+    const std::vector<Cas> cas = {
+        {"ligne vide", 10, 2, {}},
+        {"ligne déjà écrite", 10, 2, {{0, "x"}, {3, "ancien"}, {9, "fin"}}},
+        {"textes au-delà de la dernière colonne", 5, 2, {}},
+        {"ligne fixe", 10, 0, {{2, "titre"}}},
+        {"hors de la grille", 10, 6, {}},
+    };
+    for (const Cas& c : cas) {
+        Grille posée;
+        Grille écrite;
+        for (Grille* g : {&posée, &écrite}) {
+            g->SetCols(c.colonnes);
+            g->SetRows(4);
+            for (const auto& [colonne, texte] : c.avant) g->SetTextMatrix(c.ligne, colonne, texte);
+        }
+        posée.PrendreChangements();
+        posée.PoseTextes(c.ligne, modèle);
+        const ChangementsGrille changements = posée.PrendreChangements();
+        for (int colonne = 0; colonne < modèle.Colonnes(); ++colonne)
+            if (!modèle.Texte(colonne).empty()) écrite.SetTextMatrix(c.ligne, colonne, modèle.Texte(colonne));
+        for (int r = 0; r < 4; ++r)
+            for (int colonne = 0; colonne <= c.colonnes; ++colonne)
+                EXPECT_EQ(posée.TexteVue(r, colonne), écrite.TexteVue(r, colonne)) << c.nom << " " << r << "," << colonne;
+        EXPECT_EQ(changements.cellules.Vide(), c.ligne >= 4) << c.nom;
+        if (c.ligne < 4) {
+            EXPECT_TRUE(changements.cellules.Contient(c.ligne, 1)) << c.nom;
+            EXPECT_TRUE(changements.cellules.Contient(c.ligne, 3)) << c.nom;
+        }
+    }
+    // Posed then written over: the row goes on as any other.
+    Grille g;
+    g.SetCols(10);
+    g.SetRows(3);
+    g.PoseTextes(1, modèle);
+    g.SetTextMatrix(1, 2, "milieu");
+    g.SetTextMatrix(1, 9, "bout");
+    EXPECT_EQ(g.TexteVue(1, 1), "C3:L7");
+    EXPECT_EQ(g.TexteVue(1, 2), "milieu");
+    EXPECT_EQ(g.TexteVue(1, 3), "Acier noir");
+    EXPECT_EQ(g.TexteVue(1, 7), "0.0460");
+    EXPECT_EQ(g.TexteVue(1, 9), "bout");
 }
