@@ -4,8 +4,11 @@
 #include "socle/ChiffresDecimaux.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -35,7 +38,8 @@ struct Décimal {
     int exposant = 0;
 };
 
-Décimal QuinzeChiffres(double valeur)
+// The digits through the library's conversion: any magnitude, correctly rounded.
+Décimal QuinzeChiffresComplet(double valeur)
 {
     Décimal d;
     if (valeur == 0.0) return d;
@@ -53,6 +57,82 @@ Décimal QuinzeChiffres(double valeur)
     std::from_chars(e + 1, fin, exposant);
     d.exposant = (exposantNégatif ? -exposant : exposant) + 1;
     return d;
+}
+
+constexpr std::uint64_t PuissancesDix[] = {1ULL,
+                                           10ULL,
+                                           100ULL,
+                                           1000ULL,
+                                           10000ULL,
+                                           100000ULL,
+                                           1000000ULL,
+                                           10000000ULL,
+                                           100000000ULL,
+                                           1000000000ULL,
+                                           10000000000ULL,
+                                           100000000000ULL,
+                                           1000000000000ULL,
+                                           10000000000000ULL,
+                                           100000000000000ULL,
+                                           1000000000000000ULL,
+                                           10000000000000000ULL,
+                                           100000000000000000ULL,
+                                           1000000000000000000ULL,
+                                           10000000000000000000ULL};
+
+// The same digits in integer arithmetic, for the magnitudes the programs show (1E-5 up to 1E+15):
+// the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
+// and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
+// halfway between two 15-digit numbers (the library's conversion decides those).
+bool QuinzeChiffresRapide(double grandeur, Décimal& d)
+{
+    if (!(grandeur >= 1e-5 && grandeur < 1e15)) return false;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(grandeur);
+    const int exposantBinaire = static_cast<int>(bits >> 52);  // sign bit clear: a magnitude
+    const std::uint64_t mantisse = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int décalage = 1075 - exposantBinaire;  // grandeur = mantisse / 2^décalage, décalage ≥ 3
+    // floor(log10(grandeur)) is k0 or k0 + 1 (1233 / 4096 just above log10(2)).
+    const int k0 = ((exposantBinaire - 1023) * 1233) >> 12;
+    int p = 14 - k0;
+    using u128 = unsigned __int128;
+    for (int essai = 0; essai < 3; ++essai) {
+        if (p < 0 || p > 19) return false;
+        const u128 n = static_cast<u128>(mantisse) * PuissancesDix[p];
+        const std::uint64_t q = static_cast<std::uint64_t>(n >> décalage);
+        if (q >= PuissancesDix[15]) {  // one digit too many: the value is 10^(k0 + 1) or above
+            --p;
+            continue;
+        }
+        if (q < PuissancesDix[14]) {  // not expected from the estimate; kept exact all the same
+            ++p;
+            continue;
+        }
+        const u128 reste = n - (static_cast<u128>(q) << décalage);
+        const u128 moitié = static_cast<u128>(1) << (décalage - 1);
+        if (reste == moitié) return false;
+        std::uint64_t arrondi = q + (reste > moitié ? 1 : 0);
+        d.exposant = 15 - p;
+        if (arrondi == PuissancesDix[15]) {  // 999999999999999.6 → 1000000000000000
+            arrondi = PuissancesDix[14];
+            ++d.exposant;
+        }
+        for (int k = 14; k >= 0; --k) {
+            d.chiffres[k] = static_cast<char>('0' + arrondi % 10);
+            arrondi /= 10;
+        }
+        d.n = 15;
+        while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
+        return true;
+    }
+    return false;
+}
+
+Décimal QuinzeChiffres(double valeur)
+{
+    Décimal d;
+    if (valeur == 0.0) return d;
+    if (QuinzeChiffresRapide(std::fabs(valeur), d)) return d;
+    return QuinzeChiffresComplet(valeur);
 }
 
 // Keeps `décimales` digits after the point, halves away from zero.
@@ -126,11 +206,51 @@ Masque LitMasque(std::string_view texte)
     return m;
 }
 
-const std::string TexteErreur = "Erreur";
+// A text written into a buffer on the stack when its bound fits, into the string itself
+// otherwise: a number shown costs no allocation beyond the string it gives (none at all for a
+// short one).
+class Tampon {
+public:
+    explicit Tampon(std::size_t borne)
+    {
+        if (borne > sizeof pile_) {
+            tas_.resize(borne);
+            début_ = tas_.data();
+        } else {
+            début_ = pile_;
+        }
+        fin_ = début_;
+    }
+    Tampon(const Tampon&) = delete;
+    Tampon& operator=(const Tampon&) = delete;
 
-}  // namespace
+    void Ajoute(char c) { *fin_++ = c; }
+    void Ajoute(std::string_view t)
+    {
+        if (t.empty()) return;
+        std::memcpy(fin_, t.data(), t.size());
+        fin_ += t.size();
+    }
+    std::string Texte()
+    {
+        const auto taille = static_cast<std::size_t>(fin_ - début_);
+        if (début_ == pile_) return std::string(pile_, taille);
+        tas_.resize(taille);
+        return std::move(tas_);
+    }
 
-double LitNombre(std::string_view t)
+private:
+    char pile_[96];
+    std::string tas_;
+    char* début_;
+    char* fin_;
+};
+
+constexpr std::string_view TexteErreur = "Erreur";
+
+// The plain reading for any text: every digit kept (up to what a correct rounding needs), the
+// library's conversion.
+double LitNombreComplet(std::string_view t)
 {
     std::size_t i = 0;
     SauteBlancs(t, i);
@@ -175,6 +295,94 @@ double LitNombre(std::string_view t)
     return chiffres.Valeur(négatif);
 }
 
+
+// The powers of ten a double holds exactly.
+constexpr double PuissancesDixExactes[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool EstBlanc(const char* p, const char* fin, int& longueur)
+{
+    const char c = *p;
+    if (c == ' ' || c == '\t' || c == '\n') {
+        longueur = 1;
+        return true;
+    }
+    if (c == '\xC2' && p + 1 < fin && p[1] == '\xA0') {
+        longueur = 2;
+        return true;
+    }
+    return false;
+}
+
+const char* SauteBlancs(const char* p, const char* fin)
+{
+    int longueur = 0;
+    while (p < fin && EstBlanc(p, fin, longueur)) p += longueur;
+    return p;
+}
+
+}  // namespace
+
+// The numbers the programs write themselves have at most 15 significant digits and a small
+// exponent: their digits fit a 64-bit integer and the value is that integer times or divided by
+// an exact power of ten, one correctly rounded operation. Any other text takes the complete reading.
+double LitNombre(std::string_view t)
+{
+    const char* p = t.data();
+    const char* const fin = p + t.size();
+    p = SauteBlancs(p, fin);
+    bool négatif = false;
+    if (p < fin && (*p == '+' || *p == '-')) {
+        négatif = *p == '-';
+        ++p;
+    }
+    std::uint64_t chiffres = 0;
+    int significatifs = 0;
+    std::int64_t exposant = 0;
+    bool point = false;
+    while (true) {
+        p = SauteBlancs(p, fin);
+        if (p >= fin) break;
+        const char c = *p;
+        if (EstChiffre(c)) {
+            if (significatifs > 0 || c != '0') {  // leading zeros only move the point
+                if (significatifs == 19) return LitNombreComplet(t);
+                chiffres = chiffres * 10 + static_cast<std::uint64_t>(c - '0');
+                ++significatifs;
+            }
+            if (point) --exposant;
+            ++p;
+        } else if (c == '.' && !point) {
+            point = true;
+            ++p;
+        } else if (EstExposant(c)) {
+            p = SauteBlancs(p + 1, fin);
+            bool exposantNégatif = false;
+            if (p < fin && (*p == '+' || *p == '-')) {
+                exposantNégatif = *p == '-';
+                ++p;
+            }
+            std::int64_t écrit = 0;
+            while (true) {
+                p = SauteBlancs(p, fin);
+                if (p >= fin || !EstChiffre(*p)) break;
+                if (écrit > 1000) return LitNombreComplet(t);
+                écrit = écrit * 10 + (*p - '0');
+                ++p;
+            }
+            exposant += exposantNégatif ? -écrit : écrit;
+            break;
+        } else {
+            break;
+        }
+    }
+    if (significatifs == 0) return 0.0;
+    if (chiffres > (1ULL << 53) || exposant < -22 || exposant > 22) return LitNombreComplet(t);
+    double v = static_cast<double>(chiffres);
+    v = exposant >= 0 ? v * PuissancesDixExactes[exposant] : v / PuissancesDixExactes[-exposant];
+    return négatif ? -v : v;
+}
+
 std::optional<std::int64_t> EntierÉcrit(std::string_view t)
 {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -197,71 +405,73 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
                    std::string_view séparateurMilliers)
 {
     if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
-    if (!std::isfinite(valeur)) return TexteErreur;
+    if (!std::isfinite(valeur)) return std::string(TexteErreur);
     const Masque m = LitMasque(masque);
     if (!m.chiffres) return std::string(masque);
 
     Décimal d = QuinzeChiffres(valeur);
     ArrondiDécimal(d, m.décimalesMaximum);
 
-    std::string entiers;
-    for (int p = 0; p < d.exposant; ++p) entiers += ChiffreÀ(d, p);
-    if (static_cast<int>(entiers.size()) < m.entiersMinimum)
-        entiers.insert(0, static_cast<std::size_t>(m.entiersMinimum) - entiers.size(), '0');
+    // The integer digits, padded with zeros in front up to the least number the mask asks for;
+    // the decimals, trailing zeros dropped down to those always shown.
+    const int chiffresEntiers = std::max(d.exposant, 0);
+    const int entiers = std::max(chiffresEntiers, m.entiersMinimum);
+    const int zérosDevant = entiers - chiffresEntiers;
+    int décimales = m.décimalesMaximum;
+    while (décimales > m.décimalesMinimum && ChiffreÀ(d, d.exposant + décimales - 1) == '0') --décimales;
 
-    std::string décimales;
-    for (int p = 0; p < m.décimalesMaximum; ++p) décimales += ChiffreÀ(d, d.exposant + p);
-    while (static_cast<int>(décimales.size()) > m.décimalesMinimum && décimales.back() == '0')
-        décimales.pop_back();
-
-    std::string texte;
-    texte.reserve(entiers.size() * 2 + décimales.size() + m.avant.size() + m.après.size() + 2);
-    if (valeur < 0 && d.n > 0) texte += '-';
-    texte += m.avant;
-    for (std::size_t k = 0; k < entiers.size(); ++k) {
-        if (m.groupes && k > 0 && (entiers.size() - k) % 3 == 0) texte += séparateurMilliers;
-        texte += entiers[k];
+    const std::size_t entiersTaille = static_cast<std::size_t>(entiers);
+    Tampon texte(1 + m.avant.size() + m.après.size() + entiersTaille * (1 + séparateurMilliers.size()) +
+                 séparateurDécimal.size() + static_cast<std::size_t>(décimales));
+    if (valeur < 0 && d.n > 0) texte.Ajoute('-');
+    texte.Ajoute(m.avant);
+    for (int k = 0; k < entiers; ++k) {
+        if (m.groupes && k > 0 && (entiers - k) % 3 == 0) texte.Ajoute(séparateurMilliers);
+        texte.Ajoute(k < zérosDevant ? '0' : ChiffreÀ(d, k - zérosDevant));
     }
     if (m.point) {
-        texte += séparateurDécimal;
-        texte += décimales;
+        texte.Ajoute(séparateurDécimal);
+        for (int k = 0; k < décimales; ++k) texte.Ajoute(ChiffreÀ(d, d.exposant + k));
     }
-    texte += m.après;
-    return texte;
+    texte.Ajoute(m.après);
+    return texte.Texte();
 }
 
 std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
 {
-    if (!std::isfinite(valeur)) return TexteErreur;
+    if (!std::isfinite(valeur)) return std::string(TexteErreur);
     const Décimal d = QuinzeChiffres(valeur);
     if (d.n == 0) return "0";
-    std::string texte;
-    if (valeur < 0) texte += '-';
+    // Sign, 15 digits, at most 15 integer digits or 4 zeros after the point, or "E", its sign and
+    // three digits.
+    Tampon texte(40 + séparateurDécimal.size());
+    if (valeur < 0) texte.Ajoute('-');
     const int ordre = d.exposant - 1;  // decimal exponent of the first digit
     if (ordre < -4 || ordre >= 15) {
-        texte += d.chiffres[0];
+        texte.Ajoute(d.chiffres[0]);
         if (d.n > 1) {
-            texte += séparateurDécimal;
-            texte.append(d.chiffres + 1, d.chiffres + d.n);
+            texte.Ajoute(séparateurDécimal);
+            texte.Ajoute(std::string_view(d.chiffres + 1, static_cast<std::size_t>(d.n - 1)));
         }
-        texte += 'E';
-        texte += ordre < 0 ? '-' : '+';
+        texte.Ajoute('E');
+        texte.Ajoute(ordre < 0 ? '-' : '+');
         const int a = ordre < 0 ? -ordre : ordre;
-        if (a < 10) texte += '0';
-        texte += std::to_string(a);
+        if (a >= 100) texte.Ajoute(static_cast<char>('0' + a / 100));
+        texte.Ajoute(static_cast<char>('0' + a / 10 % 10));
+        texte.Ajoute(static_cast<char>('0' + a % 10));
     } else if (d.exposant > 0) {
-        for (int p = 0; p < d.exposant; ++p) texte += ChiffreÀ(d, p);
+        for (int p = 0; p < d.exposant; ++p) texte.Ajoute(ChiffreÀ(d, p));
         if (d.n > d.exposant) {
-            texte += séparateurDécimal;
-            texte.append(d.chiffres + d.exposant, d.chiffres + d.n);
+            texte.Ajoute(séparateurDécimal);
+            texte.Ajoute(std::string_view(d.chiffres + d.exposant, static_cast<std::size_t>(d.n - d.exposant)));
         }
     } else {
-        texte += '0';
-        texte += séparateurDécimal;
-        texte.append(static_cast<std::size_t>(-d.exposant), '0');
-        texte.append(d.chiffres, d.chiffres + d.n);
+        texte.Ajoute('0');
+        texte.Ajoute(séparateurDécimal);
+        for (int k = 0; k < -d.exposant; ++k) texte.Ajoute('0');
+        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(d.n)));
     }
-    return texte;
+    return texte.Texte();
 }
 
 std::string FormatInvariant(double valeur)
