@@ -80,6 +80,22 @@ constexpr std::uint64_t PuissancesDix[] = {1ULL,
                                            1000000000000000000ULL,
                                            10000000000000000000ULL};
 
+// The `n` last decimal digits of `valeur`, zeros in front, at `cible`.
+void EcritChiffres(std::uint32_t valeur, char* cible, int n)
+{
+    static constexpr char Paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    while (n >= 2) {
+        const std::uint32_t paire = valeur % 100;
+        valeur /= 100;
+        n -= 2;
+        cible[n] = Paires[2 * paire];
+        cible[n + 1] = Paires[2 * paire + 1];
+    }
+    if (n == 1) cible[0] = static_cast<char>('0' + valeur % 10);
+}
+
 // The same digits in integer arithmetic, for the magnitudes the programs show (1E-5 up to 1E+15):
 // the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
 // and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
@@ -91,9 +107,14 @@ bool QuinzeChiffresRapide(double grandeur, Décimal& d)
     const int exposantBinaire = static_cast<int>(bits >> 52);  // sign bit clear: a magnitude
     const std::uint64_t mantisse = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
     const int décalage = 1075 - exposantBinaire;  // grandeur = mantisse / 2^décalage, décalage ≥ 3
-    // floor(log10(grandeur)) is k0 or k0 + 1 (1233 / 4096 just above log10(2)).
-    const int k0 = ((exposantBinaire - 1023) * 1233) >> 12;
-    int p = 14 - k0;
+    // floor(log10(grandeur)) is k0 or k0 + 1 (1233 / 4096 is log10(2) within 5E-6); a comparison
+    // with the power of ten above picks it without a branch (the check of q below corrects a
+    // power that is not exact).
+    static constexpr double Puissances[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                            1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const int k0 = ((exposantBinaire - 1023) * 1233) >> 12;  // -6 to 14 in this range
+    const int k = k0 + (grandeur >= Puissances[k0 + 6] ? 1 : 0);
+    int p = 14 - k;
     using u128 = unsigned __int128;
     for (int essai = 0; essai < 3; ++essai) {
         if (p < 0 || p > 19) return false;
@@ -116,10 +137,9 @@ bool QuinzeChiffresRapide(double grandeur, Décimal& d)
             arrondi = PuissancesDix[14];
             ++d.exposant;
         }
-        for (int k = 14; k >= 0; --k) {
-            d.chiffres[k] = static_cast<char>('0' + arrondi % 10);
-            arrondi /= 10;
-        }
+        // Two halves written side by side, two digits at a time: no long chain of divisions.
+        EcritChiffres(static_cast<std::uint32_t>(arrondi / 100'000'000), d.chiffres, 7);
+        EcritChiffres(static_cast<std::uint32_t>(arrondi % 100'000'000), d.chiffres + 7, 8);
         d.n = 15;
         while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
         return true;
@@ -174,15 +194,19 @@ struct Masque {
     bool chiffres = false;          // at least one place or a point
 };
 
+bool EstPlace(char c) { return c == '#' || c == '0' || c == ',' || c == '.'; }
+
 Masque LitMasque(std::string_view texte)
 {
     Masque m;
-    const auto premier = texte.find_first_of("#0,.");
-    if (premier == std::string_view::npos) {
+    std::size_t premier = 0;
+    while (premier < texte.size() && !EstPlace(texte[premier])) ++premier;
+    if (premier == texte.size()) {
         m.avant = texte;
         return m;
     }
-    const auto dernier = texte.find_last_of("#0,.");
+    std::size_t dernier = texte.size() - 1;
+    while (!EstPlace(texte[dernier])) --dernier;
     m.avant = texte.substr(0, premier);
     m.après = texte.substr(dernier + 1);
     m.chiffres = true;
@@ -202,6 +226,32 @@ Masque LitMasque(std::string_view texte)
         } else if (c == ',' && !m.point) {
             m.groupes = true;
         }
+    }
+    return m;
+}
+
+// The last mask read, by its text: a column of numbers is shown with one mask, so its places are
+// counted once a column rather than once a number.
+struct DernierMasque {
+    char texte[32];
+    std::size_t taille = 0;  // no mask yet (an empty mask never comes here)
+    Masque masque;
+};
+
+Masque LitMasqueMémorisé(std::string_view texte)
+{
+    thread_local constinit DernierMasque dernier{};
+    if (texte.size() == dernier.taille && std::memcmp(texte.data(), dernier.texte, texte.size()) == 0) {
+        Masque m = dernier.masque;  // its literal texts taken again from the text given
+        m.avant = texte.substr(0, m.avant.size());
+        m.après = texte.substr(texte.size() - m.après.size());
+        return m;
+    }
+    const Masque m = LitMasque(texte);
+    if (texte.size() <= sizeof dernier.texte) {
+        std::memcpy(dernier.texte, texte.data(), texte.size());
+        dernier.taille = texte.size();
+        dernier.masque = m;
     }
     return m;
 }
@@ -406,7 +456,7 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
 {
     if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
     if (!std::isfinite(valeur)) return std::string(TexteErreur);
-    const Masque m = LitMasque(masque);
+    const Masque m = LitMasqueMémorisé(masque);
     if (!m.chiffres) return std::string(masque);
 
     Décimal d = QuinzeChiffres(valeur);
