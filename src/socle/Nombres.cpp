@@ -100,6 +100,43 @@ void EcritChiffres(std::uint32_t valeur, char* cible, int n)
 // the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
 // and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
 // halfway between two 15-digit numbers (the library's conversion decides those).
+// The 8 decimal digits of v < 10^8, one a byte, the first in the lowest byte: two halves of 4
+// digits, each split in two pairs, each pair in two digits, all in one 64-bit word at each step
+// (exact for every v below 10^8: the multiply-and-shift quotients by 100 and 10 hold in that range).
+std::uint64_t HuitChiffres(std::uint32_t v)
+{
+    const std::uint64_t moitiés = v / 10000 | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t centaines = ((moitiés * 10486ULL) >> 20) & ((0x7FULL << 32) | 0x7FULL);
+    const std::uint64_t paires = ((moitiés - 100ULL * centaines) << 16) + centaines;
+    std::uint64_t dizaines = (paires * 103ULL) >> 10;
+    dizaines &= (0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xFULL;
+    dizaines += (paires - 10ULL * dizaines) << 8;
+    return dizaines;
+}
+
+// The 15 digits of 10^14 ≤ q < 10^15 into d, trailing zeros left out of d.n.
+void ÉcritQuinzeChiffres(std::uint64_t q, Décimal& d)
+{
+    const auto haut = static_cast<std::uint32_t>(q / 100'000'000);  // 7 digits, the first not 0
+    const auto bas = static_cast<std::uint32_t>(q % 100'000'000);
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
+        const std::uint64_t chiffresHaut = HuitChiffres(haut) >> 8;  // its leading 0 dropped
+        const std::uint64_t chiffresBas = HuitChiffres(bas);
+        const std::uint64_t texteHaut = chiffresHaut + Zéros;
+        const std::uint64_t texteBas = chiffresBas + Zéros;
+        std::memcpy(d.chiffres, &texteHaut, 8);
+        std::memcpy(d.chiffres + 7, &texteBas, 8);
+        // Trailing zeros are the highest zero bytes: of the last 8 digits, else of the first 7.
+        d.n = chiffresBas != 0 ? 15 - std::countl_zero(chiffresBas) / 8 : 8 - std::countl_zero(chiffresHaut) / 8;
+    } else {
+        EcritChiffres(haut, d.chiffres, 7);
+        EcritChiffres(bas, d.chiffres + 7, 8);
+        d.n = 15;
+        while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
+    }
+}
+
 bool QuinzeChiffresRapide(double grandeur, Décimal& d)
 {
     if (!(grandeur >= 1e-5 && grandeur < 1e15)) return false;
@@ -137,22 +174,21 @@ bool QuinzeChiffresRapide(double grandeur, Décimal& d)
             arrondi = PuissancesDix[14];
             ++d.exposant;
         }
-        // Two halves written side by side, two digits at a time: no long chain of divisions.
-        EcritChiffres(static_cast<std::uint32_t>(arrondi / 100'000'000), d.chiffres, 7);
-        EcritChiffres(static_cast<std::uint32_t>(arrondi % 100'000'000), d.chiffres + 7, 8);
-        d.n = 15;
-        while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
+        ÉcritQuinzeChiffres(arrondi, d);
         return true;
     }
     return false;
 }
 
-Décimal QuinzeChiffres(double valeur)
+// Filled in place: the digits are written byte by byte, and a copy of the whole would read them
+// back before those writes have landed.
+void QuinzeChiffres(double valeur, Décimal& d)
 {
-    Décimal d;
-    if (valeur == 0.0) return d;
-    if (QuinzeChiffresRapide(std::fabs(valeur), d)) return d;
-    return QuinzeChiffresComplet(valeur);
+    d.n = 0;
+    d.exposant = 0;
+    if (valeur == 0.0) return;
+    if (QuinzeChiffresRapide(std::fabs(valeur), d)) return;
+    d = QuinzeChiffresComplet(valeur);
 }
 
 // Keeps `décimales` digits after the point, halves away from zero.
@@ -459,7 +495,8 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     const Masque m = LitMasqueMémorisé(masque);
     if (!m.chiffres) return std::string(masque);
 
-    Décimal d = QuinzeChiffres(valeur);
+    Décimal d;
+    QuinzeChiffres(valeur, d);
     ArrondiDécimal(d, m.décimalesMaximum);
 
     // The integer digits, padded with zeros in front up to the least number the mask asks for;
@@ -490,7 +527,8 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
 std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
 {
     if (!std::isfinite(valeur)) return std::string(TexteErreur);
-    const Décimal d = QuinzeChiffres(valeur);
+    Décimal d;
+    QuinzeChiffres(valeur, d);
     if (d.n == 0) return "0";
     // Sign, 15 digits, at most 15 integer digits or 4 zeros after the point, or "E", its sign and
     // three digits.
