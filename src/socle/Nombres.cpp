@@ -311,6 +311,12 @@ public:
     Tampon& operator=(const Tampon&) = delete;
 
     void Ajoute(char c) { *fin_++ = c; }
+    void Répète(char c, int n)
+    {
+        if (n <= 0) return;
+        std::memset(fin_, c, static_cast<std::size_t>(n));
+        fin_ += n;
+    }
     void Ajoute(std::string_view t)
     {
         if (t.empty()) return;
@@ -504,21 +510,37 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     const int chiffresEntiers = std::max(d.exposant, 0);
     const int entiers = std::max(chiffresEntiers, m.entiersMinimum);
     const int zérosDevant = entiers - chiffresEntiers;
-    int décimales = m.décimalesMaximum;
-    while (décimales > m.décimalesMinimum && ChiffreÀ(d, d.exposant + décimales - 1) == '0') --décimales;
+    // The digits end on a significant one (d.n counts no trailing zero): the decimals shown run
+    // up to it, and no further than the mask asks, nor fewer than it always shows.
+    const int significatives = d.n > 0 ? std::max(d.n - d.exposant, 0) : 0;
+    const int décimales = std::max(m.décimalesMinimum, std::min(m.décimalesMaximum, significatives));
 
     const std::size_t entiersTaille = static_cast<std::size_t>(entiers);
     Tampon texte(1 + m.avant.size() + m.après.size() + entiersTaille * (1 + séparateurMilliers.size()) +
                  séparateurDécimal.size() + static_cast<std::size_t>(décimales));
     if (valeur < 0 && d.n > 0) texte.Ajoute('-');
     texte.Ajoute(m.avant);
-    for (int k = 0; k < entiers; ++k) {
-        if (m.groupes && k > 0 && (entiers - k) % 3 == 0) texte.Ajoute(séparateurMilliers);
-        texte.Ajoute(k < zérosDevant ? '0' : ChiffreÀ(d, k - zérosDevant));
+    if (m.groupes) {
+        for (int k = 0; k < entiers; ++k) {
+            if (k > 0 && (entiers - k) % 3 == 0) texte.Ajoute(séparateurMilliers);
+            texte.Ajoute(k < zérosDevant ? '0' : ChiffreÀ(d, k - zérosDevant));
+        }
+    } else {
+        // Zeros the mask asks for, the digits held, zeros down to the units.
+        const int tenus = std::min(chiffresEntiers, d.n);
+        texte.Répète('0', zérosDevant);
+        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(tenus)));
+        texte.Répète('0', chiffresEntiers - tenus);
     }
     if (m.point) {
         texte.Ajoute(séparateurDécimal);
-        for (int k = 0; k < décimales; ++k) texte.Ajoute(ChiffreÀ(d, d.exposant + k));
+        // Zeros before the first digit held, the digits held, zeros the mask always shows.
+        const int zérosAvant = std::min(décimales, std::max(-d.exposant, 0));
+        texte.Répète('0', zérosAvant);
+        const int premier = d.exposant + zérosAvant;  // position of the next decimal, ≥ 0
+        const int tenus = std::clamp(d.n - premier, 0, décimales - zérosAvant);
+        if (tenus > 0) texte.Ajoute(std::string_view(d.chiffres + premier, static_cast<std::size_t>(tenus)));
+        texte.Répète('0', décimales - zérosAvant - tenus);
     }
     texte.Ajoute(m.après);
     return texte.Texte();
