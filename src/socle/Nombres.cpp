@@ -432,9 +432,8 @@ double LitNombre(std::string_view t)
     int significatifs = 0;
     std::int64_t exposant = 0;
     bool point = false;
-    while (true) {
-        p = SauteBlancs(p, fin);
-        if (p >= fin) break;
+    int blanc = 0;
+    while (p < fin) {
         const char c = *p;
         if (EstChiffre(c)) {
             if (significatifs > 0 || c != '0') {  // leading zeros only move the point
@@ -447,6 +446,8 @@ double LitNombre(std::string_view t)
         } else if (c == '.' && !point) {
             point = true;
             ++p;
+        } else if (EstBlanc(p, fin, blanc)) {
+            p += blanc;
         } else if (EstExposant(c)) {
             p = SauteBlancs(p + 1, fin);
             bool exposantNégatif = false;
