@@ -58,9 +58,9 @@ template <typename Vue, typename Disposition>
 const Vue& VueCatalogue(std::map<std::string, Vue, std::less<>>& vues, const ContexteCalcul& c, TypeCatalogue type,
                         std::string_view marque, std::string_view modèle, Disposition disposition)
 {
-    std::string clé;
-    clé.reserve(marque.size() + modèle.size() + 1);
-    clé.append(marque).append(1, '\0').append(modèle);  // no name holds a NUL: the pair is unambiguous
+    // The brand's length first: no pair of names can give the key of another.
+    std::string clé = std::to_string(marque.size());
+    clé.append(1, ':').append(marque).append(modèle);
     if (const auto trouvé = vues.find(clé); trouvé != vues.end()) return trouvé->second;
     return vues.emplace(std::move(clé), disposition(ChampsCatalogueChoisi(c, type, marque, modèle))).first->second;
 }
