@@ -41,29 +41,36 @@ std::size_t CaractèrePrécédent(std::string_view texte, std::size_t p)
 
 // The fields of the catalogue of a brand and a model; none when the names are refused or the
 // file cannot be read (the values of a missing catalogue follow from an empty list).
-using CataloguesLus = std::map<std::string, std::vector<std::string>>;
-
 std::vector<std::string> ChampsCatalogueChoisi(const ContexteCalcul& c, TypeCatalogue type, std::string_view marque,
-                                               std::string_view modèle, CataloguesLus* lus)
+                                               std::string_view modèle)
 {
     std::vector<std::string> champs;
     std::filesystem::path chemin;
     if (!CheminFichierCatalogue(c.sources.DossierSuite, type, marque, modèle, chemin)) return champs;
-    if (lus != nullptr)
-        if (const auto trouvé = lus->find(chemin.string()); trouvé != lus->end()) return trouvé->second;
     if (!LitFichierCatalogue(chemin, champs)) champs.clear();
-    if (lus != nullptr) lus->emplace(chemin.string(), champs);
     return champs;
 }
 
-// The fields of the valve or fitting catalogue that a choice field names in its list.
-std::vector<std::string> ChampsOrgane(const ContexteCalcul& c, TypeCatalogue type, const std::vector<std::string>& liste,
-                                      std::string_view choix, CataloguesLus* lus)
+// The view of the catalogue of a brand and a model, laid out once a run: the name is found in
+// the folder (a listing when its case differs), the file read and its fields laid out on its
+// first use only.
+template <typename Vue, typename Disposition>
+const Vue& VueCatalogue(std::map<std::string, Vue, std::less<>>& vues, const ContexteCalcul& c, TypeCatalogue type,
+                        std::string_view marque, std::string_view modèle, Disposition disposition)
+{
+    // The brand's length first: no pair of names can give the key of another.
+    std::string clé = std::to_string(marque.size());
+    clé.append(1, ':').append(marque).append(modèle);
+    if (const auto trouvé = vues.find(clé); trouvé != vues.end()) return trouvé->second;
+    return vues.emplace(std::move(clé), disposition(ChampsCatalogueChoisi(c, type, marque, modèle))).first->second;
+}
+
+// The valve or fitting a choice field names in its list; none when the list names none.
+std::optional<MarqueModèle> OrganeChoisi(const std::vector<std::string>& liste, std::string_view choix)
 {
     const std::optional<std::string> ligne = ÉlémentChoisi(liste, choix);
-    if (!ligne) return {};
-    const MarqueModèle nom = DécoupeLigneCatalogue(*ligne);
-    return ChampsCatalogueChoisi(c, type, nom.marque, nom.modèle, lus);
+    if (!ligne) return std::nullopt;
+    return DécoupeLigneCatalogue(*ligne);
 }
 
 // The largest number among texts; 0 when none is positive.
@@ -76,18 +83,16 @@ double PlusGrand(double maxi, const Textes& textes, std::size_t nombre)
 
 // The valve fully open: the largest Kv of its column for the diameter, the settings and the
 // free fields up to the 33rd of the column (the column's fields 3 to 33).
-double KvRobinetOuvert(const std::vector<std::string>& champs, const std::string& diamètre)
+double KvRobinetOuvert(const FichierCatalogueRobinets& vue, const std::string& diamètre)
 {
-    const FichierCatalogueRobinets vue = VueCatalogueRobinets(champs);
     const ColonneRobinet* colonne = vue.Colonne(diamètre);
     if (colonne == nullptr) return 0;
     return PlusGrand(PlusGrand(0, colonne->KvRéglage, RéglagesRobinet), colonne->Libre, 33 - 2 - RéglagesRobinet);
 }
 
 // The outlet fitting fully open: the largest Kv of its settings.
-double KvRaccordOuvert(const std::vector<std::string>& champs, const std::string& diamètre)
+double KvRaccordOuvert(const FichierCatalogueRéglages& vue, const std::string& diamètre)
 {
-    const FichierCatalogueRéglages vue = VueCatalogueRéglages(champs);
     const ColonneRéglage* colonne = vue.Colonne(diamètre);
     return colonne == nullptr ? 0 : PlusGrand(0, colonne->KvRéglage, RéglagesRaccord);
 }
@@ -138,8 +143,10 @@ double PerteParKv(double débit, double kv)
 }
 
 bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, PertesRadiateur& pertes,
-                          CataloguesLus* lus)
+                          CataloguesÉquilibrage* lus)
 {
+    CataloguesÉquilibrage pourCeRadiateur;
+    CataloguesÉquilibrage& catalogues = lus != nullptr ? *lus : pourCeRadiateur;
     VariablesCommunes& v = c.v();
     GrilleDonnéesCellule& d = v.DonnéesCellule;
     const double débit = LitNombre(LitChamp(d, x, y, DébitRéelRadiateur));
@@ -155,8 +162,8 @@ bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, Pe
     }
 
     // The radiator: its model by its type, the last one of that type in the file.
-    const FichierCatalogueRadiateurs catalogue =
-        VueCatalogueRadiateurs(ChampsCatalogueChoisi(c, TypeCatalogue::Radiateurs, choisi->marque, choisi->série, lus));
+    const FichierCatalogueRadiateurs& catalogue = VueCatalogue(catalogues.Radiateurs, c, TypeCatalogue::Radiateurs,
+                                                               choisi->marque, choisi->série, VueCatalogueRadiateurs);
     const ModèleRadiateur* modèle = catalogue.ModèleDuType(choisi->type);
     const ModèleRadiateur vide;
     const ModèleRadiateur& m = modèle != nullptr ? *modèle : vide;
@@ -182,13 +189,19 @@ bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, Pe
     EcritChamp(d, x, y, DiamètreRobinetterie, diamètre);
 
     Grille& f = c.état.FeuilleRésultats;
-    const double kvRobinet =
-        KvRobinetOuvert(ChampsOrgane(c, TypeCatalogue::Robinets, c.robinets, LitChamp(d, x, y, RobinetChoisi), lus), diamètre);
+    double kvRobinet = 0;
+    if (const auto robinet = OrganeChoisi(c.robinets, LitChamp(d, x, y, RobinetChoisi)))
+        kvRobinet = KvRobinetOuvert(VueCatalogue(catalogues.Robinets, c, TypeCatalogue::Robinets, robinet->marque,
+                                                 robinet->modèle, VueCatalogueRobinets),
+                                    diamètre);
     const double perteRobinet = PerteParKv(débit, kvRobinet);
     f.SetTextMatrix(ligneFeuille, 35, Format(perteRobinet, "0.0"));
 
-    const double kvRaccord =
-        KvRaccordOuvert(ChampsOrgane(c, TypeCatalogue::Réglages, c.raccords, LitChamp(d, x, y, RaccordChoisi), lus), diamètre);
+    double kvRaccord = 0;
+    if (const auto raccord = OrganeChoisi(c.raccords, LitChamp(d, x, y, RaccordChoisi)))
+        kvRaccord = KvRaccordOuvert(VueCatalogue(catalogues.Réglages, c, TypeCatalogue::Réglages, raccord->marque,
+                                                 raccord->modèle, VueCatalogueRéglages),
+                                    diamètre);
     pertes.RadiateurEtRaccord = perteRadiateur + PerteParKv(débit, kvRaccord);
     f.SetTextMatrix(ligneFeuille, 36, Format(pertes.RadiateurEtRaccord, "0.0"));
 

@@ -11,6 +11,7 @@
 // drop for the valve or the fitting. A model whose element or fixed-part price is not in the
 // tariff (a missing catalogue or model among them) gives MessageRadiateurHorsTarif once for the
 // radiator, and the balancing goes on.
+#include "calculation/CataloguesEquilibrage.h"
 #include "calculation/ContexteCalcul.h"
 
 #include <map>
@@ -61,6 +62,7 @@ struct PertesRadiateur {
 // title); a branch the sizing cannot size stops on the cell (ArrêtSurCellule). Either way the
 // results are cleared and CalculPossible is false; `pertes` and LigneRadiateurFeuille keep their
 // values.
-// `cataloguesLus`, when given, keeps the catalogues read for the next radiators of the run.
+// `cataloguesLus`, when given, keeps the catalogues read and laid out for the next radiators of
+// the run.
 bool ÉquilibrageRadiateur(ContexteCalcul& c, int x, int y, int ligneFeuille, PertesRadiateur& pertes,
-                          std::map<std::string, std::vector<std::string>>* cataloguesLus = nullptr);
+                          CataloguesÉquilibrage* cataloguesLus = nullptr);

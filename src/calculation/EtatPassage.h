@@ -1,5 +1,6 @@
 #pragma once
 // The values of one run of the network pass that live from one phase to the next.
+#include "calculation/CataloguesEquilibrage.h"
 #include "calculation/Progression.h"
 
 #include <map>
@@ -35,7 +36,6 @@ struct ÉtatPassage {
     double PerteCircuitMaximale = 0;
     int ColonneBilan = 0;
     int LigneBilan = 0;
-    // The catalogues the balancing of the radiators read in this run, by their path: each file
-    // is read once a run, not once a radiator.
-    std::map<std::string, std::vector<std::string>> CataloguesLus;
+    // The catalogues the balancing of the radiators read in this run, with their views.
+    CataloguesÉquilibrage CataloguesLus;
 };

@@ -4,8 +4,11 @@
 #include "socle/ChiffresDecimaux.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -35,7 +38,8 @@ struct Décimal {
     int exposant = 0;
 };
 
-Décimal QuinzeChiffres(double valeur)
+// The digits through the library's conversion: any magnitude, correctly rounded.
+Décimal QuinzeChiffresComplet(double valeur)
 {
     Décimal d;
     if (valeur == 0.0) return d;
@@ -53,6 +57,138 @@ Décimal QuinzeChiffres(double valeur)
     std::from_chars(e + 1, fin, exposant);
     d.exposant = (exposantNégatif ? -exposant : exposant) + 1;
     return d;
+}
+
+constexpr std::uint64_t PuissancesDix[] = {1ULL,
+                                           10ULL,
+                                           100ULL,
+                                           1000ULL,
+                                           10000ULL,
+                                           100000ULL,
+                                           1000000ULL,
+                                           10000000ULL,
+                                           100000000ULL,
+                                           1000000000ULL,
+                                           10000000000ULL,
+                                           100000000000ULL,
+                                           1000000000000ULL,
+                                           10000000000000ULL,
+                                           100000000000000ULL,
+                                           1000000000000000ULL,
+                                           10000000000000000ULL,
+                                           100000000000000000ULL,
+                                           1000000000000000000ULL,
+                                           10000000000000000000ULL};
+
+// The `n` last decimal digits of `valeur`, zeros in front, at `cible`.
+void EcritChiffres(std::uint32_t valeur, char* cible, int n)
+{
+    static constexpr char Paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                     "8081828384858687888990919293949596979899";
+    while (n >= 2) {
+        const std::uint32_t paire = valeur % 100;
+        valeur /= 100;
+        n -= 2;
+        cible[n] = Paires[2 * paire];
+        cible[n + 1] = Paires[2 * paire + 1];
+    }
+    if (n == 1) cible[0] = static_cast<char>('0' + valeur % 10);
+}
+
+// The same digits in integer arithmetic, for the magnitudes the programs show (1E-5 up to 1E+15):
+// the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
+// and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
+// halfway between two 15-digit numbers (the library's conversion decides those).
+// The 8 decimal digits of v < 10^8, one a byte, the first in the lowest byte: two halves of 4
+// digits, each split in two pairs, each pair in two digits, all in one 64-bit word at each step
+// (exact for every v below 10^8: the multiply-and-shift quotients by 100 and 10 hold in that range).
+std::uint64_t HuitChiffres(std::uint32_t v)
+{
+    const std::uint64_t moitiés = v / 10000 | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t centaines = ((moitiés * 10486ULL) >> 20) & ((0x7FULL << 32) | 0x7FULL);
+    const std::uint64_t paires = ((moitiés - 100ULL * centaines) << 16) + centaines;
+    std::uint64_t dizaines = (paires * 103ULL) >> 10;
+    dizaines &= (0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xFULL;
+    dizaines += (paires - 10ULL * dizaines) << 8;
+    return dizaines;
+}
+
+// The 15 digits of 10^14 ≤ q < 10^15 into d, trailing zeros left out of d.n.
+void ÉcritQuinzeChiffres(std::uint64_t q, Décimal& d)
+{
+    const auto haut = static_cast<std::uint32_t>(q / 100'000'000);  // 7 digits, the first not 0
+    const auto bas = static_cast<std::uint32_t>(q % 100'000'000);
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
+        const std::uint64_t chiffresHaut = HuitChiffres(haut) >> 8;  // its leading 0 dropped
+        const std::uint64_t chiffresBas = HuitChiffres(bas);
+        const std::uint64_t texteHaut = chiffresHaut + Zéros;
+        const std::uint64_t texteBas = chiffresBas + Zéros;
+        std::memcpy(d.chiffres, &texteHaut, 8);
+        std::memcpy(d.chiffres + 7, &texteBas, 8);
+        // Trailing zeros are the highest zero bytes: of the last 8 digits, else of the first 7.
+        d.n = chiffresBas != 0 ? 15 - std::countl_zero(chiffresBas) / 8 : 8 - std::countl_zero(chiffresHaut) / 8;
+    } else {
+        EcritChiffres(haut, d.chiffres, 7);
+        EcritChiffres(bas, d.chiffres + 7, 8);
+        d.n = 15;
+        while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
+    }
+}
+
+bool QuinzeChiffresRapide(double grandeur, Décimal& d)
+{
+    if (!(grandeur >= 1e-5 && grandeur < 1e15)) return false;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(grandeur);
+    const int exposantBinaire = static_cast<int>(bits >> 52);  // sign bit clear: a magnitude
+    const std::uint64_t mantisse = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int décalage = 1075 - exposantBinaire;  // grandeur = mantisse / 2^décalage, décalage ≥ 3
+    // floor(log10(grandeur)) is k0 or k0 + 1 (1233 / 4096 is log10(2) within 5E-6); a comparison
+    // with the power of ten above picks it without a branch (the check of q below corrects a
+    // power that is not exact).
+    static constexpr double Puissances[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4, 1e5,
+                                            1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const int k0 = ((exposantBinaire - 1023) * 1233) >> 12;  // -6 to 14 in this range
+    const int k = k0 + (grandeur >= Puissances[k0 + 6] ? 1 : 0);
+    int p = 14 - k;
+    using u128 = unsigned __int128;
+    for (int essai = 0; essai < 3; ++essai) {
+        if (p < 0 || p > 19) return false;
+        const u128 n = static_cast<u128>(mantisse) * PuissancesDix[p];
+        const std::uint64_t q = static_cast<std::uint64_t>(n >> décalage);
+        if (q >= PuissancesDix[15]) {  // one digit too many: the value is 10^(k0 + 1) or above
+            --p;
+            continue;
+        }
+        if (q < PuissancesDix[14]) {  // not expected from the estimate; kept exact all the same
+            ++p;
+            continue;
+        }
+        const u128 reste = n - (static_cast<u128>(q) << décalage);
+        const u128 moitié = static_cast<u128>(1) << (décalage - 1);
+        if (reste == moitié) return false;
+        std::uint64_t arrondi = q + (reste > moitié ? 1 : 0);
+        d.exposant = 15 - p;
+        if (arrondi == PuissancesDix[15]) {  // 999999999999999.6 → 1000000000000000
+            arrondi = PuissancesDix[14];
+            ++d.exposant;
+        }
+        ÉcritQuinzeChiffres(arrondi, d);
+        return true;
+    }
+    return false;
+}
+
+// Filled in place: the digits are written byte by byte, and a copy of the whole would read them
+// back before those writes have landed.
+void QuinzeChiffres(double valeur, Décimal& d)
+{
+    d.n = 0;
+    d.exposant = 0;
+    if (valeur == 0.0) return;
+    if (QuinzeChiffresRapide(std::fabs(valeur), d)) return;
+    d = QuinzeChiffresComplet(valeur);
 }
 
 // Keeps `décimales` digits after the point, halves away from zero.
@@ -94,15 +230,19 @@ struct Masque {
     bool chiffres = false;          // at least one place or a point
 };
 
+bool EstPlace(char c) { return c == '#' || c == '0' || c == ',' || c == '.'; }
+
 Masque LitMasque(std::string_view texte)
 {
     Masque m;
-    const auto premier = texte.find_first_of("#0,.");
-    if (premier == std::string_view::npos) {
+    std::size_t premier = 0;
+    while (premier < texte.size() && !EstPlace(texte[premier])) ++premier;
+    if (premier == texte.size()) {
         m.avant = texte;
         return m;
     }
-    const auto dernier = texte.find_last_of("#0,.");
+    std::size_t dernier = texte.size() - 1;
+    while (!EstPlace(texte[dernier])) --dernier;
     m.avant = texte.substr(0, premier);
     m.après = texte.substr(dernier + 1);
     m.chiffres = true;
@@ -126,11 +266,83 @@ Masque LitMasque(std::string_view texte)
     return m;
 }
 
-const std::string TexteErreur = "Erreur";
+// The last mask read, by its text: a column of numbers is shown with one mask, so its places are
+// counted once a column rather than once a number.
+struct DernierMasque {
+    char texte[32];
+    std::size_t taille = 0;  // no mask yet (an empty mask never comes here)
+    Masque masque;
+};
 
-}  // namespace
+Masque LitMasqueMémorisé(std::string_view texte)
+{
+    thread_local constinit DernierMasque dernier{};
+    if (texte.size() == dernier.taille && std::memcmp(texte.data(), dernier.texte, texte.size()) == 0) {
+        Masque m = dernier.masque;  // its literal texts taken again from the text given
+        m.avant = texte.substr(0, m.avant.size());
+        m.après = texte.substr(texte.size() - m.après.size());
+        return m;
+    }
+    const Masque m = LitMasque(texte);
+    if (texte.size() <= sizeof dernier.texte) {
+        std::memcpy(dernier.texte, texte.data(), texte.size());
+        dernier.taille = texte.size();
+        dernier.masque = m;
+    }
+    return m;
+}
 
-double LitNombre(std::string_view t)
+// A text written into a buffer on the stack when its bound fits, into the string itself
+// otherwise: a number shown costs no allocation beyond the string it gives (none at all for a
+// short one).
+class Tampon {
+public:
+    explicit Tampon(std::size_t borne)
+    {
+        if (borne > sizeof pile_) {
+            tas_.resize(borne);
+            début_ = tas_.data();
+        } else {
+            début_ = pile_;
+        }
+        fin_ = début_;
+    }
+    Tampon(const Tampon&) = delete;
+    Tampon& operator=(const Tampon&) = delete;
+
+    void Ajoute(char c) { *fin_++ = c; }
+    void Répète(char c, int n)
+    {
+        if (n <= 0) return;
+        std::memset(fin_, c, static_cast<std::size_t>(n));
+        fin_ += n;
+    }
+    void Ajoute(std::string_view t)
+    {
+        if (t.empty()) return;
+        std::memcpy(fin_, t.data(), t.size());
+        fin_ += t.size();
+    }
+    std::string Texte()
+    {
+        const auto taille = static_cast<std::size_t>(fin_ - début_);
+        if (début_ == pile_) return std::string(pile_, taille);
+        tas_.resize(taille);
+        return std::move(tas_);
+    }
+
+private:
+    char pile_[96];
+    std::string tas_;
+    char* début_;
+    char* fin_;
+};
+
+constexpr std::string_view TexteErreur = "Erreur";
+
+// The plain reading for any text: every digit kept (up to what a correct rounding needs), the
+// library's conversion.
+double LitNombreComplet(std::string_view t)
 {
     std::size_t i = 0;
     SauteBlancs(t, i);
@@ -175,6 +387,95 @@ double LitNombre(std::string_view t)
     return chiffres.Valeur(négatif);
 }
 
+
+// The powers of ten a double holds exactly.
+constexpr double PuissancesDixExactes[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+bool EstBlanc(const char* p, const char* fin, int& longueur)
+{
+    const char c = *p;
+    if (c == ' ' || c == '\t' || c == '\n') {
+        longueur = 1;
+        return true;
+    }
+    if (c == '\xC2' && p + 1 < fin && p[1] == '\xA0') {
+        longueur = 2;
+        return true;
+    }
+    return false;
+}
+
+const char* SauteBlancs(const char* p, const char* fin)
+{
+    int longueur = 0;
+    while (p < fin && EstBlanc(p, fin, longueur)) p += longueur;
+    return p;
+}
+
+}  // namespace
+
+// The numbers the programs write themselves have at most 15 significant digits and a small
+// exponent: their digits fit a 64-bit integer and the value is that integer times or divided by
+// an exact power of ten, one correctly rounded operation. Any other text takes the complete reading.
+double LitNombre(std::string_view t)
+{
+    const char* p = t.data();
+    const char* const fin = p + t.size();
+    p = SauteBlancs(p, fin);
+    bool négatif = false;
+    if (p < fin && (*p == '+' || *p == '-')) {
+        négatif = *p == '-';
+        ++p;
+    }
+    std::uint64_t chiffres = 0;
+    int significatifs = 0;
+    std::int64_t exposant = 0;
+    bool point = false;
+    int blanc = 0;
+    while (p < fin) {
+        const char c = *p;
+        if (EstChiffre(c)) {
+            if (significatifs > 0 || c != '0') {  // leading zeros only move the point
+                if (significatifs == 19) return LitNombreComplet(t);
+                chiffres = chiffres * 10 + static_cast<std::uint64_t>(c - '0');
+                ++significatifs;
+            }
+            if (point) --exposant;
+            ++p;
+        } else if (c == '.' && !point) {
+            point = true;
+            ++p;
+        } else if (EstBlanc(p, fin, blanc)) {
+            p += blanc;
+        } else if (EstExposant(c)) {
+            p = SauteBlancs(p + 1, fin);
+            bool exposantNégatif = false;
+            if (p < fin && (*p == '+' || *p == '-')) {
+                exposantNégatif = *p == '-';
+                ++p;
+            }
+            std::int64_t écrit = 0;
+            while (true) {
+                p = SauteBlancs(p, fin);
+                if (p >= fin || !EstChiffre(*p)) break;
+                if (écrit > 1000) return LitNombreComplet(t);
+                écrit = écrit * 10 + (*p - '0');
+                ++p;
+            }
+            exposant += exposantNégatif ? -écrit : écrit;
+            break;
+        } else {
+            break;
+        }
+    }
+    if (significatifs == 0) return 0.0;
+    if (chiffres > (1ULL << 53) || exposant < -22 || exposant > 22) return LitNombreComplet(t);
+    double v = static_cast<double>(chiffres);
+    v = exposant >= 0 ? v * PuissancesDixExactes[exposant] : v / PuissancesDixExactes[-exposant];
+    return négatif ? -v : v;
+}
+
 std::optional<std::int64_t> EntierÉcrit(std::string_view t)
 {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -197,71 +498,91 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
                    std::string_view séparateurMilliers)
 {
     if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
-    if (!std::isfinite(valeur)) return TexteErreur;
-    const Masque m = LitMasque(masque);
+    if (!std::isfinite(valeur)) return std::string(TexteErreur);
+    const Masque m = LitMasqueMémorisé(masque);
     if (!m.chiffres) return std::string(masque);
 
-    Décimal d = QuinzeChiffres(valeur);
+    Décimal d;
+    QuinzeChiffres(valeur, d);
     ArrondiDécimal(d, m.décimalesMaximum);
 
-    std::string entiers;
-    for (int p = 0; p < d.exposant; ++p) entiers += ChiffreÀ(d, p);
-    if (static_cast<int>(entiers.size()) < m.entiersMinimum)
-        entiers.insert(0, static_cast<std::size_t>(m.entiersMinimum) - entiers.size(), '0');
+    // The integer digits, padded with zeros in front up to the least number the mask asks for;
+    // the decimals, trailing zeros dropped down to those always shown.
+    const int chiffresEntiers = std::max(d.exposant, 0);
+    const int entiers = std::max(chiffresEntiers, m.entiersMinimum);
+    const int zérosDevant = entiers - chiffresEntiers;
+    // The digits end on a significant one (d.n counts no trailing zero): the decimals shown run
+    // up to it, and no further than the mask asks, nor fewer than it always shows.
+    const int significatives = d.n > 0 ? std::max(d.n - d.exposant, 0) : 0;
+    const int décimales = std::max(m.décimalesMinimum, std::min(m.décimalesMaximum, significatives));
 
-    std::string décimales;
-    for (int p = 0; p < m.décimalesMaximum; ++p) décimales += ChiffreÀ(d, d.exposant + p);
-    while (static_cast<int>(décimales.size()) > m.décimalesMinimum && décimales.back() == '0')
-        décimales.pop_back();
-
-    std::string texte;
-    texte.reserve(entiers.size() * 2 + décimales.size() + m.avant.size() + m.après.size() + 2);
-    if (valeur < 0 && d.n > 0) texte += '-';
-    texte += m.avant;
-    for (std::size_t k = 0; k < entiers.size(); ++k) {
-        if (m.groupes && k > 0 && (entiers.size() - k) % 3 == 0) texte += séparateurMilliers;
-        texte += entiers[k];
+    const std::size_t entiersTaille = static_cast<std::size_t>(entiers);
+    Tampon texte(1 + m.avant.size() + m.après.size() + entiersTaille * (1 + séparateurMilliers.size()) +
+                 séparateurDécimal.size() + static_cast<std::size_t>(décimales));
+    if (valeur < 0 && d.n > 0) texte.Ajoute('-');
+    texte.Ajoute(m.avant);
+    if (m.groupes) {
+        for (int k = 0; k < entiers; ++k) {
+            if (k > 0 && (entiers - k) % 3 == 0) texte.Ajoute(séparateurMilliers);
+            texte.Ajoute(k < zérosDevant ? '0' : ChiffreÀ(d, k - zérosDevant));
+        }
+    } else {
+        // Zeros the mask asks for, the digits held, zeros down to the units.
+        const int tenus = std::min(chiffresEntiers, d.n);
+        texte.Répète('0', zérosDevant);
+        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(tenus)));
+        texte.Répète('0', chiffresEntiers - tenus);
     }
     if (m.point) {
-        texte += séparateurDécimal;
-        texte += décimales;
+        texte.Ajoute(séparateurDécimal);
+        // Zeros before the first digit held, the digits held, zeros the mask always shows.
+        const int zérosAvant = std::min(décimales, std::max(-d.exposant, 0));
+        texte.Répète('0', zérosAvant);
+        const int premier = d.exposant + zérosAvant;  // position of the next decimal, ≥ 0
+        const int tenus = std::clamp(d.n - premier, 0, décimales - zérosAvant);
+        if (tenus > 0) texte.Ajoute(std::string_view(d.chiffres + premier, static_cast<std::size_t>(tenus)));
+        texte.Répète('0', décimales - zérosAvant - tenus);
     }
-    texte += m.après;
-    return texte;
+    texte.Ajoute(m.après);
+    return texte.Texte();
 }
 
 std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
 {
-    if (!std::isfinite(valeur)) return TexteErreur;
-    const Décimal d = QuinzeChiffres(valeur);
+    if (!std::isfinite(valeur)) return std::string(TexteErreur);
+    Décimal d;
+    QuinzeChiffres(valeur, d);
     if (d.n == 0) return "0";
-    std::string texte;
-    if (valeur < 0) texte += '-';
+    // Sign, 15 digits, at most 15 integer digits or 4 zeros after the point, or "E", its sign and
+    // three digits.
+    Tampon texte(40 + séparateurDécimal.size());
+    if (valeur < 0) texte.Ajoute('-');
     const int ordre = d.exposant - 1;  // decimal exponent of the first digit
     if (ordre < -4 || ordre >= 15) {
-        texte += d.chiffres[0];
+        texte.Ajoute(d.chiffres[0]);
         if (d.n > 1) {
-            texte += séparateurDécimal;
-            texte.append(d.chiffres + 1, d.chiffres + d.n);
+            texte.Ajoute(séparateurDécimal);
+            texte.Ajoute(std::string_view(d.chiffres + 1, static_cast<std::size_t>(d.n - 1)));
         }
-        texte += 'E';
-        texte += ordre < 0 ? '-' : '+';
+        texte.Ajoute('E');
+        texte.Ajoute(ordre < 0 ? '-' : '+');
         const int a = ordre < 0 ? -ordre : ordre;
-        if (a < 10) texte += '0';
-        texte += std::to_string(a);
+        if (a >= 100) texte.Ajoute(static_cast<char>('0' + a / 100));
+        texte.Ajoute(static_cast<char>('0' + a / 10 % 10));
+        texte.Ajoute(static_cast<char>('0' + a % 10));
     } else if (d.exposant > 0) {
-        for (int p = 0; p < d.exposant; ++p) texte += ChiffreÀ(d, p);
+        for (int p = 0; p < d.exposant; ++p) texte.Ajoute(ChiffreÀ(d, p));
         if (d.n > d.exposant) {
-            texte += séparateurDécimal;
-            texte.append(d.chiffres + d.exposant, d.chiffres + d.n);
+            texte.Ajoute(séparateurDécimal);
+            texte.Ajoute(std::string_view(d.chiffres + d.exposant, static_cast<std::size_t>(d.n - d.exposant)));
         }
     } else {
-        texte += '0';
-        texte += séparateurDécimal;
-        texte.append(static_cast<std::size_t>(-d.exposant), '0');
-        texte.append(d.chiffres, d.chiffres + d.n);
+        texte.Ajoute('0');
+        texte.Ajoute(séparateurDécimal);
+        for (int k = 0; k < -d.exposant; ++k) texte.Ajoute('0');
+        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(d.n)));
     }
-    return texte;
+    return texte.Texte();
 }
 
 std::string FormatInvariant(double valeur)

@@ -212,3 +212,42 @@ TEST_F(Équilibrage, UnÉmetteurIndéterminéArrêteLeCalcul)
         EXPECT_EQ(b.état->LigneRadiateurFeuille, 3);
     }
 }
+
+TEST_F(Équilibrage, LesCataloguesGardésDUnePasseRestentDistinctsParMarqueEtModèle)
+{
+    // Two valves whose brand and model run together alike ("AB" and "C", "A" and "BC"), balanced
+    // one after the other with the store of a run: each keeps its own Kv, as when each is
+    // balanced alone.
+    b.Radiateurs({BancÉquilibrage::Modèle("600", "2.5")});
+    Organes(200);
+    const std::string d = b.Branche(200);
+    const struct {
+        const char* nom;
+        const char* marque;
+        const char* modèle;
+        const char* kv;
+    } robinets[] = {{"AB-C", "AB", "C", "0.9"}, {"A-BC", "A", "BC", "0.6"}};
+    b.contexte.robinets.clear();
+    for (const auto& r : robinets) {
+        std::vector<std::string> champs = {r.marque, r.modèle, "01/01/2026", "5", "110", "", "", "", "10", "Laiton"};
+        std::vector<std::string> colonne(40);
+        colonne[0] = d;
+        colonne[1] = "12.00";
+        colonne[2] = r.kv;
+        champs.insert(champs.end(), colonne.begin(), colonne.end());
+        b.Écrit(TypeCatalogue::Robinets, r.nom, champs);
+        b.contexte.robinets.push_back(r.nom);
+    }
+    CataloguesÉquilibrage passe;
+    for (int k = 0; k < 2; ++k) {
+        const int colonne = x + 2 * k;
+        b.Radiateur(colonne, y, Pièce::RadiateurBas, "200");
+        EcritChamp(b.v().DonnéesCellule, colonne, y, RobinetChoisi, "0" + std::to_string(k));
+        PertesRadiateur p;
+        ASSERT_TRUE(ÉquilibrageRadiateur(b.contexte, colonne, y, ligne + k, p, &passe));
+        EXPECT_EQ(b.état->FeuilleRésultats.TextMatrix(ligne + k, 35), Format(PerteParKv(200, LitNombre(robinets[k].kv)), "0.0"))
+            << robinets[k].nom;
+    }
+    EXPECT_EQ(passe.Robinets.size(), 2u);
+    EXPECT_EQ(passe.Radiateurs.size(), 1u) << "le catalogue des deux radiateurs lu une fois";
+}

@@ -1,0 +1,413 @@
+// The number routines must show and read every number exactly as they did before they were made
+// fast: the earlier implementation, kept here word for word as the reference, against the one the
+// programs use, on a large table of values, every mask the programs pass and texts of every form.
+#include "socle/ChiffresDecimaux.h"
+#include "socle/Nombres.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+namespace Référence {
+
+
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+bool EstExposant(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd'; }
+
+// Skips the blanks the plain reading ignores: blank, tab, line feed and the no-break space.
+void SauteBlancs(std::string_view t, std::size_t& i)
+{
+    while (i < t.size()) {
+        if (t[i] == ' ' || t[i] == '\t' || t[i] == '\n')
+            ++i;
+        else if (t.compare(i, EspaceInsécable.size(), EspaceInsécable) == 0)
+            i += EspaceInsécable.size();
+        else
+            break;
+    }
+}
+
+// The magnitude of a double to 15 significant digits: 0.d1d2…dn × 10^exposant, without trailing
+// zeros; n = 0 for zero. Fifteen digits are what a double holds for sure: the noise of binary
+// arithmetic beyond them (0.15 × 3 = 0.44999999999999996) is not shown as a different number.
+struct Décimal {
+    char chiffres[16];
+    int n = 0;
+    int exposant = 0;
+};
+
+Décimal QuinzeChiffres(double valeur)
+{
+    Décimal d;
+    if (valeur == 0.0) return d;
+    char texte[40];
+    const auto fin = std::to_chars(texte, texte + sizeof texte, std::fabs(valeur),
+                                   std::chars_format::scientific, 14).ptr;
+    // "d.dddddddddddddde±XX"
+    d.chiffres[0] = texte[0];
+    for (int k = 1; k < 15; ++k) d.chiffres[k] = texte[k + 1];
+    d.n = 15;
+    while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
+    const char* e = texte + 17;  // after the 'e'
+    const bool exposantNégatif = *e == '-';
+    int exposant = 0;
+    std::from_chars(e + 1, fin, exposant);
+    d.exposant = (exposantNégatif ? -exposant : exposant) + 1;
+    return d;
+}
+
+// Keeps `décimales` digits after the point, halves away from zero.
+void ArrondiDécimal(Décimal& d, int décimales)
+{
+    const int k = d.exposant + décimales;  // digits kept
+    if (d.n <= k) return;
+    if (k < 0) {
+        d.n = 0;
+        return;
+    }
+    const bool versLeHaut = d.chiffres[k] >= '5';
+    d.n = k;
+    if (versLeHaut) {
+        int i = k - 1;
+        while (i >= 0 && d.chiffres[i] == '9') --i;
+        if (i < 0) {  // 99.96 → 100.0: one more integer digit
+            d.chiffres[0] = '1';
+            d.n = 1;
+            ++d.exposant;
+        } else {
+            ++d.chiffres[i];
+            d.n = i + 1;
+        }
+    }
+    while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
+}
+
+char ChiffreÀ(const Décimal& d, int position) { return position >= 0 && position < d.n ? d.chiffres[position] : '0'; }
+
+// What a mask asks for.
+struct Masque {
+    std::string_view avant, après;  // literal text around the number
+    int entiersMinimum = 0;         // "0" places from the first "0" before the point
+    bool groupes = false;           // "," among the integer places
+    bool point = false;
+    int décimalesMaximum = 0;
+    int décimalesMinimum = 0;       // up to the last "0" after the point
+    bool chiffres = false;          // at least one place or a point
+};
+
+Masque LitMasque(std::string_view texte)
+{
+    Masque m;
+    const auto premier = texte.find_first_of("#0,.");
+    if (premier == std::string_view::npos) {
+        m.avant = texte;
+        return m;
+    }
+    const auto dernier = texte.find_last_of("#0,.");
+    m.avant = texte.substr(0, premier);
+    m.après = texte.substr(dernier + 1);
+    m.chiffres = true;
+    bool zéroVu = false;
+    for (std::size_t i = premier; i <= dernier; ++i) {
+        const char c = texte[i];
+        if (c == '.' && !m.point) {
+            m.point = true;
+        } else if (c == '0' || c == '#') {
+            if (m.point) {
+                ++m.décimalesMaximum;
+                if (c == '0') m.décimalesMinimum = m.décimalesMaximum;
+            } else {
+                if (c == '0') zéroVu = true;
+                if (zéroVu) ++m.entiersMinimum;
+            }
+        } else if (c == ',' && !m.point) {
+            m.groupes = true;
+        }
+    }
+    return m;
+}
+
+const std::string TexteErreur = "Erreur";
+
+double LitNombre(std::string_view t)
+{
+    std::size_t i = 0;
+    SauteBlancs(t, i);
+    bool négatif = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        négatif = t[i] == '-';
+        ++i;
+    }
+    ChiffresDécimaux chiffres;
+    bool point = false;
+    while (true) {
+        SauteBlancs(t, i);
+        if (i >= t.size()) break;
+        const char c = t[i];
+        if (EstChiffre(c)) {
+            chiffres.Ajoute(c, point);
+            ++i;
+        } else if (c == '.' && !point) {
+            point = true;
+            ++i;
+        } else if (EstExposant(c)) {
+            ++i;
+            SauteBlancs(t, i);
+            bool exposantNégatif = false;
+            if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+                exposantNégatif = t[i] == '-';
+                ++i;
+            }
+            std::int64_t exposant = 0;
+            while (true) {
+                SauteBlancs(t, i);
+                if (i >= t.size() || !EstChiffre(t[i])) break;
+                exposant = std::min(exposant * 10 + (t[i] - '0'), ChiffresDécimaux::ExposantMaximal);
+                ++i;
+            }
+            chiffres.AjouteExposant(exposantNégatif ? -exposant : exposant);
+            break;
+        } else {
+            break;
+        }
+    }
+    return chiffres.Valeur(négatif);
+}
+
+std::string FormatGénéral(double valeur, std::string_view séparateurDécimal = ".");
+
+std::string Format(double valeur, std::string_view masque, std::string_view séparateurDécimal = ".",
+                   std::string_view séparateurMilliers = EspaceInsécable)
+{
+    if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
+    if (!std::isfinite(valeur)) return TexteErreur;
+    const Masque m = LitMasque(masque);
+    if (!m.chiffres) return std::string(masque);
+
+    Décimal d = QuinzeChiffres(valeur);
+    ArrondiDécimal(d, m.décimalesMaximum);
+
+    std::string entiers;
+    for (int p = 0; p < d.exposant; ++p) entiers += ChiffreÀ(d, p);
+    if (static_cast<int>(entiers.size()) < m.entiersMinimum)
+        entiers.insert(0, static_cast<std::size_t>(m.entiersMinimum) - entiers.size(), '0');
+
+    std::string décimales;
+    for (int p = 0; p < m.décimalesMaximum; ++p) décimales += ChiffreÀ(d, d.exposant + p);
+    while (static_cast<int>(décimales.size()) > m.décimalesMinimum && décimales.back() == '0')
+        décimales.pop_back();
+
+    std::string texte;
+    texte.reserve(entiers.size() * 2 + décimales.size() + m.avant.size() + m.après.size() + 2);
+    if (valeur < 0 && d.n > 0) texte += '-';
+    texte += m.avant;
+    for (std::size_t k = 0; k < entiers.size(); ++k) {
+        if (m.groupes && k > 0 && (entiers.size() - k) % 3 == 0) texte += séparateurMilliers;
+        texte += entiers[k];
+    }
+    if (m.point) {
+        texte += séparateurDécimal;
+        texte += décimales;
+    }
+    texte += m.après;
+    return texte;
+}
+
+std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
+{
+    if (!std::isfinite(valeur)) return TexteErreur;
+    const Décimal d = QuinzeChiffres(valeur);
+    if (d.n == 0) return "0";
+    std::string texte;
+    if (valeur < 0) texte += '-';
+    const int ordre = d.exposant - 1;  // decimal exponent of the first digit
+    if (ordre < -4 || ordre >= 15) {
+        texte += d.chiffres[0];
+        if (d.n > 1) {
+            texte += séparateurDécimal;
+            texte.append(d.chiffres + 1, d.chiffres + d.n);
+        }
+        texte += 'E';
+        texte += ordre < 0 ? '-' : '+';
+        const int a = ordre < 0 ? -ordre : ordre;
+        if (a < 10) texte += '0';
+        texte += std::to_string(a);
+    } else if (d.exposant > 0) {
+        for (int p = 0; p < d.exposant; ++p) texte += ChiffreÀ(d, p);
+        if (d.n > d.exposant) {
+            texte += séparateurDécimal;
+            texte.append(d.chiffres + d.exposant, d.chiffres + d.n);
+        }
+    } else {
+        texte += '0';
+        texte += séparateurDécimal;
+        texte.append(static_cast<std::size_t>(-d.exposant), '0');
+        texte.append(d.chiffres, d.chiffres + d.n);
+    }
+    return texte;
+}
+
+}  // namespace Référence
+
+// The masks the programs pass (every one written in the sources), odd ones the mask rules still
+// cover, text around the places, and the general form.
+const std::vector<std::string>& Masques()
+{
+    static const std::vector<std::string> masques = {
+        "",           "0",           "00",           "0000",         "#",           "###",
+        "####",       "#####",       "######",       "0#",           "##0",         "###0",
+        "####0",      "#####0",      "0.0",          "#0.0",         "##0.0",       "###0.0",
+        "0.00",       "#0.00",       "##0.00",       "###0.00",      "####0.00",    "#####0.00",
+        "0.000",      "##0.000",     "0.0000",       "#0.0000",      "00.0000",     "###.000",
+        "###.00",     "#.00",        "0.##",         "###.0#",       "####.#",      "###,###",
+        "##,###",     "###,###,###", "##,##0",       "###,##0",      "##,###,##0",  "##,##0.00",
+        "###,##0.00", "###,##0.0",   "##,###,##0.0", "###,##0.000",  "#0,.",        "000,000",
+        ".",          ",",           "0.0 kW",       "P = 0.00 m",   "°C",          "KVS",
+        "0.0#0#",     "#,#.#,#",     "0.0.0",        "a0b",          "0." + std::string(40, '#'),
+        std::string(30, '0') + ".0", "0." + std::string(30, '0'),
+    };
+    return masques;
+}
+
+// Values of every kind the programs meet and every corner of the two roundings: random bit
+// patterns (every magnitude, subnormals among them), decimal values as typed, halves and their
+// neighbours at every decimal, powers of ten and the nines below them, 16-digit values ending in 5
+// (halfway between two 15-digit numbers), zero and -0, the ends of the doubles, and no number.
+std::vector<double> Valeurs(std::size_t aléatoires)
+{
+    std::vector<double> v;
+    std::mt19937_64 alea(58);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (std::size_t k = 0; k < aléatoires; ++k) v.push_back(std::bit_cast<double>(bits(alea)));
+    std::uniform_real_distribution<double> mantisse(1, 10);
+    std::uniform_int_distribution<int> ordre(-8, 17);
+    for (std::size_t k = 0; k < aléatoires; ++k) v.push_back((k % 2 ? -1 : 1) * mantisse(alea) * std::pow(10.0, ordre(alea)));
+    std::uniform_int_distribution<std::int64_t> entier(0, 99'999'999);
+    for (std::size_t k = 0; k < aléatoires / 2; ++k) {
+        const std::int64_t n = entier(alea);
+        for (int d = 0; d <= 6; d += 3) v.push_back(static_cast<double>(n) / std::pow(10.0, d));
+    }
+    for (int d = 0; d <= 8; ++d) {
+        const double pas = std::pow(10.0, -d);
+        for (int n = 0; n < 400; ++n) {
+            const double moitié = (n + 0.5) * pas;
+            for (const double x : {moitié, std::nextafter(moitié, 0.0), std::nextafter(moitié, 1e9)}) {
+                v.push_back(x);
+                v.push_back(-x);
+                v.push_back(x + 1000);
+            }
+        }
+    }
+    for (int e = -330; e <= 309; ++e) {
+        const double p = std::pow(10.0, e);
+        for (const double x : {p, std::nextafter(p, 0.0), std::nextafter(p, HUGE_VAL), 9.99999999999999 * p,
+                               9.999999999999995 * p, 9.9999999999999949 * p, 9.9999999999999951 * p}) {
+            v.push_back(x);
+            v.push_back(-x);
+        }
+    }
+    for (std::int64_t n : {1234567890123455LL, 1000000000000005LL, 9999999999999995LL, 2000000000000015LL}) {
+        for (int e = -20; e <= 20; ++e) {
+            const double x = static_cast<double>(n) * std::pow(10.0, e);
+            v.push_back(x);
+            v.push_back(-x);
+        }
+    }
+    for (std::int64_t n = 1; n < 2000; n += 2) v.push_back(123456789012345.0 + 0.5 * static_cast<double>(n) / 1000.0);
+    const double infini = std::numeric_limits<double>::infinity();
+    for (const double x : {0.0, -0.0, 0.15 * 3, 2.675, 1.005, 999.995, 0.1 + 0.2, std::numeric_limits<double>::max(),
+                           -std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
+                           std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min(),
+                           1e-310, 1e15, 999999999999999.9, 1e-5, 0.99999e-5, infini, -infini, std::nan(""), -std::nan("")})
+        v.push_back(x);
+    return v;
+}
+
+std::string Montré(double x)
+{
+    char texte[40];
+    return std::string(texte, std::to_chars(texte, texte + sizeof texte, x).ptr);
+}
+
+// Two readings agree when they give the same double to the bit (the sign of zero included).
+bool MêmeLecture(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+}  // namespace
+
+TEST(NombresRéférence, ChaqueMasqueMontreChaqueValeurCommeAvant)
+{
+    const std::vector<double> valeurs = Valeurs(20000);
+    std::size_t comparés = 0;
+    for (const std::string& masque : Masques()) {
+        for (const double x : valeurs) {
+            ASSERT_EQ(Format(x, masque), Référence::Format(x, masque)) << Montré(x) << " avec \"" << masque << '"';
+            ++comparés;
+        }
+    }
+    EXPECT_GT(comparés, 1'000'000u);
+}
+
+TEST(NombresRéférence, MasquesLesPlusEmployésSurUnGrandTirage)
+{
+    const std::vector<double> valeurs = Valeurs(300000);
+    for (const char* masque : {"0.0", "##0.000", "###,##0.000", "##0.00", "00", "0"})
+        for (const double x : valeurs)
+            ASSERT_EQ(Format(x, masque), Référence::Format(x, masque)) << Montré(x) << " avec \"" << masque << '"';
+    for (const double x : valeurs) ASSERT_EQ(FormatGénéral(x), Référence::FormatGénéral(x)) << Montré(x);
+}
+
+TEST(NombresRéférence, SéparateursDuBureauCommeAvant)
+{
+    const std::vector<double> valeurs = Valeurs(3000);
+    const std::pair<std::string_view, std::string_view> séparateurs[] = {
+        {",", " "}, {",", "\u202F"}, {"", ""}, {"décimales", "milliers"}};
+    for (const auto& [décimal, milliers] : séparateurs) {
+        for (const double x : valeurs) {
+            ASSERT_EQ(FormatGénéral(x, décimal), Référence::FormatGénéral(x, décimal)) << Montré(x);
+            for (const std::string& masque : Masques())
+                ASSERT_EQ(Format(x, masque, décimal, milliers), Référence::Format(x, masque, décimal, milliers))
+                    << Montré(x) << " avec \"" << masque << "\", \"" << décimal << "\", \"" << milliers << '"';
+        }
+    }
+}
+
+TEST(NombresRéférence, ChaqueTexteSeLitCommeAvant)
+{
+    std::vector<std::string> textes;
+    // What the programs write: every value through every mask, the general and shortest forms.
+    for (const double x : Valeurs(4000)) {
+        for (const std::string& masque : Masques()) textes.push_back(Référence::Format(x, masque));
+        textes.push_back(Référence::FormatGénéral(x));
+        textes.push_back(Montré(x));
+    }
+    // What a user or a file may hold: digits, blanks and separators anywhere, signs, exponents
+    // of either letter, long mantissas, stray characters.
+    const std::string morceaux[] = {"0", "1", "5", "9", "00", "123", ".", "-", "+", " ", "\t", "\n", "\xC2\xA0",
+                                    "\xC2", "e", "E", "d", "D", "e-", "E+", "x", ",", "12345678901234567890",
+                                    "0.000000000000000000000001", "999", "e400", "e-400", "e22", "e-22", "e23"};
+    std::mt19937_64 alea(580);
+    std::uniform_int_distribution<std::size_t> choix(0, std::size(morceaux) - 1);
+    std::uniform_int_distribution<int> longueur(0, 12);
+    for (int k = 0; k < 300000; ++k) {
+        std::string t;
+        for (int n = longueur(alea); n > 0; --n) t += morceaux[choix(alea)];
+        textes.push_back(std::move(t));
+    }
+    for (const char* t : {"9007199254740993", "9007199254740992", "9007199254740991", "18014398509481985",
+                          "9999999999999999999", "99999999999999999999", "1e22", "1e23", "123456789e-22",
+                          "123456789e-23", "-0", "-0.0e5", "0e999999999999"})
+        textes.push_back(t);
+    for (const std::string& t : textes)
+        ASSERT_TRUE(MêmeLecture(LitNombre(t), Référence::LitNombre(t)))
+            << '"' << t << "\" lu " << Montré(LitNombre(t)) << " au lieu de " << Montré(Référence::LitNombre(t));
+}
