@@ -262,8 +262,12 @@ TEST(GrillesListes, LeChargementLaisseCeQueLaissentSesÉtapes)
         {"grille pleine, dernière blanche", {{"b", "1", "", ""}, {"a", "2", "", ""}, {"", "", "", ""}}, {}, 4},
         {"déjà remplie", {{"B", "", "n", ""}}, {{"x", "y", "z", "t"}, {"", "o", long1, ""}, {"  ", "", "", ""}}},
     };
-    for (int i = 0; i < 60; ++i)
-        cas[1].lignes.push_back({i % 3 == 0 ? "" : "D" + std::to_string(i % 7), std::to_string(i % 5), " " + std::to_string(i), long2});
+    for (int i = 0; i < 60; ++i) {
+        std::string désignation, nom(" ");
+        if (i % 3 != 0) (désignation = "D") += std::to_string(i % 7);
+        nom += std::to_string(i);
+        cas[1].lignes.push_back({désignation, std::to_string(i % 5), nom, long2});
+    }
 
     const auto prépare = [](const Cas& c, int champs) {
         Grille g;
