@@ -21,9 +21,15 @@ std::string ChampDeLigne(std::string ligne)
 // that it cannot split the row over two fields.
 void AjouteSurUneLigne(std::string& ligne, std::string_view texte)
 {
+    // The next CR and the next LF, each found by a search of one character and kept until passed
+    // (a search for either of two characters tests every byte against both).
     std::size_t début = 0;
+    std::size_t cr = texte.find('\r');
+    std::size_t lf = texte.find('\n');
     while (true) {
-        const std::size_t fin = texte.find_first_of("\r\n", début);
+        if (cr < début) cr = texte.find('\r', début);
+        if (lf < début) lf = texte.find('\n', début);
+        const std::size_t fin = std::min(cr, lf);
         if (fin == std::string_view::npos) {
             ligne.append(texte.substr(début));
             return;

@@ -7,11 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 
 namespace {
-
-using Lignes = std::vector<LigneListe>;
 
 void PrépareGrille(Grille& grille, const std::vector<std::string_view>& entêtes, const std::vector<int>& largeurs)
 {
@@ -33,28 +32,65 @@ void PrépareGrille(Grille& grille, const std::vector<std::string_view>& entête
     grille.SetRedraw(true);
 }
 
-// The rows 1 to the last, as texts, and back.
-Lignes LignesDeGrille(const Grille& grille)
-{
-    Lignes lignes(static_cast<std::size_t>(std::max(grille.Rows() - 1, 0)));
-    for (int l = 1; l < grille.Rows(); ++l) {
-        LigneListe& ligne = lignes[static_cast<std::size_t>(l - 1)];
-        ligne.reserve(static_cast<std::size_t>(grille.Cols()));
-        for (int c = 0; c < grille.Cols(); ++c) ligne.emplace_back(grille.TexteVue(l, c));
+// The texts of rows, `colonnes` a row: what the orders move around instead of the texts. Each
+// view points into the grid, the file's rows or a kept copy; the views into the grid are read
+// before anything is written to it.
+struct Rangées {
+    std::size_t nombre = 0;
+    std::size_t colonnes = 0;
+    std::vector<std::string_view> cellules;
+
+    std::string_view operator()(std::size_t r, std::size_t c) const { return cellules[r * colonnes + c]; }
+    std::string_view& operator()(std::size_t r, std::size_t c) { return cellules[r * colonnes + c]; }
+    bool Blanche(std::size_t r) const
+    {
+        for (std::size_t c = 0; c < colonnes; ++c)
+            if (!EstBlanc((*this)(r, c))) return false;
+        return true;
     }
-    return lignes;
+    // Rows début, début + 1… take the cells from `colonne` on of the rows `ordre` names (taken
+    // before any is replaced).
+    void Ordonne(std::size_t début, const std::vector<std::size_t>& ordre, std::size_t colonne = 0)
+    {
+        const std::size_t largeur = colonnes - colonne;
+        std::vector<std::string_view> avant;
+        avant.reserve(ordre.size() * largeur);
+        for (std::size_t r : ordre)
+            avant.insert(avant.end(), cellules.begin() + static_cast<std::ptrdiff_t>(r * colonnes + colonne),
+                         cellules.begin() + static_cast<std::ptrdiff_t>((r + 1) * colonnes));
+        for (std::size_t k = 0; k < ordre.size(); ++k)
+            std::copy_n(avant.begin() + static_cast<std::ptrdiff_t>(k * largeur), largeur,
+                        cellules.begin() + static_cast<std::ptrdiff_t>((début + k) * colonnes + colonne));
+    }
+};
+
+// The rows 1 to the last of a grid, as views into it.
+Rangées RangéesDeGrille(const Grille& grille)
+{
+    Rangées t;
+    t.nombre = static_cast<std::size_t>(std::max(grille.Rows() - 1, 0));
+    t.colonnes = static_cast<std::size_t>(grille.Cols());
+    t.cellules.reserve(t.nombre * t.colonnes);
+    for (int l = 1; l < grille.Rows(); ++l)
+        for (int c = 0; c < grille.Cols(); ++c) t.cellules.push_back(grille.TexteVue(l, c));
+    return t;
 }
 
-void ÉcritLignes(Grille& grille, const Lignes& lignes)
+// Writes the rows into the grid from row 1 (the grid has their number of rows, plus the header),
+// only the cells that change. Views into the grid itself are copied first: a write moves the
+// texts of its row.
+void ÉcritRangées(Grille& grille, const Rangées& t, bool vuesDansLaGrille)
 {
-    grille.SetRows(static_cast<int>(lignes.size()) + 1);
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const int l = static_cast<int>(i) + 1;
-        for (int c = 0; c < grille.Cols() && c < static_cast<int>(lignes[i].size()); ++c) {
-            if (grille.TexteVue(l, c) != lignes[i][static_cast<std::size_t>(c)])
-                grille.SetTextMatrix(l, c, lignes[i][static_cast<std::size_t>(c)]);
-        }
+    const auto ligne = [&](std::size_t i) { return static_cast<int>(i / t.colonnes) + 1; };
+    const auto colonne = [&](std::size_t i) { return static_cast<int>(i % t.colonnes); };
+    if (!vuesDansLaGrille) {
+        for (std::size_t i = 0; i < t.cellules.size(); ++i) grille.SetTextMatrix(ligne(i), colonne(i), t.cellules[i]);
+        return;
     }
+    std::vector<std::pair<std::size_t, std::string>> changées;
+    for (std::size_t i = 0; i < t.cellules.size(); ++i)
+        if (grille.TexteVue(ligne(i), colonne(i)) != t.cellules[i]) changées.emplace_back(i, t.cellules[i]);
+    for (const auto& [i, texte] : changées) grille.SetTextMatrix(ligne(i), colonne(i), texte);
 }
 
 // Redraw off for the length of one bulk change.
@@ -111,53 +147,153 @@ std::string_view SansEspaces(std::string_view texte)
     return texte.substr(début, texte.find_last_not_of(' ') + 1 - début);
 }
 
-// The key of an Objet or a Nom in the links' order; nothing for an empty one, which comes last.
-std::optional<std::string> CléGroupe(std::string_view texte)
+// Sorts the rows début to fin (excluded) of `t` by `avant(i, j)` over their positions from début,
+// equal ones keeping their order, the cells from `colonne` on moving together. Rows already in order
+// (often: a list saved by the launcher, the blank rows of a new grid) are left as they are.
+// False when nothing moved.
+template <typename Avant>
+bool TrieRangées(Rangées& t, std::size_t début, std::size_t fin, std::size_t colonne, Avant avant)
 {
-    const std::string_view net = SansEspaces(texte);
-    if (net.empty()) return std::nullopt;
-    return CléAlphabétique(net);
-}
-
-bool GroupeAvant(const std::optional<std::string>& a, const std::optional<std::string>& b)
-{
-    if (!a || !b) return a.has_value() && !b.has_value();
-    return *a < *b;
+    bool enOrdre = true;
+    for (std::size_t k = 1; k < fin - début && enOrdre; ++k) enOrdre = !avant(k, k - 1);
+    if (enOrdre) return false;
+    std::vector<std::size_t> ordre(fin - début);
+    for (std::size_t k = 0; k < ordre.size(); ++k) ordre[k] = k;
+    std::stable_sort(ordre.begin(), ordre.end(), avant);
+    for (std::size_t& r : ordre) r += début;
+    t.Ordonne(début, ordre, colonne);
+    return true;
 }
 
 // Sorts each run [début, fin) of rows with equal `mêmeGroupe` by the cell of column `colonne`, the
 // cells from that column on moving together; a run of two rows or more has that cell written back
-// without its surrounding blanks.
+// without its surrounding blanks. The key of an Objet or a Nom is its alphabetical key once trimmed;
+// an empty one comes last.
 template <typename MêmeGroupe>
-void TrieParGroupes(Lignes& lignes, std::size_t colonne, MêmeGroupe mêmeGroupe)
+void TrieParGroupes(Rangées& t, std::size_t colonne, MêmeGroupe mêmeGroupe)
 {
     std::size_t début = 0;
-    while (début < lignes.size()) {
+    std::vector<std::string> clés;
+    std::vector<char> vides;
+    while (début < t.nombre) {
         std::size_t fin = début + 1;
-        while (fin < lignes.size() && mêmeGroupe(lignes[début], lignes[fin])) ++fin;
+        while (fin < t.nombre && mêmeGroupe(début, fin)) ++fin;
         if (fin - début >= 2) {
-            std::vector<std::pair<std::optional<std::string>, std::size_t>> clés;
-            clés.reserve(fin - début);
-            for (std::size_t i = début; i < fin; ++i) clés.emplace_back(CléGroupe(lignes[i][colonne]), i);
-            std::stable_sort(clés.begin(), clés.end(),
-                             [](const auto& a, const auto& b) { return GroupeAvant(a.first, b.first); });
-            // The cells from the column on, moved out of their rows once each, then back in order.
-            Lignes queues;
-            queues.reserve(fin - début);
-            for (const auto& [clé, i] : clés) {
-                LigneListe& source = lignes[i];
-                queues.emplace_back(std::make_move_iterator(source.begin() + static_cast<std::ptrdiff_t>(colonne)),
-                                    std::make_move_iterator(source.end()));
-            }
+            clés.assign(fin - début, std::string());
+            vides.assign(fin - début, 0);
             for (std::size_t i = début; i < fin; ++i) {
-                LigneListe& ligne = lignes[i];
-                LigneListe& queue = queues[i - début];
-                for (std::size_t c = colonne; c < ligne.size(); ++c) ligne[c] = std::move(queue[c - colonne]);
-                ligne[colonne] = std::string(SansEspaces(ligne[colonne]));
+                t(i, colonne) = SansEspaces(t(i, colonne));
+                if (t(i, colonne).empty()) {
+                    vides[i - début] = 1;
+                } else {
+                    clés[i - début] = CléAlphabétique(t(i, colonne));
+                }
             }
+            TrieRangées(t, début, fin, colonne, [&](std::size_t a, std::size_t b) {
+                if (vides[a] || vides[b]) return !vides[a] && vides[b];
+                return clés[a] < clés[b];
+            });
         }
         début = fin;
     }
+}
+
+// The register's order of the rows; false when they were in order already.
+bool OrdonneRéférences(Rangées& t)
+{
+    if (t.colonnes == 0) return false;
+    std::vector<CléRéférence> clés;
+    clés.reserve(t.nombre);
+    for (std::size_t r = 0; r < t.nombre; ++r) clés.push_back(CléDeRéférence(t(r, 0)));
+    return TrieRangées(t, 0, t.nombre, 0, [&clés](std::size_t a, std::size_t b) { return RéférenceAvant(clés[a], clés[b]); });
+}
+
+// The links' order of the rows (at least the four columns of a link), Objet and Nom of the groups
+// sorted trimmed.
+void OrdonneLiens(Rangées& t)
+{
+    // Désignation by the code of each character in the files' code page, capitals counting: a text
+    // in ASCII is its own key.
+    std::vector<std::string_view> clés(t.nombre);
+    std::deque<std::string> converties;
+    for (std::size_t r = 0; r < t.nombre; ++r) {
+        const std::string_view d = t(r, ColonneDésignation);
+        if (std::all_of(d.begin(), d.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            clés[r] = d;
+        else
+            clés[r] = converties.emplace_back(Cp1252DepuisUtf8(d));
+    }
+    TrieRangées(t, 0, t.nombre, 0, [&clés](std::size_t a, std::size_t b) { return clés[a] < clés[b]; });
+
+    TrieParGroupes(t, ColonneObjet, [&t](std::size_t a, std::size_t b) {
+        return t(a, ColonneDésignation) == t(b, ColonneDésignation);
+    });
+    TrieParGroupes(t, ColonneNom, [&t](std::size_t a, std::size_t b) {
+        return t(a, ColonneDésignation) == t(b, ColonneDésignation) && t(a, ColonneObjet) == t(b, ColonneObjet);
+    });
+}
+
+// The filled rows from the second on before the blank ones, each keeping its order.
+void BlanchesÀLaFin(Rangées& t)
+{
+    std::vector<std::size_t> ordre;
+    std::vector<std::size_t> blanches;
+    ordre.reserve(t.nombre);
+    for (std::size_t r = 1; r < t.nombre; ++r) (t.Blanche(r) ? blanches : ordre).push_back(r);
+    if (blanches.empty() || ordre.empty() || ordre.back() < blanches.front()) return;
+    ordre.insert(ordre.end(), blanches.begin(), blanches.end());
+    t.Ordonne(1, ordre);
+}
+
+// The loading in one writing of the grid: the rows as RemplitGrille leaves them (the file's rows,
+// the grid's own texts beyond them, kept as copies), put in order by `ordonne`, the entry row
+// opened as OuvreLigneSaisie does (the same rows inserted and removed) and, for the links, the blank
+// rows moved to the end; then only the cells whose text changes are written. Small grids (under
+// three rows) go step by step.
+template <typename Ordonne>
+bool ChargeEnUneFois(Grille& grille, const std::vector<LigneListe>& lignes, Ordonne ordonne, bool blanchesÀLaFin)
+{
+    int rangées = grille.Rows();
+    for (int j = 1; j <= static_cast<int>(lignes.size()); ++j) {
+        if (j == rangées - 1) ++rangées;
+        if (j > LignesGrilleListe - 1) ++rangées;
+    }
+    rangées = std::max(rangées, static_cast<int>(lignes.size()) + 1);
+    if (rangées < 3) return false;
+    const int avant = grille.Rows();
+    grille.SetRows(rangées);
+
+    Rangées t;
+    t.nombre = static_cast<std::size_t>(rangées - 1);
+    t.colonnes = static_cast<std::size_t>(grille.Cols());
+    t.cellules.resize(t.nombre * t.colonnes);
+    std::deque<std::string> copies;
+    for (std::size_t r = 0; r < t.nombre; ++r) {
+        for (std::size_t c = 0; c < t.colonnes; ++c) {
+            if (r < lignes.size() && c < lignes[r].size()) {
+                t(r, c) = lignes[r][c];
+            } else if (const int l = static_cast<int>(r) + 1; l < avant && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
+                t(r, c) = copies.emplace_back(grille.TexteVue(l, static_cast<int>(c)));
+            }
+        }
+    }
+    ordonne(t);
+
+    if (!t.Blanche(0)) {
+        const bool dernièreBlanche = t.Blanche(t.nombre - 1);
+        grille.AddItem("", 1);
+        t.cellules.insert(t.cellules.begin(), t.colonnes, std::string_view());
+        ++t.nombre;
+        if (dernièreBlanche) {
+            grille.RemoveItem(grille.Rows() - 1);
+            t.cellules.resize(t.cellules.size() - t.colonnes);
+            --t.nombre;
+        }
+    }
+    if (blanchesÀLaFin) BlanchesÀLaFin(t);
+    ÉcritRangées(grille, t, false);
+    grille.SetRow(1);
+    return true;
 }
 
 }  // namespace
@@ -192,42 +328,18 @@ void RemplitGrille(Grille& grille, const std::vector<LigneListe>& lignes)
 
 void OrdonneRegistre(Grille& grille)
 {
-    std::vector<std::pair<CléRéférence, std::size_t>> clés;
-    clés.reserve(static_cast<std::size_t>(std::max(grille.Rows() - 1, 0)));
-    for (int l = 1; l < grille.Rows(); ++l) clés.emplace_back(CléDeRéférence(grille.TexteVue(l, 0)), l - 1);
-    std::stable_sort(clés.begin(), clés.end(), [](const auto& a, const auto& b) { return RéférenceAvant(a.first, b.first); });
+    Rangées t = RangéesDeGrille(grille);
     // A register saved by the launcher comes back in order: nothing to move.
-    bool enOrdre = true;
-    for (std::size_t i = 0; i < clés.size() && enOrdre; ++i) enOrdre = clés[i].second == i;
-    if (enOrdre) return;
-    Lignes lignes = LignesDeGrille(grille);
-    Lignes triées;
-    triées.reserve(lignes.size());
-    for (const auto& [clé, i] : clés) triées.push_back(std::move(lignes[i]));
-    ÉcritLignes(grille, triées);
+    if (OrdonneRéférences(t)) ÉcritRangées(grille, t, true);
 }
 
 void TriLiensInternet(Grille& grille)
 {
     DessinSuspendu suspendu(grille);
-    Lignes lignes = LignesDeGrille(grille);
     if (grille.Cols() < ChampsLiens) return;
-    // Désignation by the code of each character in the files' code page, capitals counting.
-    std::vector<std::pair<std::string, std::size_t>> clés;
-    clés.reserve(lignes.size());
-    for (std::size_t i = 0; i < lignes.size(); ++i) clés.emplace_back(Cp1252DepuisUtf8(lignes[i][ColonneDésignation]), i);
-    std::stable_sort(clés.begin(), clés.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Lignes triées;
-    triées.reserve(lignes.size());
-    for (const auto& [clé, i] : clés) triées.push_back(std::move(lignes[i]));
-
-    TrieParGroupes(triées, ColonneObjet, [](const LigneListe& a, const LigneListe& b) {
-        return a[ColonneDésignation] == b[ColonneDésignation];
-    });
-    TrieParGroupes(triées, ColonneNom, [](const LigneListe& a, const LigneListe& b) {
-        return a[ColonneDésignation] == b[ColonneDésignation] && a[ColonneObjet] == b[ColonneObjet];
-    });
-    ÉcritLignes(grille, triées);
+    Rangées t = RangéesDeGrille(grille);
+    OrdonneLiens(t);
+    ÉcritRangées(grille, t, true);
 }
 
 void OuvreLigneSaisie(Grille& grille)
@@ -256,12 +368,9 @@ void LignesBlanchesÀLaFin(Grille& grille)
         grille.SetRow(1);
         return;
     }
-    Lignes lignes = LignesDeGrille(grille);
-    if (lignes.size() < 2) return;
-    std::stable_partition(lignes.begin() + 1, lignes.end(), [](const LigneListe& l) {
-        return !std::all_of(l.begin(), l.end(), [](const std::string& t) { return EstBlanc(t); });
-    });
-    ÉcritLignes(grille, lignes);
+    Rangées t = RangéesDeGrille(grille);
+    BlanchesÀLaFin(t);
+    ÉcritRangées(grille, t, true);
     grille.SetRow(1);
 }
 
@@ -275,6 +384,7 @@ void MasqueLiensZZZZ(Grille& grille)
 void ChargeRegistre(Grille& grille, const std::vector<LigneListe>& lignes)
 {
     DessinSuspendu suspendu(grille);
+    if (ChargeEnUneFois(grille, lignes, OrdonneRéférences, false)) return;
     RemplitGrille(grille, lignes);
     OrdonneRegistre(grille);
     OuvreLigneSaisie(grille);
@@ -283,9 +393,14 @@ void ChargeRegistre(Grille& grille, const std::vector<LigneListe>& lignes)
 void ChargeLiens(Grille& grille, const std::vector<LigneListe>& lignes)
 {
     DessinSuspendu suspendu(grille);
-    RemplitGrille(grille, lignes);
-    TriLiensInternet(grille);
-    OuvreLigneSaisie(grille);
-    LignesBlanchesÀLaFin(grille);
+    const auto ordonne = [](Rangées& t) {
+        if (t.colonnes >= static_cast<std::size_t>(ChampsLiens)) OrdonneLiens(t);
+    };
+    if (!ChargeEnUneFois(grille, lignes, ordonne, true)) {
+        RemplitGrille(grille, lignes);
+        TriLiensInternet(grille);
+        OuvreLigneSaisie(grille);
+        LignesBlanchesÀLaFin(grille);
+    }
     MasqueLiensZZZZ(grille);
 }

@@ -7,7 +7,9 @@
 #include "socle/DossierSuite.h"
 #include "socle/EnregistrementAtomique.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -95,26 +97,41 @@ std::string CléCatalogue(std::string_view nomOuChemin)
 void BrouilleOctets(std::string& octets, std::string_view clé)
 {
     if (clé.empty()) return;
-    std::size_t k = 0;
-    for (char& octet : octets) {
-        octet = static_cast<char>(static_cast<unsigned char>(octet) ^ static_cast<unsigned char>(clé[k]));
-        if (++k == clé.size()) k = 0;
+    // A key's length of bytes at a time, eight bytes at a time within it.
+    for (std::size_t début = 0; début < octets.size(); début += clé.size()) {
+        char* const bloc = octets.data() + début;
+        const std::size_t taille = std::min(clé.size(), octets.size() - début);
+        std::size_t k = 0;
+        for (; k + sizeof(std::uint64_t) <= taille; k += sizeof(std::uint64_t)) {
+            std::uint64_t o = 0;
+            std::uint64_t c = 0;
+            std::memcpy(&o, bloc + k, sizeof o);
+            std::memcpy(&c, clé.data() + k, sizeof c);
+            o ^= c;
+            std::memcpy(bloc + k, &o, sizeof o);
+        }
+        for (; k < taille; ++k)
+            bloc[k] = static_cast<char>(static_cast<unsigned char>(bloc[k]) ^ static_cast<unsigned char>(clé[k]));
     }
 }
 
 std::vector<std::string> ChampsCatalogue(std::string_view octetsEnClair)
 {
+    // Room for every field at once: a catalogue holds hundreds of them.
+    std::size_t guillemets = 0;
+    for (std::size_t p = octetsEnClair.find('"'); p != std::string_view::npos; p = octetsEnClair.find('"', p + 1)) ++guillemets;
     std::vector<std::string> champs;
+    champs.reserve(guillemets / 2);
     std::size_t position = 0;
     while (true) {
         const std::size_t ouverture = octetsEnClair.find('"', position);
         if (ouverture == std::string_view::npos) break;
         const std::size_t fermeture = octetsEnClair.find('"', ouverture + 1);
         if (fermeture == std::string_view::npos) break;  // a field still open at the end is dropped
-        std::string champ(octetsEnClair.substr(ouverture + 1, fermeture - ouverture - 1));
-        for (char& c : champ)
-            if (c == ',') c = '.';
-        champs.push_back(Utf8DepuisCp1252(champ));
+        // A "," is the same byte in Windows-1252 and UTF-8, and no other character's UTF-8 holds
+        // that byte: it is replaced after the conversion, in the field's only copy.
+        std::string& champ = champs.emplace_back(Utf8DepuisCp1252(octetsEnClair.substr(ouverture + 1, fermeture - ouverture - 1)));
+        std::replace(champ.begin(), champ.end(), ',', '.');
         position = fermeture + 1;
     }
     return champs;

@@ -156,6 +156,8 @@ void ÉcrivainChamps::AjouteTexte(std::string_view texte)
 LecteurChamps::LecteurChamps(std::string_view octetsCp1252, std::string nomFichier)
     : texte_(Utf8DepuisCp1252(octetsCp1252)), nomFichier_(std::move(nomFichier))
 {
+    prochainCR_ = std::min(texte_.find('\r'), texte_.size());
+    prochainLF_ = std::min(texte_.find('\n'), texte_.size());
 }
 
 std::size_t LecteurChamps::NombreFinsDeLigne() const
@@ -219,8 +221,12 @@ std::optional<std::string_view> LecteurChamps::ChampVue()
 std::optional<std::string> LecteurChamps::Ligne()
 {
     if (FinDeFichier()) return std::nullopt;
-    std::size_t fin = texte_.find_first_of("\r\n", position_);
-    if (fin == std::string::npos) fin = texte_.size();
+    // The next CR and the next LF are each found by a search of one character and kept until
+    // passed: a search for either of two characters tests every byte against both, and a file
+    // with one kind of line end only must not be searched to its end for the other at each line.
+    if (prochainCR_ < position_) prochainCR_ = std::min(texte_.find('\r', position_), texte_.size());
+    if (prochainLF_ < position_) prochainLF_ = std::min(texte_.find('\n', position_), texte_.size());
+    const std::size_t fin = std::min(prochainCR_, prochainLF_);
     std::string ligne = texte_.substr(position_, fin - position_);
     position_ = fin;
     if (position_ < texte_.size()) PasseFinLigne();

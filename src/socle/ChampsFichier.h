@@ -109,4 +109,8 @@ private:
     std::string nomFichier_;
     std::size_t position_ = 0;
     int ligne_ = 1;
+    // Where Ligne() last found the next CR and LF (the text's size when none): still the next
+    // ones while not before position_.
+    std::size_t prochainCR_ = 0;
+    std::size_t prochainLF_ = 0;
 };

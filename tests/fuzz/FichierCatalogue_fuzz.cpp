@@ -98,15 +98,16 @@ std::size_t Blocs(std::size_t champs, std::size_t enTête, std::size_t taille)
 
 void Vues(const std::vector<std::string>& champs)
 {
-    const auto attendu = [&](const std::vector<std::string>& vus, const char* vue) {
+    // The fields each view shows, as views of its strings (nothing copied).
+    const auto attendu = [&](const std::vector<std::string_view>& vus, const char* vue) {
         for (std::size_t i = 0; i < vus.size(); ++i)
             PROPRIETE(vus[i] == ChampOuVide(champs, i), std::string(vue) + " : le champ " + std::to_string(i) +
                                                             " vaut " + Aperçu(vus[i]));
     };
 
     const FichierCatalogueRadiateurs radiateurs = VueCatalogueRadiateurs(champs);
-    std::vector<std::string> vus{radiateurs.Marque,       radiateurs.Modèle,          radiateurs.LongueurÉlément,
-                                 radiateurs.LongueurFixe, radiateurs.DeltaTRéférence, radiateurs.DateTarif};
+    std::vector<std::string_view> vus{radiateurs.Marque,       radiateurs.Modèle,          radiateurs.LongueurÉlément,
+                                      radiateurs.LongueurFixe, radiateurs.DeltaTRéférence, radiateurs.DateTarif};
     for (const ModèleRadiateur& m : radiateurs.Modèles) {
         PROPRIETE(!m.Type.empty(), "un modèle sans type");
         vus.insert(vus.end(), {m.Type, m.Hauteur, m.Epaisseur, m.ÉmissionRéf, m.Exposant, m.Capacité,

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 [[noreturn]] inline void ÉchecPropriété(const char* fichier, int ligne, const char* condition, const std::string& détail)
@@ -90,15 +91,29 @@ inline const std::filesystem::path& DossierDuProcessus()
     return dossier;
 }
 
-// Writes a whole file (replacing it) and reads one back; an unreadable file reads empty.
+// Writes a whole file (replacing it) and reads one back; an unreadable file reads empty. Straight
+// system calls: the targets that go through files do this for every input, and a file stream
+// costs them its buffers and locale each time.
 inline void ÉcritFichier(const std::filesystem::path& chemin, std::string_view octets)
 {
-    std::ofstream(chemin, std::ios::binary | std::ios::trunc).write(octets.data(), static_cast<std::streamsize>(octets.size()));
+    const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    for (std::size_t fait = 0; fait < octets.size();) {
+        const ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
+        if (n <= 0) break;
+        fait += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
 }
 inline std::string ContenuFichier(const std::filesystem::path& chemin)
 {
-    std::ifstream fichier(chemin, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+    std::string contenu;
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return contenu;
+    char tampon[16384];
+    for (ssize_t n; (n = ::read(fd, tampon, sizeof tampon)) > 0;) contenu.append(tampon, static_cast<std::size_t>(n));
+    ::close(fd);
+    return contenu;
 }
 
 // What a text reads back as once the field writer wrote it: a double quote, which would cut the

@@ -236,3 +236,75 @@ TEST(GrillesListes, LesListesLivrées)
     for (int i = 1; i < l.Rows(); ++i) cachées += l.LigneMasquée(i) ? 1 : 0;
     EXPECT_EQ(cachées, 1);
 }
+
+// The loading writes the grid once, in the final order; it must leave exactly what its steps, one
+// after the other, leave: texts, rows, hidden rows and the current row. The cases: rows that move
+// past blank ones, a first row that is filled once sorted (the entry row is then inserted), blank
+// rows of blanks, trimmed groups, long texts, a full grid, and a grid that already holds texts
+// below the file's rows.
+TEST(GrillesListes, LeChargementLaisseCeQueLaissentSesÉtapes)
+{
+    const std::string long1(40, 'x'), long2 = "https://un.site.exemple/une/adresse/assez/longue";
+    struct Cas {
+        const char* nom;
+        std::vector<LigneListe> lignes;
+        std::vector<LigneListe> déjàLà;  // texts of the grid from row 1 before the loading
+        int rangées = LignesGrilleListe;
+    };
+    std::vector<Cas> cas{
+        {"vide", {}, {}},
+        {"groupes", {{"B", " o ", " n ", long2}, {"A", "x", "n", "1"}, {"A", " x", "m ", "ZZZZ"}, {"B", "o", "a", "2"}}, {}},
+        {"désignation vide d'abord", {{"", "objet", "", ""}, {"Z", "", "n", long1}, {"", "", " nom ", ""}}, {}},
+        {"blanches de blancs", {{"  ", " ", "", "  "}, {"D", "o", "n", "l"}, {"", "", "", ""}, {" ", "", "", ""}}, {}},
+        {"tabulations", {{"", "\t", "", ""}, {"", "x", "", ""}, {"D", "o", "\t", ""}, {"D", "o", " n ", ""}}, {}},
+        {"références", {{"9", "a", "", "", ""}, {"abc", long1, "", "", ""}, {"", "", "", "", ""}, {"10", "", "", "", ""}}, {}},
+        {"grille pleine", {{"b", "1", "", ""}, {"a", "2", "", ""}, {"c", "3", "", ""}}, {}, 4},
+        {"grille pleine, dernière blanche", {{"b", "1", "", ""}, {"a", "2", "", ""}, {"", "", "", ""}}, {}, 4},
+        {"déjà remplie", {{"B", "", "n", ""}}, {{"x", "y", "z", "t"}, {"", "o", long1, ""}, {"  ", "", "", ""}}},
+    };
+    for (int i = 0; i < 60; ++i) {
+        std::string désignation, nom(" ");
+        if (i % 3 != 0) (désignation = "D") += std::to_string(i % 7);
+        nom += std::to_string(i);
+        cas[1].lignes.push_back({désignation, std::to_string(i % 5), nom, long2});
+    }
+
+    const auto prépare = [](const Cas& c, int champs) {
+        Grille g;
+        if (champs == ChampsRegistre) PrépareGrilleRegistre(g); else PrépareGrilleLiens(g);
+        g.SetRows(c.rangées);
+        for (std::size_t l = 0; l < c.déjàLà.size(); ++l)
+            for (int k = 0; k < g.Cols() && k < static_cast<int>(c.déjàLà[l].size()); ++k)
+                g.SetTextMatrix(static_cast<int>(l) + 1, k, c.déjàLà[l][static_cast<std::size_t>(k)]);
+        return g;
+    };
+    const auto compare = [](const Grille& chargée, const Grille& parÉtapes, const std::string& quoi) {
+        EXPECT_EQ(LignesAffichées(chargée), LignesAffichées(parÉtapes)) << quoi;
+        EXPECT_EQ(chargée.Rows(), parÉtapes.Rows()) << quoi;
+        EXPECT_EQ(chargée.Row(), parÉtapes.Row()) << quoi;
+        for (int l = 0; l < chargée.Rows() && l < parÉtapes.Rows(); ++l)
+            EXPECT_EQ(chargée.LigneMasquée(l), parÉtapes.LigneMasquée(l)) << quoi << ", ligne " << l;
+    };
+    for (const Cas& c : cas) {
+        for (int champs : {ChampsRegistre, ChampsLiens}) {
+            std::vector<LigneListe> lignes = c.lignes;
+            for (LigneListe& l : lignes) l.resize(static_cast<std::size_t>(champs));
+            Grille chargée = prépare(c, champs);
+            Grille parÉtapes = prépare(c, champs);
+            RemplitGrille(parÉtapes, lignes);
+            if (champs == ChampsRegistre) {
+                ChargeRegistre(chargée, lignes);
+                OrdonneRegistre(parÉtapes);
+                OuvreLigneSaisie(parÉtapes);
+                compare(chargée, parÉtapes, std::string(c.nom) + ", registre");
+            } else {
+                ChargeLiens(chargée, lignes);
+                TriLiensInternet(parÉtapes);
+                OuvreLigneSaisie(parÉtapes);
+                LignesBlanchesÀLaFin(parÉtapes);
+                MasqueLiensZZZZ(parÉtapes);
+                compare(chargée, parÉtapes, std::string(c.nom) + ", liens");
+            }
+        }
+    }
+}
