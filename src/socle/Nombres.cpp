@@ -80,8 +80,9 @@ constexpr std::uint64_t PuissancesDix[] = {1ULL,
                                            1000000000000000000ULL,
                                            10000000000000000000ULL};
 
-// The `n` last decimal digits of `valeur`, zeros in front, at `cible`.
-void EcritChiffres(std::uint32_t valeur, char* cible, int n)
+// The `n` last decimal digits of `valeur`, zeros in front, at `cible` (the byte-order-free path: a
+// little-endian build never calls it).
+[[maybe_unused]] void EcritChiffres(std::uint32_t valeur, char* cible, int n)
 {
     static constexpr char Paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
