@@ -943,6 +943,7 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     std::vector<std::string_view> textes(static_cast<std::size_t>(droite - gauche + 1));
     const auto texte = [&](int c) { return textes[static_cast<std::size_t>(c - gauche)]; };
     for (int r = 0; r < g.Rows(); ++r) {
+        if (!g.LigneÉcrite(r)) continue;  // a row never written holds no text: no need to ask each cell
         bool vide = true;
         for (int c = gauche; c <= droite; ++c) {
             textes[static_cast<std::size_t>(c - gauche)] = g.TexteVue(r, c);
