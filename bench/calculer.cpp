@@ -2,6 +2,7 @@
 // its radiator chosen: the tracing, the supply phases, the project saved into a temporary folder
 // by the real project writer, the radiator sheet rebuilt with every column recalculated. Then the
 // 1 000 column recalculations alone, as the sheet's own recalculation runs them.
+#include "BatimentFonte.h"
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
 #include "mainwindow/FichierProjet.h"
@@ -22,11 +23,7 @@ constexpr int Radiateurs = 1000;
 
 std::unique_ptr<BancRadiateurs> Bâtiment(benchmark::State& state)
 {
-    auto banc = std::make_unique<BancRadiateurs>();
-    RéseauGénéré réseau;
-    const Résultat généré = banc->b.Génère({Radiateurs, 1}, réseau);
-    if (!généré) state.SkipWithError(("génération : " + généré.message).c_str());
-    ÉquipeRadiateursFonte(banc->v().DonnéesCellule, réseau.Radiateurs);
+    auto banc = BâtimentRadiateursFonte(state, Radiateurs);
     BancRadiateurs* p = banc.get();
     p->b.fenêtres.construitFeuille = [p] { ConstruitFeuilleRadiateurs(p->r); };
     p->b.fenêtres.enregistre = [p, &state] {

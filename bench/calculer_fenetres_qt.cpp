@@ -7,6 +7,7 @@
 // The building is the one of the benchmark of Calculer, under a maximum velocity that lets every
 // pass run all its phases; the command's last message (if any) is printed as each side's label
 // and must be the same on both sides.
+#include "BatimentFonte.h"
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
 #include "calculation/qt/CalculsHydravex.h"
@@ -42,14 +43,10 @@ double msFenêtres = 0;
 std::string finSansFenêtres;
 std::string finFenêtres;
 
-// The generated building, its radiators chosen in the shipped cast-iron catalogue.
+// The building of the benchmark of Calculer.
 std::unique_ptr<BancRadiateurs> Bâtiment(benchmark::State& state)
 {
-    auto banc = std::make_unique<BancRadiateurs>();
-    RéseauGénéré réseau;
-    const Résultat généré = banc->b.Génère({Radiateurs, 1}, réseau);
-    if (!généré) state.SkipWithError(("génération : " + généré.message).c_str());
-    ÉquipeRadiateursFonte(banc->v().DonnéesCellule, réseau.Radiateurs);
+    auto banc = BâtimentRadiateursFonte(state, Radiateurs);
     // A maximum velocity that every pipe meets whatever flows the radiators' sizing settles on.
     banc->v().Réglages.VitesseMaximale = true;
     banc->v().Réglages.VitesseMaxi() = "2.5";

@@ -61,21 +61,7 @@ void RGBToHSV(Couleur couleur, double& H, double& V, double& S, const Traduction
 
 Couleur HSVToRGB(double H, double V, double S)
 {
-    if (S <= 0) {
-        const int gris = Octet(V * 255.0 / 100.0);
-        return RGB(gris, gris, gris);
-    }
-    const double h = H / 60.0;
-    const double v = V / 100.0;
-    const double s = S / 100.0;
-    const double i = std::floor(h);
-    const double f = h - i;
-    const double p = (1 - s) * v;
-    const double q = (1 - s * f) * v;
-    const double t = (1 - (1 - f) * s) * v;
-    if (!(i >= 0.0 && i <= 5.0)) return CouleurNoire;  // a hue of 360 or more, or below 0
-    const RougeVertBleu c = CouleurDuSecteur(static_cast<int>(i), v, p, q, t);
-    return RGB(Octet(c.rouge * 255.0), Octet(c.vert * 255.0), Octet(c.bleu * 255.0));
+    return HSVVersRGB(H, V, S, [](double x) { return Octet(x); });
 }
 
 TeinteLuminanceSaturation ColorRGBToHLS(Couleur couleur)

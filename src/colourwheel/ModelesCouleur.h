@@ -5,6 +5,7 @@
 // the wheel keeps these.
 #include "socle/Couleur.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -42,6 +43,29 @@ inline RougeVertBleu CouleurDuSecteur(int secteur, double v, double p, double q,
         case 4: return {t, p, v};
         default: return {v, p, q};
     }
+}
+
+// HSVToRGB's arithmetic with the rounding of a component (0 to 255 scale, to a whole 0 to 255)
+// given as `octet`: the wheel's drawing brings its own, faster one, giving the same bytes, and
+// keeps the rest inline in its loop over the pixels.
+template <typename Arrondi>
+inline Couleur HSVVersRGB(double H, double V, double S, Arrondi octet)
+{
+    if (S <= 0) {
+        const int gris = octet(V * 255.0 / 100.0);
+        return RGB(gris, gris, gris);
+    }
+    const double h = H / 60.0;
+    const double v = V / 100.0;
+    const double s = S / 100.0;
+    const double i = std::floor(h);
+    const double f = h - i;
+    const double p = (1 - s) * v;
+    const double q = (1 - s * f) * v;
+    const double t = (1 - (1 - f) * s) * v;
+    if (!(i >= 0.0 && i <= 5.0)) return CouleurNoire;  // a hue of 360 or more, or below 0
+    const RougeVertBleu c = CouleurDuSecteur(static_cast<int>(i), v, p, q, t);
+    return RGB(octet(c.rouge * 255.0), octet(c.vert * 255.0), octet(c.bleu * 255.0));
 }
 
 // Hue, luminance and saturation, 0 to 240 each.

@@ -41,24 +41,10 @@ int OctetArrondi(double x)
     return static_cast<int>(arrondi - Arrondi);
 }
 
-// HSVToRGB(teinte, valeur, saturation), the same operations in the same order, its rounding inline.
+// HSVToRGB(teinte, valeur, saturation), its rounding inline.
 Couleur CouleurHSV(double teinte, double valeur, double saturation)
 {
-    if (saturation <= 0) {
-        const int gris = OctetArrondi(valeur * 255.0 / 100.0);
-        return RGB(gris, gris, gris);
-    }
-    const double h = teinte / 60.0;
-    const double v = valeur / 100.0;
-    const double s = saturation / 100.0;
-    const double i = std::floor(h);
-    const double f = h - i;
-    const double p = (1 - s) * v;
-    const double q = (1 - s * f) * v;
-    const double t = (1 - (1 - f) * s) * v;
-    if (!(i >= 0.0 && i <= 5.0)) return CouleurNoire;
-    const RougeVertBleu c = CouleurDuSecteur(static_cast<int>(i), v, p, q, t);
-    return RGB(OctetArrondi(c.rouge * 255.0), OctetArrondi(c.vert * 255.0), OctetArrondi(c.bleu * 255.0));
+    return HSVVersRGB(teinte, valeur, saturation, [](double x) { return OctetArrondi(x); });
 }
 
 }  // namespace

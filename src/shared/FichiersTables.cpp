@@ -115,13 +115,7 @@ Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const Sér
         entrées_.erase(clé);
         return introuvable;
     }
-    const Identité identité{static_cast<std::uint64_t>(état.st_dev),
-                            static_cast<std::uint64_t>(état.st_ino),
-                            static_cast<std::int64_t>(état.st_size),
-                            static_cast<std::int64_t>(état.st_mtim.tv_sec),
-                            static_cast<std::int64_t>(état.st_mtim.tv_nsec),
-                            static_cast<std::int64_t>(état.st_ctim.tv_sec),
-                            static_cast<std::int64_t>(état.st_ctim.tv_nsec)};
+    const Identité identité = IdentitéDeFichier(état);
     if (const auto trouvée = entrées_.find(clé);
         trouvée != entrées_.end() && trouvée->second.fiable && trouvée->second.identité == identité) {
         trouvée->second.passe = passes_ > 0 ? passe_ : 0;

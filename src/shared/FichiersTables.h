@@ -14,6 +14,7 @@
 //
 // The sizing reads the series of every pipe section it computes: a parsed series file is kept
 // (CacheSériesTubes) and parsed again only when the file on disk is no longer the one it read.
+#include "shared/IdentiteFichier.h"
 #include "socle/Resultat.h"
 
 #include <array>
@@ -98,12 +99,7 @@ public:
 
 private:
     friend class PasseSériesTubes;
-    struct Identité {
-        std::uint64_t appareil = 0, inode = 0;
-        std::int64_t taille = 0;
-        std::int64_t modifS = 0, modifNs = 0, changeS = 0, changeNs = 0;
-        bool operator==(const Identité&) const = default;
-    };
+    using Identité = IdentitéFichier;
     struct Entrée {
         Identité identité;
         bool fiable = false;  // the file had settled when it was read

@@ -55,13 +55,7 @@ std::optional<MémoireLectureCatalogue::Identité> IdentitéSurDisque(const std:
     if (::stat(chemin.c_str(), &état) != 0) return std::nullopt;
     modif = état.st_mtim;
     change = état.st_ctim;
-    return MémoireLectureCatalogue::Identité{static_cast<std::uint64_t>(état.st_dev),
-                                      static_cast<std::uint64_t>(état.st_ino),
-                                      static_cast<std::int64_t>(état.st_size),
-                                      static_cast<std::int64_t>(état.st_mtim.tv_sec),
-                                      static_cast<std::int64_t>(état.st_mtim.tv_nsec),
-                                      static_cast<std::int64_t>(état.st_ctim.tv_sec),
-                                      static_cast<std::int64_t>(état.st_ctim.tv_nsec)};
+    return IdentitéDeFichier(état);
 }
 
 }  // namespace

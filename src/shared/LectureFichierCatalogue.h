@@ -2,6 +2,7 @@
 // Loading a radiator catalogue into the radiator sheet's hidden one-column grid
 // `FlexGridRadiateurs`, the buffer that the sizing, the sheet's help line, the summary and the
 // selection read back row by row: field k of the file (from 1) in row k − 1.
+#include "shared/IdentiteFichier.h"
 #include "socle/Grille.h"
 #include "socle/Resultat.h"
 
@@ -35,12 +36,7 @@ class MémoireLectureCatalogue {
 public:
     explicit MémoireLectureCatalogue(std::chrono::nanoseconds stabilité = std::chrono::seconds(2)) : stabilité_(stabilité) {}
 
-    struct Identité {
-        std::uint64_t appareil = 0, inode = 0;
-        std::int64_t taille = 0;
-        std::int64_t modifS = 0, modifNs = 0, changeS = 0, changeNs = 0;
-        bool operator==(const Identité&) const = default;
-    };
+    using Identité = IdentitéFichier;
 
 private:
     friend Résultat LectureFichierCatalogue(const std::filesystem::path&, std::string_view, std::string_view, Grille&,
