@@ -1,16 +1,18 @@
 #pragma once
 // The main() of a benchmark that paints for real: fonts, pixmaps and the clipboard need a GUI
-// application; the offscreen platform needs no display.
+// application (a QApplication where the benchmark opens widgets); the offscreen platform needs no
+// display.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
-inline int ExécuteBancsQt(int argc, char** argv)
+template <class Application = QGuiApplication>
+int ExécuteBancsQt(int argc, char** argv)
 {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication application(argc, argv);
+    Application application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

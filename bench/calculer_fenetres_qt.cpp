@@ -21,6 +21,8 @@
 #include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
 
+#include "PrincipalQt.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
@@ -190,11 +192,7 @@ BENCHMARK(BM_CalculerParLesFenêtres)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    ExécuteBancsQt<QApplication>(argc, argv);
     if (msSansFenêtres <= 0 || msFenêtres <= 0) return 0;
     const bool pareils = finFenêtres == finSansFenêtres;
     std::printf("fenêtres / sans fenêtres : %.0f ms / %.0f ms = %.2f (but : 1,5 au plus)%s\n", msFenêtres, msSansFenêtres,

@@ -11,6 +11,8 @@
 #include "plateforme/GrilleWidget.h"
 #include "reseaux/BancCalcul.h"
 
+#include "PrincipalQt.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
@@ -155,10 +157,5 @@ BENCHMARK(BM_LargeurDUneColonne)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ExécuteBancsQt<QApplication>(argc, argv);
 }

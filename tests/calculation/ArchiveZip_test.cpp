@@ -3,6 +3,8 @@
 
 #include "socle/DossierTemporaire.h"
 
+#include "OutilUnzip.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,26 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the unzip tool gives back of a member.
-std::string Extrait(const fs::path& archive, const std::string& membre)
-{
-    const std::string commande = "unzip -p '" + archive.string() + "' '" + membre + "' 2>/dev/null";
-    std::string texte;
-    if (FILE* flux = ::popen(commande.c_str(), "r")) {
-        char morceau[65536];
-        std::size_t n;
-        while ((n = std::fread(morceau, 1, sizeof morceau, flux)) > 0) texte.append(morceau, n);
-        ::pclose(flux);
-    }
-    return texte;
-}
-
-int UnzipTest(const fs::path& archive)
-{
-    const int r = std::system(("unzip -tq '" + archive.string() + "' >/dev/null 2>&1").c_str());
-    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-}
 
 }  // namespace
 
@@ -54,9 +36,9 @@ TEST(ArchiveZip, LesMembresRelusParUnzip)
     const fs::path chemin = dossier.Chemin() / "a.zip";
     std::ofstream(chemin, std::ios::binary) << octets;
     EXPECT_EQ(UnzipTest(chemin), 0);
-    EXPECT_EQ(Extrait(chemin, "vide.txt"), "");
-    EXPECT_EQ(Extrait(chemin, "dossier/petit.xml"), "<a>é</a>");
-    EXPECT_EQ(Extrait(chemin, "grand.xml"), grand);
+    EXPECT_EQ(MembreParUnzip(chemin, "vide.txt"), "");
+    EXPECT_EQ(MembreParUnzip(chemin, "dossier/petit.xml"), "<a>é</a>");
+    EXPECT_EQ(MembreParUnzip(chemin, "grand.xml"), grand);
     EXPECT_LT(octets.size(), grand.size() / 3) << "compressé";
 }
 

@@ -5,6 +5,8 @@
 #include "socle/Grille.h"
 #include "socle/PortsFactices.h"
 
+#include "OutilUnzip.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,20 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A member of the workbook's zip, read back by the unzip tool.
-std::string Membre(const fs::path& classeur, const std::string& membre)
-{
-    const std::string commande = "unzip -p '" + classeur.string() + "' '" + membre + "' 2>/dev/null";
-    std::string texte;
-    if (FILE* flux = ::popen(commande.c_str(), "r")) {
-        char morceau[4096];
-        std::size_t n;
-        while ((n = std::fread(morceau, 1, sizeof morceau, flux)) > 0) texte.append(morceau, n);
-        ::pclose(flux);
-    }
-    return texte;
-}
 
 struct Export : ::testing::Test {
     DossierTemporaire dossier;
@@ -98,7 +86,7 @@ TEST_F(Export, SansProgrammeLeMessagePuisLeClasseurEnregistréOùLUtilisateurLeD
         EXPECT_EQ(ports.dialogues.fichiers[0].demande.dossier, projets.string());
         EXPECT_EQ(ports.dialogues.fichiers[0].demande.nomFichier, "Maison Durand.xlsx");
         if (!c.attendu.empty()) {
-            EXPECT_NE(Membre(c.attendu, "xl/worksheets/sheet1.xml").find("<sheetData"), std::string::npos) << c.cas;
+            EXPECT_NE(MembreParUnzip(c.attendu, "xl/worksheets/sheet1.xml").find("<sheetData"), std::string::npos) << c.cas;
         }
         EXPECT_TRUE(fs::is_empty(temporaire)) << c.cas << " : un dossier temporaire reste";
     }
@@ -119,5 +107,5 @@ TEST_F(Export, UnDossierTemporaireImpossibleNommeLeClasseurEtDemandeOùLEnregist
     EXPECT_TRUE(ports.programmes.documentsOuverts.empty());
     ASSERT_EQ(ports.dialogues.fichiers.size(), 1u);
     EXPECT_EQ(ports.dialogues.fichiers[0].demande.nomFichier, "Calcul des canalisations.xlsx");
-    EXPECT_NE(Membre(cible, "xl/worksheets/sheet1.xml").find("<sheetData"), std::string::npos);
+    EXPECT_NE(MembreParUnzip(cible, "xl/worksheets/sheet1.xml").find("<sheetData"), std::string::npos);
 }

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+#include "OutilUnzip.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -276,14 +278,6 @@ struct ClasseurRelu {
         if (x.hasError()) erreur += "sheet1 : " + T(x.errorString()) + "\n";
     }
 };
-
-// What `unzip -t` says of the archive: its exit status.
-int UnzipTest(const fs::path& chemin)
-{
-    const std::string commande = "unzip -tq '" + chemin.string() + "' >/dev/null 2>&1";
-    const int r = std::system(commande.c_str());
-    return WIFEXITED(r) ? WEXITSTATUS(r) : -1;
-}
 
 bool Blanc(std::string_view t) { return t.find_first_not_of(' ') == std::string_view::npos; }
 

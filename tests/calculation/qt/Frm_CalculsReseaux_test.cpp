@@ -44,6 +44,28 @@ Frm_CalculsReseaux& RésultatsDeLExemple(BancHydravex& b)
     return w;
 }
 
+// The results window showing the supply sections of a generated building of `radiateurs` radiators:
+// the generator finds no catalogue radiator for every room of a large building, so its Calculer
+// stops once the supply sections are written, the radiator sheet left with its radiators to choose
+// (as its building marks it).
+// The main window's bench `b` is made once the calculation has run.
+Frm_CalculsReseaux& RésultatsDUnBâtiment(std::optional<BancHydravex>& b, BancCalcul& calcul, int radiateurs)
+{
+    RéseauGénéré r;
+    const Résultat généré = calcul.Génère({radiateurs, 1}, r);
+    EXPECT_TRUE(généré) << généré.message;
+    calcul.fenêtres.construitFeuille = [&calcul] { calcul.v().ErreurFeuilleRadiateurs = true; };
+    Calculer(calcul.contexte, PasseCalculComplète());
+    EXPECT_TRUE(calcul.Messages().empty()) << calcul.Messages()[0].texte;
+    b.emplace();
+    b->Fenêtre();
+    CalculsHydravex::instance().État().FeuilleRésultats = calcul.état->FeuilleRésultats;
+    b->Fenêtre().Command1_Click(25);
+    Frm_CalculsReseaux& w = Frm_CalculsReseaux::instance();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    return w;
+}
+
 // A sheet of one section for the tooltip: "15/21", L 10, θa 20, supply at 70 losing 100 W, return
 // at 50 losing 60 W.
 void FeuilleUneSection(Grille& f)
@@ -308,21 +330,9 @@ TEST(Frm_CalculsReseaux, LInfoBulleDIsolationSousLePointeur)
 TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
 {
     BancCalcul calcul;
-    RéseauGénéré r;
-    // The generator finds no catalogue radiator for every room of so large a building: one
-    // Calculer, which after the generation stops once the supply sections are written, the radiator
-    // sheet left with its radiators to choose (as its building marks it).
-    ASSERT_TRUE(calcul.Génère({1000, 1}, r));
-    calcul.fenêtres.construitFeuille = [&calcul] { calcul.v().ErreurFeuilleRadiateurs = true; };
-    Calculer(calcul.contexte, PasseCalculComplète());
-    ASSERT_TRUE(calcul.Messages().empty()) << calcul.Messages()[0].texte;
-
-    BancHydravex b;
-    b.Fenêtre();
-    CalculsHydravex::instance().État().FeuilleRésultats = calcul.état->FeuilleRésultats;
-    b.Fenêtre().Command1_Click(25);
-    Frm_CalculsReseaux& w = Frm_CalculsReseaux::instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    std::optional<BancHydravex> b;
+    Frm_CalculsReseaux& w = RésultatsDUnBâtiment(b, calcul, 1000);
+    ASSERT_FALSE(::testing::Test::HasFailure());
     Grille& g = w.FlexGrid1->grille();
     ASSERT_GT(g.Rows(), 2000);
     QScrollBar& barre = *w.FlexGrid1->barreVerticale();
@@ -351,19 +361,9 @@ TEST(Frm_CalculsReseaux, LaFeuilleSAfficheCommeÀLOrigine)
         MêmeAffichageQuÀLOrigine(w, CalculsHydravex::instance().État().FeuilleRésultats);
     }
     BancCalcul calcul;
-    RéseauGénéré r;
-    const Résultat généré = calcul.Génère({200, 1}, r);
-    ASSERT_TRUE(généré) << généré.message;
-    // Its supply sections only, as for the building of a thousand radiators below.
-    calcul.fenêtres.construitFeuille = [&calcul] { calcul.v().ErreurFeuilleRadiateurs = true; };
-    Calculer(calcul.contexte, PasseCalculComplète());
-    ASSERT_TRUE(calcul.Messages().empty()) << calcul.Messages()[0].texte;
-    BancHydravex b;
-    b.Fenêtre();
-    CalculsHydravex::instance().État().FeuilleRésultats = calcul.état->FeuilleRésultats;
-    b.Fenêtre().Command1_Click(25);
-    Frm_CalculsReseaux& w = Frm_CalculsReseaux::instance();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    std::optional<BancHydravex> b;
+    Frm_CalculsReseaux& w = RésultatsDUnBâtiment(b, calcul, 200);
+    ASSERT_FALSE(::testing::Test::HasFailure());
     ASSERT_GT(w.FlexGrid1->grille().Rows(), 200);
     MêmeAffichageQuÀLOrigine(w, calcul.état->FeuilleRésultats);
 }
