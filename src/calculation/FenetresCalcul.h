@@ -53,14 +53,9 @@ public:
     virtual void ProgressionPrépare(AfficheurProgression afficheur, double largeur) = 0;
     // Clears the picture's boxes.
     virtual void ProgressionEfface(AfficheurProgression afficheur) = 0;
-    // A box filled in red, corners in twips.
-    virtual void ProgressionCase(AfficheurProgression afficheur, double x1, double y1, double x2, double y2) = 0;
-    // Several boxes shown together: the progress repaints at a bounded rate, each time with the
-    // boxes of the steps since its last repaint. A window may paint them in one go.
-    virtual void ProgressionCases(AfficheurProgression afficheur, const std::vector<CaseProgression>& cases)
-    {
-        for (const CaseProgression& k : cases) ProgressionCase(afficheur, k.x1, k.y1, k.x2, k.y2);
-    }
+    // Boxes filled in red, corners in twips, shown together: the progress repaints at a bounded
+    // rate, each time with the boxes of the steps since its last repaint.
+    virtual void ProgressionCases(AfficheurProgression afficheur, const std::vector<CaseProgression>& cases) = 0;
     // The caption's text.
     virtual void ProgressionLégende(AfficheurProgression afficheur, const std::string& texte) = 0;
     // Hides the picture and its caption.

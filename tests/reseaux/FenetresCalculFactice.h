@@ -92,10 +92,12 @@ public:
         progressions[Index(a)].cases = 0;
         journal.push_back(Nom(a) + "Efface");
     }
-    void ProgressionCase(AfficheurProgression a, double x1, double y1, double x2, double y2) override
+    void ProgressionCases(AfficheurProgression a, const std::vector<CaseProgression>& cases) override
     {
-        ++progressions[Index(a)].cases;
-        dernièreCase = {x1, y1, x2, y2};
+        for (const CaseProgression& k : cases) {
+            ++progressions[Index(a)].cases;
+            dernièreCase = {k.x1, k.y1, k.x2, k.y2};
+        }
     }
     void ProgressionLégende(AfficheurProgression a, const std::string& texte) override { progressions[Index(a)].légende = texte; }
     void ProgressionCache(AfficheurProgression a) override

@@ -89,11 +89,6 @@ void FenetresCalculQt::ProgressionEfface(AfficheurProgression afficheur)
                            CouleurQt(m_calculs.Principale().Variables().CouleurInactive));
 }
 
-void FenetresCalculQt::ProgressionCase(AfficheurProgression afficheur, double x1, double y1, double x2, double y2)
-{
-    ProgressionCases(afficheur, {CaseProgression{x1, y1, x2, y2}});
-}
-
 void FenetresCalculQt::ProgressionCases(AfficheurProgression afficheur, const std::vector<CaseProgression>& cases)
 {
     if (afficheur == AfficheurProgression::Feuille) {

@@ -26,7 +26,6 @@ public:
     void FeuillePremierPlan(bool dessus) override;
     void ProgressionPrépare(AfficheurProgression afficheur, double largeur) override;
     void ProgressionEfface(AfficheurProgression afficheur) override;
-    void ProgressionCase(AfficheurProgression afficheur, double x1, double y1, double x2, double y2) override;
     void ProgressionCases(AfficheurProgression afficheur, const std::vector<CaseProgression>& cases) override;
     void ProgressionLégende(AfficheurProgression afficheur, const std::string& texte) override;
     void ProgressionCache(AfficheurProgression afficheur) override;

@@ -132,10 +132,6 @@ public:
         Frm_RadiateursCalculs::instance().ProgressionPrépare(largeur);
     }
     void ProgressionEfface(AfficheurProgression) override { Frm_RadiateursCalculs::instance().ProgressionEfface(); }
-    void ProgressionCase(AfficheurProgression, double x1, double y1, double x2, double y2) override
-    {
-        Frm_RadiateursCalculs::instance().ProgressionCases({CaseProgression{x1, y1, x2, y2}});
-    }
     void ProgressionCases(AfficheurProgression, const std::vector<CaseProgression>& cases) override
     {
         Frm_RadiateursCalculs::instance().ProgressionCases(cases);
