@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -107,6 +109,77 @@ TEST(GénérateurRéseaux, DeuxMilleRadiateursSeDimensionnentSousLesRéglagesRen
     EXPECT_EQ(r.Réglages, RéglagesCalcul{}) << "un petit réseau garde les réglages d'une fenêtre neuve";
     ASSERT_TRUE(ChargementFluide(petit.v(), petit.contexte.sources.DossierSuite, "Eau"));
     VérifieDimensionnement(petit, r);
+}
+
+// The realistic building: the window's defaults at every size, cast-iron radiators, the header in
+// black steel, and every section either sized automatically in both velocity modes with a quarter
+// of its flow to spare, or of an imposed steel size that carries its flow under 1.2 m/s while the
+// size below would not.
+TEST(GénérateurRéseaux, UnBâtimentRéalisteSeDimensionneSousLesRéglagesParDéfaut)
+{
+    for (const int n : {1, 200, 1000, 5000}) {
+        BancCalcul b;
+        RéseauGénéré r;
+        const Résultat généré = b.Génère({.Radiateurs = n, .Graine = 1, .Réaliste = true}, r);
+        ASSERT_TRUE(généré) << généré.message;
+        SCOPED_TRACE(std::to_string(n) + " radiateurs");
+        VérifieRéseau(b, r, n);
+        EXPECT_EQ(r.Réglages, RéglagesCalcul{});
+        VariablesCommunes& v = b.v();
+        const GrilleDonnéesCellule& d = v.DonnéesCellule;
+        const std::vector<std::string> séries = ListeSériesTubes(DossierSuiteConstruite());
+        const std::string acier = Format(static_cast<double>(std::find(séries.begin(), séries.end(), "Acier noir") - séries.begin()), "00");
+        ASSERT_TRUE(ChargementFluide(v, b.contexte.sources.DossierSuite, "Eau"));
+        double puissance = 0;
+        for (const CelluleDessin& c : r.Radiateurs) {
+            EXPECT_EQ(LitChamp(d, c.colonne, c.ligne, RadiateurChoisi).rfind("Mirevaux £ Fonte Classique £ ", 0), 0u);
+            EXPECT_LE(LitNombre(LitChamp(d, c.colonne, c.ligne, DéperditionsLocal)), 1200);
+            puissance += LitNombre(LitChamp(d, c.colonne, c.ligne, DéperditionsLocal));
+        }
+        EXPECT_LE(puissance, 2.6e6) << "une chaufferie";
+        int imposées = 0;
+        for (const DébitCellule& x : DébitsArbre(v, r.Origine)) {
+            const CelluleDessin c = x.cellule;
+            const std::string où = RéférenceCellule(c.colonne, c.ligne);
+            if (c.ligne == 92) {
+                EXPECT_EQ(LitChamp(d, c.colonne, c.ligne, CatégorieTube), acier) << où;
+            }
+            int côtés = 0;
+            for (int k = 1; k <= 4; ++k) côtés += AtteintCôté(v.Dessin(c.colonne, c.ligne), k) ? 1 : 0;
+            const int tube = côtés >= 3 ? x.entrée : 1;
+            if (LitChamp(d, c.colonne, c.ligne, DiamètreImposé(tube)) == "01") {
+                ++imposées;
+                EXPECT_EQ(LitChamp(d, c.colonne, c.ligne, CatégorieTube), acier) << où;
+                const int ligne = static_cast<int>(LitNombre(LitChamp(d, c.colonne, c.ligne, LigneTube(tube))));
+                std::string code = acier;
+                ASSERT_TRUE(ChargementSérieTubes(v, b.contexte.sources, code));
+                const auto diamètre = [&](int i) {
+                    return LitNombre(ChampTube(v.TableTubes[static_cast<std::size_t>(i)], ChampDiamètreIntérieurTube));
+                };
+                ASSERT_GE(ligne, 1);
+                ASSERT_LE(ligne, v.NombreTubes);
+                EXPECT_EQ(ChampTube(v.TableTubes[static_cast<std::size_t>(ligne)], ChampDésignationTube),
+                          LitChamp(d, c.colonne, c.ligne, DésignationTube(tube))) << où;
+                EXPECT_LT(VitesseTube(x.débit, 983, diamètre(ligne)), 1.2) << où;
+                if (ligne > 1) {
+                    EXPECT_GE(VitesseTube(x.débit * 1.25, 950, diamètre(ligne - 1)), 1.2) << où;
+                }
+                continue;
+            }
+            for (const bool maximale : {false, true}) {
+                RéglagesCalcul réglages;
+                réglages.VitesseMaximale = maximale;
+                SectionTube s;
+                s.Débit = FormatGénéral(std::round(x.débit * 1.25));
+                s.Code = LitChamp(d, c.colonne, c.ligne, CatégorieTube);
+                const Résultat dimensionné = DimensionnementTube(v, b.contexte.sources, réglages, s);
+                EXPECT_TRUE(dimensionné) << où << " " << s.Débit << " kg/h : " << dimensionné.message;
+            }
+        }
+        if (n >= 1000) {
+            EXPECT_GT(imposées, 0) << "le tronc d'un grand bâtiment dépasse ce que le mode « Optimisée » dimensionne";
+        }
+    }
 }
 
 TEST(GénérateurRéseaux, ToutesLesPiècesDèsCentRadiateurs)

@@ -88,6 +88,42 @@ TEST(CalculerBoutEnBout, DeuxCalculsJusquAuBoutSurDesBâtimentsGénérés)
     }
 }
 
+// The realistic generated building (the building of the benchmarks of Calculer and of its
+// reference outputs) calculates to the end under the window's defaults, in both velocity modes:
+// every radiator balanced, and the water reaching each one a few degrees below the supply (where
+// a building whose pipes give off most of the heat, as the generated building of the benchmarks
+// once did, brings it at 35 to 44 °C and its radiators' flows never settle).
+TEST(CalculerBoutEnBout, LesBâtimentsRéalistesSeCalculentJusquAuBoutDansLesDeuxModes)
+{
+    for (const int radiateurs : {1, 20, 200}) {
+        for (const bool maximale : {false, true}) {
+            SCOPED_TRACE(std::to_string(radiateurs) + " radiateurs, " + (maximale ? "Maximale" : "Optimisée"));
+            auto br = std::make_unique<BancRadiateurs>();
+            BancCalcul& b = br->b;
+            RéseauGénéré r;
+            ASSERT_TRUE(b.Génère({.Radiateurs = radiateurs, .Graine = 1, .Réaliste = true}, r));
+            ASSERT_EQ(r.Réglages, RéglagesCalcul{}) << "les réglages d'une fenêtre neuve";
+            b.v().Réglages.VitesseMaximale = maximale;
+            b.fenêtres.construitFeuille = [&br] { ConstruitFeuilleRadiateurs(br->r); };
+            Calculer(b.contexte, PasseCalculComplète());
+            ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+            EXPECT_FALSE(b.état->PassageInterrompu);
+            EXPECT_FALSE(b.v().RésultatsEffacés);
+            EXPECT_TRUE(b.fenêtres.AAppelé("BandeauCache")) << "la fin des phases hydrauliques";
+            const GrilleDonnéesCellule& d = b.v().DonnéesCellule;
+            for (const CelluleDessin c : r.Radiateurs)
+                for (const int champ : {DébitRéelRadiateur, TempératureRetourRadiateur, PressionÉquilibrage, KVÉquilibrage})
+                    EXPECT_NE(SansBlancs(LitChamp(d, c.colonne, c.ligne, champ)), "") << RéférenceCellule(c.colonne, c.ligne);
+            for (int k = 0; k < radiateurs; ++k) {
+                const PlaceRadiateur p = PlaceDuRadiateur(k);
+                const double to = LitNombre(br->f().TextMatrix(p.ligneBase + DécalageTo, p.colonne));
+                EXPECT_GE(to, 55) << br->f().TextMatrix(p.ligneBase + DécalageRepère, p.colonne);
+                EXPECT_LE(to, 60) << br->f().TextMatrix(p.ligneBase + DécalageRepère, p.colonne);
+            }
+        }
+    }
+}
+
 TEST(CalculerBoutEnBout, LExempleLivréSeCalculeJusquAuBoutEnUnCalcul)
 {
     BancRadiateurs br;

@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -259,6 +261,169 @@ std::string ModèleChoisi(const std::vector<Catalogue>& catalogues, double besoi
     return candidats.empty() ? std::string() : h.Parmi(candidats);
 }
 
+// --- The realistic building
+
+constexpr double RefroidissementRéaliste = 2;   // °C, the water at the radiators below the supply
+constexpr double MargeDébitRéaliste = 1.25;     // the flows the radiators settle on, beyond their design flows
+constexpr double VitesseImposéeMaxi = 1.2;      // m/s, in an imposed size
+constexpr double PuissanceRéalisteMaxi = 2.4e6; // W, the plant's
+
+int DéperditionsMaxiRéalistes(int radiateurs)
+{
+    return std::clamp(static_cast<int>(2 * PuissanceRéalisteMaxi / radiateurs - 300), 400, 1200);
+}
+
+// A cast-iron radiator of the catalogue for a room: a model whose element count delivers the heat
+// loss with the water reaching it a little below the supply and cooling by the drop.
+std::string RadiateurFonte(const Catalogue& fonte, double besoin, double ambiante, double départ, Hasard& h)
+{
+    const double δnom = LitNombre(fonte.vue.DeltaTRéférence);
+    const double écart = départ - RefroidissementRéaliste - Chute / 2 - ambiante;
+    std::vector<std::string> candidats;
+    for (const ModèleRadiateur& m : fonte.vue.Modèles) {
+        const double pnom = LitNombre(m.ÉmissionRéf), exposant = LitNombre(m.Exposant);
+        const int nMaxi = static_cast<int>(LitNombre(m.NbMaxiÉléments)), nMini = static_cast<int>(LitNombre(m.NbMiniÉléments));
+        if (pnom <= 0 || exposant <= 0 || δnom <= 0 || écart <= 0) continue;
+        const int n = std::max(std::max(1, nMini), static_cast<int>(std::ceil(besoin / (pnom * std::pow(écart / δnom, exposant)))));
+        if (n > nMaxi) continue;
+        candidats.push_back(fonte.marque + " £ " + fonte.série + " £ " + std::to_string(n) + " - " + m.Type);
+    }
+    return candidats.empty() ? std::string() : h.Parmi(candidats);
+}
+
+// Where a pipe of the realistic building lies: each has its lengths, insulation and series.
+enum class Rôle { Collecteur, Colonne, Branche };
+
+// The record of a pipe cell of the realistic building.
+void RemplitTubeRéaliste(GrilleDonnéesCellule& d, CelluleDessin c, Pièce pièce, Rôle rôle, Hasard& h)
+{
+    d.PoseEnregistrement(c.colonne, c.ligne, EnregistrementCellule());
+    const char* noms[] = {"Sous-sol", "Gaine", "Palier"};
+    const int ambiante[][2] = {{10, 15}, {16, 20}, {18, 20}};
+    const double longueurs[][2] = {{0.5, 2}, {0.5, 1.5}, {0.5, 3}};
+    const auto r = static_cast<std::size_t>(rôle);
+    EcritChamp(d, c.colonne, c.ligne, NomLocal, noms[r]);
+    EcritChamp(d, c.colonne, c.ligne, TempératureLocal, std::to_string(h.Entier(ambiante[r][0], ambiante[r][1])));
+    const DescriptionPièce* description = DescriptionDe(pièce);
+    for (int k = 1; k <= 4; ++k) {
+        if (!description->PossèdeTube(k)) continue;
+        EcritChamp(d, c.colonne, c.ligne, LongueurTube(k), Décimale(h.Réel(longueurs[r][0], longueurs[r][1])));
+        const int tirage = h.Entier(0, 99);
+        const std::string dzéta = tirage < 5    ? "1;0;0;0"
+                                  : tirage < 8  ? "0;2;0;0"
+                                  : tirage < 12 ? "0;0;" + Décimale(h.Réel(1.6, 6.3)) + ";0"
+                                                : "0;0;0;0";
+        EcritChamp(d, c.colonne, c.ligne, DzétaTube(k), dzéta);
+    }
+    if (rôle != Rôle::Branche) {
+        EcritChamp(d, c.colonne, c.ligne, ConductivitéIsolant, "0.04");
+        EcritChamp(d, c.colonne, c.ligne, EpaisseurIsolant, rôle == Rôle::Collecteur ? "0.03" : "0.02");
+    }
+    EcritChamp(d, c.colonne, c.ligne, EmplacementTube, rôle == Rôle::Branche && h.Sur(0.3) ? "03" : "00");
+    EcritChamp(d, c.colonne, c.ligne, AspectTube, "01");
+}
+
+// The size lines of a series: designation and inner diameter (mm).
+struct TailleTube {
+    std::string désignation;
+    double diamètre = 0;
+};
+std::vector<TailleTube> TaillesSérie(const fs::path& suite, const std::string& nom)
+{
+    std::string octets;
+    SérieTubes série;
+    std::vector<TailleTube> tailles;
+    if (LitFichier(suite / "Tubes" / (nom + ".txt"), octets) && LitSérieTubes(octets, nom, série))
+        for (const std::string& ligne : série.Lignes)
+            tailles.push_back({std::string(ChampTube(ligne, ChampDésignationTube)), LitNombre(ChampTube(ligne, ChampDiamètreIntérieurTube))});
+    return tailles;
+}
+
+// The line (1 to the size count) of the smallest size that carries the flow under
+// VitesseImposéeMaxi; the largest when none does.
+std::size_t TailleImposée(const std::vector<TailleTube>& tailles, double débit)
+{
+    for (std::size_t i = 0; i < tailles.size(); ++i) {
+        const double d = tailles[i].diamètre;
+        if (d > 0 && 0.3537 * débit / (MasseVolumiquePrudente / 1000) / (d * d) <= VitesseImposéeMaxi) return i + 1;
+    }
+    return tailles.size();
+}
+
+// The pipes of the realistic building: each cell's record (RemplitTubeRéaliste) and series, the
+// sizes imposed where the automatic sizing could not take the flow.
+Résultat TubesRéalistes(VariablesCommunes& v, const std::vector<Colonne>& plan, const std::vector<DébitCellule>& débits,
+                        const fs::path& suite, const std::vector<std::string>& séries, const std::vector<double>& diamètres,
+                        Hasard& h)
+{
+    static constexpr int dc[] = {0, 0, 1, 0, -1};
+    static constexpr int dl[] = {0, -1, 0, 1, 0};
+    GrilleDonnéesCellule& d = v.DonnéesCellule;
+    const auto indice = [&](std::string_view nom) {
+        return static_cast<std::size_t>(std::find(séries.begin(), séries.end(), nom) - séries.begin());
+    };
+    const std::size_t acier = indice("Acier noir");
+    if (acier == séries.size()) return Résultat::Échec("série « Acier noir » introuvable");
+    std::vector<std::size_t> souples;
+    for (const char* nom : {"Cuivre", "Multicouche", "PER"})
+        if (indice(nom) < séries.size()) souples.push_back(indice(nom));
+    const std::vector<TailleTube> tailles = TaillesSérie(suite, "Acier noir");
+    if (tailles.empty()) return Résultat::Échec("série « Acier noir » illisible");
+
+    std::set<int> colonnesMontantes;
+    for (const Colonne& col : plan) colonnesMontantes.insert(col.colonne);
+    std::map<std::pair<int, int>, double> débitDe;
+    for (const DébitCellule& x : débits) débitDe[{x.cellule.colonne, x.cellule.ligne}] = x.débit;
+    RéglagesCalcul maximale;
+    maximale.VitesseMaximale = true;
+    // The series sizes the flow, with room for the flows the radiators settle on, in both modes.
+    const auto automatique = [&](std::size_t série, double débit) {
+        return SérieConvient(diamètres[série], débit * MargeDébitRéaliste, RéglagesCalcul{}) &&
+               SérieConvient(diamètres[série], débit * MargeDébitRéaliste, maximale);
+    };
+
+    for (const DébitCellule& x : débits) {
+        const CelluleDessin c = x.cellule;
+        const Pièce pièce = v.Dessin(c.colonne, c.ligne);
+        const bool radiateur = EstRadiateur(pièce);
+        const Rôle rôle = c.ligne == LigneCollecteur                  ? Rôle::Collecteur
+                          : colonnesMontantes.contains(c.colonne) ? Rôle::Colonne
+                                                                  : Rôle::Branche;
+        if (!radiateur) RemplitTubeRéaliste(d, c, pièce, rôle, h);
+        if (radiateur || rôle == Rôle::Branche) {
+            std::vector<std::size_t> possibles;
+            for (const std::size_t i : souples)
+                if (automatique(i, x.débit)) possibles.push_back(i);
+            if (possibles.empty()) return Résultat::Échec("aucune série pour " + RéférenceCellule(c.colonne, c.ligne));
+            EcritChamp(d, c.colonne, c.ligne, CatégorieTube, Format(static_cast<double>(h.Parmi(possibles)), "00"));
+            continue;
+        }
+        EcritChamp(d, c.colonne, c.ligne, CatégorieTube, Format(static_cast<double>(acier), "00"));
+        // The tubes the pass sizes and their flows: each tube of a junction (the origin's side carries
+        // the cell's flow, every other side its neighbour's), the first tube of any other pipe.
+        std::vector<std::pair<int, double>> tubes;
+        int côtés = 0;
+        for (int k = 1; k <= 4; ++k) côtés += AtteintCôté(pièce, k) ? 1 : 0;
+        if (côtés >= 3) {
+            for (int k = 1; k <= 4; ++k) {
+                if (!AtteintCôté(pièce, k)) continue;
+                const auto voisin = débitDe.find({c.colonne + dc[k], c.ligne + dl[k]});
+                tubes.push_back({k, k == x.entrée ? x.débit : voisin == débitDe.end() ? 0.0 : voisin->second});
+            }
+        } else {
+            tubes.push_back({1, x.débit});
+        }
+        for (const auto& [k, débit] : tubes) {
+            if (débit <= 0 || automatique(acier, débit)) continue;
+            const std::size_t ligne = TailleImposée(tailles, débit * MargeDébitRéaliste);
+            EcritChamp(d, c.colonne, c.ligne, DiamètreImposé(k), "01");
+            EcritChamp(d, c.colonne, c.ligne, LigneTube(k), (ligne < 10 ? "0" : "") + std::to_string(ligne));
+            EcritChamp(d, c.colonne, c.ligne, DésignationTube(k), tailles[ligne - 1].désignation);
+        }
+    }
+    return Résultat::Succès();
+}
+
 }  // namespace
 
 std::vector<DébitCellule> DébitsArbre(const VariablesCommunes& v, CelluleDessin origine)
@@ -292,7 +457,7 @@ std::vector<DébitCellule> DébitsArbre(const VariablesCommunes& v, CelluleDessi
     for (std::size_t i = nœuds.size(); i-- > 1;) nœuds[nœuds[i].parent].débit += nœuds[i].débit;
     std::vector<DébitCellule> débits;
     débits.reserve(nœuds.size());
-    for (const Nœud& n : nœuds) débits.push_back({n.cellule, n.débit});
+    for (const Nœud& n : nœuds) débits.push_back({n.cellule, n.débit, n.entrée});
     return débits;
 }
 
@@ -353,11 +518,13 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
     static const std::vector<std::string> pièces = {"Séjour", "Chambre", "Bureau", "Cuisine", "Salle de bains",
                                                     "Entrée", "Classe", "Atelier"};
     std::vector<CelluleDessin> basesÉquilibrées = p.basesColonnes;
+    const int déperditionsMaxi =
+        options.Réaliste ? DéperditionsMaxiRéalistes(options.Radiateurs) : std::max(300, options.DéperditionsMaxi);
     for (const CelluleDessin& c : p.radiateurs) {
         d.PoseEnregistrement(c.colonne, c.ligne, EnregistrementCellule());
         EcritChamp(d, c.colonne, c.ligne, NomLocal, h.Parmi(pièces) + " " + std::to_string(h.Entier(1, 99)));
         EcritChamp(d, c.colonne, c.ligne, TempératureLocal, std::to_string(h.Entier(18, 22)));
-        EcritChamp(d, c.colonne, c.ligne, DéperditionsLocal, std::to_string(h.Entier(300, std::max(300, options.DéperditionsMaxi))));
+        EcritChamp(d, c.colonne, c.ligne, DéperditionsLocal, std::to_string(h.Entier(300, déperditionsMaxi)));
         const int k = TubeRadiateur(v.Dessin(c.colonne, c.ligne));
         EcritChamp(d, c.colonne, c.ligne, LongueurTube(k), Décimale(h.Réel(0.5, 3)));
         const auto choix = [&](std::size_t taille) {
@@ -369,13 +536,23 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
     }
 
     // The options on the radiators.
-    const std::vector<Catalogue> catalogues = options.RadiateursChoisis ? CataloguesRadiateurs(suite) : std::vector<Catalogue>{};
-    if (options.RadiateursChoisis && catalogues.empty()) return Résultat::Échec("catalogues de radiateurs introuvables");
+    const bool choisis = options.RadiateursChoisis || options.Réaliste;
+    const std::vector<Catalogue> catalogues = choisis ? CataloguesRadiateurs(suite) : std::vector<Catalogue>{};
+    if (choisis && catalogues.empty()) return Résultat::Échec("catalogues de radiateurs introuvables");
+    const auto fonte = std::find_if(catalogues.begin(), catalogues.end(),
+                                    [](const Catalogue& c) { return c.marque == "Mirevaux" && c.série == "Fonte Classique"; });
+    if (options.Réaliste && fonte == catalogues.end()) return Résultat::Échec("catalogue « Mirevaux-Fonte Classique » introuvable");
     int sousDimensionnés = options.SousDimensionnés;
     for (const CelluleDessin& c : p.radiateurs) {
         const double besoin = LitNombre(LitChamp(d, c.colonne, c.ligne, DéperditionsLocal));
         const double ambiante = LitNombre(LitChamp(d, c.colonne, c.ligne, TempératureLocal));
         const double départ = LitRéglage(RéglagesCalcul{}.TempératureDépart());
+        if (options.Réaliste) {
+            const std::string choisi = RadiateurFonte(*fonte, besoin, ambiante, départ, h);
+            if (choisi.empty()) return Résultat::Échec("aucun radiateur en fonte pour " + RéférenceCellule(c.colonne, c.ligne));
+            EcritChamp(d, c.colonne, c.ligne, RadiateurChoisi, choisi);
+            continue;
+        }
         if (options.RadiateursChoisis) {
             const bool petit = sousDimensionnés > 0;
             const std::string choisi = ModèleChoisi(catalogues, besoin, ambiante, départ, options.RefroidissementAmont, petit, h);
@@ -397,7 +574,7 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
     const auto acier = std::find(séries.begin(), séries.end(), "Acier noir");
     if (acier == séries.end()) return Résultat::Échec("série « Acier noir » introuvable");
     const double diamètreAcier = diamètres[static_cast<std::size_t>(acier - séries.begin())];
-    if (!SérieConvient(diamètreAcier, réseau.SommeDébits, r)) {
+    if (!options.Réaliste && !SérieConvient(diamètreAcier, réseau.SommeDébits, r)) {
         r.VitesseMaximale = true;
         const double vitesse = 0.3537 * réseau.SommeDébits / (MasseVolumiquePrudente / 1000) / (diamètreAcier * diamètreAcier);
         r.VitesseMaxi() = Décimale(std::max(0.7, std::ceil(vitesse * 1.25 * 10) / 10));
@@ -406,39 +583,43 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
 
     // Pipes: each in a series (never the refused one) where its flow finds a size.
     const std::vector<DébitCellule> débits = DébitsArbre(v, {ColonneOrigine, LigneOrigine});
-    for (const DébitCellule& dc : débits) {
-        const CelluleDessin c = dc.cellule;
-        const Pièce pièce = v.Dessin(c.colonne, c.ligne);
-        if (!d.PossèdeEnregistrement(c.colonne, c.ligne)) {
-            d.PoseEnregistrement(c.colonne, c.ligne, EnregistrementCellule());
-            EcritChamp(d, c.colonne, c.ligne, NomLocal, c.ligne == LigneCollecteur ? "Chaufferie" : "Gaine");
-            EcritChamp(d, c.colonne, c.ligne, TempératureLocal, std::to_string(h.Entier(12, 22)));
-            const DescriptionPièce* description = DescriptionDe(pièce);
-            for (int k = 1; k <= 4; ++k) {
-                if (!description->PossèdeTube(k)) continue;
-                const double longueur = c.ligne == LigneCollecteur ? h.Réel(1, 15) : h.Réel(0.5, 4);
-                EcritChamp(d, c.colonne, c.ligne, LongueurTube(k), Décimale(longueur));
-                const int tirage = h.Entier(0, 99);
-                const std::string dzéta = tirage < 5   ? "1;0;0;0"
-                                          : tirage < 8 ? "0;2;0;0"
-                                          : tirage < 12 ? "0;0;" + Décimale(h.Réel(1.6, 6.3)) + ";0"
-                                                        : "0;0;0;0";
-                EcritChamp(d, c.colonne, c.ligne, DzétaTube(k), dzéta);
+    if (options.Réaliste) {
+        if (Résultat rés = TubesRéalistes(v, plan, débits, suite, séries, diamètres, h); !rés) return rés;
+    } else {
+        for (const DébitCellule& dc : débits) {
+            const CelluleDessin c = dc.cellule;
+            const Pièce pièce = v.Dessin(c.colonne, c.ligne);
+            if (!d.PossèdeEnregistrement(c.colonne, c.ligne)) {
+                d.PoseEnregistrement(c.colonne, c.ligne, EnregistrementCellule());
+                EcritChamp(d, c.colonne, c.ligne, NomLocal, c.ligne == LigneCollecteur ? "Chaufferie" : "Gaine");
+                EcritChamp(d, c.colonne, c.ligne, TempératureLocal, std::to_string(h.Entier(12, 22)));
+                const DescriptionPièce* description = DescriptionDe(pièce);
+                for (int k = 1; k <= 4; ++k) {
+                    if (!description->PossèdeTube(k)) continue;
+                    const double longueur = c.ligne == LigneCollecteur ? h.Réel(1, 15) : h.Réel(0.5, 4);
+                    EcritChamp(d, c.colonne, c.ligne, LongueurTube(k), Décimale(longueur));
+                    const int tirage = h.Entier(0, 99);
+                    const std::string dzéta = tirage < 5   ? "1;0;0;0"
+                                              : tirage < 8 ? "0;2;0;0"
+                                              : tirage < 12 ? "0;0;" + Décimale(h.Réel(1.6, 6.3)) + ";0"
+                                                            : "0;0;0;0";
+                    EcritChamp(d, c.colonne, c.ligne, DzétaTube(k), dzéta);
+                }
+                if (h.Sur(0.4)) {
+                    EcritChamp(d, c.colonne, c.ligne, ConductivitéIsolant, "0.04");
+                    EcritChamp(d, c.colonne, c.ligne, EpaisseurIsolant, Format(h.Entier(1, 4) * 0.01, "0.00"));
+                }
+                const int lieu = h.Entier(0, 19);
+                EcritChamp(d, c.colonne, c.ligne, EmplacementTube, lieu < 14 ? "00" : lieu < 16 ? "01" : lieu < 18 ? "02" : "03");
+                EcritChamp(d, c.colonne, c.ligne, AspectTube, h.Sur(0.8) ? "01" : h.Sur(0.5) ? "00" : "02");
             }
-            if (h.Sur(0.4)) {
-                EcritChamp(d, c.colonne, c.ligne, ConductivitéIsolant, "0.04");
-                EcritChamp(d, c.colonne, c.ligne, EpaisseurIsolant, Format(h.Entier(1, 4) * 0.01, "0.00"));
-            }
-            const int lieu = h.Entier(0, 19);
-            EcritChamp(d, c.colonne, c.ligne, EmplacementTube, lieu < 14 ? "00" : lieu < 16 ? "01" : lieu < 18 ? "02" : "03");
-            EcritChamp(d, c.colonne, c.ligne, AspectTube, h.Sur(0.8) ? "01" : h.Sur(0.5) ? "00" : "02");
+            std::vector<std::size_t> possibles;
+            for (std::size_t i = 0; i < séries.size(); ++i)
+                if (séries[i] != MatièreRefusée && SérieConvient(diamètres[i], dc.débit, r)) possibles.push_back(i);
+            if (possibles.empty()) return Résultat::Échec("aucune série pour " + RéférenceCellule(c.colonne, c.ligne));
+            const std::size_t série = h.Parmi(possibles);
+            EcritChamp(d, c.colonne, c.ligne, CatégorieTube, Format(static_cast<double>(série), "00"));
         }
-        std::vector<std::size_t> possibles;
-        for (std::size_t i = 0; i < séries.size(); ++i)
-            if (séries[i] != MatièreRefusée && SérieConvient(diamètres[i], dc.débit, r)) possibles.push_back(i);
-        if (possibles.empty()) return Résultat::Échec("aucune série pour " + RéférenceCellule(c.colonne, c.ligne));
-        const std::size_t série = h.Parmi(possibles);
-        EcritChamp(d, c.colonne, c.ligne, CatégorieTube, Format(static_cast<double>(série), "00"));
     }
     for (const CelluleDessin& c : basesÉquilibrées) EcritChamp(d, c.colonne, c.ligne, DzétaTube(1), "0;0;0;1");
 

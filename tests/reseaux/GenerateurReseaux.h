@@ -39,6 +39,17 @@ struct OptionsRéseau {
     // How far below the supply temperature the water reaches the radiators they are sized for
     // (°C): the far radiators of a large building get water cooled by the pipes on the way.
     double RefroidissementAmont = 3;
+    // A building as a heating engineer draws it, which Calculer takes to the end under the window's
+    // defaults in both velocity modes: the options above but Radiateurs and Graine are not read.
+    // Rooms of 300 to 1 200 W (less from about 2 000 radiators, so that the plant passes no more
+    // than about 2.4 MW), each with a cast-iron radiator of the shipped catalogue whose element count
+    // delivers its heat loss with water 2 °C below the supply; the header and the risers in black
+    // steel, insulated, in lengths of a storey or a bay (header 0.5 to 2 m a tube, risers 0.5 to
+    // 1.5 m); the branches and the radiators' tubes in copper, multilayer or PER. Where a section
+    // carries more than the automatic sizing of the steel series can take under the "Optimisée"
+    // mode or under "Maximale" at 0.7 m/s (with a quarter of its flow to spare), its size is
+    // imposed: the smallest steel size that carries it under 1.2 m/s.
+    bool Réaliste = false;
 };
 
 struct RéseauGénéré {
@@ -47,8 +58,8 @@ struct RéseauGénéré {
     // The sum of the radiators' design flows (kg/h) under the settings returned.
     double SommeDébits = 0;
     // The settings under which every pipe finds a size: the window's defaults ("Optimisée") for a
-    // small network, the "Maximale" mode with a velocity that the largest steel size allows for
-    // the trunk of a large one.
+    // small network and for the realistic building, the "Maximale" mode with a velocity that the
+    // largest steel size allows for the trunk of a large one.
     RéglagesCalcul Réglages;
     // The largest column and row drawn, for the scroll range.
     int DernièreColonne = 0;
@@ -67,6 +78,7 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
 struct DébitCellule {
     CelluleDessin cellule;
     double débit = 0;
+    int entrée = 0;  // the side the flow enters by (that of the origin)
 };
 std::vector<DébitCellule> DébitsArbre(const VariablesCommunes& v, CelluleDessin origine);
 
