@@ -1,7 +1,8 @@
 #pragma once
-// The building the benchmarks of Calculer run on: a generated network of `radiateurs` radiators,
-// each room given a cast-iron radiator of the shipped catalogue. A failed generation is reported
-// on `state`, so that no figure is printed for an empty building.
+// The building the benchmarks of Calculer run on: the realistic generated building of `radiateurs`
+// radiators (cast-iron radiators of the shipped catalogue, steel mains), which Calculer takes to
+// the end under the window's defaults. A failed generation is reported on `state`, so that no
+// figure is printed for an empty building.
 #include "radiators/BancRadiateurs.h"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +13,7 @@ inline std::unique_ptr<BancRadiateurs> BâtimentRadiateursFonte(benchmark::State
 {
     auto banc = std::make_unique<BancRadiateurs>();
     RéseauGénéré réseau;
-    const Résultat généré = banc->b.Génère({radiateurs, 1}, réseau);
+    const Résultat généré = banc->b.Génère({.Radiateurs = radiateurs, .Graine = 1, .Réaliste = true}, réseau);
     if (!généré) state.SkipWithError(("génération : " + généré.message).c_str());
-    ÉquipeRadiateursFonte(banc->v().DonnéesCellule, réseau.Radiateurs);
     return banc;
 }

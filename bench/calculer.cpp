@@ -1,6 +1,7 @@
-// Calculer after a change of the settings on a generated building of 1 000 radiators, each with
-// its radiator chosen: the tracing, the supply phases, the project saved into a temporary folder
-// by the real project writer, the radiator sheet rebuilt with every column recalculated. Then the
+// Calculer after a change of the settings on the realistic generated building of 1 000 radiators
+// (BâtimentRadiateursFonte), to the end: the passes that settle the radiators' flows (the tracing,
+// the supply phases, the radiator sheet rebuilt with every column recalculated), then the pass
+// through every phase, the project saved into a temporary folder by the real project writer. Then the
 // 1 000 column recalculations alone, as the sheet's own recalculation runs them.
 #include "BatimentFonte.h"
 #include "calculation/CommandesCalcul.h"

@@ -4,9 +4,9 @@
 // windows on the offscreen platform (the main window with the project opened, the settings
 // window's "Calculer", the real window adapters, the radiator sheet window, the events let through
 // by Qt's event loop), then their ratio. The windows' progress is what the difference pays for.
-// The building is the one of the benchmark of Calculer, under a maximum velocity that lets every
-// pass run all its phases; the command's last message (if any) is printed as each side's label
-// and must be the same on both sides.
+// The building is the one of the benchmark of Calculer, in the "Maximale" mode at the window's
+// default velocity; the command's last message (if any) is printed as each side's label and must
+// be the same on both sides.
 #include "BatimentFonte.h"
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
@@ -49,9 +49,8 @@ std::string finFenêtres;
 std::unique_ptr<BancRadiateurs> Bâtiment(benchmark::State& state)
 {
     auto banc = BâtimentRadiateursFonte(state, Radiateurs);
-    // A maximum velocity that every pipe meets whatever flows the radiators' sizing settles on.
+    // The "Maximale" mode the windows' side chooses, at the window's default velocity.
     banc->v().Réglages.VitesseMaximale = true;
-    banc->v().Réglages.VitesseMaxi() = "2.5";
     return banc;
 }
 

@@ -1,5 +1,5 @@
-// The whole Calculer on a generated building of 1 000 radiators, under the settings the generator
-// returns: the run after a change of the settings and the run with unchanged settings, each
+// The whole Calculer on the realistic generated building of 1 000 radiators (BâtimentÉquipé), under
+// the window's default settings, to the end: the run after a change of the settings and the run with unchanged settings, each
 // through the passes that settle the radiators' flows (paths, supply phases, the radiator sheet's
 // rebuild — a no-op here, the sheet's own benchmark times it) and the pass through every phase,
 // each phase timed on its own (summed over the passes); the number of passes, the results

@@ -1,6 +1,7 @@
 // The outputs of Calculer kept as references, so that a change meant to leave the results alone
-// (speed, storage) is checked to the byte. On the shipped example and on generated buildings of
-// 1, 20, 200 and 1 000 radiators, in both velocity modes, and on a building whose radiator is too
+// (speed, storage) is checked to the byte. On the shipped example and on the realistic generated
+// buildings of 1, 20, 200 and 1 000 radiators, in both velocity modes (each run must go to the
+// end), and on a building whose radiator is too
 // small (Calculer raises the supply temperature and starts again), three Calculer runs: after a
 // change of the settings, with the settings unchanged (every phase), and after the engineer raised
 // the supply temperature by 5 °C. After each run: the project file last saved by the real writer,
@@ -245,15 +246,14 @@ bool Prépare(const Cas& cas, Banc& banc, std::string& erreur)
     if (cas.sousDimensionné) {
         options.RadiateursChoisis = true;
         options.SousDimensionnés = 1;
+    } else {
+        // The building of the benchmarks of Calculer.
+        options.Réaliste = true;
     }
     const Résultat r = banc.br.b.Génère(options, réseau);
     if (!r) {
         erreur = r.message;
         return false;
-    }
-    if (!cas.sousDimensionné) {
-        // As the benchmark of Calculer equips it.
-        ÉquipeRadiateursFonte(v.DonnéesCellule, réseau.Radiateurs);
     }
     v.Réglages.VitesseMaximale = cas.vitesseMaximale;
     return true;
@@ -302,6 +302,13 @@ bool Exécute(const Cas& cas, std::vector<Sortie>& sorties, std::string& erreur)
         banc.br.b.ports.dialogues.messages.clear();
         banc.enregistré.clear();
         Calculer(banc.br.b.contexte, PasseCalculComplète());
+        // A reference of a stopped Calculer would check little: every case but the too small
+        // radiator (whose messages announce the raises) calculates to the end.
+        if (!cas.sousDimensionné && (!banc.br.Messages().empty() || v.RésultatsEffacés)) {
+            erreur = "Calculer " + std::to_string(passe) + " s'arrête : " +
+                     (banc.br.Messages().empty() ? std::string("feuille des radiateurs") : banc.br.Messages().front().texte);
+            return false;
+        }
         for (Sortie& s : Sorties(banc, std::to_string(passe) + "_")) sorties.push_back(std::move(s));
     }
     return true;

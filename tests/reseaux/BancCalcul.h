@@ -81,32 +81,16 @@ struct BancCalcul {
     }
 };
 
-// A generated building whose radiators all take one model of the shipped catalogues (the one a
-// small generated network chooses first), with real flows and outlet temperatures as the radiator
-// sheet leaves them, for the benchmarks of the whole pass. Nothing and `erreur` set when a
-// generation fails.
+// The realistic generated building (OptionsRéseau::Réaliste: cast-iron radiators, steel mains,
+// the window's default settings), which Calculer takes to the end, for the benchmarks of the
+// whole pass. Nothing and `erreur` set when a generation fails.
 inline std::unique_ptr<BancCalcul> BâtimentÉquipé(int radiateurs, std::uint32_t graine, std::string& erreur)
 {
-    std::string choisi;
-    {
-        BancCalcul petit;
-        RéseauGénéré r;
-        OptionsRéseau o{40, 7};
-        o.RadiateursChoisis = true;
-        if (const Résultat g = petit.Génère(o, r); !g) {
-            erreur = "génération du modèle : " + g.message;
-            return nullptr;
-        }
-        choisi = LitChamp(petit.v().DonnéesCellule, r.Radiateurs[0].colonne, r.Radiateurs[0].ligne, RadiateurChoisi);
-    }
     auto b = std::make_unique<BancCalcul>();
     RéseauGénéré r;
-    OptionsRéseau o{radiateurs, graine};
-    o.DébitsRéels = true;
-    if (const Résultat g = b->Génère(o, r); !g) {
+    if (const Résultat g = b->Génère({.Radiateurs = radiateurs, .Graine = graine, .Réaliste = true}, r); !g) {
         erreur = "génération : " + g.message;
         return nullptr;
     }
-    for (const CelluleDessin& c : r.Radiateurs) EcritChamp(b->v().DonnéesCellule, c.colonne, c.ligne, RadiateurChoisi, choisi);
     return b;
 }
