@@ -83,7 +83,7 @@ void TitreCellule(Grille& f, int ligne, int colonne, std::string_view texte, dou
     f.SetCellFontSize(taille);
 }
 
-double Valeur(const VariablesCommunes& v, int x, int y, int champ) { return LitNombre(LitChamp(v.DonnéesCellule, x, y, champ)); }
+double Valeur(const VariablesCommunes& v, int x, int y, int champ) { return LitNombre(VueChamp(v.DonnéesCellule, x, y, champ)); }
 
 template <class Liste>
 std::string_view Entrée(const Liste& liste, double index)
