@@ -141,7 +141,7 @@ CelluleDzéta LitCelluleDzéta(const VariablesCommunes& v, int x, int y)
     CelluleDzéta c;
     c.pièce = v.Dessin(x, y);
     for (int k = 1; k <= 4; ++k) {
-        c.débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(v.DonnéesCellule, x, y, DébitTube(k)));
+        c.débits[static_cast<std::size_t>(k)] = LitNombre(VueChamp(v.DonnéesCellule, x, y, DébitTube(k)));
         c.désignations[static_cast<std::size_t>(k)] = LitChamp(v.DonnéesCellule, x, y, DésignationTube(k));
     }
     c.catégorie = LitChamp(v.DonnéesCellule, x, y, CatégorieTube);

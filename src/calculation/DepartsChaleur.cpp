@@ -104,14 +104,14 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             Calculée calculée{tubeEntrée, températureEntrée, {}, {}};
             std::array<Tube, 5> tubes{};
             for (int k = 1; k <= 4; ++k)
-                tubes[static_cast<std::size_t>(k)] = {LitNombre(LitChamp(d, x, y, DébitTube(k))),
-                                                      LitNombre(LitChamp(d, x, y, LongueurTube(k)))};
+                tubes[static_cast<std::size_t>(k)] = {LitNombre(VueChamp(d, x, y, DébitTube(k))),
+                                                      LitNombre(VueChamp(d, x, y, LongueurTube(k)))};
             TubeChaleur base;
             base.Code = LitChamp(d, x, y, CatégorieTube);
-            base.TempératureAmbiante = LitNombre(LitChamp(d, x, y, TempératureLocal));
+            base.TempératureAmbiante = LitNombre(VueChamp(d, x, y, TempératureLocal));
             base.Emplacement = LitChamp(d, x, y, EmplacementTube);
-            base.EpaisseurIsolant = LitNombre(LitChamp(d, x, y, EpaisseurIsolant));
-            base.ConductivitéIsolant = LitNombre(LitChamp(d, x, y, ConductivitéIsolant));
+            base.EpaisseurIsolant = LitNombre(VueChamp(d, x, y, EpaisseurIsolant));
+            base.ConductivitéIsolant = LitNombre(VueChamp(d, x, y, ConductivitéIsolant));
             if (tubeOuCoude) {
                 for (int k = 1; k <= 4; ++k) {
                     if (tubes[static_cast<std::size_t>(k)].débit > 0) {
@@ -128,7 +128,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 t.Débit = tubes[static_cast<std::size_t>(k)].débit;
                 t.Longueur = tubes[static_cast<std::size_t>(k)].longueur;
                 t.TempératureEntrée = entre;
-                t.Ligne = static_cast<int>(LitNombre(LitChamp(d, x, y, LigneTube(k))));
+                t.Ligne = static_cast<int>(LitNombre(VueChamp(d, x, y, LigneTube(k))));
                 sortie = entre;
                 chaleur = 0;
                 const Résultat r = PerteChaleurTube(v, c.sources, t, sortie, chaleur);

@@ -12,7 +12,72 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// What a drawn cell puts on the sheet when a path goes through it: its row (a junction two, its
+// branch first), the coefficients of column 21 (empty when not written), and what the walk hands
+// to the next cell.
+struct SectionÉcrite {
+    bool jonction = false;
+    TextesLigne branche, principale;
+    std::string dzétaBranche, dzétaPrincipal;
+    double débitSortant = 0;
+    std::string catégorie;
+};
+
+// A drawn cell lies on the paths of many radiators (the trunk on all of them) and gives the same
+// rows each time the same water enters it from the same side while its record is the same: its
+// sections are computed once and laid again. The key is the cell, the side the walk came from
+// (a junction's branch is that side) and the flow entering; the record's revision is checked.
+struct CléSection {
+    std::uint32_t cellule = 0;
+    int côté = 0;  // TubeVers toward the cell before, 0 for none
+    double débitEntrant = 0;
+    bool operator==(const CléSection&) const = default;
+};
+struct HachageSection {
+    std::size_t operator()(const CléSection& c) const
+    {
+        return (static_cast<std::size_t>(c.cellule) * 8 + static_cast<std::size_t>(c.côté)) ^
+               (std::hash<double>()(c.débitEntrant) * 0x9E3779B97F4A7C15ull);
+    }
+};
+struct SectionGardée {
+    std::uint64_t révision = 0;  // of the cell's record, unchanged by the computation
+    Pièce pièce = Pièce::Aucune;
+    SectionÉcrite section;
+};
+
+// The rows of a cell, in the order and with the row growth the sheet has always had.
+void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s)
+{
+    if (s.jonction) {
+        f.SetRows(f.Rows() + 1);
+        f.PoseTextes(é.LigneFeuille, s.branche);
+        ++é.LigneFeuille;
+    }
+    f.SetRows(f.Rows() + 1);
+    f.PoseTextes(é.LigneFeuille, s.principale);
+    f.SetRows(f.Rows() + 2);
+    if (!s.dzétaPrincipal.empty()) f.SetTextMatrix(é.LigneFeuille, 21, s.dzétaPrincipal);
+    if (!s.dzétaBranche.empty()) f.SetTextMatrix(é.LigneFeuille - 1, 21, s.dzétaBranche);
+    é.DébitEntrant = s.débitSortant;
+    é.CatégorieSection = s.catégorie;
+}
+
+std::uint64_t RévisionCellule(const GrilleDonnéesCellule& d, int x, int y)
+{
+    const EnregistrementCellule* e = d.Enregistrement(x, y);
+    return e == nullptr ? 0 : e->Révision();
+}
+
+}  // namespace
 
 bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
 {
@@ -20,16 +85,18 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     GrilleDonnéesCellule& d = v.DonnéesCellule;
     ÉtatCalcul& état = c.état;
     Grille& f = état.FeuilleRésultats;
+    const std::vector<std::string>& séries = c.sources.SériesTubes;
+    static const std::optional<std::string> légende = "Lecture du réseau : ";
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
-    MémoireRéférences références;
+    std::unordered_map<CléSection, SectionGardée, HachageSection> gardées;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
         std::vector<CelluleDessin> chemin = CellulesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(é.IndiceRéseau)]);
         std::reverse(chemin.begin(), chemin.end());
         if (chemin.empty()) continue;
-        f.SetTextMatrix(é.LigneFeuille, 1, LitChamp(d, chemin[0].colonne, chemin[0].ligne, NomLocal));
+        f.SetTextMatrix(é.LigneFeuille, 1, VueChamp(d, chemin[0].colonne, chemin[0].ligne, NomLocal));
         f.SetRow(é.LigneFeuille);
         f.SetCol(1);
         f.SetCellFontBold(true);
@@ -37,53 +104,69 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         RemiseProgression(c, é.Progression, false);
         std::optional<CelluleDessin> précédente, origine;
         for (const CelluleDessin cel : chemin) {
-            PasProgression(c, é.Progression, "Lecture du réseau : ", true);
+            PasProgression(c, é.Progression, légende, true);
             const int x = cel.colonne, y = cel.ligne;
             const Pièce pièce = v.Dessin(x, y);
             if (pièce == Pièce::DeuxTubesVerticauxOrigine) {
                 origine = cel;
                 break;
             }
+            // The tube toward the cell before (1 to 4), 0 for none.
+            const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
+            const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
+            const std::uint64_t révision = RévisionCellule(d, x, y);
+            if (const auto g = gardées.find(clé);
+                g != gardées.end() && révision != 0 && g->second.révision == révision && g->second.pièce == pièce) {
+                ÉcritSection(f, é, g->second.section);
+                précédente = cel;
+                ++é.LigneFeuille;
+                continue;
+            }
             CelluleDzéta cellule = LitCelluleDzéta(v, x, y);
             é.CatégorieSection = cellule.catégorie;
             const double débitMaxi = *std::max_element(cellule.débits.begin() + 1, cellule.débits.end());
-            std::string dzétaPrincipal, dzétaBranche = "0";
-            int tubePrincipal = 1;
+            SectionÉcrite section;
+            section.catégorie = cellule.catégorie;
+            section.débitSortant = é.DébitEntrant;
+            int tubePrincipal = 1, branche = 0;
             const auto coefficient = [&](int tube, double évalué, std::string& texte) {
                 DzétaAller dzéta;
-                const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, é.DébitEntrant, tube, dzéta, &tailles);
-                if (!r) ArrêtSurCellule(c, x, y, r);
+                const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
+                if (!r) {
+                    é.DébitEntrant = section.débitSortant;
+                    ArrêtSurCellule(c, x, y, r);
+                }
                 texte = dzéta.Coefficient();
+                if (!(LitNombre(texte) > 0)) texte.clear();
                 return static_cast<bool>(r);
             };
             if (EstRadiateur(pièce)) {
                 const int k = TubeRadiateur(pièce);
-                é.DébitEntrant = cellule.débits[static_cast<std::size_t>(k)];
+                section.débitSortant = cellule.débits[static_cast<std::size_t>(k)];
                 tubePrincipal = k;
-                if (!coefficient(k, é.DébitEntrant, dzétaPrincipal)) return false;
+                if (!coefficient(k, section.débitSortant, section.dzétaPrincipal)) return false;
             } else if (pièce >= Pièce::TubesHorizontaux && pièce <= Pièce::CoudesVersBasGauche) {
                 EcritChamp(d, x, y, DébitTube(1), FormatGénéral(débitMaxi));
                 cellule.débits[1] = débitMaxi;
-                if (!coefficient(1, débitMaxi, dzétaPrincipal)) return false;
+                if (!coefficient(1, débitMaxi, section.dzétaPrincipal)) return false;
             } else {
                 // A junction: its branch toward the radiator, then its main tube toward the origin.
                 int principal = 1;
                 while (principal < 4 && cellule.débits[static_cast<std::size_t>(principal)] != débitMaxi) ++principal;
-                const std::optional<int> côté = précédente ? TubeVers(cel, *précédente) : std::nullopt;
-                int branche = côté.value_or(CôtéOpposé(principal));
+                branche = côté != 0 ? côté : CôtéOpposé(principal);
                 tubePrincipal = principal;
                 if (branche == principal) tubePrincipal = CôtéOpposé(principal);
-                if (!coefficient(branche, cellule.débits[static_cast<std::size_t>(branche)], dzétaBranche) ||
-                    !coefficient(tubePrincipal, cellule.débits[static_cast<std::size_t>(tubePrincipal)], dzétaPrincipal))
+                if (!coefficient(branche, cellule.débits[static_cast<std::size_t>(branche)], section.dzétaBranche) ||
+                    !coefficient(tubePrincipal, cellule.débits[static_cast<std::size_t>(tubePrincipal)], section.dzétaPrincipal))
                     return false;
-                é.DébitEntrant = débitMaxi;
-                EcritRéférences(f, v, c.sources.SériesTubes, é.LigneFeuille, x, y, branche, &références);
-                ++é.LigneFeuille;
+                section.débitSortant = débitMaxi;
+                section.jonction = true;
+                section.branche = TextesRéférences(v, séries, x, y, branche);
             }
-            EcritRéférences(f, v, c.sources.SériesTubes, é.LigneFeuille, x, y, tubePrincipal, &références);
-            f.SetRows(f.Rows() + 2);
-            if (LitNombre(dzétaPrincipal) > 0) f.SetTextMatrix(é.LigneFeuille, 21, dzétaPrincipal);
-            if (LitNombre(dzétaBranche) > 0) f.SetTextMatrix(é.LigneFeuille - 1, 21, dzétaBranche);
+            section.principale = TextesRéférences(v, séries, x, y, tubePrincipal);
+            ÉcritSection(f, é, section);
+            if (révision != 0 && RévisionCellule(d, x, y) == révision)
+                gardées.insert_or_assign(clé, SectionGardée{révision, pièce, std::move(section)});
             précédente = cel;
             ++é.LigneFeuille;
         }

@@ -83,7 +83,7 @@ void TitreCellule(Grille& f, int ligne, int colonne, std::string_view texte, dou
     f.SetCellFontSize(taille);
 }
 
-double Valeur(const VariablesCommunes& v, int x, int y, int champ) { return LitNombre(LitChamp(v.DonnéesCellule, x, y, champ)); }
+double Valeur(const VariablesCommunes& v, int x, int y, int champ) { return LitNombre(VueChamp(v.DonnéesCellule, x, y, champ)); }
 
 template <class Liste>
 std::string_view Entrée(const Liste& liste, double index)
@@ -137,21 +137,16 @@ void ConstruitFeuille(Grille& f, Couleur couleurInactive)
 }
 
 void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<std::string>& séries, int ligneFeuille,
-                     int x, int y, int k, MémoireRéférences* mémoire)
+                     int x, int y, int k)
+{
+    f.SetRows(f.Rows() + 1);
+    f.PoseTextes(ligneFeuille, TextesRéférences(v, séries, x, y, k));
+}
+
+TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std::string>& séries, int x, int y, int k)
 {
     static constexpr int colonnes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 23};
     const GrilleDonnéesCellule& d = v.DonnéesCellule;
-    const int l = ligneFeuille;
-    f.SetRows(f.Rows() + 1);
-    const EnregistrementCellule* enregistrement = mémoire != nullptr ? d.Enregistrement(x, y) : nullptr;
-    MémoireRéférences::Textes* gardés = nullptr;
-    if (enregistrement != nullptr) {
-        gardés = &mémoire->textes[(static_cast<std::int64_t>(x) * TailleGrille + y) * 8 + k];
-        if (!gardés->enregistrement.empty() && gardés->enregistrement == enregistrement->Texte()) {
-            f.PoseTextes(l, gardés->ligne);
-            return;
-        }
-    }
     const std::optional<double> rugosité = RugositéTube(d, x, y);
     const std::string texteRugosité = rugosité ? Format(*rugosité, "#0.0000") : std::string();
     const double conductivité = Valeur(v, x, y, ConductivitéIsolant);
@@ -170,11 +165,7 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
         texteRugosité};
     TextesLigne ligne;
     for (std::size_t i = 0; i < std::size(colonnes); ++i) ligne.Écrit(colonnes[i], textes[i]);
-    f.PoseTextes(l, ligne);
-    if (gardés != nullptr) {
-        gardés->enregistrement = enregistrement->Texte();
-        gardés->ligne = std::move(ligne);
-    }
+    return ligne;
 }
 
 std::optional<CelluleDessin> CelluleDeLaLigne(std::string_view texte)

@@ -22,11 +22,9 @@
 #include "socle/Grille.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct VariablesCommunes;
@@ -53,18 +51,11 @@ void ConstruitFeuille(Grille& feuille, Couleur couleurInactive);
 // unless the conductivity is above 0), room temperature ("##0"; a text that is not a number as it
 // stands), supply outlet temperature ("##0.000") and flow as stored. A cell without a record
 // reads as empty fields; a list index outside its list gives an empty text.
-// With `mémoire`, the texts of a cell's tube are kept and laid again whole on the next row of the
-// same cell and tube while the cell's record is the same text (a drawn cell lies on the paths of
-// many radiators): the same list `séries` for every call on one `mémoire`.
-struct MémoireRéférences {
-    struct Textes {
-        std::string enregistrement;
-        TextesLigne ligne;
-    };
-    std::unordered_map<std::int64_t, Textes> textes;  // by cell and tube
-};
 void EcritRéférences(Grille& feuille, const VariablesCommunes& v, const std::vector<std::string>& séries,
-                     int ligneFeuille, int x, int y, int k, MémoireRéférences* mémoire = nullptr);
+                     int ligneFeuille, int x, int y, int k);
+
+// The texts EcritRéférences writes, as one row to lay whole on the sheet.
+TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std::string>& séries, int x, int y, int k);
 
 // The drawing cell a row's column 1 names when the row is a section row: exactly "C", digits,
 // ":L", digits. A room name such as "Bureau:Luc" names none.

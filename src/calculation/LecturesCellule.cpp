@@ -10,14 +10,14 @@
 double DébitDéperditionsRadiateur(const GrilleDonnéesCellule& données, int colonne, int ligne,
                                   const RéglagesCalcul& réglages)
 {
-    const double pertes = LitNombre(LitChamp(données, colonne, ligne, DéperditionsLocal));
+    const double pertes = LitNombre(VueChamp(données, colonne, ligne, DéperditionsLocal));
     return EntierPair(pertes * 0.859 / LitRéglage(réglages.Chute()));
 }
 
 double DébitNominalRadiateur(const GrilleDonnéesCellule& données, int colonne, int ligne,
                              const RéglagesCalcul& réglages)
 {
-    const double réel = LitNombre(LitChamp(données, colonne, ligne, DébitRéelRadiateur));
+    const double réel = LitNombre(VueChamp(données, colonne, ligne, DébitRéelRadiateur));
     if (réel != 0) return réel;
     return DébitDéperditionsRadiateur(données, colonne, ligne, réglages);
 }
@@ -74,10 +74,10 @@ TubeChaleur TubeChaleurCellule(const GrilleDonnéesCellule& d, int x, int y, int
     t.Débit = débit;
     t.Longueur = longueur;
     t.TempératureEntrée = entrée;
-    t.TempératureAmbiante = LitNombre(LitChamp(d, x, y, TempératureLocal));
+    t.TempératureAmbiante = LitNombre(VueChamp(d, x, y, TempératureLocal));
     t.Emplacement = LitChamp(d, x, y, EmplacementTube);
-    t.EpaisseurIsolant = LitNombre(LitChamp(d, x, y, EpaisseurIsolant));
-    t.ConductivitéIsolant = LitNombre(LitChamp(d, x, y, ConductivitéIsolant));
-    t.Ligne = static_cast<int>(LitNombre(LitChamp(d, x, y, LigneTube(tubeLigne))));
+    t.EpaisseurIsolant = LitNombre(VueChamp(d, x, y, EpaisseurIsolant));
+    t.ConductivitéIsolant = LitNombre(VueChamp(d, x, y, ConductivitéIsolant));
+    t.Ligne = static_cast<int>(LitNombre(VueChamp(d, x, y, LigneTube(tubeLigne))));
     return t;
 }

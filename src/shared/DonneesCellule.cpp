@@ -213,8 +213,13 @@ bool operator==(const GrilleDonnéesCellule& a, const GrilleDonnéesCellule& b)
 
 std::string LitChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ)
 {
+    return std::string(VueChamp(données, colonne, ligne, champ));
+}
+
+std::string_view VueChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ)
+{
     const EnregistrementCellule* e = données.Enregistrement(colonne, ligne);
-    return e == nullptr ? std::string{} : std::string(e->Valeur(champ));
+    return e == nullptr ? std::string_view{} : e->Valeur(champ);
 }
 
 bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ, std::string_view valeur)

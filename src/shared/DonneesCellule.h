@@ -97,6 +97,10 @@ private:
 // lies outside the grid or the field number is outside 0 to 100.
 std::string LitChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ);
 
+// The same value read in place, without a copy: valid until the next change of the grid's records
+// (the calculation reads millions of fields it only looks at).
+std::string_view VueChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ);
+
 // Replaces the value of a field of a cell; a cell without a record first receives the blank
 // record. Every "§" of `valeur` is left out (it would split the record). A cell outside the grid
 // or a field number outside 0 to 100 changes nothing. Returns true when the cell's record changed.

@@ -1,5 +1,6 @@
 #include "shared/EnregistrementCellule.h"
 
+#include <atomic>
 #include <cassert>
 
 namespace {
@@ -38,6 +39,13 @@ const EnregistrementCellule& EnregistrementCellule::Vierge()
 
 EnregistrementCellule::EnregistrementCellule() : EnregistrementCellule(Vierge()) {}
 
+std::uint64_t EnregistrementCellule::NouvelleRévision()
+{
+    // From 1: a record's revision is never 0, which a reader may keep as "nothing seen yet".
+    static std::atomic<std::uint64_t> dernière{0};
+    return dernière.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 Résultat EnregistrementCellule::DepuisTexte(std::string_view texte, EnregistrementCellule& enregistrement)
 {
     std::array<std::uint32_t, NombreChamps> débuts{};
@@ -70,6 +78,7 @@ Résultat EnregistrementCellule::DepuisTexte(std::string_view texte, Enregistrem
     }
     enregistrement.texte_.assign(texte);
     enregistrement.débuts_ = débuts;
+    enregistrement.révision_ = NouvelleRévision();
     return Résultat::Succès();
 }
 
@@ -120,5 +129,6 @@ bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
     for (std::size_t n = static_cast<std::size_t>(champ) + 1; n < débuts_.size(); ++n) {
         débuts_[n] += écart;
     }
+    révision_ = NouvelleRévision();
     return true;
 }

@@ -40,6 +40,13 @@ public:
     // The record's exact text.
     const std::string& Texte() const { return texte_; }
 
+    // The revision of the record's text: every text a record is given (read from a text, or a
+    // field changed) takes a number never handed out before, in this process, and a copy keeps its
+    // original's. So two records of the same revision hold the same text, and a reader that kept
+    // what it drew from a record may take it again while the record's revision is the one it saw,
+    // without comparing the text.
+    std::uint64_t Révision() const { return révision_; }
+
     // The value of a field, " " when blank; the empty text for a field number outside 0 to 100.
     std::string_view Valeur(int champ) const;
 
@@ -50,7 +57,7 @@ public:
 
     friend bool operator==(const EnregistrementCellule& a, const EnregistrementCellule& b)
     {
-        return a.texte_ == b.texte_;
+        return a.révision_ == b.révision_ || a.texte_ == b.texte_;
     }
 
 private:
@@ -59,6 +66,9 @@ private:
     static const EnregistrementCellule& Vierge();
     std::size_t FinValeur(int champ) const;
 
+    static std::uint64_t NouvelleRévision();
+
     std::string texte_;
     std::array<std::uint32_t, NombreChamps> débuts_{};  // offset of each field's value in texte_
+    std::uint64_t révision_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -149,4 +150,67 @@ TEST(EnregistrementCellule, TexteIllisibleRefuséSansRienChanger)
         EXPECT_EQ(r.champ, c.champ) << c.texte;
         EXPECT_EQ(e, avant) << c.texte;
     }
+}
+
+// A reader that kept what it drew from a record takes it again while the revision is the one it
+// saw: every way a record's text changes must give a revision never seen, and a revision seen
+// again must mean the same text.
+TEST(EnregistrementCellule, UneRévisionNeDésigneQuUnSeulTexte)
+{
+    std::map<std::uint64_t, std::string> vues;  // each revision met, with the text it had
+    const auto note = [&](const EnregistrementCellule& e, const char* étape) {
+        EXPECT_NE(e.Révision(), 0u) << étape;
+        const auto [place, nouvelle] = vues.emplace(e.Révision(), e.Texte());
+        if (!nouvelle) {
+            EXPECT_EQ(place->second, e.Texte()) << étape << " : une révision déjà vue avec un autre texte";
+        }
+        return nouvelle;
+    };
+    EnregistrementCellule a;
+    note(a, "vierge");
+    EnregistrementCellule b;
+    EXPECT_FALSE(note(b, "une autre vierge")) << "le même texte peut garder sa révision";
+
+    struct Changement {
+        const char* nom;
+        std::function<bool(EnregistrementCellule&)> fait;  // true when the text changes
+    };
+    const std::vector<Changement> changements{
+        {"un champ changé", [](EnregistrementCellule& e) { return e.ChangeValeur(2, "1500"); }},
+        {"un autre champ", [](EnregistrementCellule& e) { return e.ChangeValeur(53, "48"); }},
+        {"le même champ changé encore", [](EnregistrementCellule& e) { return e.ChangeValeur(2, "1501"); }},
+        {"revenu au texte d'avant", [](EnregistrementCellule& e) { return e.ChangeValeur(2, "1500"); }},
+        {"une valeur dont les « § » sont retirés", [](EnregistrementCellule& e) { return e.ChangeValeur(0, "Sa§lon"); }},
+        {"lu d'un texte", [](EnregistrementCellule& e) {
+             EnregistrementCellule autre;
+             autre.ChangeValeur(1, "19");
+             return EnregistrementCellule::DepuisTexte(autre.Texte(), e).réussi;
+         }},
+        {"lu du même texte", [](EnregistrementCellule& e) { return EnregistrementCellule::DepuisTexte(e.Texte(), e).réussi; }},
+    };
+    for (const Changement& c : changements) {
+        const std::uint64_t avant = a.Révision();
+        ASSERT_TRUE(c.fait(a)) << c.nom;
+        EXPECT_NE(a.Révision(), avant) << c.nom;
+        EXPECT_TRUE(note(a, c.nom)) << c.nom << " : la révision a déjà servi";
+    }
+
+    // What leaves the text as it is keeps the revision; a copy keeps its original's.
+    const std::uint64_t gardée = a.Révision();
+    EXPECT_FALSE(a.ChangeValeur(1, "19"));
+    EXPECT_FALSE(a.ChangeValeur(101, "x"));
+    EnregistrementCellule refusé = a;
+    EXPECT_FALSE(EnregistrementCellule::DepuisTexte("§00-", refusé).réussi);
+    EXPECT_EQ(refusé.Révision(), gardée);
+    EXPECT_EQ(a.Révision(), gardée);
+    EnregistrementCellule copie = a;
+    EXPECT_FALSE(note(copie, "une copie"));
+    EXPECT_EQ(copie, a);
+
+    // Two records drifting apart from one copy never share a revision again.
+    ASSERT_TRUE(copie.ChangeValeur(5, "0.02"));
+    ASSERT_TRUE(a.ChangeValeur(5, "0.03"));
+    EXPECT_TRUE(note(copie, "la copie changée"));
+    EXPECT_TRUE(note(a, "l'original changé"));
+    EXPECT_NE(copie, a);
 }
