@@ -7,7 +7,9 @@
 #include "socle/Nombres.h"
 
 #include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -71,8 +73,40 @@ std::vector<std::string_view> EntréesChemin(std::string_view chemin)
     return entrées;
 }
 
+namespace {
+
+// A path text as the walk writes it: each number an optional "-" and one to nine digits, each
+// followed by "§". The cells it names, in order; none when the text is written otherwise.
+std::optional<std::vector<CelluleDessin>> CellulesCheminÉcrit(std::string_view chemin)
+{
+    std::vector<CelluleDessin> cellules;
+    cellules.reserve(chemin.size() / 8 + 1);
+    std::size_t i = 0;
+    const auto nombre = [&](int& valeur) {
+        const bool négatif = i < chemin.size() && chemin[i] == '-';
+        if (négatif) ++i;
+        const std::size_t début = i;
+        valeur = 0;
+        while (i < chemin.size() && chemin[i] >= '0' && chemin[i] <= '9' && i - début < 9) valeur = valeur * 10 + (chemin[i++] - '0');
+        if (i == début || chemin.substr(i, Paragraphe.size()) != Paragraphe) return false;
+        i += Paragraphe.size();
+        if (négatif) valeur = -valeur;
+        return true;
+    };
+    while (i < chemin.size()) {
+        CelluleDessin c{};
+        if (!nombre(c.colonne) || !nombre(c.ligne)) return std::nullopt;
+        cellules.push_back(c);
+    }
+    return cellules;
+}
+
+}  // namespace
+
 std::vector<CelluleDessin> CellulesChemin(std::string_view chemin)
 {
+    // Every phase after the walk reads every path: the walk's own texts are read digit by digit.
+    if (std::optional<std::vector<CelluleDessin>> écrit = CellulesCheminÉcrit(chemin)) return std::move(*écrit);
     std::vector<CelluleDessin> cellules;
     for (const std::string_view e : EntréesChemin(chemin)) {
         const std::size_t p = e.find(Paragraphe);
@@ -122,10 +156,34 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
     // walk only finds its extract again once it has come back to a cell it passed: until then
     // the cells are gathered and the text written once at the end, without the check's search
     // of the whole text at every step.
+    // Each cell walked, with what the walk reads of it: the cells' fields do not change in this
+    // phase, and a cell on the path of many radiators is read once.
+    struct CelluleMarchée {
+        int vue = 0;  // the radiator whose walk passed it last
+        double débitMaxi = 0;
+        int tube = 0;
+        std::string désignation;
+        double longueur = 0;
+    };
     const int côté = DernierIndiceGrille + 3;
-    std::vector<int> passée(static_cast<std::size_t>(côté) * static_cast<std::size_t>(côté), 0);
-    const auto marque = [&](CelluleDessin cel) -> int& {
-        return passée[static_cast<std::size_t>(cel.colonne + 1) * static_cast<std::size_t>(côté) + static_cast<std::size_t>(cel.ligne + 1)];
+    std::unordered_map<int, CelluleMarchée> marchées;
+    const auto marchée = [&](CelluleDessin cel) -> CelluleMarchée& {
+        auto [place, nouvelle] = marchées.try_emplace((cel.colonne + 1) * côté + (cel.ligne + 1));
+        CelluleMarchée& m = place->second;
+        if (nouvelle) {
+            std::array<double, 5> débits{};
+            for (int k = 1; k <= 4; ++k)
+                débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, cel.colonne, cel.ligne, DébitTube(k)));
+            int maxi = débits[1] > débits[2] ? 1 : 2;
+            for (const int k : {3, 4})
+                if (débits[static_cast<std::size_t>(k)] > débits[static_cast<std::size_t>(maxi)]) maxi = k;
+            m.débitMaxi = débits[static_cast<std::size_t>(maxi)];
+            m.désignation = LitChamp(d, cel.colonne, cel.ligne, DésignationTube(maxi));
+            m.longueur = LitNombre(LitChamp(d, cel.colonne, cel.ligne, LongueurTube(maxi)));
+            m.tube = 1;
+            while (débits[static_cast<std::size_t>(m.tube)] != m.débitMaxi) ++m.tube;
+        }
+        return m;
     };
     std::vector<CelluleDessin> pasFaits;
     for (int y = 1; y <= dernièreLigne; ++y) {
@@ -153,7 +211,8 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
                               v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
                  ++pas) {
-                int& vue = marque(courante);
+                CelluleMarchée& lue = marchée(courante);
+                int& vue = lue.vue;
                 if (vue == n && !revenu) {
                     revenu = true;
                     chemin = texteChemin(-1);
@@ -167,18 +226,10 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                     return false;
                 }
                 é.RéseauPrécédent = n;
-                std::array<double, 5> débits{};
-                for (int k = 1; k <= 4; ++k)
-                    débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, courante.colonne, courante.ligne, DébitTube(k)));
-                int maxi = débits[1] > débits[2] ? 1 : 2;
-                for (const int k : {3, 4})
-                    if (débits[static_cast<std::size_t>(k)] > débits[static_cast<std::size_t>(maxi)]) maxi = k;
-                é.DébitMaxi = débits[static_cast<std::size_t>(maxi)];
-                é.DésignationMaxi = LitChamp(d, courante.colonne, courante.ligne, DésignationTube(maxi));
-                é.LongueurMaxi = LitNombre(LitChamp(d, courante.colonne, courante.ligne, LongueurTube(maxi)));
-                int k = 1;
-                while (débits[static_cast<std::size_t>(k)] != é.DébitMaxi) ++k;
-                const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), k, courante);
+                é.DébitMaxi = lue.débitMaxi;
+                é.DésignationMaxi = lue.désignation;
+                é.LongueurMaxi = lue.longueur;
+                const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), lue.tube, courante);
                 pasFaits.push_back(suivante);
                 if (revenu) {
                     std::string entrée;

@@ -33,24 +33,35 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
 {
     const int lignes = f.Rows();
     // The circuits' totals.
+    // A circuit's running total goes to the same two cells at each of its rows, cells this walk
+    // does not read: only the last total is written, once the circuit (or its start) ends.
     int compteur = 2, début = 0;
     double total = 0;
+    bool àÉcrire = false;
+    const auto écrit = [&] {
+        if (!àÉcrire) return;
+        const std::string texte = Format(total, "0.0");
+        f.SetTextMatrix(début, ColonneTotalCircuit, texte);
+        f.SetTextMatrix(compteur, ColonneTotalTrié, texte);
+        f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
+        àÉcrire = false;
+    };
     for (int ligne = 2; ligne <= lignes - 1; ++ligne) {
         if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) {
+            écrit();
             total = 0;
             continue;
         }
         if (total == 0) {
+            écrit();
             début = ligne;
             ++compteur;
         }
         total += Valeur(f, ligne, ColonnePerteSection) + Valeur(f, ligne, ColonneRobinet) + Valeur(f, ligne, ColonneRaccord);
         if (total > plusGrand) plusGrand = total;
-        const std::string texte = Format(total, "0.0");
-        f.SetTextMatrix(début, ColonneTotalCircuit, texte);
-        f.SetTextMatrix(compteur, ColonneTotalTrié, texte);
-        f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
+        àÉcrire = true;
     }
+    écrit();
     // The exchange sort by decreasing total. Rows past the last circuit hold nothing (0) and the
     // totals are never negative, so no exchange ever reaches them: the rows of the circuits are
     // sorted in memory, in the same order of comparisons and exchanges.
