@@ -1,6 +1,7 @@
 #include "calculation/PertesSections.h"
 
 #include "calculation/ArretsCalcul.h"
+#include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LignesEquilibrage.h"
 #include "calculation/Progression.h"
@@ -217,7 +218,9 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
 
     SommesCircuit sommes;
     std::optional<CelluleDessin> précédente;
-    for (int ligne = LignesTitresFeuilleRésultats; ligne <= f.Rows() - 2; ++ligne) {
+    // Past the first empty row after the last one written, a row only empties sums already empty.
+    const int dernière = std::min(f.Rows() - 2, FinLignesÉcrites(f));
+    for (int ligne = LignesTitresFeuilleRésultats; ligne <= dernière; ++ligne) {
         const std::optional<CelluleDessin> cellule = CelluleDeLaLigne(f.TexteVue(ligne, 1));
         if (!cellule) {
             if (sommes.Sections)
