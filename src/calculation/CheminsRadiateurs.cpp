@@ -7,6 +7,7 @@
 #include "socle/Nombres.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -48,9 +49,15 @@ bool BoucleTrouvée(std::string_view chemin, std::string_view extrait)
 void AjouteEntrée(std::string& chemin, CelluleDessin c)
 {
     for (const int n : {c.colonne, c.ligne}) {
-        if (n >= 0 && n < 10) chemin += '0';
-        if (n >= 0) chemin += std::to_string(n);
-        else chemin += Format(n, "00");
+        if (n >= 0) {
+            // Written in place: a path of a large building has hundreds of thousands of entries.
+            char chiffres[16];
+            char* fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+            if (n < 10) chemin += '0';
+            chemin.append(chiffres, fin);
+        } else {
+            chemin += Format(n, "00");
+        }
         chemin += Paragraphe;
     }
 }
@@ -186,6 +193,7 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
         return m;
     };
     std::vector<CelluleDessin> pasFaits;
+    std::string début;  // the start of the path the loop check takes its extract from
     for (int y = 1; y <= dernièreLigne; ++y) {
         for (int x = 1; x <= dernièreColonne; ++x) {
             if (!EstRadiateur(v.Dessin(x, y))) continue;
@@ -197,12 +205,12 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             const std::string départ = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
             // The path's text from the origin back to the radiator: its last `nombre` steps and the
             // radiator (all of them when nombre is -1).
-            const auto texteChemin = [&](int nombre) {
-                std::string t;
+            const auto texteChemin = [&](std::string& t, int nombre) {
+                t.clear();
+                if (nombre < 0) t.reserve((pasFaits.size() + 1) * 10);
                 int écrits = 0;
                 for (auto p = pasFaits.rbegin(); p != pasFaits.rend() && écrits != nombre; ++p, ++écrits) AjouteEntrée(t, *p);
                 if (nombre < 0 || écrits < nombre) t += départ;
-                return t;
             };
             pasFaits.clear();
             std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
@@ -215,12 +223,12 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 int& vue = lue.vue;
                 if (vue == n && !revenu) {
                     revenu = true;
-                    chemin = texteChemin(-1);
+                    texteChemin(chemin, -1);
                 }
                 vue = n;
                 // A walk of a tree never passes more cells than are drawn.
                 if ((revenu && é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
-                    if (!revenu) chemin = texteChemin(-1);
+                    if (!revenu) texteChemin(chemin, -1);
                     SignaleIncohérence(c, std::nullopt);
                     v.CalculPossible = false;
                     return false;
@@ -238,15 +246,16 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 }
                 if (++é.CompteurPas == 2) {
                     // The first 12 characters of the path: three entries hold them.
-                    const std::string début = revenu ? chemin.substr(0, 64) : texteChemin(3);
-                    é.ExtraitChemin = début.substr(0, OctetsDesCaractères(début, 12));
+                    if (revenu) début.assign(chemin, 0, 64);
+                    else texteChemin(début, 3);
+                    é.ExtraitChemin.assign(début, 0, OctetsDesCaractères(début, 12));
                     é.CompteurPas = 0;
                 }
                 // A step out of the grid is a dead end.
                 if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
                 courante = suivante;
             }
-            if (!revenu) chemin = texteChemin(-1);
+            if (!revenu) texteChemin(chemin, -1);
         }
     }
     RéglagesInter(c);
