@@ -7,6 +7,7 @@
 // radiators beside it.
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/CommandesCalcul.h"
+#include "calculation/EquilibrageVanne.h"
 #include "calculation/PassageReseaux.h"
 #include "calculation/TraceRadiateurs.h"
 #include "reseaux/BancCalcul.h"
@@ -128,10 +129,12 @@ void BM_CalculerRéglagesInchangésMilleRadiateurs(benchmark::State& state)
 BENCHMARK(BM_CalculerRéglagesInchangésMilleRadiateurs)->Unit(benchmark::kMillisecond);
 
 // How the unchanged run grows with the building: the same run on 1 000 and on 5 000 radiators, their
-// times (ms, the second of two runs each) and the ratio, which a linear growth keeps near 5.
+// times (ms, the second of two runs each) and the ratio, which a linear growth keeps near 5; beside
+// them the results sheet's written rows of each and their ratio.
 void BM_ÉchelleCinqMilleRadiateurs(benchmark::State& state)
 {
     std::array<double, 2> ms{};
+    std::array<double, 2> lignes{};
     for (auto _ : state) {
         for (std::size_t i = 0; i < ms.size(); ++i) {
             std::string erreur;
@@ -144,6 +147,7 @@ void BM_ÉchelleCinqMilleRadiateurs(benchmark::State& state)
             const auto t0 = Horloge::now();
             Calculer(b->contexte, PasseCalculComplète());
             ms[i] = std::chrono::duration<double, std::milli>(Horloge::now() - t0).count();
+            lignes[i] = static_cast<double>(FinLignesÉcrites(b->état->FeuilleRésultats));
             if (!b->ports.dialogues.messages.empty() || b->état->PassageInterrompu) {
                 state.SkipWithError(b->ports.dialogues.messages.empty() ? "calcul incomplet" : b->ports.dialogues.messages[0].texte.c_str());
                 return;
@@ -153,6 +157,10 @@ void BM_ÉchelleCinqMilleRadiateurs(benchmark::State& state)
     state.counters["mille_ms"] = ms[0];
     state.counters["cinq_mille_ms"] = ms[1];
     state.counters["rapport"] = ms[0] > 0 ? ms[1] / ms[0] : 0;
+    // The sheet's written rows (one a cell of each radiator's path): what every phase walks.
+    state.counters["lignes_écrites_mille"] = lignes[0];
+    state.counters["lignes_écrites_cinq_mille"] = lignes[1];
+    state.counters["rapport_lignes"] = lignes[0] > 0 ? lignes[1] / lignes[0] : 0;
 }
 BENCHMARK(BM_ÉchelleCinqMilleRadiateurs)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -7,7 +7,10 @@
 #include "socle/Nombres.h"
 
 #include <array>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -46,9 +49,15 @@ bool BoucleTrouvée(std::string_view chemin, std::string_view extrait)
 void AjouteEntrée(std::string& chemin, CelluleDessin c)
 {
     for (const int n : {c.colonne, c.ligne}) {
-        if (n >= 0 && n < 10) chemin += '0';
-        if (n >= 0) chemin += std::to_string(n);
-        else chemin += Format(n, "00");
+        if (n >= 0) {
+            // Written in place: a path of a large building has hundreds of thousands of entries.
+            char chiffres[16];
+            char* fin = std::to_chars(chiffres, chiffres + sizeof chiffres, n).ptr;
+            if (n < 10) chemin += '0';
+            chemin.append(chiffres, fin);
+        } else {
+            chemin += Format(n, "00");
+        }
         chemin += Paragraphe;
     }
 }
@@ -71,8 +80,40 @@ std::vector<std::string_view> EntréesChemin(std::string_view chemin)
     return entrées;
 }
 
+namespace {
+
+// A path text as the walk writes it: each number an optional "-" and one to nine digits, each
+// followed by "§". The cells it names, in order; none when the text is written otherwise.
+std::optional<std::vector<CelluleDessin>> CellulesCheminÉcrit(std::string_view chemin)
+{
+    std::vector<CelluleDessin> cellules;
+    cellules.reserve(chemin.size() / 8 + 1);
+    std::size_t i = 0;
+    const auto nombre = [&](int& valeur) {
+        const bool négatif = i < chemin.size() && chemin[i] == '-';
+        if (négatif) ++i;
+        const std::size_t début = i;
+        valeur = 0;
+        while (i < chemin.size() && chemin[i] >= '0' && chemin[i] <= '9' && i - début < 9) valeur = valeur * 10 + (chemin[i++] - '0');
+        if (i == début || chemin.substr(i, Paragraphe.size()) != Paragraphe) return false;
+        i += Paragraphe.size();
+        if (négatif) valeur = -valeur;
+        return true;
+    };
+    while (i < chemin.size()) {
+        CelluleDessin c{};
+        if (!nombre(c.colonne) || !nombre(c.ligne)) return std::nullopt;
+        cellules.push_back(c);
+    }
+    return cellules;
+}
+
+}  // namespace
+
 std::vector<CelluleDessin> CellulesChemin(std::string_view chemin)
 {
+    // Every phase after the walk reads every path: the walk's own texts are read digit by digit.
+    if (std::optional<std::vector<CelluleDessin>> écrit = CellulesCheminÉcrit(chemin)) return std::move(*écrit);
     std::vector<CelluleDessin> cellules;
     for (const std::string_view e : EntréesChemin(chemin)) {
         const std::size_t p = e.find(Paragraphe);
@@ -122,12 +163,37 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
     // walk only finds its extract again once it has come back to a cell it passed: until then
     // the cells are gathered and the text written once at the end, without the check's search
     // of the whole text at every step.
+    // Each cell walked, with what the walk reads of it: the cells' fields do not change in this
+    // phase, and a cell on the path of many radiators is read once.
+    struct CelluleMarchée {
+        int vue = 0;  // the radiator whose walk passed it last
+        double débitMaxi = 0;
+        int tube = 0;
+        std::string désignation;
+        double longueur = 0;
+    };
     const int côté = DernierIndiceGrille + 3;
-    std::vector<int> passée(static_cast<std::size_t>(côté) * static_cast<std::size_t>(côté), 0);
-    const auto marque = [&](CelluleDessin cel) -> int& {
-        return passée[static_cast<std::size_t>(cel.colonne + 1) * static_cast<std::size_t>(côté) + static_cast<std::size_t>(cel.ligne + 1)];
+    std::unordered_map<int, CelluleMarchée> marchées;
+    const auto marchée = [&](CelluleDessin cel) -> CelluleMarchée& {
+        auto [place, nouvelle] = marchées.try_emplace((cel.colonne + 1) * côté + (cel.ligne + 1));
+        CelluleMarchée& m = place->second;
+        if (nouvelle) {
+            std::array<double, 5> débits{};
+            for (int k = 1; k <= 4; ++k)
+                débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, cel.colonne, cel.ligne, DébitTube(k)));
+            int maxi = débits[1] > débits[2] ? 1 : 2;
+            for (const int k : {3, 4})
+                if (débits[static_cast<std::size_t>(k)] > débits[static_cast<std::size_t>(maxi)]) maxi = k;
+            m.débitMaxi = débits[static_cast<std::size_t>(maxi)];
+            m.désignation = LitChamp(d, cel.colonne, cel.ligne, DésignationTube(maxi));
+            m.longueur = LitNombre(LitChamp(d, cel.colonne, cel.ligne, LongueurTube(maxi)));
+            m.tube = 1;
+            while (débits[static_cast<std::size_t>(m.tube)] != m.débitMaxi) ++m.tube;
+        }
+        return m;
     };
     std::vector<CelluleDessin> pasFaits;
+    std::string début;  // the start of the path the loop check takes its extract from
     for (int y = 1; y <= dernièreLigne; ++y) {
         for (int x = 1; x <= dernièreColonne; ++x) {
             if (!EstRadiateur(v.Dessin(x, y))) continue;
@@ -139,12 +205,12 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             const std::string départ = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
             // The path's text from the origin back to the radiator: its last `nombre` steps and the
             // radiator (all of them when nombre is -1).
-            const auto texteChemin = [&](int nombre) {
-                std::string t;
+            const auto texteChemin = [&](std::string& t, int nombre) {
+                t.clear();
+                if (nombre < 0) t.reserve((pasFaits.size() + 1) * 10);
                 int écrits = 0;
                 for (auto p = pasFaits.rbegin(); p != pasFaits.rend() && écrits != nombre; ++p, ++écrits) AjouteEntrée(t, *p);
                 if (nombre < 0 || écrits < nombre) t += départ;
-                return t;
             };
             pasFaits.clear();
             std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
@@ -153,32 +219,25 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
                               v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
                  ++pas) {
-                int& vue = marque(courante);
+                CelluleMarchée& lue = marchée(courante);
+                int& vue = lue.vue;
                 if (vue == n && !revenu) {
                     revenu = true;
-                    chemin = texteChemin(-1);
+                    texteChemin(chemin, -1);
                 }
                 vue = n;
                 // A walk of a tree never passes more cells than are drawn.
                 if ((revenu && é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
-                    if (!revenu) chemin = texteChemin(-1);
+                    if (!revenu) texteChemin(chemin, -1);
                     SignaleIncohérence(c, std::nullopt);
                     v.CalculPossible = false;
                     return false;
                 }
                 é.RéseauPrécédent = n;
-                std::array<double, 5> débits{};
-                for (int k = 1; k <= 4; ++k)
-                    débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, courante.colonne, courante.ligne, DébitTube(k)));
-                int maxi = débits[1] > débits[2] ? 1 : 2;
-                for (const int k : {3, 4})
-                    if (débits[static_cast<std::size_t>(k)] > débits[static_cast<std::size_t>(maxi)]) maxi = k;
-                é.DébitMaxi = débits[static_cast<std::size_t>(maxi)];
-                é.DésignationMaxi = LitChamp(d, courante.colonne, courante.ligne, DésignationTube(maxi));
-                é.LongueurMaxi = LitNombre(LitChamp(d, courante.colonne, courante.ligne, LongueurTube(maxi)));
-                int k = 1;
-                while (débits[static_cast<std::size_t>(k)] != é.DébitMaxi) ++k;
-                const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), k, courante);
+                é.DébitMaxi = lue.débitMaxi;
+                é.DésignationMaxi = lue.désignation;
+                é.LongueurMaxi = lue.longueur;
+                const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), lue.tube, courante);
                 pasFaits.push_back(suivante);
                 if (revenu) {
                     std::string entrée;
@@ -187,15 +246,16 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 }
                 if (++é.CompteurPas == 2) {
                     // The first 12 characters of the path: three entries hold them.
-                    const std::string début = revenu ? chemin.substr(0, 64) : texteChemin(3);
-                    é.ExtraitChemin = début.substr(0, OctetsDesCaractères(début, 12));
+                    if (revenu) début.assign(chemin, 0, 64);
+                    else texteChemin(début, 3);
+                    é.ExtraitChemin.assign(début, 0, OctetsDesCaractères(début, 12));
                     é.CompteurPas = 0;
                 }
                 // A step out of the grid is a dead end.
                 if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
                 courante = suivante;
             }
-            if (!revenu) chemin = texteChemin(-1);
+            if (!revenu) texteChemin(chemin, -1);
         }
     }
     RéglagesInter(c);

@@ -68,7 +68,9 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     const std::string disponible = FormatGénéral(é.PressionCircuitIndex * 1.1);
     double cumul = 0;
     int début = 2;
-    for (int ligne = 2; ligne <= f.Rows() - 1; ++ligne) {
+    // An empty row changes nothing: the walk stops after the last row written.
+    const int dernière = std::min(f.Rows() - 1, FinLignesÉcrites(f));
+    for (int ligne = 2; ligne <= dernière; ++ligne) {
         if (!Vide(f.TexteVue(ligne, 25))) {
             if (ligne == 2 || Vide(f.TexteVue(ligne - 1, 25))) début = ligne;
             f.SetTextMatrix(ligne, 37, Format(Valeur(f, ligne, 34) + Valeur(f, ligne, 35) + Valeur(f, ligne, 36), "0.0"));

@@ -29,28 +29,49 @@ double Valeur(const Grille& f, int ligne, int colonne) { return LitNombre(f.Text
 
 }  // namespace
 
+int FinLignesÉcrites(const Grille& f)
+{
+    int fin = f.Rows();
+    while (fin > 0 && !f.LigneÉcrite(fin - 1)) --fin;
+    return fin;
+}
+
 void EquilibrageVanne(Grille& f, double& plusGrand)
 {
     const int lignes = f.Rows();
+    // Rows from there on are empty: each walk below passes an empty row without a change, once
+    // it has met one.
+    const int écrites = std::min(lignes - 1, FinLignesÉcrites(f));
     // The circuits' totals.
+    // A circuit's running total goes to the same two cells at each of its rows, cells this walk
+    // does not read: only the last total is written, once the circuit (or its start) ends.
     int compteur = 2, début = 0;
     double total = 0;
-    for (int ligne = 2; ligne <= lignes - 1; ++ligne) {
+    bool àÉcrire = false;
+    const auto écrit = [&] {
+        if (!àÉcrire) return;
+        const std::string texte = Format(total, "0.0");
+        f.SetTextMatrix(début, ColonneTotalCircuit, texte);
+        f.SetTextMatrix(compteur, ColonneTotalTrié, texte);
+        f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
+        àÉcrire = false;
+    };
+    for (int ligne = 2; ligne <= écrites; ++ligne) {
         if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) {
+            écrit();
             total = 0;
             continue;
         }
         if (total == 0) {
+            écrit();
             début = ligne;
             ++compteur;
         }
         total += Valeur(f, ligne, ColonnePerteSection) + Valeur(f, ligne, ColonneRobinet) + Valeur(f, ligne, ColonneRaccord);
         if (total > plusGrand) plusGrand = total;
-        const std::string texte = Format(total, "0.0");
-        f.SetTextMatrix(début, ColonneTotalCircuit, texte);
-        f.SetTextMatrix(compteur, ColonneTotalTrié, texte);
-        f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
+        àÉcrire = true;
     }
+    écrit();
     // The exchange sort by decreasing total. Rows past the last circuit hold nothing (0) and the
     // totals are never negative, so no exchange ever reaches them: the rows of the circuits are
     // sorted in memory, in the same order of comparisons and exchanges.
@@ -72,12 +93,12 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     // The first filled row of each valve (cell and tube): the rows whose column 36 is filled stay
     // filled below (a "Réglage" becomes a pressure), so it is the same row all along.
     std::map<std::pair<std::string, std::string>, int> premières;
-    for (int ligne = 2; ligne <= lignes - 1; ++ligne)
+    for (int ligne = 2; ligne <= écrites; ++ligne)
         if (!Vide(f.TexteVue(ligne, ColonneRaccord)))
             premières.emplace(std::pair{f.TextMatrix(ligne, 1), f.TextMatrix(ligne, ColonneTube)}, ligne);
     // The valves, circuit by circuit in that order.
     const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));
-    for (int i = 2; i <= lignes - 2; ++i) {
+    for (int i = 2; i <= std::min(lignes - 2, écrites); ++i) {
         if (Vide(f.TexteVue(i, ColonneDébutTrié))) continue;
         double totalCircuit = 0;
         for (int ligne = static_cast<int>(Valeur(f, i, ColonneDébutTrié)); ligne <= lignes - 1; ++ligne) {

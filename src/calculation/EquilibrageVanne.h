@@ -19,3 +19,8 @@ class Grille;
 // column 36 ("0.0") and the Kv 0.1 × q / √remainder to column 39 ("0.0"), "KVS" when nothing
 // remains. `plusGrand` (0 on entry) receives the largest total with all its decimals.
 void EquilibrageVanne(Grille& feuille, double& plusGrand);
+
+// The row after the last row of the sheet anything was written into (0 when none): every row
+// from there on reads empty, so the walks of the sheet stop there instead of reading the
+// hundreds of thousands of empty rows a large building's sheet ends with.
+int FinLignesÉcrites(const Grille& feuille);

@@ -7,6 +7,7 @@
 #include "calculation/AffichageProgression.h"
 #include "socle/Grille.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct ÉtatCalcul {
     int NuméroRéseau = 0;
     // The branch points of the last run, as written to "TestRéseaux1.txt".
     std::vector<std::string> PointsCommuns;
+    // The tracing's marks of the cells each radiator's walk passed (one a cell of the grid), kept
+    // from one run to the next with the last mark given, so that a run neither allocates nor
+    // clears them: each walk takes a mark no earlier walk had.
+    std::vector<std::uint32_t> MarquesTraçage;
+    std::uint32_t DernièreMarqueTraçage = 0;
     // The results-sheet row of the last radiator balanced.
     int LigneRadiateurFeuille = 0;
 

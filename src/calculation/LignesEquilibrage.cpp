@@ -47,12 +47,18 @@ bool LigneRadiateur(ContexteCalcul& c, ÉtatPassage& é, int ligne, CelluleDessi
     return ÉquilibrageRadiateur(c, cellule.colonne, cellule.ligne, ligne, pertes, &é.CataloguesLus);
 }
 
-void LigneJonction(Grille& f, const GrilleDonnéesCellule& d, int ligne, CelluleDessin cellule, CelluleDessin suivante,
-                   std::optional<CelluleDessin> précédente)
+std::optional<int> TubeLigneJonction(CelluleDessin cellule, CelluleDessin suivante, std::optional<CelluleDessin> précédente)
 {
     std::optional<int> k = TubeVers(cellule, suivante);
     if (!k && suivante == cellule && précédente) k = TubeVers(cellule, *précédente);
-    if (k) CopieRetourTube(f, d, ligne, cellule.colonne, cellule.ligne, *k);
+    return k;
+}
+
+void LigneJonction(Grille& f, const GrilleDonnéesCellule& d, int ligne, CelluleDessin cellule, CelluleDessin suivante,
+                   std::optional<CelluleDessin> précédente)
+{
+    if (const std::optional<int> k = TubeLigneJonction(cellule, suivante, précédente))
+        CopieRetourTube(f, d, ligne, cellule.colonne, cellule.ligne, *k);
 }
 
 void LigneOrigine(Grille& f, const VariablesCommunes& v, int ligne, CelluleDessin cellule)

@@ -38,6 +38,8 @@ bool LigneRadiateur(ContexteCalcul& c, ÉtatPassage& é, int ligne, CelluleDessi
 // that one is a neighbour; otherwise the row keeps its columns.
 void LigneJonction(Grille& f, const GrilleDonnéesCellule& d, int ligne, CelluleDessin cellule, CelluleDessin suivante,
                    std::optional<CelluleDessin> précédente);
+// The tube of that choice; none when the row keeps its columns.
+std::optional<int> TubeLigneJonction(CelluleDessin cellule, CelluleDessin suivante, std::optional<CelluleDessin> précédente);
 
 // The end of every row naming a cell: on the origin's row, column 12 takes the text of column 13
 // of the row above.

@@ -1,6 +1,7 @@
 #include "calculation/PertesSections.h"
 
 #include "calculation/ArretsCalcul.h"
+#include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LignesEquilibrage.h"
 #include "calculation/Progression.h"
@@ -9,6 +10,10 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -121,6 +126,71 @@ struct HachageÉcoulement {
 
 }  // namespace
 
+namespace {
+
+// A pipe, elbow or junction row reads only its cell's fields (unchanged through the phase), the
+// tube its circuit uses there and columns 3, 4, 5, 10, 11, 16 and 21 of its own row: a cell on the
+// path of many radiators comes back on many rows with the same texts, and the texts its row
+// receives are those of its first such row, laid again without being computed and formatted.
+constexpr int ColonnesLuesSection[] = {3, 4, 5, 10, 11, 16, 21};
+constexpr int ColonnesÉcritesSection[] = {12, 13, 14, 15, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 36};
+constexpr int ColonneRéglage = 41;
+
+struct LigneSectionFaite {
+    std::array<std::string, std::size(ColonnesÉcritesSection)> textes;
+    std::optional<std::string> réglage;  // column 41, written only with a "Réglage"
+    double aller = 0, retour = 0, circuit = 0;  // columns 24, 33 and 34 as the sums read them
+};
+
+class LignesSectionsFaites {
+public:
+    // The row's key: its cell, its tube and the texts it reads.
+    const std::string& Clé(const Grille& f, int ligne, CelluleDessin cellule, int tube)
+    {
+        clé_.clear();
+        const int entiers[] = {cellule.colonne, cellule.ligne, tube};
+        clé_.append(reinterpret_cast<const char*>(entiers), sizeof entiers);
+        for (const int colonne : ColonnesLuesSection) {
+            const std::string_view texte = f.TexteVue(ligne, colonne);
+            const auto longueur = static_cast<std::uint32_t>(texte.size());
+            clé_.append(reinterpret_cast<const char*>(&longueur), sizeof longueur).append(texte);
+        }
+        return clé_;
+    }
+    const LigneSectionFaite* Trouve(const std::string& clé) const
+    {
+        const auto trouvée = faites_.find(clé);
+        return trouvée == faites_.end() ? nullptr : &trouvée->second;
+    }
+    void Garde(const std::string& clé, const Grille& f, int ligne)
+    {
+        LigneSectionFaite faite;
+        for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i)
+            faite.textes[i] = f.TextMatrix(ligne, ColonnesÉcritesSection[i]);
+        if (f.TexteVue(ligne, 36) == "Réglage") faite.réglage = f.TextMatrix(ligne, ColonneRéglage);
+        faite.aller = Nombre(f, ligne, 24);
+        faite.retour = Nombre(f, ligne, 33);
+        faite.circuit = Nombre(f, ligne, 34);
+        faites_.emplace(clé, std::move(faite));
+    }
+    static void Pose(Grille& f, int ligne, const LigneSectionFaite& faite, SommesCircuit& sommes)
+    {
+        for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i)
+            f.SetTextMatrix(ligne, ColonnesÉcritesSection[i], faite.textes[i]);
+        if (faite.réglage) f.SetTextMatrix(ligne, ColonneRéglage, *faite.réglage);
+        sommes.Aller += faite.aller;
+        sommes.Sections = true;
+        sommes.Retour += faite.retour;
+        sommes.Circuit += faite.circuit;
+    }
+
+private:
+    std::string clé_;
+    std::unordered_map<std::string, LigneSectionFaite> faites_;
+};
+
+}  // namespace
+
 bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
 {
     VariablesCommunes& v = c.v();
@@ -144,10 +214,13 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
         else calculées.emplace(std::move(clé), e);
         return static_cast<bool>(r);
     };
+    LignesSectionsFaites faites;
 
     SommesCircuit sommes;
     std::optional<CelluleDessin> précédente;
-    for (int ligne = LignesTitresFeuilleRésultats; ligne <= f.Rows() - 2; ++ligne) {
+    // Past the first empty row after the last one written, a row only empties sums already empty.
+    const int dernière = std::min(f.Rows() - 2, FinLignesÉcrites(f));
+    for (int ligne = LignesTitresFeuilleRésultats; ligne <= dernière; ++ligne) {
         const std::optional<CelluleDessin> cellule = CelluleDeLaLigne(f.TexteVue(ligne, 1));
         if (!cellule) {
             if (sommes.Sections)
@@ -157,18 +230,26 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
         }
         if (const std::optional<CelluleDessin> suivante = CelluleDeLaLigne(f.TexteVue(ligne + 1, 1))) {
             f.SetTextMatrix(ligne, 6, f.TextMatrix(ligne, 23));
-            ÉcoulementSection aller, retour;
-            if (!côté(ligne, *cellule, 16, aller)) return false;
-            ÉcritPertesAller(f, ligne, aller, sommes);
             const Pièce pièce = v.Dessin(cellule->colonne, cellule->ligne);
-            if (EstTubeOuCoude(pièce))
-                CopieRetourTube(f, v.DonnéesCellule, ligne, cellule->colonne, cellule->ligne, 1);
-            else if (EstJonction(pièce))
-                LigneJonction(f, v.DonnéesCellule, ligne, *cellule, *suivante, précédente);
-            else if (!LigneRadiateur(c, é, ligne, *cellule))
-                return false;
-            if (!côté(ligne, *cellule, 25, retour)) return false;
-            ÉcritPertesRetour(f, ligne, retour, sommes);
+            // The tube whose return values the row takes; none for a radiator or a junction row
+            // that keeps its columns (those read more than the key holds).
+            std::optional<int> tube;
+            if (EstTubeOuCoude(pièce)) tube = 1;
+            else if (EstJonction(pièce)) tube = TubeLigneJonction(*cellule, *suivante, précédente);
+            const std::string* clé = tube ? &faites.Clé(f, ligne, *cellule, *tube) : nullptr;
+            if (const LigneSectionFaite* faite = clé != nullptr ? faites.Trouve(*clé) : nullptr) {
+                LignesSectionsFaites::Pose(f, ligne, *faite, sommes);
+                v.TempératureDépart = LitRéglage(v.Réglages.TempératureDépart());
+            } else {
+                ÉcoulementSection aller, retour;
+                if (!côté(ligne, *cellule, 16, aller)) return false;
+                ÉcritPertesAller(f, ligne, aller, sommes);
+                if (tube) CopieRetourTube(f, v.DonnéesCellule, ligne, cellule->colonne, cellule->ligne, *tube);
+                else if (!EstJonction(pièce) && !LigneRadiateur(c, é, ligne, *cellule)) return false;
+                if (!côté(ligne, *cellule, 25, retour)) return false;
+                ÉcritPertesRetour(f, ligne, retour, sommes);
+                if (clé != nullptr) faites.Garde(*clé, f, ligne);
+            }
             précédente = cellule;
         }
         LigneOrigine(f, v, ligne, *cellule);

@@ -50,6 +50,10 @@ void RéglagesInter(ContexteCalcul& c)
     }
 
     std::unordered_set<std::string> trouvés;
+    // A node has one parent: a branch (a node and one of its children, or a node where a path
+    // ends) met again gives the text it gave the first time, already found — it is passed
+    // without its text being built again (every path meets every branch along its way).
+    std::vector<char> brancheVue(nœuds.size(), 0), finVue(nœuds.size(), 0);
     ÉcrivainChamps fichier;
     for (int i = 1; i < n; ++i) {
         const std::vector<int>& p = parcours[static_cast<std::size_t>(i)];
@@ -62,11 +66,15 @@ void RéglagesInter(ContexteCalcul& c)
             };
             std::vector<Branche> branches;
             for (const int enfant : commun.enfants) {
-                if (enfant == p[j + 1]) continue;
+                if (enfant == p[j + 1] || brancheVue[static_cast<std::size_t>(enfant)]) continue;
+                brancheVue[static_cast<std::size_t>(enfant)] = 1;
                 const Nœud& autre = nœuds[static_cast<std::size_t>(enfant)];
                 branches.push_back({autre.premier, std::string(commun.entrée).append(autre.entrée)});
             }
-            if (commun.premierFini != INT_MAX) branches.push_back({commun.premierFini, std::string(commun.entrée)});
+            if (commun.premierFini != INT_MAX && !finVue[static_cast<std::size_t>(p[j])]) {
+                finVue[static_cast<std::size_t>(p[j])] = 1;
+                branches.push_back({commun.premierFini, std::string(commun.entrée)});
+            }
             std::sort(branches.begin(), branches.end(), [](const Branche& a, const Branche& b) { return a.premier < b.premier; });
             for (Branche& b : branches) {
                 if (!trouvés.insert(b.point).second) continue;

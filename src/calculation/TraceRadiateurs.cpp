@@ -10,6 +10,7 @@
 #include "socle/Nombres.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -165,7 +166,12 @@ void LectureRadiateurs(ContexteCalcul& c)
     GrilleDonnéesCellule& d = v.DonnéesCellule;
     EffacementDébit(c);
     c.état.NombreRadiateurs = 0;
-    std::vector<std::uint32_t> passages(NombreCellulesGrille, 0);
+    std::vector<std::uint32_t>& passages = c.état.MarquesTraçage;
+    if (passages.size() != NombreCellulesGrille || c.état.DernièreMarqueTraçage > UINT32_MAX - NombreCellulesGrille) {
+        passages.assign(NombreCellulesGrille, 0);
+        c.état.DernièreMarqueTraçage = 0;
+    }
+    const std::uint32_t premièreMarque = c.état.DernièreMarqueTraçage + 1;
     bool origineAtteinte = false;
     const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
     const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
@@ -174,16 +180,18 @@ void LectureRadiateurs(ContexteCalcul& c)
             const Pièce p = v.Dessin(x, y);
             if (!EstRadiateur(p)) continue;
             const int nombre = ++c.état.NombreRadiateurs;
+            const std::uint32_t marque = premièreMarque + static_cast<std::uint32_t>(nombre) - 1;
+            c.état.DernièreMarqueTraçage = marque;
             const std::vector<double>& imposés = c.état.DébitsImposés;
             const std::string débit = static_cast<std::size_t>(nombre) <= imposés.size()
                                           ? FormatGénéral(imposés[static_cast<std::size_t>(nombre) - 1])
                                           : TexteDébitNominal(d, x, y, v.Réglages);
             EcritChamp(d, x, y, DébitRadiateur, débit);
             const int t = TubeRadiateur(p);
-            Marcheur marcheur(c, passages, static_cast<std::uint32_t>(nombre));
+            Marcheur marcheur(c, passages, marque);
             if (!marcheur.Dimensionne(x, y, t, débit)) return;
             EcritChamp(d, x, y, DébitTube(t), débit);
-            passages[IndexCellule(x, y)] = static_cast<std::uint32_t>(nombre);
+            passages[IndexCellule(x, y)] = marque;
             const std::optional<CelluleDessin> voisin = marcheur.Suivante(x, y, t);
             if (!voisin) return;
             const int u = CôtéOpposé(t);

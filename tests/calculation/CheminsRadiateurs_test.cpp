@@ -5,6 +5,7 @@
 #include "calculation/TraceRadiateurs.h"
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"
+#include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
 
@@ -163,5 +164,34 @@ TEST(RéglagesInter, AuDelàDeLaColonne100LesMêmesPointsEnPlusLong)
         ASSERT_EQ(z.size(), 2u);
         for (std::size_t c = 0; c < 2; ++c) EXPECT_EQ(z[c], (CelluleDessin{a[c].colonne + 140, a[c].ligne + 100}));
         EXPECT_GT(points[1][p].size(), points[0][p].size());
+    }
+}
+
+TEST(CellulesChemin, CommeChaqueEntréeLueEnNombres)
+{
+    // The cells of a path text are those its entries name, each number read as a number is read:
+    // the walk's own texts (numbers "00", negative ones, long ones) and texts written otherwise.
+    const char* textes[] = {"",
+                            "10§06§10§7§",
+                            "97§93§97§92§123§08§5§8§",
+                            "-01§05§00§-02§1000§999§",
+                            "123456789§1§",
+                            "1234567890§1§",
+                            " 12§ 3§",
+                            "1.5§2§",
+                            "12§3",
+                            "12§",
+                            "§§4§5§",
+                            "-§2§",
+                            "7§8§9§",
+                            "1e2§3§",
+                            "1§2§x"};
+    for (const char* texte : textes) {
+        std::vector<CelluleDessin> attendues;
+        for (const std::string_view e : EntréesChemin(texte)) {
+            const std::size_t p = e.find("§");
+            attendues.push_back({static_cast<int>(LitNombre(e.substr(0, p))), static_cast<int>(LitNombre(e.substr(p + 2)))});
+        }
+        EXPECT_EQ(CellulesChemin(texte), attendues) << texte;
     }
 }

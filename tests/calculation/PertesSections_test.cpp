@@ -376,3 +376,48 @@ TEST_F(Pertes, UnRadiateurIndéterminéArrêteLePassage)
     EXPECT_FALSE(b.fenêtres.AAppelé("BoutonFeuille5=oui")) << "pas de fin complète";
     EXPECT_TRUE(b.état->FeuilleRésultats.TextMatrix(LigneDe(s.Origine), 34).empty());
 }
+
+TEST_F(Pertes, UneCelluleRevenueSurPlusieursCircuitsDonneCeQuElleDonneraitSeule)
+{
+    // One pipe cell on circuit after circuit, each row differing from the first in one column the
+    // phase reads (or in none): every row must give what it gives on a sheet of its own.
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().Dessin.PoseDessin(5, 5, Pièce::TubesVerticaux);
+    b.v().Dessin.PoseDessin(5, 6, Pièce::DeuxTubesVerticauxOrigine);
+    d().PoseEnregistrement(5, 5, EnregistrementCellule());
+    Retour({5, 5}, 1, "100", "50.000", "49.900");
+    Champ({5, 5}, DzétaTube(1), "0;0;0;1");
+    const std::map<int, std::string> base = {{3, "Acier noir"}, {4, "15x21"}, {5, "2.00"}, {10, "70.000"},
+                                             {11, "69.800"}, {16, "100"}, {21, "1.5"}, {23, "0.045"}};
+    const struct {
+        const char* nom;
+        int colonne;
+        const char* texte;
+    } cas[] = {{"la même", 0, ""},          {"longueur", 5, "3.00"},     {"entrée", 10, "71.000"},
+               {"sortie", 11, "69.500"},    {"débit", 16, "150"},        {"ζ", 21, "2.5"},
+               {"diamètre", 4, "20x27"},    {"la même encore", 0, ""}};
+    const auto circuit = [&](std::map<std::pair<int, int>, std::string>& cellules, int ligne, int colonne, const char* texte) {
+        cellules[{ligne - 1, 1}] = "Local";
+        cellules[{ligne, 1}] = "C5:L5";
+        for (const auto& [c, t] : base) cellules[{ligne, c}] = t;
+        if (colonne != 0) cellules[{ligne, colonne}] = texte;
+        cellules[{ligne + 1, 1}] = "C5:L6";
+    };
+    std::map<std::pair<int, int>, std::string> toutes;
+    for (std::size_t i = 0; i < std::size(cas); ++i) circuit(toutes, 3 + 3 * static_cast<int>(i), cas[i].colonne, cas[i].texte);
+    F() = Feuille(3 + 3 * static_cast<int>(std::size(cas)) + 2, toutes);
+    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+    const Grille ensemble = F();
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].nom);
+        std::map<std::pair<int, int>, std::string> seule;
+        circuit(seule, 3, cas[i].colonne, cas[i].texte);
+        F() = Feuille(7, seule);
+        ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+        const int ligne = 3 + 3 * static_cast<int>(i);
+        for (int colonne = 6; colonne <= 41; ++colonne) {
+            EXPECT_EQ(ensemble.TextMatrix(ligne, colonne), F().TextMatrix(3, colonne)) << colonne;
+            EXPECT_EQ(ensemble.TextMatrix(ligne + 1, colonne), F().TextMatrix(4, colonne)) << "total, " << colonne;
+        }
+    }
+}

@@ -231,3 +231,38 @@ TEST(TracéGénéré, ChaqueJonctionPasseLaSommeDeSesBranches)
         }
     }
 }
+
+TEST_F(Traçage, UnTraçageRefaitSurLeMêmeÉtatDonneLeMême)
+{
+    // The walks' marks outlive a run: a second run, and one whose marks must start again from
+    // nothing, must find each walk's cells free as the first did.
+    ASSERT_TRUE(b.Dessine({"GTD",  //
+                           " | ",  //
+                           " | ",  //
+                           " O "},
+                          s));
+    Écrit(s.Cellule('G'), DéperditionsLocal, "1500");
+    Écrit(s.Cellule('D'), DéperditionsLocal, "3000");
+    const auto champs = [&] {
+        std::vector<std::string> t;
+        for (const CelluleDessin& c : d().CellulesEnregistrées())
+            for (int k = 1; k <= 4; ++k) t.push_back(RéférenceCellule(c.colonne, c.ligne) + " " + Champ(c, DébitTube(k)) + " " + Champ(c, DésignationTube(k)));
+        return t;
+    };
+    Trace();
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const std::vector<std::string> premier = champs();
+    EXPECT_NE(Champ(s.Origine, DébitTube(1)), " ");
+    for (const bool auBout : {false, false, true}) {
+        SCOPED_TRACE(auBout ? "marques au bout" : "marques suivantes");
+        if (auBout) {
+            // The marks at the end of their range, on cells that hold none (as cells drawn since).
+            b.état->DernièreMarqueTraçage = UINT32_MAX - 1u;
+            std::fill(b.état->MarquesTraçage.begin(), b.état->MarquesTraçage.end(), 0u);
+        }
+        Trace();
+        EXPECT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+        EXPECT_TRUE(b.v().CalculPossible);
+        EXPECT_EQ(champs(), premier);
+    }
+}
