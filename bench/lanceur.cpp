@@ -80,8 +80,8 @@ void BM_Trier5000Études2000Liens(benchmark::State& state)
 {
     DossierListes dossier;
     FauxDialogues dialogues;
-    const std::vector<LigneListe> études = FichierListe(dossier.chemin, NomRegistreEtudes, ChampsRegistre).Charge(dialogues);
-    const std::vector<LigneListe> liens = FichierListe(dossier.chemin, NomListeLiens, ChampsLiens).Charge(dialogues);
+    const ListeLue études = FichierListe(dossier.chemin, NomRegistreEtudes, ChampsRegistre).Charge(dialogues);
+    const ListeLue liens = FichierListe(dossier.chemin, NomListeLiens, ChampsLiens).Charge(dialogues);
     for (auto _ : state) {
         Grille registre;
         Grille grilleLiens;

@@ -1,21 +1,13 @@
 #include "launcher/FichiersListes.h"
 
 #include "socle/ChampsFichier.h"
+#include "socle/Cp1252.h"
 #include "socle/DossierSuite.h"
 #include "socle/EnregistrementAtomique.h"
 
 #include <algorithm>
 
 namespace {
-
-// The field a line holds: the line less one leading and one trailing double quote (taken off in
-// place: the line is not copied again).
-std::string ChampDeLigne(std::string ligne)
-{
-    if (!ligne.empty() && ligne.back() == '"') ligne.pop_back();
-    if (!ligne.empty() && ligne.front() == '"') ligne.erase(0, 1);
-    return ligne;
-}
 
 // A cell as one line, added to `ligne`: a line break inside it (pasted text) becomes one blank, so
 // that it cannot split the row over two fields.
@@ -42,18 +34,45 @@ void AjouteSurUneLigne(std::string& ligne, std::string_view texte)
 
 }  // namespace
 
+ListeLue LitListe(std::string_view octets, int champs)
+{
+    ListeLue liste;
+    liste.nombreChamps_ = std::max(champs, 1);
+    liste.texte_ = Utf8DepuisCp1252(octets);
+    const std::string_view texte = liste.texte_;
+    // A line ends at CR LF, LF or CR, as LecteurChamps::Ligne reads it; a last line without its line
+    // end is a line. The next CR and the next LF are each found by a search of one character and
+    // kept until passed.
+    std::size_t position = 0;
+    std::size_t cr = texte.find('\r');
+    std::size_t lf = texte.find('\n');
+    while (position < texte.size()) {
+        if (cr < position) cr = texte.find('\r', position);
+        if (lf < position) lf = texte.find('\n', position);
+        const std::size_t fin = std::min({cr, lf, texte.size()});
+        // The field a line holds: the line less one trailing and one leading double quote.
+        ListeLue::Étendue champ{position, fin};
+        if (champ.fin > champ.début && texte[champ.fin - 1] == '"') --champ.fin;
+        if (champ.fin > champ.début && texte[champ.début] == '"') ++champ.début;
+        liste.étendues_.push_back(champ);
+        position = fin;
+        if (position < texte.size() && texte[position] == '\r') ++position;
+        if (position < texte.size() && texte[position] == '\n') ++position;
+    }
+    // A short last row padded.
+    const auto parRangée = static_cast<std::size_t>(liste.nombreChamps_);
+    liste.étendues_.resize((liste.étendues_.size() + parRangée - 1) / parRangée * parRangée);
+    return liste;
+}
+
 std::vector<LigneListe> LitLignesListe(std::string_view octets, int champs)
 {
-    std::vector<LigneListe> lignes;
-    LecteurChamps lecteur(octets);
-    while (auto ligne = lecteur.Ligne()) {
-        if (lignes.empty() || static_cast<int>(lignes.back().size()) == champs) {
-            lignes.emplace_back();
-            lignes.back().reserve(static_cast<std::size_t>(champs));
-        }
-        lignes.back().push_back(ChampDeLigne(std::move(*ligne)));
+    const ListeLue liste = LitListe(octets, champs);
+    std::vector<LigneListe> lignes(liste.Rangées());
+    for (std::size_t r = 0; r < lignes.size(); ++r) {
+        lignes[r].reserve(static_cast<std::size_t>(liste.Champs()));
+        for (std::size_t c = 0; c < static_cast<std::size_t>(liste.Champs()); ++c) lignes[r].emplace_back(liste.Champ(r, c));
     }
-    if (!lignes.empty()) lignes.back().resize(static_cast<std::size_t>(champs));
     return lignes;
 }
 
@@ -96,7 +115,7 @@ std::filesystem::path FichierListe::Chemin() const
     return RésoutChemin(dossier_, nom_).value_or(dossier_ / nom_);
 }
 
-std::vector<LigneListe> FichierListe::Charge(Dialogues& dialogues)
+ListeLue FichierListe::Charge(Dialogues& dialogues)
 {
     const auto chemin = TrouveDansDossier(dossier_, nom_);
     if (!chemin) return {};
@@ -107,7 +126,7 @@ std::vector<LigneListe> FichierListe::Charge(Dialogues& dialogues)
                          IcôneMessage::Critique, "Calorvane");
         return {};
     }
-    return LitLignesListe(octets, champs_);
+    return LitListe(octets, champs_);
 }
 
 void FichierListe::Enregistre(const Grille& grille, Dialogues& dialogues)

@@ -10,6 +10,7 @@
 #include "socle/Grille.h"
 #include "socle/Ports.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,8 +24,36 @@ inline constexpr int ChampsLiens = 4;
 // One row of a list: its fields in file order.
 using LigneListe = std::vector<std::string>;
 
-// The rows of a list file's bytes, `champs` lines a row; a short last row is padded with empty
-// fields and kept.
+// The rows of a list file read in one piece: the file's text in UTF-8 and, for each field, where
+// it lies in it; `champs` fields a row, a short last row padded with empty fields. What a loading
+// reads, without a vector for each row and a string for each field.
+class ListeLue {
+public:
+    int Champs() const { return nombreChamps_; }
+    std::size_t Rangées() const { return nombreChamps_ > 0 ? étendues_.size() / static_cast<std::size_t>(nombreChamps_) : 0; }
+    bool Vide() const { return étendues_.empty(); }
+    // Field `champ` (from 0, below Champs()) of row `rangée` (below Rangées()); valid as long as
+    // the list.
+    std::string_view Champ(std::size_t rangée, std::size_t champ) const
+    {
+        const Étendue& é = étendues_[rangée * static_cast<std::size_t>(nombreChamps_) + champ];
+        return std::string_view(texte_).substr(é.début, é.fin - é.début);
+    }
+
+private:
+    friend ListeLue LitListe(std::string_view octets, int champs);
+    struct Étendue {
+        std::size_t début = 0;
+        std::size_t fin = 0;
+    };
+    int nombreChamps_ = 0;
+    std::string texte_;
+    std::vector<Étendue> étendues_;
+};
+
+// The rows of a list file's bytes (`champs` ≥ 1), `champs` lines a row; a short last row is padded
+// with empty fields and kept. LitLignesListe gives the same rows as vectors of strings.
+ListeLue LitListe(std::string_view octets, int champs);
 std::vector<LigneListe> LitLignesListe(std::string_view octets, int champs);
 
 // Whether a cell is blank: empty once every blank " " is taken out.
@@ -45,7 +74,7 @@ public:
 
     // The file's rows: none when the file is missing; none, with the message "Fichier illisible ou
     // incomplet : " + its name (title "Calorvane"), when it exists but cannot be read.
-    std::vector<LigneListe> Charge(Dialogues& dialogues);
+    ListeLue Charge(Dialogues& dialogues);
     // Replaces the file with the grid's filled rows (atomic save). A failure gives "Erreur lors de
     // l'enregistrement de " + the name + "." the first time only. Nothing is written while the
     // file is marked unreadable.

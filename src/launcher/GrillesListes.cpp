@@ -93,6 +93,33 @@ void ÉcritRangées(Grille& grille, const Rangées& t, bool vuesDansLaGrille)
     for (const auto& [i, texte] : changées) grille.SetTextMatrix(ligne(i), colonne(i), texte);
 }
 
+// The rows a loading takes, as read by LitListe or given as vectors (tests, older callers).
+std::size_t NombreRangées(const std::vector<LigneListe>& lignes) { return lignes.size(); }
+std::size_t NombreRangées(const ListeLue& liste) { return liste.Rangées(); }
+std::size_t ChampsRangée(const std::vector<LigneListe>& lignes, std::size_t r) { return lignes[r].size(); }
+std::size_t ChampsRangée(const ListeLue& liste, std::size_t) { return static_cast<std::size_t>(liste.Champs()); }
+std::string_view ChampRangée(const std::vector<LigneListe>& lignes, std::size_t r, std::size_t c) { return lignes[r][c]; }
+std::string_view ChampRangée(const ListeLue& liste, std::size_t r, std::size_t c) { return liste.Champ(r, c); }
+
+// The rows of a file into the grid from row 1, the grid growing as the rows need.
+template <typename Lignes>
+void RemplitGrilleDe(Grille& grille, const Lignes& lignes)
+{
+    // The grid grows as the classic loading made it grow: one row when a study reaches the last
+    // row, and one more for each study beyond the 49th.
+    const int nombre = static_cast<int>(NombreRangées(lignes));
+    int rangées = grille.Rows();
+    for (int j = 1; j <= nombre; ++j) {
+        if (j == rangées - 1) ++rangées;
+        if (j > LignesGrilleListe - 1) ++rangées;
+    }
+    grille.SetRows(std::max(rangées, nombre + 1));
+    for (std::size_t i = 0; i < NombreRangées(lignes); ++i) {
+        for (int c = 0; c < grille.Cols() && c < static_cast<int>(ChampsRangée(lignes, i)); ++c)
+            grille.SetTextMatrix(static_cast<int>(i) + 1, c, ChampRangée(lignes, i, static_cast<std::size_t>(c)));
+    }
+}
+
 // Redraw off for the length of one bulk change.
 class DessinSuspendu {
 public:
@@ -250,15 +277,16 @@ void BlanchesÀLaFin(Rangées& t)
 // opened as OuvreLigneSaisie does (the same rows inserted and removed) and, for the links, the blank
 // rows moved to the end; then only the cells whose text changes are written. Small grids (under
 // three rows) go step by step.
-template <typename Ordonne>
-bool ChargeEnUneFois(Grille& grille, const std::vector<LigneListe>& lignes, Ordonne ordonne, bool blanchesÀLaFin)
+template <typename Lignes, typename Ordonne>
+bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool blanchesÀLaFin)
 {
+    const std::size_t nombre = NombreRangées(lignes);
     int rangées = grille.Rows();
-    for (int j = 1; j <= static_cast<int>(lignes.size()); ++j) {
+    for (int j = 1; j <= static_cast<int>(nombre); ++j) {
         if (j == rangées - 1) ++rangées;
         if (j > LignesGrilleListe - 1) ++rangées;
     }
-    rangées = std::max(rangées, static_cast<int>(lignes.size()) + 1);
+    rangées = std::max(rangées, static_cast<int>(nombre) + 1);
     if (rangées < 3) return false;
     const int avant = grille.Rows();
     grille.SetRows(rangées);
@@ -270,8 +298,8 @@ bool ChargeEnUneFois(Grille& grille, const std::vector<LigneListe>& lignes, Ordo
     std::deque<std::string> copies;
     for (std::size_t r = 0; r < t.nombre; ++r) {
         for (std::size_t c = 0; c < t.colonnes; ++c) {
-            if (r < lignes.size() && c < lignes[r].size()) {
-                t(r, c) = lignes[r][c];
+            if (r < nombre && c < ChampsRangée(lignes, r)) {
+                t(r, c) = ChampRangée(lignes, r, c);
             } else if (const int l = static_cast<int>(r) + 1; l < avant && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
                 t(r, c) = copies.emplace_back(grille.TexteVue(l, static_cast<int>(c)));
             }
@@ -312,18 +340,7 @@ void PrépareGrilleLiens(Grille& grille)
 
 void RemplitGrille(Grille& grille, const std::vector<LigneListe>& lignes)
 {
-    // The grid grows as the classic loading made it grow: one row when a study reaches the last
-    // row, and one more for each study beyond the 49th.
-    int rangées = grille.Rows();
-    for (int j = 1; j <= static_cast<int>(lignes.size()); ++j) {
-        if (j == rangées - 1) ++rangées;
-        if (j > LignesGrilleListe - 1) ++rangées;
-    }
-    grille.SetRows(std::max(rangées, static_cast<int>(lignes.size()) + 1));
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        for (int c = 0; c < grille.Cols() && c < static_cast<int>(lignes[i].size()); ++c)
-            grille.SetTextMatrix(static_cast<int>(i) + 1, c, lignes[i][static_cast<std::size_t>(c)]);
-    }
+    RemplitGrilleDe(grille, lignes);
 }
 
 void OrdonneRegistre(Grille& grille)
@@ -381,26 +398,37 @@ void MasqueLiensZZZZ(Grille& grille)
     }
 }
 
-void ChargeRegistre(Grille& grille, const std::vector<LigneListe>& lignes)
+namespace {
+
+template <typename Lignes>
+void ChargeRegistreDe(Grille& grille, const Lignes& lignes)
 {
     DessinSuspendu suspendu(grille);
     if (ChargeEnUneFois(grille, lignes, OrdonneRéférences, false)) return;
-    RemplitGrille(grille, lignes);
+    RemplitGrilleDe(grille, lignes);
     OrdonneRegistre(grille);
     OuvreLigneSaisie(grille);
 }
 
-void ChargeLiens(Grille& grille, const std::vector<LigneListe>& lignes)
+template <typename Lignes>
+void ChargeLiensDe(Grille& grille, const Lignes& lignes)
 {
     DessinSuspendu suspendu(grille);
     const auto ordonne = [](Rangées& t) {
         if (t.colonnes >= static_cast<std::size_t>(ChampsLiens)) OrdonneLiens(t);
     };
     if (!ChargeEnUneFois(grille, lignes, ordonne, true)) {
-        RemplitGrille(grille, lignes);
+        RemplitGrilleDe(grille, lignes);
         TriLiensInternet(grille);
         OuvreLigneSaisie(grille);
         LignesBlanchesÀLaFin(grille);
     }
     MasqueLiensZZZZ(grille);
 }
+
+}  // namespace
+
+void ChargeRegistre(Grille& grille, const std::vector<LigneListe>& lignes) { ChargeRegistreDe(grille, lignes); }
+void ChargeRegistre(Grille& grille, const ListeLue& liste) { ChargeRegistreDe(grille, liste); }
+void ChargeLiens(Grille& grille, const std::vector<LigneListe>& lignes) { ChargeLiensDe(grille, lignes); }
+void ChargeLiens(Grille& grille, const ListeLue& liste) { ChargeLiensDe(grille, liste); }

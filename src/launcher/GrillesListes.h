@@ -55,5 +55,8 @@ void MasqueLiensZZZZ(Grille& grille);
 // The loading: the file's rows into the prepared grid, put in order, with the entry row open
 // (and for the links the blank rows at the end and the "ZZZZ" rows hidden). The grid's drawing is
 // suspended meanwhile.
+// The rows come as the file was read (LitListe), or as vectors: the same loading.
+void ChargeRegistre(Grille& grille, const ListeLue& liste);
 void ChargeRegistre(Grille& grille, const std::vector<LigneListe>& lignes);
+void ChargeLiens(Grille& grille, const ListeLue& liste);
 void ChargeLiens(Grille& grille, const std::vector<LigneListe>& lignes);

@@ -71,27 +71,43 @@ std::string_view NomSansDossier(std::string_view nomOuChemin)
 
 }  // namespace
 
-std::string CléCatalogue(std::string_view nomOuChemin)
+std::shared_ptr<const std::string> CléCatalogueCommune(std::string_view nomOuChemin)
 {
+    // A file is looked up, read and saved under one name, each time with its key (up to 10 000
+    // bytes drawn one by one): the last key made is kept, per thread, for the next use of the name,
+    // with the name as given, so that the same name given again is not reduced again. The kept
+    // key is never changed, only replaced: a key handed out stays what it was.
+    thread_local std::string dernierNomDonné;
+    thread_local bool nomDonnéConnu = false;  // false while dernierNomDonné may not name dernièreClé
+    thread_local std::string dernierNom;
+    thread_local std::shared_ptr<const std::string> dernièreClé;
+    const std::string_view nomDonné = NomSansDossier(nomOuChemin);
+    if (dernièreClé && nomDonnéConnu && nomDonné == dernierNomDonné) return dernièreClé;
+    nomDonnéConnu = false;
     // The name is first reduced to its comparison key, so that every spelling of one name (case,
     // composed or decomposed accents) gives one key.
-    const std::string nom = CléNom(NomSansDossier(nomOuChemin));
-    // A file is looked up, read and saved under one name, each time with its key (up to 10 000
-    // bytes drawn one by one): the last key made is kept, per thread, for the next use of the name.
-    thread_local std::string dernierNom;
-    thread_local std::string dernièreClé;
-    if (!dernièreClé.empty() && nom == dernierNom) return dernièreClé;
-    Mélangeur mélangeur(Empreinte(nom) ^ 0x43616C6F7276616EULL);
-    const std::size_t taille = 509 + static_cast<std::size_t>(mélangeur.Suivant() % 9491);
-    std::string clé(taille, '\0');
-    for (char& octet : clé) {
-        // A key byte 0 would leave its byte of the file in clear.
-        const auto valeur = static_cast<unsigned char>(mélangeur.Suivant() >> 56);
-        octet = static_cast<char>(valeur == 0 ? 0xA5 : valeur);
+    std::string nom = CléNom(nomDonné);
+    if (!dernièreClé || nom != dernierNom) {
+        Mélangeur mélangeur(Empreinte(nom) ^ 0x43616C6F7276616EULL);
+        const std::size_t taille = 509 + static_cast<std::size_t>(mélangeur.Suivant() % 9491);
+        std::string clé(taille, '\0');
+        for (char& octet : clé) {
+            // A key byte 0 would leave its byte of the file in clear.
+            const auto valeur = static_cast<unsigned char>(mélangeur.Suivant() >> 56);
+            octet = static_cast<char>(valeur == 0 ? 0xA5 : valeur);
+        }
+        auto nouvelle = std::make_shared<const std::string>(std::move(clé));
+        dernierNom = std::move(nom);
+        dernièreClé = std::move(nouvelle);
     }
-    dernierNom = nom;
-    dernièreClé = clé;
-    return clé;
+    dernierNomDonné = nomDonné;
+    nomDonnéConnu = true;
+    return dernièreClé;
+}
+
+std::string CléCatalogue(std::string_view nomOuChemin)
+{
+    return *CléCatalogueCommune(nomOuChemin);
 }
 
 void BrouilleOctets(std::string& octets, std::string_view clé)
@@ -154,7 +170,7 @@ Résultat LitFichierCatalogue(const fs::path& chemin, std::vector<std::string>& 
     }
     std::string octets;
     if (Résultat r = LitFichier(fichier, octets); !r) return r;
-    BrouilleOctets(octets, CléCatalogue(chemin.filename().string()));
+    BrouilleOctets(octets, *CléCatalogueCommune(chemin.filename().string()));
     champs = ChampsCatalogue(octets);
     return Résultat::Succès();
 }
@@ -163,14 +179,14 @@ Résultat CodageFichierCatalogue(const fs::path& chemin, const OpérationsEnregi
 {
     std::string octets;
     if (Résultat r = LitFichier(chemin, octets); !r) return r;
-    BrouilleOctets(octets, CléCatalogue(chemin.filename().string()));
+    BrouilleOctets(octets, *CléCatalogueCommune(chemin.filename().string()));
     return EnregistreAtomiquement(chemin, octets, opérations);
 }
 
 Résultat EnregistreFichierCatalogue(const fs::path& chemin, const std::vector<std::string>& champs)
 {
     std::string octets = OctetsCatalogueEnClair(champs);
-    BrouilleOctets(octets, CléCatalogue(chemin.filename().string()));
+    BrouilleOctets(octets, *CléCatalogueCommune(chemin.filename().string()));
     return EnregistreAtomiquement(chemin, octets);
 }
 

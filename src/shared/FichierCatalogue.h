@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ inline constexpr std::size_t TailleMaximaleCléCatalogue = 10000;
 // without its folder (what follows the last "/" or "\" of `nomOuChemin`). Between 509 and 9 999
 // bytes, the same for every spelling of the name that CléNom takes as one.
 std::string CléCatalogue(std::string_view nomOuChemin);
+// The same key, shared and never changed, without a copy of its bytes: each call gives the key of
+// its own name, whatever keys earlier calls gave are still held (two keys of one expression are
+// two keys, never one buffer that the second call wrote over).
+std::shared_ptr<const std::string> CléCatalogueCommune(std::string_view nomOuChemin);
 
 // Scrambles, or unscrambles (the same operation), bytes in place: byte k (from 0) is XORed with
 // key byte k modulo the key's length, so a key shorter than the file starts again from its first

@@ -55,13 +55,15 @@ std::string AutreGraphie(std::string_view nom)
     return autre;
 }
 
+// The keys are compared as the shared keys the file functions use (a key of up to 10 000 bytes
+// is not copied for each comparison); each call gives a key of its own.
 void Clé(const std::string& nom)
 {
-    const std::string clé = CléCatalogue(nom);
-    PROPRIETE(clé.size() >= 509 && clé.size() <= 9999, "clé de " + std::to_string(clé.size()) + " octets");
-    PROPRIETE(clé.find('\0') == std::string::npos, "un octet nul dans la clé de " + Aperçu(nom));
-    PROPRIETE(CléCatalogue(AutreGraphie(nom)) == clé, "la clé de " + Aperçu(nom) + " dépend de la graphie");
-    PROPRIETE(CléCatalogue("Calidrome/" + nom) == clé && CléCatalogue("C:\\Calorvane\\Calidrome\\" + nom) == clé,
+    const std::shared_ptr<const std::string> clé = CléCatalogueCommune(nom);
+    PROPRIETE(clé->size() >= 509 && clé->size() <= 9999, "clé de " + std::to_string(clé->size()) + " octets");
+    PROPRIETE(clé->find('\0') == std::string::npos, "un octet nul dans la clé de " + Aperçu(nom));
+    PROPRIETE(*CléCatalogueCommune(AutreGraphie(nom)) == *clé, "la clé de " + Aperçu(nom) + " dépend de la graphie");
+    PROPRIETE(*CléCatalogueCommune("Calidrome/" + nom) == *clé && *CléCatalogueCommune("C:\\Calorvane\\Calidrome\\" + nom) == *clé,
               "la clé de " + Aperçu(nom) + " dépend du dossier");
 }
 
@@ -162,8 +164,8 @@ void Vues(const std::vector<std::string>& champs)
     attendu(vus, "raccords");
 }
 
-// Through the files: the scrambled file read under another spelling of its name, the editor's
-// scrambling of a plain file, the editor's save, and the radiator sheet's grid.
+// Through the files: the scrambled file read into the radiator sheet's grid under another
+// spelling of its name, the editor's scrambling of a plain file, the editor's save.
 void Fichiers(const std::string& nom, std::string_view enClair, const std::string& brouillé, const std::vector<std::string>& champs)
 {
     // One folder for every input, left empty after each (the look-up by another spelling reads it).
@@ -176,23 +178,25 @@ void Fichiers(const std::string& nom, std::string_view enClair, const std::strin
     const fs::path fichier = dossier / nom;
     ÉcritFichier(fichier, brouillé);
 
-    std::vector<std::string> lus;
-    PROPRIETE(LitFichierCatalogue(dossier / AutreGraphie(nom), lus).réussi, "le fichier " + Aperçu(nom) +
-                                                                                " introuvable sous une autre graphie");
-    PROPRIETE(lus == champs, "le fichier brouillé ne relit pas les champs en clair");
-
+    // The grid loader reads through LitFichierCatalogue: the grid, row by row, is what that read gave
+    // (the file found under the other spelling, unscrambled, cut into fields). A grid of each input's
+    // own: a grid kept from input to input would keep its rows' storage, and libFuzzer takes the
+    // allocations that outlive an input for a leak (it runs the input again, then scans the heap).
     Grille grille;
-    PROPRIETE(LectureFichierCatalogue(fichier, grille).réussi, "LectureFichierCatalogue échoue");
+    PROPRIETE(LectureFichierCatalogue(dossier / AutreGraphie(nom), grille).réussi,
+              "le fichier " + Aperçu(nom) + " introuvable sous une autre graphie");
     PROPRIETE(grille.Rows() == static_cast<int>(champs.size()) + 1, "la grille n'a pas une ligne par champ");
     for (std::size_t k = 0; k < champs.size(); ++k)
-        PROPRIETE(grille.TextMatrix(static_cast<int>(k), 0) == champs[k], "la ligne " + std::to_string(k) + " de la grille");
-    PROPRIETE(grille.TextMatrix(static_cast<int>(champs.size()), 0).empty(), "la dernière ligne de la grille n'est pas vide");
+        PROPRIETE(grille.TexteVue(static_cast<int>(k), 0) == champs[k], "le fichier brouillé ne relit pas le champ " +
+                                                                             std::to_string(k) + " en clair");
+    PROPRIETE(grille.TexteVue(static_cast<int>(champs.size()), 0).empty(), "la dernière ligne de la grille n'est pas vide");
 
     ÉcritFichier(fichier, enClair);
     PROPRIETE(CodageFichierCatalogue(fichier).réussi, "CodageFichierCatalogue échoue");
     PROPRIETE(ContenuFichier(fichier) == brouillé, "CodageFichierCatalogue ne brouille pas comme la lecture");
 
     PROPRIETE(EnregistreFichierCatalogue(fichier, champs).réussi, "EnregistreFichierCatalogue échoue");
+    std::vector<std::string> lus;
     PROPRIETE(LitFichierCatalogue(fichier, lus).réussi && lus == champs, "l'enregistrement de l'éditeur ne se relit pas");
     fs::remove(fichier, erreur);
 }
@@ -208,11 +212,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
 
     Clé(std::string(nomDonné));
     if (nom != nomDonné) Clé(nom);
-    const std::string clé = CléCatalogue(nom);
-    const std::string brouillé = Brouillé(std::string(enClair), clé);
+    const std::shared_ptr<const std::string> clé = CléCatalogueCommune(nom);
+    const std::string brouillé = Brouillé(std::string(enClair), *clé);
     for (std::size_t i = 0; i < enClair.size(); ++i)
         PROPRIETE(brouillé[i] != enClair[i], "l'octet " + std::to_string(i) + " reste en clair");
-    PROPRIETE(Brouillé(brouillé, clé) == enClair, "brouiller deux fois ne rend pas les octets");
+    PROPRIETE(Brouillé(brouillé, *clé) == enClair, "brouiller deux fois ne rend pas les octets");
 
     const std::vector<std::string> champs = ChampsCatalogue(enClair);
     Champs(enClair, champs);

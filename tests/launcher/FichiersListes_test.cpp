@@ -1,11 +1,13 @@
 #include "launcher/FichiersListes.h"
 
 #include "ListesDeTest.h"
+#include "socle/ChampsFichier.h"
 #include "socle/DossierTemporaire.h"
 #include "socle/PortsFactices.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 TEST(FichiersListes, UneLigneParChampLesGuillemetsIntérieursGardés)
@@ -27,6 +29,72 @@ TEST(FichiersListes, UneLigneParChampLesGuillemetsIntérieursGardés)
         {"\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n", {{"a", "b", "c", "d"}, {"e", "f", "", ""}}},
     };
     for (const Cas& c : cas) EXPECT_EQ(LitLignesListe(c.octets, 4), c.lignes) << c.octets;
+}
+
+namespace {
+// The reading line by line through the shared field reader, each line a string less one trailing
+// and one leading double quote: what the list reader gave before it read the file in one piece.
+std::vector<LigneListe> LignesParLeLecteurDeChamps(std::string_view octets, int champs)
+{
+    std::vector<LigneListe> lignes;
+    LecteurChamps lecteur(octets);
+    while (auto ligne = lecteur.Ligne()) {
+        if (lignes.empty() || static_cast<int>(lignes.back().size()) == champs) lignes.emplace_back();
+        std::string champ = std::move(*ligne);
+        if (!champ.empty() && champ.back() == '"') champ.pop_back();
+        if (!champ.empty() && champ.front() == '"') champ.erase(0, 1);
+        lignes.back().push_back(std::move(champ));
+    }
+    if (!lignes.empty()) lignes.back().resize(static_cast<std::size_t>(champs));
+    return lignes;
+}
+
+// A text's bytes, the line ends and the bytes above 0x7E shown as codes.
+std::string Aperçu(std::string_view texte)
+{
+    std::string aperçu;
+    for (const char c : texte) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o >= 0x20 && o < 0x7F) {
+            aperçu += c;
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", o);
+            aperçu += code;
+        }
+    }
+    return "« " + aperçu + " »";
+}
+}  // namespace
+
+// Every text of up to five bytes drawn from the line ends, the double quote, a letter and an
+// accented letter of the code page, as one, four and five fields a row: the one-piece reading gives
+// the rows, field for field, that the line-by-line reading gives.
+TEST(FichiersListes, LaLectureDUnePièceDonneLesRangéesDeLaLectureParLignes)
+{
+    const std::string alphabet = "\r\n\"a\xE9";
+    std::vector<std::string> textes{""};
+    for (std::size_t début = 0, longueur = 0; longueur < 5; ++longueur) {
+        const std::size_t fin = textes.size();
+        for (std::size_t i = début; i < fin; ++i)
+            for (char c : alphabet) textes.push_back(textes[i] + c);
+        début = fin;
+    }
+    textes.push_back("\"25014\"\r\n\"SCI \"Les Tilleuls\"\"\r\n\"\"\n\r\"x\"\r\r\n sans guillemets \n\"fin");
+    ASSERT_EQ(textes.size(), 3907u);
+    for (const std::string& texte : textes) {
+        for (int champs : {1, ChampsLiens, ChampsRegistre}) {
+            const std::vector<LigneListe> attendues = LignesParLeLecteurDeChamps(texte, champs);
+            const ListeLue lue = LitListe(texte, champs);
+            ASSERT_EQ(lue.Champs(), champs);
+            ASSERT_EQ(lue.Rangées(), attendues.size()) << Aperçu(texte);
+            EXPECT_EQ(lue.Vide(), attendues.empty());
+            for (std::size_t r = 0; r < attendues.size(); ++r)
+                for (std::size_t c = 0; c < attendues[r].size(); ++c)
+                    ASSERT_EQ(lue.Champ(r, c), attendues[r][c]) << Aperçu(texte) << ", rangée " << r << ", champ " << c;
+            ASSERT_EQ(LitLignesListe(texte, champs), attendues) << Aperçu(texte);
+        }
+    }
 }
 
 TEST(FichiersListes, LesOctetsRelusPuisRécritsSontLesMêmes)
@@ -63,7 +131,7 @@ struct Session {
 TEST(FichiersListes, UnFichierAbsentEstCrééParLepremierEnregistrement)
 {
     Session s;
-    EXPECT_TRUE(s.fichier.Charge(s.dialogues).empty());
+    EXPECT_TRUE(s.fichier.Charge(s.dialogues).Vide());
     s.fichier.Enregistre(GrilleDeTest(5, {{"1", "a", "b", "c", "d"}}), s.dialogues);
     EXPECT_EQ(ContenuFichier(s.dossier.Chemin() / "Etudes-Références.txt"), "\"1\"\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n");
     EXPECT_TRUE(s.dialogues.messages.empty());
@@ -73,7 +141,7 @@ TEST(FichiersListes, UnFichierÀLaCasseDifférenteEstLuEtRemplacé)
 {
     Session s;
     const auto chemin = s.dossier.Fichier("ETUDES-RÉFÉRENCES.TXT", "\"7\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-    ASSERT_EQ(s.fichier.Charge(s.dialogues).size(), 1u);
+    ASSERT_EQ(s.fichier.Charge(s.dialogues).Rangées(), 1u);
     s.fichier.Enregistre(GrilleDeTest(5, {{"8", "", "", "", ""}}), s.dialogues);
     EXPECT_EQ(ContenuFichier(chemin), "\"8\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(s.dossier.Chemin() / "Etudes-Références.txt"));
@@ -85,7 +153,7 @@ TEST(FichiersListes, UnFichierIllisibleDonneUnMessageEtNestJamaisÉcrit)
     // A folder where the file should be: it exists and cannot be read.
     std::filesystem::create_directory(s.dossier.Chemin() / "Etudes-Références.txt");
     std::filesystem::path témoin = s.dossier.Fichier("Etudes-Références.txt/garde", "x");
-    EXPECT_TRUE(s.fichier.Charge(s.dialogues).empty());
+    EXPECT_TRUE(s.fichier.Charge(s.dialogues).Vide());
     EXPECT_TRUE(s.fichier.Illisible());
     ASSERT_EQ(s.dialogues.messages.size(), 1u);
     EXPECT_EQ(s.dialogues.messages[0].texte, "Fichier illisible ou incomplet : Etudes-Références.txt");
@@ -104,7 +172,7 @@ TEST(FichiersListes, UnÉchecDEnregistrementEstSignaléUneFoisEtLeFichierReste)
     const auto chemin = s.dossier.Fichier("Etudes-Références.txt", "\"ancien\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
     std::filesystem::permissions(chemin, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
-    ASSERT_EQ(s.fichier.Charge(s.dialogues).size(), 1u);
+    ASSERT_EQ(s.fichier.Charge(s.dialogues).Rangées(), 1u);
     const Grille g = GrilleDeTest(5, {{"nouveau", "", "", "", ""}});
     s.fichier.Enregistre(g, s.dialogues);
     s.fichier.Enregistre(g, s.dialogues);

@@ -26,6 +26,23 @@ Grille LiensChargés(const std::vector<LigneListe>& liens)
     return g;
 }
 
+// The same from a list as the launcher reads it.
+Grille RegistreChargé(const ListeLue& études)
+{
+    Grille g;
+    PrépareGrilleRegistre(g);
+    ChargeRegistre(g, études);
+    return g;
+}
+
+Grille LiensChargés(const ListeLue& liens)
+{
+    Grille g;
+    PrépareGrilleLiens(g);
+    ChargeLiens(g, liens);
+    return g;
+}
+
 LigneListe Étude(const std::string& référence) { return {référence, "Client " + référence, "", "", ""}; }
 
 std::vector<std::string> Colonne(const std::vector<LigneListe>& lignes, std::size_t c)
@@ -222,8 +239,8 @@ TEST(GrillesListes, LesListesLivrées)
     const auto études = fichierRegistre.Charge(dialogues);
     const auto liens = fichierLiens.Charge(dialogues);
     EXPECT_TRUE(dialogues.messages.empty());
-    EXPECT_GE(études.size(), 10u);
-    EXPECT_GE(liens.size(), 12u);
+    EXPECT_GE(études.Rangées(), 10u);
+    EXPECT_GE(liens.Rangées(), 12u);
     const Grille r = RegistreChargé(études);
     const Grille l = LiensChargés(liens);
     // Shipped already in the order the launcher shows, so the first start rewrites them as they are.
@@ -238,7 +255,8 @@ TEST(GrillesListes, LesListesLivrées)
 }
 
 // The loading writes the grid once, in the final order; it must leave exactly what its steps, one
-// after the other, leave: texts, rows, hidden rows and the current row. The cases: rows that move
+// after the other, leave: texts, rows, hidden rows and the current row, whether its rows come as
+// vectors or as the list read in one piece. The cases: rows that move
 // past blank ones, a first row that is filled once sorted (the entry row is then inserted), blank
 // rows of blanks, trimmed groups, long texts, a full grid, and a grid that already holds texts
 // below the file's rows.
@@ -291,19 +309,26 @@ TEST(GrillesListes, LeChargementLaisseCeQueLaissentSesÉtapes)
             for (LigneListe& l : lignes) l.resize(static_cast<std::size_t>(champs));
             Grille chargée = prépare(c, champs);
             Grille parÉtapes = prépare(c, champs);
+            // The same rows as the launcher reads them from their file, in one piece.
+            const ListeLue lue = LitListe(FichierListeDeTest(lignes), champs);
+            Grille chargéeLue = prépare(c, champs);
             RemplitGrille(parÉtapes, lignes);
             if (champs == ChampsRegistre) {
                 ChargeRegistre(chargée, lignes);
+                ChargeRegistre(chargéeLue, lue);
                 OrdonneRegistre(parÉtapes);
                 OuvreLigneSaisie(parÉtapes);
                 compare(chargée, parÉtapes, std::string(c.nom) + ", registre");
+                compare(chargéeLue, parÉtapes, std::string(c.nom) + ", registre lu d'une pièce");
             } else {
                 ChargeLiens(chargée, lignes);
+                ChargeLiens(chargéeLue, lue);
                 TriLiensInternet(parÉtapes);
                 OuvreLigneSaisie(parÉtapes);
                 LignesBlanchesÀLaFin(parÉtapes);
                 MasqueLiensZZZZ(parÉtapes);
                 compare(chargée, parÉtapes, std::string(c.nom) + ", liens");
+                compare(chargéeLue, parÉtapes, std::string(c.nom) + ", liens lus d'une pièce");
             }
         }
     }

@@ -39,6 +39,39 @@ TEST(CléCatalogue, LaMêmePourToutesLesGraphiesDUnNom)
     EXPECT_NE(CléCatalogue("Fondaris-Série Été.rob"), clé);
 }
 
+// The keys are shared, and the last one kept for the next use of its name: whatever the order of
+// the names asked for, each key handed out is the key of its own name and stays so while later keys
+// are made (the same name given twice in a row, another spelling of it, a path, another name).
+TEST(CléCatalogue, ChaqueCléPartagéeResteCelleDeSonNom)
+{
+    const std::vector<std::string> noms = {"Fondaris-Série Été.rad", "FONDARIS-SÉRIE ÉTÉ.RAD",
+                                           "Calidrome/Fondaris-Se\u0301rie E\u0301te\u0301.rad",
+                                           "Mirevaux-Fonte Classique.rad", "Mirevaux-Fonte Classique.rob", ""};
+    // Each reference made right after a name of another key, so that nothing kept is used.
+    const auto référence = [](const std::string& nom) {
+        (void)CléCatalogue("Un autre nom, une autre clé.reg");
+        return CléCatalogue(nom);
+    };
+    std::vector<std::string> références;
+    for (const std::string& nom : noms) références.push_back(référence(nom));
+    EXPECT_EQ(références[0], références[1]);
+    EXPECT_EQ(références[0], références[2]);
+    EXPECT_NE(références[0], références[3]);
+    EXPECT_NE(références[3], références[4]);
+    for (std::size_t a = 0; a < noms.size(); ++a) {
+        for (std::size_t b = 0; b < noms.size(); ++b) {
+            const std::shared_ptr<const std::string> cléA = CléCatalogueCommune(noms[a]);
+            const std::shared_ptr<const std::string> cléB = CléCatalogueCommune(noms[b]);
+            const std::shared_ptr<const std::string> cléA2 = CléCatalogueCommune(noms[a]);
+            ASSERT_TRUE(cléA && cléB && cléA2);
+            EXPECT_EQ(*cléA, références[a]) << a << " puis " << b;
+            EXPECT_EQ(*cléB, références[b]) << a << " puis " << b;
+            EXPECT_EQ(*cléA2, références[a]) << a << ", " << b << " puis " << a;
+            EXPECT_EQ(CléCatalogue(noms[b]), références[b]) << a << ", " << b << ", " << a << " puis " << b;
+        }
+    }
+}
+
 TEST(CléCatalogue, LongueurBornéeEtAucunOctetNul)
 {
     std::set<std::size_t> longueurs;
