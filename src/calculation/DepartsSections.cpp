@@ -12,6 +12,7 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -165,7 +166,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             }
             section.principale = TextesRéférences(v, séries, x, y, tubePrincipal);
             ÉcritSection(f, é, section);
-            if (révision != 0 && RévisionCellule(d, x, y) == révision)
+            // A flow that is not a number never finds its entry again: nothing is kept for it.
+            if (révision != 0 && RévisionCellule(d, x, y) == révision && !std::isnan(clé.débitEntrant))
                 gardées.insert_or_assign(clé, SectionGardée{révision, pièce, std::move(section)});
             précédente = cel;
             ++é.LigneFeuille;

@@ -39,6 +39,23 @@ const EnregistrementCellule& EnregistrementCellule::Vierge()
 
 EnregistrementCellule::EnregistrementCellule() : EnregistrementCellule(Vierge()) {}
 
+EnregistrementCellule::EnregistrementCellule(EnregistrementCellule&& autre) noexcept
+    : texte_(std::move(autre.texte_)), débuts_(autre.débuts_), révision_(autre.révision_)
+{
+    autre.révision_ = NouvelleRévision();
+}
+
+EnregistrementCellule& EnregistrementCellule::operator=(EnregistrementCellule&& autre) noexcept
+{
+    if (this != &autre) {
+        texte_ = std::move(autre.texte_);
+        débuts_ = autre.débuts_;
+        révision_ = autre.révision_;
+        autre.révision_ = NouvelleRévision();
+    }
+    return *this;
+}
+
 std::uint64_t EnregistrementCellule::NouvelleRévision()
 {
     // From 1: a record's revision is never 0, which a reader may keep as "nothing seen yet".

@@ -33,6 +33,12 @@ public:
     // The blank record.
     EnregistrementCellule();
 
+    EnregistrementCellule(const EnregistrementCellule&) = default;
+    EnregistrementCellule& operator=(const EnregistrementCellule&) = default;
+    // A record moved from keeps no revision of the text it gave away.
+    EnregistrementCellule(EnregistrementCellule&& autre) noexcept;
+    EnregistrementCellule& operator=(EnregistrementCellule&& autre) noexcept;
+
     // Reads a record from its text. A text that is not exactly 101 fields in order with their
     // closing "§" is refused with the reason, and `enregistrement` is left unchanged.
     static Résultat DepuisTexte(std::string_view texte, EnregistrementCellule& enregistrement);

@@ -267,24 +267,23 @@ TEST_F(Départs, DébitsÉgauxVenuDEnHautLaBrancheEstLeTube1)
 
 // A drawn cell lies on many paths and its rows are laid again when the same water enters it from
 // the same side: whatever the order of the paths (so whichever path met a cell first), each path
-// writes the same rows, a junction its branch toward the path's own radiator.
-TEST_F(Départs, ChaqueCheminÉcritLesMêmesLignesQuelQueSoitLOrdreDesChemins)
+// writes the same rows, a junction its branch toward the path's own radiator. Fails at the first
+// path whose rows differ.
+namespace {
+
+void VérifieLignesQuelQueSoitLOrdre(BancCalcul& b, CelluleDessin origineRéseau, int jonctionsMini)
 {
-    RéseauGénéré r;
-    ASSERT_TRUE(b.Génère({40, 7}, r));
-    Passe(false);
-    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
     const int chemins = b.état->NuméroRéseau;
-    ASSERT_GE(chemins, 40);
-    const std::string origine = RéférenceCellule(r.Origine.colonne, r.Origine.ligne);
+    ASSERT_GE(chemins, 2);
+    const std::string origine = RéférenceCellule(origineRéseau.colonne, origineRéseau.ligne);
+    Grille& f = b.état->FeuilleRésultats;
     // Each path's rows, from its title to its origin row, every column, in the order written.
     const auto lignesParChemin = [&] {
-        ConstruitFeuille(Feuille(), 0);
+        ConstruitFeuille(f, 0);
         ÉtatPassage é;
         é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
         EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
         std::vector<std::vector<std::string>> blocs(1);
-        const Grille& f = Feuille();
         for (int l = 2; l < f.Rows() && static_cast<int>(blocs.size()) <= chemins; ++l) {
             std::string ligne;
             for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
@@ -300,10 +299,11 @@ TEST_F(Départs, ChaqueCheminÉcritLesMêmesLignesQuelQueSoitLOrdreDesChemins)
     lignesParChemin();  // the records as the phase leaves them (a flow written again in plain digits)
     const auto avant = lignesParChemin();
     ASSERT_EQ(static_cast<int>(avant.size()), chemins);
-    std::size_t jonctions = 0;
+    int jonctions = 0;
     for (const auto& bloc : avant)
-        for (std::size_t i = 1; i < bloc.size(); ++i) jonctions += bloc[i].substr(0, bloc[i].find('\t', 1)) == bloc[i - 1].substr(0, bloc[i - 1].find('\t', 1));
-    ASSERT_GT(jonctions, 10u) << "le réseau doit avoir des jonctions traversées par plusieurs chemins";
+        for (std::size_t i = 1; i < bloc.size(); ++i)
+            jonctions += bloc[i].substr(0, bloc[i].find('\t', 1)) == bloc[i - 1].substr(0, bloc[i - 1].find('\t', 1));
+    ASSERT_GE(jonctions, jonctionsMini) << "des jonctions traversées par plusieurs chemins";
 
     std::vector<std::string>& ordre = b.état->CheminsRadiateurs;
     ASSERT_GE(ordre.size(), static_cast<std::size_t>(chemins) + 1);
@@ -313,7 +313,30 @@ TEST_F(Départs, ChaqueCheminÉcritLesMêmesLignesQuelQueSoitLOrdreDesChemins)
     for (int i = 0; i < chemins; ++i) {
         const auto& attendu = avant[static_cast<std::size_t>(i)];
         const auto& obtenu = après[static_cast<std::size_t>(chemins - 1 - i)];
-        ASSERT_EQ(obtenu.size(), attendu.size()) << "chemin " << i + 1;
-        for (std::size_t l = 0; l < attendu.size(); ++l) EXPECT_EQ(obtenu[l], attendu[l]) << "chemin " << i + 1 << ", ligne " << l;
+        ASSERT_EQ(obtenu, attendu) << "chemin " << i + 1;
     }
+}
+
+}  // namespace
+
+TEST_F(Départs, ChaqueCheminÉcritLesMêmesLignesQuelQueSoitLOrdreDesChemins)
+{
+    RéseauGénéré r;
+    ASSERT_TRUE(b.Génère({40, 7}, r));
+    Passe(false);
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    ASSERT_GE(b.état->NuméroRéseau, 40);
+    VérifieLignesQuelQueSoitLOrdre(b, r.Origine, 10);
+}
+
+// The same water may enter a tee from either side: two equal radiators on its two sides, the
+// tee's two sides of different lengths. Each path's branch row is its own side's.
+TEST_F(Départs, UnTéAlimentéÉgalementDesDeuxCôtésÉcritLaBrancheDeChaqueChemin)
+{
+    Calcule({"GTD", " | ", " O "}, false);
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const CelluleDessin té = s.Cellule('T');
+    ASSERT_EQ(Champ(té, DébitTube(2)), Champ(té, DébitTube(4)));
+    EcritChamp(d(), té.colonne, té.ligne, LongueurTube(2), "3");
+    VérifieLignesQuelQueSoitLOrdre(b, s.Origine, 2);
 }

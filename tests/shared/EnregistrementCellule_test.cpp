@@ -213,4 +213,14 @@ TEST(EnregistrementCellule, UneRévisionNeDésigneQuUnSeulTexte)
     EXPECT_TRUE(note(copie, "la copie changée"));
     EXPECT_TRUE(note(a, "l'original changé"));
     EXPECT_NE(copie, a);
+
+    // A record moved from is left with whatever text it kept, under a revision of its own.
+    const std::uint64_t déplacée = a.Révision();
+    EnregistrementCellule reçu = std::move(a);
+    EXPECT_EQ(reçu.Révision(), déplacée);
+    EXPECT_NE(a.Révision(), déplacée);  // NOLINT(bugprone-use-after-move): what is left is the point
+    EnregistrementCellule affecté;
+    affecté = std::move(reçu);
+    EXPECT_EQ(affecté.Révision(), déplacée);
+    EXPECT_NE(reçu.Révision(), déplacée);  // NOLINT(bugprone-use-after-move)
 }
