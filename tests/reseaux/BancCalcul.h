@@ -82,13 +82,15 @@ struct BancCalcul {
 };
 
 // The realistic generated building (OptionsRéseau::Réaliste: cast-iron radiators, steel mains,
-// the window's default settings), which Calculer takes to the end, for the benchmarks of the
-// whole pass. Nothing and `erreur` set when a generation fails.
+// the window's default settings), which Calculer takes to the end, with real flows and outlet
+// temperatures as the radiator sheet leaves them (the return phase starts from them; these
+// benchmarks build no sheet), for the benchmarks of the whole pass. Nothing and `erreur` set when
+// a generation fails.
 inline std::unique_ptr<BancCalcul> BâtimentÉquipé(int radiateurs, std::uint32_t graine, std::string& erreur)
 {
     auto b = std::make_unique<BancCalcul>();
     RéseauGénéré r;
-    if (const Résultat g = b->Génère({.Radiateurs = radiateurs, .Graine = graine, .Réaliste = true}, r); !g) {
+    if (const Résultat g = b->Génère({.Radiateurs = radiateurs, .Graine = graine, .DébitsRéels = true, .Réaliste = true}, r); !g) {
         erreur = "génération : " + g.message;
         return nullptr;
     }

@@ -551,9 +551,7 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
             const std::string choisi = RadiateurFonte(*fonte, besoin, ambiante, départ, h);
             if (choisi.empty()) return Résultat::Échec("aucun radiateur en fonte pour " + RéférenceCellule(c.colonne, c.ligne));
             EcritChamp(d, c.colonne, c.ligne, RadiateurChoisi, choisi);
-            continue;
-        }
-        if (options.RadiateursChoisis) {
+        } else if (options.RadiateursChoisis) {
             const bool petit = sousDimensionnés > 0;
             const std::string choisi = ModèleChoisi(catalogues, besoin, ambiante, départ, options.RefroidissementAmont, petit, h);
             if (choisi.empty()) return Résultat::Échec("aucun radiateur pour " + RéférenceCellule(c.colonne, c.ligne));

@@ -40,8 +40,9 @@ struct OptionsRéseau {
     // (°C): the far radiators of a large building get water cooled by the pipes on the way.
     double RefroidissementAmont = 3;
     // A building as a heating engineer draws it, which Calculer takes to the end under the window's
-    // defaults in both velocity modes: the options above but Radiateurs and Graine are not read.
-    // Rooms of 300 to 1 200 W (less from about 2 000 radiators, so that the plant passes no more
+    // defaults in both velocity modes: of the options above, only Radiateurs, Graine and
+    // DébitsRéels are read.
+    // Rooms of 300 to 1 200 W (less from about 3 200 radiators, so that the plant passes no more
     // than about 2.4 MW), each with a cast-iron radiator of the shipped catalogue whose element count
     // delivers its heat loss with water 2 °C below the supply; the header and the risers in black
     // steel, insulated, in lengths of a storey or a bay (header 0.5 to 2 m a tube, risers 0.5 to
