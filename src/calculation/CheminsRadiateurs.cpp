@@ -171,6 +171,8 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
         int tube = 0;
         std::string désignation;
         double longueur = 0;
+        CelluleDessin suivante;  // the cell the walk goes on to, and its entry in a path text
+        std::string entrée;
     };
     const int côté = DernierIndiceGrille + 3;
     std::unordered_map<int, CelluleMarchée> marchées;
@@ -188,11 +190,13 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             m.désignation = LitChamp(d, cel.colonne, cel.ligne, DésignationTube(maxi));
             m.longueur = LitNombre(LitChamp(d, cel.colonne, cel.ligne, LongueurTube(maxi)));
             m.tube = 1;
-            while (débits[static_cast<std::size_t>(m.tube)] != m.débitMaxi) ++m.tube;
+            while (m.tube < 4 && débits[static_cast<std::size_t>(m.tube)] != m.débitMaxi) ++m.tube;
+            m.suivante = CelluleSuivanteChemin(v.Dessin(cel.colonne, cel.ligne), m.tube, cel);
+            AjouteEntrée(m.entrée, m.suivante);
         }
         return m;
     };
-    std::vector<CelluleDessin> pasFaits;
+    std::vector<const CelluleMarchée*> pasFaits;  // the cells walked from, their steps' entries
     std::string début;  // the start of the path the loop check takes its extract from
     for (int y = 1; y <= dernièreLigne; ++y) {
         for (int x = 1; x <= dernièreColonne; ++x) {
@@ -209,7 +213,7 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 t.clear();
                 if (nombre < 0) t.reserve((pasFaits.size() + 1) * 10);
                 int écrits = 0;
-                for (auto p = pasFaits.rbegin(); p != pasFaits.rend() && écrits != nombre; ++p, ++écrits) AjouteEntrée(t, *p);
+                for (auto p = pasFaits.rbegin(); p != pasFaits.rend() && écrits != nombre; ++p, ++écrits) t += (*p)->entrée;
                 if (nombre < 0 || écrits < nombre) t += départ;
             };
             pasFaits.clear();
@@ -237,13 +241,9 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                 é.DébitMaxi = lue.débitMaxi;
                 é.DésignationMaxi = lue.désignation;
                 é.LongueurMaxi = lue.longueur;
-                const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), lue.tube, courante);
-                pasFaits.push_back(suivante);
-                if (revenu) {
-                    std::string entrée;
-                    AjouteEntrée(entrée, suivante);
-                    chemin.insert(0, entrée);
-                }
+                const CelluleDessin suivante = lue.suivante;
+                pasFaits.push_back(&lue);
+                if (revenu) chemin.insert(0, lue.entrée);
                 if (++é.CompteurPas == 2) {
                     // The first 12 characters of the path: three entries hold them.
                     if (revenu) début.assign(chemin, 0, 64);
