@@ -84,7 +84,13 @@ void ÉcritRangées(Grille& grille, const Rangées& t, bool vuesDansLaGrille)
     const auto ligne = [&](std::size_t i) { return static_cast<int>(i / t.colonnes) + 1; };
     const auto colonne = [&](std::size_t i) { return static_cast<int>(i % t.colonnes); };
     if (!vuesDansLaGrille) {
-        for (std::size_t i = 0; i < t.cellules.size(); ++i) grille.SetTextMatrix(ligne(i), colonne(i), t.cellules[i]);
+        // A row the grid never stored is empty: its empty cells need no writing.
+        for (std::size_t r = 0; r < t.nombre; ++r) {
+            const int l = static_cast<int>(r) + 1;
+            const bool écrite = grille.LigneÉcrite(l);
+            for (std::size_t c = 0; c < t.colonnes; ++c)
+                if (écrite || !t(r, c).empty()) grille.SetTextMatrix(l, static_cast<int>(c), t(r, c));
+        }
         return;
     }
     std::vector<std::pair<std::size_t, std::string>> changées;
@@ -297,10 +303,12 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
     t.cellules.resize(t.nombre * t.colonnes);
     std::deque<std::string> copies;
     for (std::size_t r = 0; r < t.nombre; ++r) {
+        const int l = static_cast<int>(r) + 1;
+        const bool écrite = l < avant && grille.LigneÉcrite(l);  // a row never stored holds no text
         for (std::size_t c = 0; c < t.colonnes; ++c) {
             if (r < nombre && c < ChampsRangée(lignes, r)) {
                 t(r, c) = ChampRangée(lignes, r, c);
-            } else if (const int l = static_cast<int>(r) + 1; l < avant && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
+            } else if (écrite && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
                 t(r, c) = copies.emplace_back(grille.TexteVue(l, static_cast<int>(c)));
             }
         }
