@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <forward_list>
 #include <optional>
 
 namespace {
@@ -248,13 +248,14 @@ void OrdonneLiens(Rangées& t)
     // Désignation by the code of each character in the files' code page, capitals counting: a text
     // in ASCII is its own key.
     std::vector<std::string_view> clés(t.nombre);
-    std::deque<std::string> converties;
+    // Kept where they are made (the keys view them); nothing allocated when every Désignation is ASCII.
+    std::forward_list<std::string> converties;
     for (std::size_t r = 0; r < t.nombre; ++r) {
         const std::string_view d = t(r, ColonneDésignation);
         if (std::all_of(d.begin(), d.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
             clés[r] = d;
         else
-            clés[r] = converties.emplace_back(Cp1252DepuisUtf8(d));
+            clés[r] = converties.emplace_front(Cp1252DepuisUtf8(d));
     }
     TrieRangées(t, 0, t.nombre, 0, [&clés](std::size_t a, std::size_t b) { return clés[a] < clés[b]; });
 
@@ -301,7 +302,7 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
     t.nombre = static_cast<std::size_t>(rangées - 1);
     t.colonnes = static_cast<std::size_t>(grille.Cols());
     t.cellules.resize(t.nombre * t.colonnes);
-    std::deque<std::string> copies;
+    std::forward_list<std::string> copies;  // nothing allocated for a new grid
     for (std::size_t r = 0; r < t.nombre; ++r) {
         const int l = static_cast<int>(r) + 1;
         const bool écrite = l < avant && grille.LigneÉcrite(l);  // a row never stored holds no text
@@ -309,7 +310,7 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
             if (r < nombre && c < ChampsRangée(lignes, r)) {
                 t(r, c) = ChampRangée(lignes, r, c);
             } else if (écrite && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
-                t(r, c) = copies.emplace_back(grille.TexteVue(l, static_cast<int>(c)));
+                t(r, c) = copies.emplace_front(grille.TexteVue(l, static_cast<int>(c)));
             }
         }
     }
