@@ -46,6 +46,12 @@ ListeLue LitListe(std::string_view octets, int champs)
     std::size_t position = 0;
     std::size_t cr = texte.find('\r');
     std::size_t lf = texte.find('\n');
+    // Room for every line at once: no more lines than line-end characters, plus a last one.
+    std::size_t lignes = 1;
+    for (std::size_t p = cr; p != std::string_view::npos; p = texte.find('\r', p + 1)) ++lignes;
+    for (std::size_t p = lf; p != std::string_view::npos; p = texte.find('\n', p + 1)) ++lignes;
+    const auto parRangée = static_cast<std::size_t>(liste.nombreChamps_);
+    liste.étendues_.reserve((lignes + parRangée - 1) / parRangée * parRangée);
     while (position < texte.size()) {
         if (cr < position) cr = texte.find('\r', position);
         if (lf < position) lf = texte.find('\n', position);
@@ -60,7 +66,6 @@ ListeLue LitListe(std::string_view octets, int champs)
         if (position < texte.size() && texte[position] == '\n') ++position;
     }
     // A short last row padded.
-    const auto parRangée = static_cast<std::size_t>(liste.nombreChamps_);
     liste.étendues_.resize((liste.étendues_.size() + parRangée - 1) / parRangée * parRangée);
     return liste;
 }
@@ -83,6 +88,7 @@ bool EstBlanc(std::string_view texte)
 
 bool LigneBlanche(const Grille& grille, int ligne)
 {
+    if (!grille.LigneÉcrite(ligne)) return true;  // a row never stored holds no text
     for (int c = 0; c < grille.Cols(); ++c) {
         if (!EstBlanc(grille.TexteVue(ligne, c))) return false;
     }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <forward_list>
 #include <optional>
 
 namespace {
@@ -84,7 +84,13 @@ void ÉcritRangées(Grille& grille, const Rangées& t, bool vuesDansLaGrille)
     const auto ligne = [&](std::size_t i) { return static_cast<int>(i / t.colonnes) + 1; };
     const auto colonne = [&](std::size_t i) { return static_cast<int>(i % t.colonnes); };
     if (!vuesDansLaGrille) {
-        for (std::size_t i = 0; i < t.cellules.size(); ++i) grille.SetTextMatrix(ligne(i), colonne(i), t.cellules[i]);
+        // A row the grid never stored is empty: its empty cells need no writing.
+        for (std::size_t r = 0; r < t.nombre; ++r) {
+            const int l = static_cast<int>(r) + 1;
+            const bool écrite = grille.LigneÉcrite(l);
+            for (std::size_t c = 0; c < t.colonnes; ++c)
+                if (écrite || !t(r, c).empty()) grille.SetTextMatrix(l, static_cast<int>(c), t(r, c));
+        }
         return;
     }
     std::vector<std::pair<std::size_t, std::string>> changées;
@@ -242,13 +248,14 @@ void OrdonneLiens(Rangées& t)
     // Désignation by the code of each character in the files' code page, capitals counting: a text
     // in ASCII is its own key.
     std::vector<std::string_view> clés(t.nombre);
-    std::deque<std::string> converties;
+    // Kept where they are made (the keys view them); nothing allocated when every Désignation is ASCII.
+    std::forward_list<std::string> converties;
     for (std::size_t r = 0; r < t.nombre; ++r) {
         const std::string_view d = t(r, ColonneDésignation);
         if (std::all_of(d.begin(), d.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
             clés[r] = d;
         else
-            clés[r] = converties.emplace_back(Cp1252DepuisUtf8(d));
+            clés[r] = converties.emplace_front(Cp1252DepuisUtf8(d));
     }
     TrieRangées(t, 0, t.nombre, 0, [&clés](std::size_t a, std::size_t b) { return clés[a] < clés[b]; });
 
@@ -295,13 +302,15 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
     t.nombre = static_cast<std::size_t>(rangées - 1);
     t.colonnes = static_cast<std::size_t>(grille.Cols());
     t.cellules.resize(t.nombre * t.colonnes);
-    std::deque<std::string> copies;
+    std::forward_list<std::string> copies;  // nothing allocated for a new grid
     for (std::size_t r = 0; r < t.nombre; ++r) {
+        const int l = static_cast<int>(r) + 1;
+        const bool écrite = l < avant && grille.LigneÉcrite(l);  // a row never stored holds no text
         for (std::size_t c = 0; c < t.colonnes; ++c) {
             if (r < nombre && c < ChampsRangée(lignes, r)) {
                 t(r, c) = ChampRangée(lignes, r, c);
-            } else if (const int l = static_cast<int>(r) + 1; l < avant && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
-                t(r, c) = copies.emplace_back(grille.TexteVue(l, static_cast<int>(c)));
+            } else if (écrite && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
+                t(r, c) = copies.emplace_front(grille.TexteVue(l, static_cast<int>(c)));
             }
         }
     }

@@ -35,6 +35,7 @@ template <typename Colonne>
 void LitColonnes(std::vector<Colonne>& colonnes, const Champs& c, std::size_t enTête, std::size_t taille)
 {
     const std::size_t nombre = NombreBlocs(c.size(), enTête, taille);
+    colonnes.reserve(nombre);  // each column moved once, not at every growth
     for (std::size_t k = 0; k < nombre; ++k) {
         const std::size_t d = enTête + k * taille;
         Colonne colonne;
@@ -75,6 +76,7 @@ FichierCatalogueRadiateurs VueCatalogueRadiateurs(const std::vector<std::string>
     vue.DeltaTRéférence = c[4];
     vue.DateTarif = c[5];
     const std::size_t modèles = NombreBlocs(c.size(), ChampsEnTêteRadiateurs, ChampsParModèle);
+    vue.Modèles.reserve(modèles);  // each model moved once, not at every growth
     for (std::size_t k = 0; k < modèles; ++k) {
         const std::size_t d = ChampsEnTêteRadiateurs + k * ChampsParModèle;
         if (c[d].empty()) break;

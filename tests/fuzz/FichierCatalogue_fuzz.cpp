@@ -83,7 +83,8 @@ void Champs(std::string_view enClair, const std::vector<std::string>& champs)
         PROPRIETE(champ.find_first_of("\",") == std::string::npos, "le champ " + Aperçu(champ) + " garde « \" » ou « , »");
         PROPRIETE(EstUtf8Valide(champ), "le champ " + Aperçu(champ) + " n'est pas de l'UTF-8");
     }
-    PROPRIETE(ChampsCatalogue(OctetsCatalogueEnClair(champs)) == champs, "les champs réécrits ne se relisent pas");
+    // That the fields written again read back the same is checked through the editor's save (see
+    // Fichiers): written in plain, scrambled, saved, read and unscrambled with the same key.
 }
 
 // Field i as a view must show it: the file's field, or empty past its end.
@@ -195,9 +196,12 @@ void Fichiers(const std::string& nom, std::string_view enClair, const std::strin
     PROPRIETE(CodageFichierCatalogue(fichier).réussi, "CodageFichierCatalogue échoue");
     PROPRIETE(ContenuFichier(fichier) == brouillé, "CodageFichierCatalogue ne brouille pas comme la lecture");
 
+    // The editor's save reads back as the fields it was given: OctetsCatalogueEnClair then
+    // ChampsCatalogue give the fields back (scrambling twice with one key gives the bytes back).
     PROPRIETE(EnregistreFichierCatalogue(fichier, champs).réussi, "EnregistreFichierCatalogue échoue");
     std::vector<std::string> lus;
-    PROPRIETE(LitFichierCatalogue(fichier, lus).réussi && lus == champs, "l'enregistrement de l'éditeur ne se relit pas");
+    PROPRIETE(LitFichierCatalogue(fichier, lus).réussi && lus == champs,
+              "les champs réécrits par l'éditeur ne se relisent pas");
     fs::remove(fichier, erreur);
 }
 

@@ -65,7 +65,7 @@ void VérifieListe(std::string_view contenu, int champs, void (*prépare)(Grille
     PROPRIETE(lignes.Champs() == champs, nom + " : des rangées de " + std::to_string(lignes.Champs()));
     for (std::size_t r = 0; r < lignes.Rangées(); ++r) {
         for (std::size_t c = 0; c < static_cast<std::size_t>(champs); ++c)
-            PROPRIETE(lignes.Champ(r, c).find_first_of("\r\n") == std::string_view::npos,
+            PROPRIETE(lignes.Champ(r, c).find('\r') == std::string_view::npos && lignes.Champ(r, c).find('\n') == std::string_view::npos,
                       nom + " : le champ " + Aperçu(lignes.Champ(r, c)));
     }
     // The grids hold what a launcher list holds (thousands of rows, under a megabyte); the inputs

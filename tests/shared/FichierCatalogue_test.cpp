@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -69,6 +70,31 @@ TEST(CléCatalogue, ChaqueCléPartagéeResteCelleDeSonNom)
             EXPECT_EQ(*cléA2, références[a]) << a << ", " << b << " puis " << a;
             EXPECT_EQ(CléCatalogue(noms[b]), références[b]) << a << ", " << b << ", " << a << " puis " << b;
         }
+    }
+}
+
+// The keys of files users already have: the shipped catalogues are scrambled at build by this very
+// code, so a change to the key would pass their tests and leave every existing file unreadable.
+// Each key pinned by its length and a 64-bit FNV-1a of its bytes.
+TEST(CléCatalogue, LesClésDesFichiersExistantsNeChangentPas)
+{
+    struct Cas {
+        const char* nom;
+        std::size_t taille;
+        std::uint64_t empreinte;
+    };
+    const Cas cas[] = {{"Mirevaux-Fonte Classique.rad", 8078, 0xB4ECD8DDE10D640CULL},
+                       {"Ardental-Acier.rob", 6595, 0x3F6151C424B6CD0BULL},
+                       {"Fondaris-Série Été.reg", 5788, 0x91344218755FBABBULL}};
+    for (const Cas& c : cas) {
+        const std::string clé = CléCatalogue(c.nom);
+        std::uint64_t h = 0xCBF29CE484222325ULL;
+        for (const char o : clé) {
+            h ^= static_cast<unsigned char>(o);
+            h *= 0x100000001B3ULL;
+        }
+        EXPECT_EQ(clé.size(), c.taille) << c.nom;
+        EXPECT_EQ(h, c.empreinte) << c.nom;
     }
 }
 
