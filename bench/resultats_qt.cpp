@@ -1,8 +1,8 @@
 // The results window on the sheet of a generated building of 1 000 radiators (some 190 000 rows,
 // two million texts), shown offscreen and painted for real: what the user waits for when the
 // window opens on a new sheet (the sheet taken into the window, its columns fitted to their texts,
-// the first picture; the same cells under a new version, and a sheet calculated anew), when the scroll bar is dragged to the end and back, and when one column
-// changes width.
+// the first picture; the same cells under a new version, and a sheet calculated anew), when the
+// scroll bar is dragged to the end and back, and when one column changes width.
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
 #include "calculation/qt/CalculsHydravex.h"

@@ -24,7 +24,6 @@
 #include <cstring>
 #include <deque>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace {
