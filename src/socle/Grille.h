@@ -359,10 +359,11 @@ private:
         bool fusion = false;
     };
 
-    // A row's storage and the number of grids that hold it (copies of a grid share their rows).
+    // A row's storage and the number of grids that hold it (copies of a grid share their rows);
+    // the count first, in the cache line of the row's texts and ends that a write then touches.
     struct NœudLigne {
-        Ligne ligne;
         std::atomic<std::uint32_t> détenteurs{1};
+        Ligne ligne;
     };
     // A stored row (null: a row that holds nothing). Copied with the grid, it is shared, not
     // duplicated: a grid writes only into a row it holds alone (LigneÀÉcrire sees to it).
