@@ -45,6 +45,18 @@ void LireToutesLesCellules(benchmark::State& état)
 }
 BENCHMARK(LireToutesLesCellules)->Unit(benchmark::kMillisecond);
 
+// A window taking its copy of a full sheet, then a cell written into the copy.
+void CopierPuisÉcrireUneCellule(benchmark::State& état)
+{
+    const Grille g = GrillePleine();
+    for (auto _ : état) {
+        Grille copie = g;
+        copie.SetTextMatrix(Lignes / 2, 3, "écrit");
+        benchmark::DoNotOptimize(copie.TexteVue(Lignes / 2, 3));
+    }
+}
+BENCHMARK(CopierPuisÉcrireUneCellule)->Unit(benchmark::kMillisecond);
+
 void TrierSurDeuxClés(benchmark::State& état)
 {
     for (auto _ : état) {

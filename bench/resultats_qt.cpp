@@ -1,8 +1,8 @@
 // The results window on the sheet of a generated building of 1 000 radiators (some 190 000 rows,
 // two million texts), shown offscreen and painted for real: what the user waits for when the
 // window opens on a new sheet (the sheet taken into the window, its columns fitted to their texts,
-// the first picture), when the scroll bar is dragged to the end and back, and when one column
-// changes width.
+// the first picture; the same cells under a new version, and a sheet calculated anew), when the
+// scroll bar is dragged to the end and back, and when one column changes width.
 #include "calculation/CommandesCalcul.h"
 #include "calculation/PassageReseaux.h"
 #include "calculation/qt/CalculsHydravex.h"
@@ -110,6 +110,27 @@ void BM_OuvertureFeuilleMilleRadiateurs(benchmark::State& state)
     state.counters["lignes"] = feuille.Rows();
 }
 BENCHMARK(BM_OuvertureFeuilleMilleRadiateurs)->Unit(benchmark::kMillisecond);
+
+// The window opened after a new Calculer: a sheet whose rows are all stored anew, while the
+// window's copy still holds the rows of the calculation before (which it then gives up and frees),
+// as when the user calculates again and looks at the results. The calculation is not timed.
+void BM_OuvertureAprèsUnNouveauCalcul(benchmark::State& state)
+{
+    FenêtreRésultats f(state);
+    if (f.w == nullptr) return;
+    const int départ = f.compteur.peintures;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Calculer(f.calcul.contexte, PasseCalculComplète());
+        f.Feuille() = f.calcul.état->FeuilleRésultats;
+        state.ResumeTiming();
+        f.w->Actualise();
+        f.Peint();
+    }
+    f.Compte(state, départ);
+    state.counters["lignes"] = f.Feuille().Rows();
+}
+BENCHMARK(BM_OuvertureAprèsUnNouveauCalcul)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The vertical bar from its start to its end, then back (each a step the user sees).
 void BM_DéfilementJusquAuBout(benchmark::State& state)

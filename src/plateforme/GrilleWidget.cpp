@@ -18,11 +18,12 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -903,6 +904,110 @@ QFont PoliceDeLaCellule(QFont police, const StyleCellule& style)
     return police;
 }
 
+// The texts of a column's cells that may need the most room, each once with each font it shows
+// in: only the texts within a few bytes of the column's longest count (a byte count first, with a
+// few bytes of slack: an accent takes two, a wide letter may be in a shorter text). An open table
+// keyed by the text and its font, so that a value met on a hundred thousand rows is one entry; the
+// texts left too short by a longer one are dropped whenever the table grows.
+class TextesÀMesurer {
+public:
+    static constexpr std::size_t Marge = 4;
+
+    std::size_t LongueurMax() const { return longueurMax_; }
+
+    void Ajoute(std::string_view texte, const PoliceCellule& police)
+    {
+        longueurMax_ = std::max(longueurMax_, texte.size());
+        if (cases_.empty()) cases_.resize(16);
+        const std::size_t masque = cases_.size() - 1;
+        const auto bouts = Bouts(texte);
+        for (std::size_t i = Empreinte(texte.size(), bouts, police) & masque;; i = (i + 1) & masque) {
+            const Entrée& e = cases_[i];
+            if (e.texte.data() == nullptr) break;
+            // The bytes kept in the entry first: the row the text was read from is long gone
+            // from the processor's cache.
+            if (e.texte.size() == texte.size() && e.bouts == bouts && e.police == police &&
+                (texte.size() <= 16 || std::memcmp(e.texte.data() + 8, texte.data() + 8, texte.size() - 16) == 0))
+                return;
+        }
+        if (2 * (nombre_ + 1) > cases_.size()) Refait();
+        Place({texte, bouts, police});
+    }
+
+    // f(texte, police) for each distinct text long enough.
+    template <typename F> void PourChacun(F f) const
+    {
+        for (const Entrée& e : cases_)
+            if (e.texte.data() != nullptr && e.texte.size() + Marge >= longueurMax_) f(e.texte, e.police);
+    }
+
+private:
+    struct Entrée {
+        std::string_view texte;  // null: an empty slot (the texts kept are never empty)
+        std::pair<std::uint64_t, std::uint64_t> bouts;
+        PoliceCellule police;
+    };
+
+    // A text's first and last bytes (the whole of a text up to 16 bytes) in two words.
+    static std::pair<std::uint64_t, std::uint64_t> Bouts(std::string_view t)
+    {
+        const std::size_t n = t.size();
+        const char* o = t.data();
+        if (n >= 8) {
+            std::uint64_t a;
+            std::uint64_t b;
+            std::memcpy(&a, o, 8);
+            std::memcpy(&b, o + n - 8, 8);
+            return {a, b};
+        }
+        if (n >= 4) {
+            std::uint32_t a;
+            std::uint32_t b;
+            std::memcpy(&a, o, 4);
+            std::memcpy(&b, o + n - 4, 4);
+            return {a, b};
+        }
+        const auto octet = [o](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(o[i])); };
+        return {n == 0 ? 0 : octet(0) | octet(n / 2) << 8 | octet(n - 1) << 16, 0};
+    }
+    static std::size_t Empreinte(std::size_t longueur, std::pair<std::uint64_t, std::uint64_t> bouts,
+                                 const PoliceCellule& p)
+    {
+        const auto [a, b] = bouts;
+        std::uint64_t h = a ^ (b * 0x9E3779B97F4A7C15ull) ^ (static_cast<std::uint64_t>(longueur) << 56) ^
+                          (static_cast<std::uint64_t>(p.gras) << 48) ^ (static_cast<std::uint64_t>(p.italique) << 49) ^
+                          std::bit_cast<std::uint64_t>(p.taille);
+        h *= 0xD6E8FEB86659FD93ull;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+    void Place(const Entrée& entrée)
+    {
+        const std::size_t masque = cases_.size() - 1;
+        std::size_t i = Empreinte(entrée.texte.size(), entrée.bouts, entrée.police) & masque;
+        while (cases_[i].texte.data() != nullptr) i = (i + 1) & masque;
+        cases_[i] = entrée;
+        ++nombre_;
+    }
+    // The table rebuilt without the texts now too short, twice as large if still half full.
+    void Refait()
+    {
+        std::vector<Entrée> anciennes = std::move(cases_);
+        std::size_t gardées = 0;
+        for (const Entrée& e : anciennes)
+            if (e.texte.data() != nullptr && e.texte.size() + Marge >= longueurMax_) ++gardées;
+        std::size_t taille = anciennes.size();
+        while (2 * (gardées + 1) > taille) taille *= 2;
+        cases_.assign(taille, Entrée{});
+        nombre_ = 0;
+        for (const Entrée& e : anciennes)
+            if (e.texte.data() != nullptr && e.texte.size() + Marge >= longueurMax_) Place(e);
+    }
+
+    std::vector<Entrée> cases_;
+    std::size_t nombre_ = 0;
+    std::size_t longueurMax_ = 0;
+};
+
 }  // namespace
 
 void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
@@ -916,100 +1021,66 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     const int marges = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->vue) + 1);
     const int trait = d->vue->showGrid() ? 1 : 0;
     const bool fusion = g.MergeCells() != FusionJamais;
-    // Only the longest texts of a column can need the most room: a byte count first, with a few
-    // bytes of slack (an accent takes two, a wide letter may be in a shorter text). The sheet is
-    // read once, row after row; each column keeps the cells of its longest texts, and each
-    // distinct text is measured once for each font its cells show it in.
-    constexpr std::size_t Marge = 4;
-    // A cell of a long text: its row and its text's length (the text is read again at the end).
-    struct Candidat {
-        int ligne;
-        std::uint32_t longueur;
-    };
+    // Only the longest texts of a column can need the most room (TextesÀMesurer). The sheet is
+    // read once, each stored row in one go, and each distinct text measured once for each font.
+    constexpr std::size_t Marge = TextesÀMesurer::Marge;
     struct Colonne {
-        bool masquée = false;
-        std::size_t longueurMax = 0;
-        std::vector<Candidat> candidats;
-        // The cells too short for the longest text are dropped when the list has doubled since it
-        // was last sorted out (each cell is moved a bounded number of times).
-        std::size_t tailleTriée = 4096;
+        int colonne = 0;
+        TextesÀMesurer textes;
     };
-    std::vector<Colonne> colonnes(static_cast<std::size_t>(dernière - première + 1));
-    for (int c = première; c <= dernière; ++c) colonnes[static_cast<std::size_t>(c - première)].masquée = g.ColonneMasquée(c);
-    // The texts of a row from the column before the first to the one after the last (a merge is
-    // judged against both neighbours).
-    const int gauche = std::max(première - 1, 0);
-    const int droite = std::min(dernière + 1, g.Cols() - 1);
-    std::vector<std::string_view> textes(static_cast<std::size_t>(droite - gauche + 1));
-    const auto texte = [&](int c) { return textes[static_cast<std::size_t>(c - gauche)]; };
-    for (int r = 0; r < g.Rows(); ++r) {
-        if (!g.LigneÉcrite(r)) continue;  // a row never written holds no text: no need to ask each cell
-        bool vide = true;
-        for (int c = gauche; c <= droite; ++c) {
-            textes[static_cast<std::size_t>(c - gauche)] = g.TexteVue(r, c);
-            vide = vide && textes[static_cast<std::size_t>(c - gauche)].empty();
-        }
-        if (vide) continue;
+    std::vector<Colonne> colonnes;  // the shown columns only
+    for (int c = première; c <= dernière; ++c)
+        if (!g.ColonneMasquée(c)) colonnes.push_back({c, {}});
+    if (colonnes.empty()) return;
+    const int premièreLue = colonnes.front().colonne;
+    g.LitLignesÉcrites(0, g.Rows() - 1, [&](int r, const VueTextesLigne& ligne) {
+        if (ligne.Colonnes() <= premièreLue) return;  // no text in the columns fitted
         const bool ligneFusionnée = fusion && g.MergeRow(r);
-        for (int c = première; c <= dernière; ++c) {
-            Colonne& k = colonnes[static_cast<std::size_t>(c - première)];
-            const std::string_view t = texte(c);
-            if (t.empty() || k.masquée || t.size() + Marge < k.longueurMax) continue;
-            if (ligneFusionnée && ((c > 0 && texte(c - 1) == t) || (c + 1 < g.Cols() && texte(c + 1) == t))) continue;
-            k.longueurMax = std::max(k.longueurMax, t.size());
-            if (k.candidats.size() >= 2 * k.tailleTriée) {
-                std::erase_if(k.candidats, [&](const Candidat& x) { return x.longueur + Marge < k.longueurMax; });
-                k.tailleTriée = std::max<std::size_t>(k.candidats.size(), 4096);
-            }
-            k.candidats.push_back({r, static_cast<std::uint32_t>(t.size())});
+        for (Colonne& k : colonnes) {
+            const int c = k.colonne;
+            if (c >= ligne.Colonnes()) break;
+            const std::size_t longueur = ligne.Longueur(c);
+            if (longueur == 0 || longueur + Marge < k.textes.LongueurMax()) continue;
+            const std::string_view t = ligne.Texte(c);
+            // A cell merged with an equal neighbour of its row (merging judged against both
+            // neighbours, shown or not) is one text over several columns.
+            if (ligneFusionnée && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < g.Cols() && ligne.Texte(c + 1) == t)))
+                continue;
+            k.textes.Ajoute(t, g.Police(r, c));
         }
-    }
+    });
 
-    // The fonts met, each with its metrics, and each text measured once in each.
-    struct Police {
-        double taille;
-        bool gras;
-        bool italique;
-        bool operator==(const Police&) const = default;
-    };
-    std::deque<std::pair<Police, QFontMetricsF>> métriques;  // stays in place as it grows
-    const auto métrique = [&](const StyleCellule& st) -> const QFontMetricsF& {
-        const Police clé{st.taille, st.gras, st.italique};
-        for (const auto& [p, fm] : métriques)
-            if (p == clé) return fm;
-        métriques.emplace_back(clé, QFontMetricsF(PoliceDeLaCellule(police, st), d->vue));
+    // The fonts met, each with its metrics.
+    std::deque<std::pair<PoliceCellule, QFontMetricsF>> métriques;  // stays in place as it grows
+    const auto métrique = [&](const PoliceCellule& p) -> const QFontMetricsF& {
+        for (const auto& [clé, fm] : métriques)
+            if (clé == p) return fm;
+        QFont f = police;
+        if (p.taille > 0) f.setPointSizeF(p.taille);
+        f.setBold(p.gras);
+        f.setItalic(p.italique);
+        métriques.emplace_back(p, QFontMetricsF(f, d->vue));
         return métriques.back().second;
     };
-    for (int c = première; c <= dernière; ++c) {
-        Colonne& k = colonnes[static_cast<std::size_t>(c - première)];
-        if (k.candidats.empty()) continue;
-        std::erase_if(k.candidats, [&](const Candidat& x) { return x.longueur + Marge < k.longueurMax; });
-        // The same text with the same font is measured once.
-        struct Hachage {
-            std::size_t operator()(const std::pair<std::string_view, const QFontMetricsF*>& clé) const
-            {
-                return std::hash<std::string_view>()(clé.first) ^ std::hash<const void*>()(clé.second);
-            }
-        };
-        std::unordered_set<std::pair<std::string_view, const QFontMetricsF*>, Hachage> mesurés;
+    std::vector<std::pair<int, int>> largeurs;  // set once every text is measured
+    for (const Colonne& k : colonnes) {
         int besoin = 0;
-        for (const Candidat& x : k.candidats) {
-            const std::string_view texte = g.TexteVue(x.ligne, c);
-            const QFontMetricsF* fm = &métrique(g.Style(x.ligne, c));
-            if (!mesurés.insert({texte, fm}).second) continue;
+        k.textes.PourChacun([&](std::string_view texte, const PoliceCellule& p) {
+            const QFontMetricsF& fm = métrique(p);
             QString t = TexteQt(texte);
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            for (const QString& ligne : t.split(QLatin1Char('\n')))
-                besoin = std::max(besoin, static_cast<int>(std::ceil(fm->horizontalAdvance(ligne))));
-        }
+            for (const QString& l : t.split(QLatin1Char('\n')))
+                besoin = std::max(besoin, static_cast<int>(std::ceil(fm.horizontalAdvance(l))));
+        });
         if (besoin == 0) continue;
         // One pixel more than the text for the rounding of the view's layout.
         const int pixels = besoin + marges + trait + 1;
-        if (d->PxColonne(c) >= pixels) continue;
+        if (d->PxColonne(k.colonne) >= pixels) continue;
         int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiX()));
         while (d->PxX(twips) < pixels) ++twips;
-        g.SetColWidth(c, twips);
+        largeurs.emplace_back(k.colonne, twips);
     }
+    for (const auto& [c, twips] : largeurs) g.SetColWidth(c, twips);
 }
 
 void GrilleWidget::AgranditLignesÀLeursTextes(int première, int dernière)

@@ -75,6 +75,38 @@ bool LitNombreComplet(std::string_view t, double& valeur)
     return std::from_chars(chiffres.data(), fin, valeur).ptr == fin;
 }
 
+// Whether LitNombreComplet reads the text as a number, without building its value: the text's
+// form alone decides it (every form it accepts converts, a value out of range included). A
+// general cell's alignment asks it of every cell drawn.
+bool EstNombreComplet(std::string_view t)
+{
+    std::size_t i = 0;
+    const std::size_t n = t.size();
+    while (i < n && EstBlanc(t[i])) ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    bool unChiffre = false;
+    bool virgule = false;
+    for (; i < n; ++i) {
+        if (EstChiffre(t[i])) {
+            unChiffre = true;
+        } else if ((t[i] == '.' || t[i] == ',') && !virgule) {
+            virgule = true;
+        } else {
+            break;
+        }
+    }
+    if (!unChiffre) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        std::size_t j = i + 1;
+        if (j < n && (t[j] == '+' || t[j] == '-')) ++j;
+        if (j >= n || !EstChiffre(t[j])) return false;
+        while (j < n && EstChiffre(t[j])) ++j;
+        i = j;
+    }
+    while (i < n && EstBlanc(t[i])) ++i;
+    return i == n;
+}
+
 // The number a text starts with (blanks skipped, "." as decimal point), 0 when none: the key of
 // the numeric sorts.
 double NombreEnTête(std::string_view t)
@@ -176,29 +208,40 @@ void RemplaceCellule(std::string& textes, std::vector<std::uint32_t>& fins, std:
 
 const Grille::Ligne Grille::LigneVide{};
 
-Grille::Ligne& Grille::LigneÀÉcrire(int ligne)
+std::unique_ptr<Grille::NœudLigne> Grille::NœudVide()
 {
-    auto& l = lignes_[static_cast<std::size_t>(ligne)].p;
-    if (!l) {
-        if (réserve_.lignes.empty()) {
-            l = std::make_unique<Ligne>();
-        } else {
-            l = std::move(réserve_.lignes.back());
-            réserve_.lignes.pop_back();
-        }
-    }
-    return *l;
+    if (réserve_.lignes.empty()) return std::make_unique<NœudLigne>();
+    std::unique_ptr<NœudLigne> nœud = std::move(réserve_.lignes.back());
+    réserve_.lignes.pop_back();
+    return nœud;
 }
 
-void Grille::Range(std::unique_ptr<Ligne> ligne)
+Grille::Ligne& Grille::LigneÀÉcrire(int ligne)
 {
-    if (!ligne) return;
-    ligne->textes.clear();
-    ligne->fins.clear();
-    ligne->formats.clear();
-    ligne->hauteur = -1;
-    ligne->fusion = false;
-    réserve_.lignes.push_back(std::move(ligne));
+    LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
+    if (stockée.n == nullptr) {
+        stockée = LigneStockée(NœudVide());
+    } else if (stockée.Partagée()) {
+        // The first write into a row a copy of the grid holds too: this grid goes on with its own
+        // copy of that row, the other keeps the row as it was.
+        std::unique_ptr<NœudLigne> copie = NœudVide();
+        copie->ligne = stockée.n->ligne;
+        stockée = LigneStockée(std::move(copie));
+    }
+    return stockée.n->ligne;
+}
+
+void Grille::Range(LigneStockée& stockée)
+{
+    std::unique_ptr<NœudLigne> nœud = stockée.Retire();
+    if (!nœud) return;
+    Ligne& l = nœud->ligne;
+    l.textes.clear();
+    l.fins.clear();
+    l.formats.clear();
+    l.hauteur = -1;
+    l.fusion = false;
+    réserve_.lignes.push_back(std::move(nœud));
 }
 
 Grille::Grille()
@@ -212,7 +255,7 @@ void Grille::SetRows(int n)
 {
     n = std::max(n, 0);
     if (n == Rows()) return;
-    for (std::size_t l = static_cast<std::size_t>(n); l < lignes_.size(); ++l) Range(std::move(lignes_[l].p));
+    for (std::size_t l = static_cast<std::size_t>(n); l < lignes_.size(); ++l) Range(lignes_[l]);
     lignes_.resize(static_cast<std::size_t>(n));
     lignesFixes_ = std::min(lignesFixes_, n);
     RamenerPosition();
@@ -224,9 +267,14 @@ void Grille::SetCols(int n)
     n = std::max(n, 0);
     if (n == Cols()) return;
     const auto nouveau = static_cast<std::size_t>(n);
-    for (auto& stockée : lignes_) {
-        if (!stockée.p) continue;
-        Ligne& l = *stockée.p;
+    for (std::size_t r = 0; r < lignes_.size(); ++r) {
+        const NœudLigne* lue = lignes_[r].n;
+        // Only the rows that hold something in the columns cut off are written (and so taken
+        // from a copy that shares them).
+        if (lue == nullptr || (lue->ligne.fins.size() <= nouveau &&
+                               (lue->ligne.formats.empty() || lue->ligne.formats.back().colonne < nouveau)))
+            continue;
+        Ligne& l = LigneÀÉcrire(static_cast<int>(r));
         if (nouveau < l.fins.size()) {
             l.fins.resize(nouveau);
             l.textes.resize(l.fins.empty() ? 0 : l.fins.back());
@@ -278,6 +326,12 @@ std::string_view Grille::TexteVue(int ligne, int colonne) const
     if (!Dedans(ligne, colonne)) return {};
     const Ligne& l = LigneLue(ligne);
     return TexteCellule(l.textes, l.fins, static_cast<std::size_t>(colonne));
+}
+
+VueTextesLigne Grille::TextesDeLaLigne(int ligne) const
+{
+    if (ligne < 0 || ligne >= Rows()) return {};
+    return Vue(LigneLue(ligne));
 }
 
 void TextesLigne::Écrit(int colonne, std::string_view texte)
@@ -379,13 +433,25 @@ void Grille::SetText(std::string_view texte)
 
 void Grille::Clear()
 {
-    for (auto& stockée : lignes_) {
-        if (!stockée.p) continue;
-        Ligne& l = *stockée.p;
-        if (l.hauteur < 0 && !l.fusion) {
-            Range(std::move(stockée.p));
+    for (std::size_t r = 0; r < lignes_.size(); ++r) {
+        LigneStockée& stockée = lignes_[r];
+        if (stockée.n == nullptr) continue;
+        const Ligne& lue = stockée.n->ligne;
+        if (lue.hauteur < 0 && !lue.fusion) {
+            Range(stockée);
             continue;
         }
+        if (lue.textes.empty() && lue.fins.empty() && lue.formats.empty()) continue;
+        // A row with a height or merging keeps them; one shared with a copy is not copied only to
+        // be emptied.
+        if (stockée.Partagée()) {
+            std::unique_ptr<NœudLigne> gardée = NœudVide();
+            gardée->ligne.hauteur = lue.hauteur;
+            gardée->ligne.fusion = lue.fusion;
+            stockée = LigneStockée(std::move(gardée));
+            continue;
+        }
+        Ligne& l = stockée.n->ligne;
         l.textes.clear();
         l.fins.clear();
         l.formats.clear();
@@ -406,8 +472,12 @@ bool Grille::AddItem(std::string_view texte, int index)
         if (tab == std::string_view::npos) break;
         début = tab + 1;
     }
-    lignes_.insert(lignes_.begin() + index,
-                   LigneStockée(nouvelle.textes.empty() ? nullptr : std::make_unique<Ligne>(std::move(nouvelle))));
+    std::unique_ptr<NœudLigne> nœud;
+    if (!nouvelle.textes.empty()) {
+        nœud = std::make_unique<NœudLigne>();
+        nœud->ligne = std::move(nouvelle);
+    }
+    lignes_.insert(lignes_.begin() + index, LigneStockée(std::move(nœud)));
     RamenerPosition();
     Changé(true);
     return true;
@@ -672,6 +742,18 @@ void Grille::SetColAlignment(int colonne, int alignement)
     Changé(true);
 }
 
+PoliceCellule Grille::Police(int ligne, int colonne) const
+{
+    PoliceCellule p;
+    p.taille = taillePolice_;
+    if (const FormatCellule* f = Format(ligne, colonne)) {
+        if (f->présents & AvecGras) p.gras = f->gras;
+        if (f->présents & AvecItalique) p.italique = f->italique;
+        if (f->présents & AvecTaille) p.taille = f->taille;
+    }
+    return p;
+}
+
 StyleCellule Grille::Style(int ligne, int colonne) const
 {
     StyleCellule s;
@@ -688,11 +770,8 @@ StyleCellule Grille::Style(int ligne, int colonne) const
         if (f->présents & AvecTaille) s.taille = f->taille;
         if (f->présents & AvecAlignement) s.alignement = f->alignement;
     }
-    if (s.alignement == AlignementGénéral) {
-        double valeur = 0;
-        s.alignement = LitNombreComplet(TexteVue(ligne, colonne), valeur) ? AlignementDroiteCentre
-                                                                          : AlignementGaucheCentre;
-    }
+    if (s.alignement == AlignementGénéral)
+        s.alignement = EstNombreComplet(TexteVue(ligne, colonne)) ? AlignementDroiteCentre : AlignementGaucheCentre;
     return s;
 }
 

@@ -25,11 +25,16 @@
 // pointer for each empty one. A row's texts are given at their first growth the width the grid's
 // scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
 // each cell; the rows a Clear or a smaller row count drops lend their storage to the rows written
-// next (a sheet laid out again at each pass of a calculation allocates nothing the second time). The grid sends no per-cell
-// notification: it gathers what changed and tells its observer once per batch (see
+// next (a sheet laid out again at each pass of a calculation allocates nothing the second time).
+// A copy of a grid shares its stored rows with the original until one of the two writes into a
+// row: that one then takes its own copy of that row alone, so copying a sheet of half a million
+// rows costs a pointer for each and neither grid ever sees the other's writes. The grid sends no
+// per-cell notification: it gathers what changed and tells its observer once per batch (see
 // SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
 #include "socle/Couleur.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -125,6 +130,42 @@ private:
     std::vector<std::uint32_t> fins_;
 };
 
+// The texts of one stored row of a grid, read in one go (Grille::TextesDeLaLigne): a walk over a
+// long sheet reads each row once instead of looking each cell up. Valid until the grid's next
+// change, as TexteVue.
+class VueTextesLigne {
+public:
+    // Up to the last cell written: the cells after it are empty.
+    int Colonnes() const { return static_cast<int>(nombre_); }
+    std::size_t Longueur(int colonne) const
+    {
+        if (colonne < 0 || static_cast<std::size_t>(colonne) >= nombre_) return 0;
+        const auto c = static_cast<std::size_t>(colonne);
+        return fins_[c] - (c == 0 ? 0 : fins_[c - 1]);
+    }
+    std::string_view Texte(int colonne) const
+    {
+        if (colonne < 0 || static_cast<std::size_t>(colonne) >= nombre_) return {};
+        const auto c = static_cast<std::size_t>(colonne);
+        const std::uint32_t début = c == 0 ? 0 : fins_[c - 1];
+        return {textes_ + début, fins_[c] - début};
+    }
+
+private:
+    friend class Grille;
+    const char* textes_ = nullptr;
+    const std::uint32_t* fins_ = nullptr;
+    std::size_t nombre_ = 0;
+};
+
+// The font a cell shows (the part of its look a measure of its text needs).
+struct PoliceCellule {
+    double taille = 0;  // points
+    bool gras = false;
+    bool italique = false;
+    bool operator==(const PoliceCellule&) const = default;
+};
+
 class Grille {
 public:
     // A new grid: 2 rows and 2 columns, one fixed row and one fixed column, like a new control.
@@ -148,7 +189,35 @@ public:
     // that a walk of a long sheet passes it without reading its cells one by one.
     bool LigneÉcrite(int ligne) const
     {
-        return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].p != nullptr;
+        return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].n != nullptr;
+    }
+    // The texts of a row in one go, each as TexteVue reads it (a row outside the grid holds none).
+    VueTextesLigne TextesDeLaLigne(int ligne) const;
+    // Calls lire(ligne, textes) for each stored row from première to dernière, in order, the
+    // storage of the next rows fetched meanwhile: the way to read a long sheet whole, row by row
+    // (rows never written are passed: they hold no text).
+    template <typename Lire> void LitLignesÉcrites(int première, int dernière, Lire&& lire) const
+    {
+        première = std::max(première, 0);
+        dernière = std::min(dernière, Rows() - 1);
+        // A row's storage is three blocks apart (the row, its ends, its texts): the row is asked
+        // for well ahead, its blocks a few rows ahead, once the row itself has come.
+        constexpr int AvanceLigne = 32;
+        constexpr int AvanceTextes = 12;
+        for (int r = première; r <= dernière; ++r) {
+            if (r + AvanceLigne <= dernière) {
+                if (const NœudLigne* n = lignes_[static_cast<std::size_t>(r + AvanceLigne)].n) __builtin_prefetch(n);
+            }
+            if (r + AvanceTextes <= dernière) {
+                if (const NœudLigne* n = lignes_[static_cast<std::size_t>(r + AvanceTextes)].n) {
+                    __builtin_prefetch(n->ligne.fins.data());
+                    __builtin_prefetch(n->ligne.textes.data());
+                }
+            }
+            const NœudLigne* n = lignes_[static_cast<std::size_t>(r)].n;
+            if (n == nullptr) continue;
+            lire(r, Vue(n->ligne));
+        }
     }
     // Writes each non-empty text of textes at its column of the row, as SetTextMatrix on each
     // would; on a row that holds no text yet, in one copy.
@@ -211,6 +280,8 @@ public:
     int ColAlignment(int colonne) const;
     void SetColAlignment(int colonne, int alignement);
     StyleCellule Style(int ligne, int colonne) const;
+    // The font part of Style, without reading the text for the alignment.
+    PoliceCellule Police(int ligne, int colonne) const;
     bool EstFixe(int ligne, int colonne) const { return ligne < lignesFixes_ || colonne < colonnesFixes_; }
 
     // --- Looks of the whole grid
@@ -288,37 +359,76 @@ private:
         bool fusion = false;
     };
 
-    // A stored row (null: a row that holds nothing), copied with the grid.
+    // A row's storage and the number of grids that hold it (copies of a grid share their rows);
+    // the count first, in the cache line of the row's texts and ends that a write then touches.
+    struct NœudLigne {
+        std::atomic<std::uint32_t> détenteurs{1};
+        Ligne ligne;
+    };
+    // A stored row (null: a row that holds nothing). Copied with the grid, it is shared, not
+    // duplicated: a grid writes only into a row it holds alone (LigneÀÉcrire sees to it).
     struct LigneStockée {
-        std::unique_ptr<Ligne> p;
+        NœudLigne* n = nullptr;
         LigneStockée() = default;
-        explicit LigneStockée(std::unique_ptr<Ligne> l) : p(std::move(l)) {}
-        LigneStockée(const LigneStockée& o) : p(o.p ? std::make_unique<Ligne>(*o.p) : nullptr) {}
-        LigneStockée& operator=(const LigneStockée& o)
+        explicit LigneStockée(std::unique_ptr<NœudLigne> nœud) : n(nœud.release()) {}
+        LigneStockée(const LigneStockée& o) noexcept : n(o.n)
         {
-            if (this != &o) p = o.p ? std::make_unique<Ligne>(*o.p) : nullptr;
+            if (n != nullptr) n->détenteurs.fetch_add(1, std::memory_order_relaxed);
+        }
+        LigneStockée& operator=(const LigneStockée& o) noexcept
+        {
+            LigneStockée copie(o);
+            std::swap(n, copie.n);
             return *this;
         }
-        LigneStockée(LigneStockée&&) noexcept = default;
-        LigneStockée& operator=(LigneStockée&&) noexcept = default;
+        LigneStockée(LigneStockée&& o) noexcept : n(o.n) { o.n = nullptr; }
+        LigneStockée& operator=(LigneStockée&& o) noexcept
+        {
+            std::swap(n, o.n);
+            return *this;
+        }
+        ~LigneStockée() { Retire(); }
+        // Another grid holds this row too.
+        bool Partagée() const { return n != nullptr && n->détenteurs.load(std::memory_order_acquire) > 1; }
+        // Given up by this grid: the storage, whole, when this grid held it alone (null when the
+        // row was empty or other grids keep it).
+        std::unique_ptr<NœudLigne> Retire()
+        {
+            NœudLigne* nœud = n;
+            n = nullptr;
+            if (nœud == nullptr || nœud->détenteurs.fetch_sub(1, std::memory_order_acq_rel) != 1) return nullptr;
+            nœud->détenteurs.store(1, std::memory_order_relaxed);
+            return std::unique_ptr<NœudLigne>(nœud);
+        }
     };
     // The rows the grid dropped (cleared or cut off), emptied, their room kept: a row written
     // after takes one before asking for new storage. Not copied with the grid.
     struct RéserveLignes {
-        std::vector<std::unique_ptr<Ligne>> lignes;
+        std::vector<std::unique_ptr<NœudLigne>> lignes;
         RéserveLignes() = default;
         RéserveLignes(const RéserveLignes&) {}
         RéserveLignes& operator=(const RéserveLignes&) { return *this; }
         RéserveLignes(RéserveLignes&&) noexcept = default;
         RéserveLignes& operator=(RéserveLignes&&) noexcept = default;
     };
-    void Range(std::unique_ptr<Ligne> ligne);
+    void Range(LigneStockée& ligne);
+    std::unique_ptr<NœudLigne> NœudVide();
     // A row as stored; the rows never written read as the one empty row.
     const Ligne& LigneLue(int ligne) const
     {
-        const auto& l = lignes_[static_cast<std::size_t>(ligne)].p;
-        return l ? *l : LigneVide;
+        const NœudLigne* n = lignes_[static_cast<std::size_t>(ligne)].n;
+        return n != nullptr ? n->ligne : LigneVide;
     }
+    VueTextesLigne Vue(const Ligne& l) const
+    {
+        VueTextesLigne vue;
+        vue.textes_ = l.textes.data();
+        vue.fins_ = l.fins.data();
+        // A row keeps no text past the grid's last column (SetCols cuts them off).
+        vue.nombre_ = std::min(l.fins.size(), colonnes_.size());
+        return vue;
+    }
+    // The row to write into, held by this grid alone (a row shared with a copy is copied first).
     Ligne& LigneÀÉcrire(int ligne);
     static const Ligne LigneVide;
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Every allocation of this test binary is counted, for the tests that check the grid keeps a
@@ -268,7 +271,12 @@ TEST(Grille, ApparenceDesCellules)
     struct Cas { const char* texte; int attendu; };
     for (const Cas& c : {Cas{"12.5", AlignementDroiteCentre}, Cas{"-3,2", AlignementDroiteCentre},
                          Cas{" 1E3 ", AlignementDroiteCentre}, Cas{"Radiateur ", AlignementGaucheCentre},
-                         Cas{"12 m", AlignementGaucheCentre}, Cas{"", AlignementGaucheCentre}}) {
+                         Cas{"12 m", AlignementGaucheCentre}, Cas{"", AlignementGaucheCentre},
+                         Cas{"5.", AlignementDroiteCentre}, Cas{"-.5", AlignementDroiteCentre},
+                         Cas{"1d+3", AlignementDroiteCentre}, Cas{"1e99999", AlignementDroiteCentre},
+                         Cas{"\t+7,25e-2 ", AlignementDroiteCentre}, Cas{"1e", AlignementGaucheCentre},
+                         Cas{"+.", AlignementGaucheCentre}, Cas{"1.2.3", AlignementGaucheCentre},
+                         Cas{"--1", AlignementGaucheCentre}, Cas{"1e+", AlignementGaucheCentre}}) {
         g.SetTextMatrix(3, 1, c.texte);
         EXPECT_EQ(g.Style(3, 1).alignement, c.attendu) << c.texte;
     }
@@ -723,4 +731,221 @@ TEST(Grille, PoseTextesCommeChaqueCellule)
     EXPECT_EQ(g.TexteVue(1, 3), "Acier noir");
     EXPECT_EQ(g.TexteVue(1, 7), "0.0460");
     EXPECT_EQ(g.TexteVue(1, 9), "bout");
+}
+
+namespace {
+
+// Everything a grid shows of its cells and rows, to tell two grids apart.
+struct ÉtatGrille {
+    int lignes = 0;
+    int colonnes = 0;
+    std::vector<std::string> textes;
+    std::vector<std::tuple<Couleur, Couleur, bool, bool, double, int>> looks;
+    std::vector<std::pair<int, bool>> lignesEtFusions;
+    bool operator==(const ÉtatGrille&) const = default;
+};
+
+ÉtatGrille État(const Grille& g)
+{
+    ÉtatGrille e;
+    e.lignes = g.Rows();
+    e.colonnes = g.Cols();
+    for (int r = 0; r < g.Rows(); ++r) {
+        e.lignesEtFusions.emplace_back(g.RowHeight(r), g.MergeRow(r));
+        for (int c = 0; c < g.Cols(); ++c) {
+            e.textes.emplace_back(g.TexteVue(r, c));
+            const StyleCellule s = g.Style(r, c);
+            e.looks.emplace_back(s.fond, s.texte, s.gras, s.italique, s.taille, s.alignement);
+        }
+    }
+    return e;
+}
+
+// A grid holding a bit of everything a row stores: texts (a row of titles, numbered rows, rows
+// never written), cell looks, a height, merging.
+Grille GrilleVariée()
+{
+    Grille g = GrilleNumérotée(8, 6);
+    g.SetRows(12);
+    g.SetTextMatrix(10, 2, "seule");
+    g.SetRow(3);
+    g.SetCol(2);
+    g.SetCellFontBold(true);
+    g.SetCellBackColor(0x00C0FFFFu);
+    g.SetRow(5);
+    g.SetCol(5);
+    g.SetCellAlignment(AlignementCentreCentre);
+    g.SetRowHeight(6, 500);
+    g.SetRowHeight(11, 700);
+    g.SetMergeCells(FusionLibre);
+    g.SetMergeRow(2, true);
+    g.SetTextMatrix(2, 3, "2,2");
+    g.PrendreChangements();
+    return g;
+}
+
+}  // namespace
+
+// A copy of a grid shares its rows until one of the two writes: whatever is written into the copy,
+// by any means, never shows in the original, and the other way round; and the grid written ends
+// exactly as a grid of its own would after the same writes.
+TEST(Grille, UneCopieEtSonOriginalNeSeVoientJamaisÉcrire)
+{
+    TextesLigne posés;
+    posés.Écrit(1, "posé");
+    posés.Écrit(4, "aussi");
+    struct Écriture {
+        const char* nom;
+        std::function<void(Grille&)> écrit;
+    };
+    const auto sélection = [](Grille& g) {
+        g.SetRow(2);
+        g.SetCol(1);
+        g.SetRowSel(4);
+        g.SetColSel(3);
+        g.SetFillStyle(RemplissageRépété);
+    };
+    const std::vector<Écriture> écritures = {
+        {"SetTextMatrix", [](Grille& g) { g.SetTextMatrix(4, 2, "écrit"); }},
+        {"SetTextMatrix vide", [](Grille& g) { g.SetTextMatrix(4, 5, ""); }},
+        {"SetTextMatrix ligne jamais écrite", [](Grille& g) { g.SetTextMatrix(9, 1, "nouveau"); }},
+        {"SetTextArray", [](Grille& g) { g.SetTextArray(3 * 6 + 1, "tableau"); }},
+        {"SetText", [](Grille& g) { g.SetRow(1); g.SetCol(1); g.SetText("courante"); }},
+        {"SetText sélection", [&](Grille& g) { sélection(g); g.SetText("partout"); }},
+        {"PoseTextes ligne écrite", [&](Grille& g) { g.PoseTextes(3, posés); }},
+        {"PoseTextes ligne vide", [&](Grille& g) { g.PoseTextes(9, posés); }},
+        {"PoseTextes ligne à hauteur", [&](Grille& g) { g.PoseTextes(11, posés); }},
+        {"Clear", [](Grille& g) { g.Clear(); }},
+        {"AddItem", [](Grille& g) { g.AddItem("a\tb\tc", 3); }},
+        {"RemoveItem", [](Grille& g) { g.RemoveItem(2); }},
+        {"RemoveItems", [](Grille& g) { g.RemoveItems({1, 3, 6}); }},
+        {"SetRows moins", [](Grille& g) { g.SetRows(4); }},
+        {"SetRows moins puis plus", [](Grille& g) { g.SetRows(4); g.SetRows(12); g.SetTextMatrix(5, 1, "x"); }},
+        {"SetCols moins", [](Grille& g) { g.SetCols(3); }},
+        {"SetCols moins puis plus", [](Grille& g) { g.SetCols(2); g.SetCols(6); }},
+        {"SetRowHeight", [](Grille& g) { g.SetRowHeight(3, 900); }},
+        {"SetRowHeight défaut", [](Grille& g) { g.SetRowHeight(6, -1); }},
+        {"SetMergeRow", [](Grille& g) { g.SetMergeRow(4, true); g.SetMergeRow(2, false); }},
+        {"SetCellBackColor", [](Grille& g) { g.SetRow(4); g.SetCol(4); g.SetCellBackColor(0x00FF0000u); }},
+        {"SetCellForeColor", [](Grille& g) { g.SetRow(3); g.SetCol(2); g.SetCellForeColor(0x000000FFu); }},
+        {"SetCellFontBold sélection", [&](Grille& g) { sélection(g); g.SetCellFontBold(true); }},
+        {"SetCellFontItalic", [](Grille& g) { g.SetRow(7); g.SetCol(1); g.SetCellFontItalic(true); }},
+        {"SetCellFontSize", [](Grille& g) { g.SetRow(10); g.SetCol(2); g.SetCellFontSize(14); }},
+        {"SetCellAlignment", [](Grille& g) { g.SetRow(5); g.SetCol(5); g.SetCellAlignment(AlignementDroiteBas); }},
+        {"Sort", [](Grille& g) { g.SetRow(1); g.SetRowSel(1); g.SetCol(1); g.SetColSel(1); g.Sort(TriTexteDécroissant); }},
+    };
+    for (const Écriture& é : écritures) {
+        const Grille témoin = GrilleVariée();
+        const ÉtatGrille avant = État(témoin);
+        Grille seule = GrilleVariée();
+        é.écrit(seule);
+        const ÉtatGrille attendu = État(seule);
+        ASSERT_NE(attendu, avant) << é.nom << " : l'écriture doit changer la grille";
+
+        // Written into the copy: the original stays as it was.
+        {
+            const Grille original = GrilleVariée();
+            Grille copie = original;
+            é.écrit(copie);
+            EXPECT_EQ(État(original), avant) << é.nom << " : copie écrite";
+            EXPECT_EQ(État(copie), attendu) << é.nom << " : copie écrite";
+        }
+        // Written into the original: the copy stays as it was, and so does a copy of the copy.
+        {
+            Grille original = GrilleVariée();
+            const Grille copie = original;
+            const Grille copieDeCopie = copie;
+            é.écrit(original);
+            EXPECT_EQ(État(copie), avant) << é.nom << " : original écrit";
+            EXPECT_EQ(État(copieDeCopie), avant) << é.nom << " : original écrit";
+            EXPECT_EQ(État(original), attendu) << é.nom << " : original écrit";
+        }
+        // A grid assigned over the written one: the two go their own ways again.
+        {
+            Grille original = GrilleVariée();
+            Grille copie;
+            copie = original;
+            é.écrit(copie);
+            é.écrit(copie);
+            original.SetTextMatrix(1, 1, "après");
+            Grille attenduOriginal = GrilleVariée();
+            attenduOriginal.SetTextMatrix(1, 1, "après");
+            EXPECT_EQ(État(original), État(attenduOriginal)) << é.nom << " : affectée";
+            Grille deuxFois = GrilleVariée();
+            é.écrit(deuxFois);
+            é.écrit(deuxFois);
+            EXPECT_EQ(État(copie), État(deuxFois)) << é.nom << " : affectée";
+        }
+    }
+}
+
+// Copying a long sheet costs a pointer a row, not its texts; the first write into the copy takes
+// that row alone; the original's rows, given up by the copy, are not lent to the copy's new rows.
+TEST(Grille, CopierUneLongueFeuilleNeCopieQueSesPointeurs)
+{
+    Grille g;
+    g.SetCols(40);
+    g.SetRows(20000);
+    for (int r = 1; r < g.Rows(); ++r)
+        for (int c = 1; c < 30; ++c) g.SetTextMatrix(r, c, std::to_string(r * 41 + c));
+    {
+        const CompteAllocations compte;
+        Grille copie = g;
+        EXPECT_LE(compte.Nombre(), 3u) << "la copie partage ses lignes";
+        const CompteAllocations écriture;
+        copie.SetTextMatrix(500, 3, "un texte plus long que le nombre");
+        EXPECT_LE(écriture.Nombre(), 4u) << "seule la ligne écrite est copiée";
+        EXPECT_EQ(copie.TexteVue(500, 3), "un texte plus long que le nombre");
+        EXPECT_EQ(g.TexteVue(500, 3), std::to_string(500 * 41 + 3));
+        EXPECT_EQ(copie.TexteVue(500, 4), std::to_string(500 * 41 + 4));
+        // The copy laid out again: the rows it shares are the original's, left to it.
+        copie.Clear();
+        EXPECT_EQ(g.TexteVue(19999, 29), std::to_string(19999 * 41 + 29));
+        EXPECT_EQ(copie.TexteVue(19999, 29), "");
+    }
+    // Once the copy is gone, the original holds its rows alone and writes in place again.
+    const CompteAllocations seule;
+    g.SetTextMatrix(700, 2, "7");
+    EXPECT_EQ(seule.Nombre(), 0u);
+}
+
+// A row read in one go reads as each of its cells: stored rows, rows never written, rows cut by a
+// smaller column count, rows outside the grid; and a cell's font as its look gives it.
+TEST(Grille, UneLigneLueDUnCoupCommeChaqueCellule)
+{
+    Grille g = GrilleVariée();
+    g.SetTextMatrix(4, 5, "");
+    g.SetTextMatrix(7, 0, "");
+    g.SetRow(8);
+    g.SetCol(3);
+    g.SetCellFontSize(11.5);
+    g.SetCellFontItalic(true);
+    for (const int colonnes : {6, 4}) {
+        g.SetCols(colonnes);
+        for (int r = -1; r <= g.Rows(); ++r) {
+            const VueTextesLigne ligne = g.TextesDeLaLigne(r);
+            EXPECT_LE(ligne.Colonnes(), g.Cols()) << r;
+            for (int c = -1; c <= g.Cols() + 1; ++c) {
+                EXPECT_EQ(ligne.Texte(c), g.TexteVue(r, c)) << r << "," << c;
+                EXPECT_EQ(ligne.Longueur(c), g.TexteVue(r, c).size()) << r << "," << c;
+                const StyleCellule s = g.Style(r, c);
+                EXPECT_EQ(g.Police(r, c), (PoliceCellule{s.taille, s.gras, s.italique})) << r << "," << c;
+            }
+        }
+    }
+    // A walk over a range reads the stored rows of that range, in order, as each is read alone.
+    for (const auto& [première, dernière] : {std::pair{-5, 40}, std::pair{3, 7}, std::pair{9, 9}, std::pair{8, 2}}) {
+        std::vector<int> lues;
+        g.LitLignesÉcrites(première, dernière, [&](int r, const VueTextesLigne& ligne) {
+            lues.push_back(r);
+            for (int c = 0; c <= g.Cols(); ++c) EXPECT_EQ(ligne.Texte(c), g.TexteVue(r, c)) << r << "," << c;
+        });
+        std::vector<int> attendues;
+        for (int r = std::max(première, 0); r <= std::min(dernière, g.Rows() - 1); ++r)
+            if (g.LigneÉcrite(r)) attendues.push_back(r);
+        EXPECT_EQ(lues, attendues) << première << " à " << dernière;
+    }
+    EXPECT_EQ(g.TextesDeLaLigne(9).Colonnes(), 0);
+    EXPECT_TRUE(g.Police(3, 2).gras);
+    EXPECT_TRUE(g.Police(8, 3).italique);
 }

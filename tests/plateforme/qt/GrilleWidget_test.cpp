@@ -239,6 +239,50 @@ TEST_F(GrilleAffichée, ColonnesÉlargiesÀLeursTextes)
     EXPECT_EQ(g().ColWidth(2), largeur);
 }
 
+// The widening keeps each distinct text of a long column once per font: texts that differ only
+// inside, the same text in a larger bold cell, one wide text among thousands of distinct ones or
+// of repeated short ones, each still decides its column's width and shows whole.
+TEST_F(GrilleAffichée, ColonnesÉlargiesAuTexteLePlusLargeParmiDesMilliers)
+{
+    widget.resize(900, 320);
+    g().SetRows(3000);
+    g().SetCols(6);
+    for (int c = 0; c < 6; ++c) g().SetColWidth(c, 300);
+    struct Cas {
+        int colonne;
+        std::string courant;  // on every row
+        int ligne;            // where the wide one is
+        std::string large;
+    };
+    const Cas cas[] = {
+        {1, "Radiateur iiiiiiii du salon", 2500, "Radiateur WWWWWWWW du salon"},
+        {2, "Mesure", 1700, "Mesure"},  // the same text, in a larger bold cell
+        {3, "", 2999, "WWWWWWWW"},      // after thousands of distinct texts
+        {4, "il", 2200, "WW"},
+        {5, "abc", 2800, "abc"},
+    };
+    for (const Cas& k : cas)
+        for (int r = 1; r < g().Rows(); ++r)
+            g().SetTextMatrix(r, k.colonne, k.colonne == 3 ? std::to_string(100000 + r * 7) : k.courant);
+    for (const Cas& k : cas) g().SetTextMatrix(k.ligne, k.colonne, k.large);
+    for (const int colonne : {2, 5}) {
+        g().SetRow(cas[colonne - 1].ligne);
+        g().SetCol(colonne);
+        g().SetCellFontBold(true);
+        g().SetCellFontSize(16);
+        g().SetRowHeight(cas[colonne - 1].ligne, 600);
+    }
+    widget.Actualiser();
+    widget.ÉlargitColonnesÀLeursTextes(0, g().Cols() - 1);
+    for (const Cas& k : cas) {
+        g().SetTopRow(k.ligne);
+        widget.Actualiser();
+        EXPECT_TRUE(CellulesCoupées(*widget.vue()).isEmpty())
+            << k.colonne << " : " << CellulesCoupées(*widget.vue()).join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GT(g().ColWidth(1), g().ColWidth(4));
+}
+
 TEST_F(GrilleAffichée, ÉditionAuClavierArriveDansLaGrille)
 {
     g().SetRows(5);
