@@ -35,25 +35,26 @@ bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 // A whole text that is a number: blanks around, a sign, digits with one decimal point or comma,
 // an exponent. The grid decides with it how a key sorts and how a general cell aligns; it is
-// independent of any regional setting.
-bool LitNombreComplet(std::string_view t, double& valeur)
+// independent of any regional setting. `garde` receives the characters a conversion needs ("."
+// for the decimal sign, "e" before the exponent), so the reading and the mere test walk alike.
+template <class Garde>
+bool ParcourtNombreComplet(std::string_view t, Garde&& garde)
 {
     std::size_t i = 0;
     const std::size_t n = t.size();
     while (i < n && EstBlanc(t[i])) ++i;
-    std::string chiffres;
     if (i < n && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') chiffres += '-';
+        if (t[i] == '-') garde('-');
         ++i;
     }
     bool unChiffre = false;
     bool virgule = false;
     for (; i < n; ++i) {
         if (EstChiffre(t[i])) {
-            chiffres += t[i];
+            garde(t[i]);
             unChiffre = true;
         } else if ((t[i] == '.' || t[i] == ',') && !virgule) {
-            chiffres += '.';
+            garde('.');
             virgule = true;
         } else {
             break;
@@ -62,15 +63,20 @@ bool LitNombreComplet(std::string_view t, double& valeur)
     if (!unChiffre) return false;
     if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         std::size_t j = i + 1;
-        std::string exposant = "e";
-        if (j < n && (t[j] == '+' || t[j] == '-')) exposant += t[j++];
+        garde('e');
+        if (j < n && (t[j] == '+' || t[j] == '-')) garde(t[j++]);
         if (j >= n || !EstChiffre(t[j])) return false;
-        while (j < n && EstChiffre(t[j])) exposant += t[j++];
-        chiffres += exposant;
+        while (j < n && EstChiffre(t[j])) garde(t[j++]);
         i = j;
     }
     while (i < n && EstBlanc(t[i])) ++i;
-    if (i != n) return false;
+    return i == n;
+}
+
+bool LitNombreComplet(std::string_view t, double& valeur)
+{
+    std::string chiffres;
+    if (!ParcourtNombreComplet(t, [&chiffres](char c) { chiffres += c; })) return false;
     const auto fin = chiffres.data() + chiffres.size();
     return std::from_chars(chiffres.data(), fin, valeur).ptr == fin;
 }
@@ -80,31 +86,7 @@ bool LitNombreComplet(std::string_view t, double& valeur)
 // general cell's alignment asks it of every cell drawn.
 bool EstNombreComplet(std::string_view t)
 {
-    std::size_t i = 0;
-    const std::size_t n = t.size();
-    while (i < n && EstBlanc(t[i])) ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    bool unChiffre = false;
-    bool virgule = false;
-    for (; i < n; ++i) {
-        if (EstChiffre(t[i])) {
-            unChiffre = true;
-        } else if ((t[i] == '.' || t[i] == ',') && !virgule) {
-            virgule = true;
-        } else {
-            break;
-        }
-    }
-    if (!unChiffre) return false;
-    if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-        std::size_t j = i + 1;
-        if (j < n && (t[j] == '+' || t[j] == '-')) ++j;
-        if (j >= n || !EstChiffre(t[j])) return false;
-        while (j < n && EstChiffre(t[j])) ++j;
-        i = j;
-    }
-    while (i < n && EstBlanc(t[i])) ++i;
-    return i == n;
+    return ParcourtNombreComplet(t, [](char) {});
 }
 
 // The number a text starts with (blanks skipped, "." as decimal point), 0 when none: the key of

@@ -206,6 +206,16 @@ bool SérieConvient(double diamètreMaxi, double débit, const RéglagesCalcul& 
 
 std::string Décimale(double x) { return Format(x, "0.0"); }
 
+// A run's fittings as drawn: mostly none, now and then an elbow, a pair of bends or a valve.
+std::string TirageDzéta(Hasard& h)
+{
+    const int tirage = h.Entier(0, 99);
+    return tirage < 5    ? "1;0;0;0"
+           : tirage < 8  ? "0;2;0;0"
+           : tirage < 12 ? "0;0;" + Décimale(h.Réel(1.6, 6.3)) + ";0"
+                         : "0;0;0;0";
+}
+
 // A radiator of the shipped catalogues for a heat loss: brand, series, model and element count.
 struct Catalogue {
     std::string marque, série;
@@ -308,12 +318,7 @@ void RemplitTubeRéaliste(GrilleDonnéesCellule& d, CelluleDessin c, Pièce piè
     for (int k = 1; k <= 4; ++k) {
         if (!description->PossèdeTube(k)) continue;
         EcritChamp(d, c.colonne, c.ligne, LongueurTube(k), Décimale(h.Réel(longueurs[r][0], longueurs[r][1])));
-        const int tirage = h.Entier(0, 99);
-        const std::string dzéta = tirage < 5    ? "1;0;0;0"
-                                  : tirage < 8  ? "0;2;0;0"
-                                  : tirage < 12 ? "0;0;" + Décimale(h.Réel(1.6, 6.3)) + ";0"
-                                                : "0;0;0;0";
-        EcritChamp(d, c.colonne, c.ligne, DzétaTube(k), dzéta);
+        EcritChamp(d, c.colonne, c.ligne, DzétaTube(k), TirageDzéta(h));
     }
     if (rôle != Rôle::Branche) {
         EcritChamp(d, c.colonne, c.ligne, ConductivitéIsolant, "0.04");
@@ -596,12 +601,7 @@ Résultat GénèreRéseau(VariablesCommunes& v, const OptionsRéseau& options, c
                     if (!description->PossèdeTube(k)) continue;
                     const double longueur = c.ligne == LigneCollecteur ? h.Réel(1, 15) : h.Réel(0.5, 4);
                     EcritChamp(d, c.colonne, c.ligne, LongueurTube(k), Décimale(longueur));
-                    const int tirage = h.Entier(0, 99);
-                    const std::string dzéta = tirage < 5   ? "1;0;0;0"
-                                              : tirage < 8 ? "0;2;0;0"
-                                              : tirage < 12 ? "0;0;" + Décimale(h.Réel(1.6, 6.3)) + ";0"
-                                                            : "0;0;0;0";
-                    EcritChamp(d, c.colonne, c.ligne, DzétaTube(k), dzéta);
+                    EcritChamp(d, c.colonne, c.ligne, DzétaTube(k), TirageDzéta(h));
                 }
                 if (h.Sur(0.4)) {
                     EcritChamp(d, c.colonne, c.ligne, ConductivitéIsolant, "0.04");
