@@ -80,27 +80,13 @@ constexpr std::uint64_t PuissancesDix[] = {1ULL,
                                            1000000000000000000ULL,
                                            10000000000000000000ULL};
 
-// The `n` last decimal digits of `valeur`, zeros in front, at `cible` (the byte-order-free path: a
-// little-endian build never calls it).
-[[maybe_unused]] void EcritChiffres(std::uint32_t valeur, char* cible, int n)
+// The 8 bytes of a word at `cible`, lowest first, whatever the machine's byte order (one store
+// where the order already is that).
+void PoseOctets(std::uint64_t mot, char* cible)
 {
-    static constexpr char Paires[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                     "8081828384858687888990919293949596979899";
-    while (n >= 2) {
-        const std::uint32_t paire = valeur % 100;
-        valeur /= 100;
-        n -= 2;
-        cible[n] = Paires[2 * paire];
-        cible[n + 1] = Paires[2 * paire + 1];
-    }
-    if (n == 1) cible[0] = static_cast<char>('0' + valeur % 10);
+    for (int k = 0; k < 8; ++k) cible[k] = static_cast<char>(mot >> (8 * k));
 }
 
-// The same digits in integer arithmetic, for the magnitudes the programs show (1E-5 up to 1E+15):
-// the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
-// and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
-// halfway between two 15-digit numbers (the library's conversion decides those).
 // The 8 decimal digits of v < 10^8, one a byte, the first in the lowest byte: two halves of 4
 // digits, each split in two pairs, each pair in two digits, all in one 64-bit word at each step
 // (exact for every v below 10^8: the multiply-and-shift quotients by 100 and 10 hold in that range).
@@ -120,24 +106,19 @@ void ÉcritQuinzeChiffres(std::uint64_t q, Décimal& d)
 {
     const auto haut = static_cast<std::uint32_t>(q / 100'000'000);  // 7 digits, the first not 0
     const auto bas = static_cast<std::uint32_t>(q % 100'000'000);
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
-        const std::uint64_t chiffresHaut = HuitChiffres(haut) >> 8;  // its leading 0 dropped
-        const std::uint64_t chiffresBas = HuitChiffres(bas);
-        const std::uint64_t texteHaut = chiffresHaut + Zéros;
-        const std::uint64_t texteBas = chiffresBas + Zéros;
-        std::memcpy(d.chiffres, &texteHaut, 8);
-        std::memcpy(d.chiffres + 7, &texteBas, 8);
-        // Trailing zeros are the highest zero bytes: of the last 8 digits, else of the first 7.
-        d.n = chiffresBas != 0 ? 15 - std::countl_zero(chiffresBas) / 8 : 8 - std::countl_zero(chiffresHaut) / 8;
-    } else {
-        EcritChiffres(haut, d.chiffres, 7);
-        EcritChiffres(bas, d.chiffres + 7, 8);
-        d.n = 15;
-        while (d.n > 0 && d.chiffres[d.n - 1] == '0') --d.n;
-    }
+    constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
+    const std::uint64_t chiffresHaut = HuitChiffres(haut) >> 8;  // its leading 0 dropped
+    const std::uint64_t chiffresBas = HuitChiffres(bas);
+    PoseOctets(chiffresHaut + Zéros, d.chiffres);
+    PoseOctets(chiffresBas + Zéros, d.chiffres + 7);
+    // Trailing zeros are the highest zero bytes: of the last 8 digits, else of the first 7.
+    d.n = chiffresBas != 0 ? 15 - std::countl_zero(chiffresBas) / 8 : 8 - std::countl_zero(chiffresHaut) / 8;
 }
 
+// The same digits in integer arithmetic, for the magnitudes the programs show (1E-5 up to 1E+15):
+// the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
+// and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
+// halfway between two 15-digit numbers (the library's conversion decides those).
 bool QuinzeChiffresRapide(double grandeur, Décimal& d)
 {
     if (!(grandeur >= 1e-5 && grandeur < 1e15)) return false;
