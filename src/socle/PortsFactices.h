@@ -214,10 +214,16 @@ public:
     // time to pass is always due and a test sees every step; 0 holds it still.
     std::chrono::steady_clock::time_point instant{};
     std::chrono::steady_clock::duration pas = std::chrono::seconds(1);
+    // The real clock instead, as the program reads it: a benchmark then repaints and lets events
+    // through as often as the program does, not at every step.
+    bool horlogeRéelle = false;
 
     void DoEvents() override;
     void DoEventsSansSaisie() override { ++appelsSansSaisie; }
-    std::chrono::steady_clock::time_point Maintenant() override { return instant += pas; }
+    std::chrono::steady_clock::time_point Maintenant() override
+    {
+        return horlogeRéelle ? std::chrono::steady_clock::now() : instant += pas;
+    }
 };
 
 // Every fake, as one set of ports.
