@@ -4,7 +4,10 @@
 // rebuild — a no-op here, the sheet's own benchmark times it) and the pass through every phase,
 // each phase timed on its own (summed over the passes); the number of passes, the results
 // sheet's row count and the peak memory of the process; the same unchanged run on 5 000
-// radiators beside it.
+// radiators beside it. The event loop's clock is the real one, as in the program: the progress is
+// repainted about 30 times a second and events let through about 100 times; the unchanged run is
+// also timed on the tests' clock, which moves a second at each reading so that every step is due
+// and repaints (what no run of the program does), to show what the progress costs at most.
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/CommandesCalcul.h"
 #include "calculation/EquilibrageVanne.h"
@@ -26,7 +29,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée = false)
+std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée = false, bool horlogeRéelle = true)
 {
     std::string erreur;
     auto b = BâtimentÉquipé(1000, 1, erreur);
@@ -34,6 +37,7 @@ std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée =
         state.SkipWithError(erreur.c_str());
         b = std::make_unique<BancCalcul>();
     }
+    b->ports.événements.horlogeRéelle = horlogeRéelle;
     if (optimisée) b->v().Réglages = RéglagesCalcul{};
     return b;
 }
@@ -112,7 +116,7 @@ BENCHMARK(BM_CalculerAprèsChangementMilleRadiateurs)->Unit(benchmark::kMillisec
 
 void BM_CalculerRéglagesInchangésMilleRadiateurs(benchmark::State& state)
 {
-    auto b = Bâtiment(state);
+    auto b = Bâtiment(state, false, state.range(0) != 0);
     Calculer(b->contexte, PasseCalculComplète());
     Chronos chronos;
     const PasseCalcul passe = chronos.Passe();
@@ -126,7 +130,8 @@ void BM_CalculerRéglagesInchangésMilleRadiateurs(benchmark::State& state)
     chronos.Compteurs(state);
     Mémoire(state, *b);
 }
-BENCHMARK(BM_CalculerRéglagesInchangésMilleRadiateurs)->Unit(benchmark::kMillisecond);
+// Argument 1: the real clock; 0: the tests' clock, every step due.
+BENCHMARK(BM_CalculerRéglagesInchangésMilleRadiateurs)->ArgName("horloge_réelle")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // How the unchanged run grows with the building: the same run on 1 000 and on 5 000 radiators, their
 // times (ms, the second of two runs each) and the ratio, which a linear growth keeps near 5; beside
@@ -143,6 +148,7 @@ void BM_ÉchelleCinqMilleRadiateurs(benchmark::State& state)
                 state.SkipWithError(erreur.c_str());
                 return;
             }
+            b->ports.événements.horlogeRéelle = true;
             Calculer(b->contexte, PasseCalculComplète());
             const auto t0 = Horloge::now();
             Calculer(b->contexte, PasseCalculComplète());
