@@ -20,10 +20,22 @@ struct AffichageProgression {
     // within a hundredth of a second, and a step that has nothing to show costs nothing.
     static constexpr std::chrono::milliseconds IntervalleÉvénements{10};
 
+    // The clock is read at every step while steps are slow; while `foulée` steps take less than
+    // this, it is read every `foulée` steps only (doubled up to FouléeMaximale): a step that has
+    // nothing to show then costs a few counters, and a repaint or the events wait at most that
+    // many steps more. Any longer gap between two readings brings the reading back to every step.
+    static constexpr std::chrono::microseconds ÉcartLecturesCourt{1000};
+    static constexpr int FouléeMaximale = 16;
+    int foulée = 1;
+    int pasSansLecture = 0;
+    std::optional<Instant> dernièreLecture;
+
     // One display's changes since its last repaint.
     struct Afficheur {
         bool effacé = false;                 // cleared since, before the boxes below
         std::vector<CaseProgression> cases;  // the boxes drawn since, each once
+        // The left edge of the right-most of `cases`: a box further right is not among them.
+        double droiteCases = -1;
         bool légende = false;                // a caption was written since: `préfixe` + `compteur`
         std::string préfixe;
         int compteur = 0;

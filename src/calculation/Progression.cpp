@@ -29,6 +29,7 @@ void AfficheAfficheur(ContexteCalcul& c, AfficheurProgression afficheur)
     }
     if (!x.cases.empty()) {
         const std::vector<CaseProgression> cases = std::exchange(x.cases, {});
+        x.droiteCases = -1;
         c.fenêtres.ProgressionCases(afficheur, cases);
     }
 }
@@ -54,23 +55,59 @@ void AfficheSiDû(ContexteCalcul& c, Instant maintenant)
         Affiche(c, maintenant);
 }
 
+void VideCases(AffichageProgression::Afficheur& x)
+{
+    x.cases.clear();
+    x.droiteCases = -1;
+}
+
+// The strip's counters moved on by `n` steps that draw no box: the strip cleared at each 50th.
+void AvanceCompteurs(CompteursProgression& p, AffichageProgression::Afficheur& x, int n)
+{
+    p.compteur += n;
+    const int total = p.effacement + n;
+    if (total >= 50) {
+        x.effacé = true;
+        VideCases(x);
+        p.effacement = total % 50;
+        // The clearing step puts the next box at 150, each step after it 150 further.
+        p.position = 150.0 * (p.effacement + 1);
+    } else {
+        p.effacement = total;
+        p.position += 150.0 * n;
+    }
+}
+
+// What is due after a step: the repaint, then the pending events, each at its own rate. The clock
+// is read only every `foulée` steps while steps are quick.
+void AprèsPas(ContexteCalcul& c, bool sansSaisie)
+{
+    AffichageProgression& a = c.état.Affichage;
+    if (++a.pasSansLecture < a.foulée) return;
+    a.pasSansLecture = 0;
+    const Instant maintenant = c.événements.Maintenant();
+    if (a.dernièreLecture && maintenant - *a.dernièreLecture < AffichageProgression::ÉcartLecturesCourt)
+        a.foulée = std::min(a.foulée * 2, AffichageProgression::FouléeMaximale);
+    else
+        a.foulée = 1;
+    a.dernièreLecture = maintenant;
+    AfficheSiDû(c, maintenant);
+    if (Écoulé(a.derniersÉvénements, maintenant, AffichageProgression::IntervalleÉvénements)) {
+        a.derniersÉvénements = maintenant;
+        if (sansSaisie) c.événements.DoEventsSansSaisie();
+        else c.événements.DoEvents();
+    }
+}
+
 }  // namespace
 
-void PasProgression(ContexteCalcul& c, CompteursProgression& p, const std::optional<std::string>& légende, bool case_,
+void PasProgression(ContexteCalcul& c, CompteursProgression& p, std::optional<std::string_view> légende, bool case_,
                     AfficheurProgression afficheur, bool sansSaisie)
 {
     AffichageProgression& a = c.état.Affichage;
     AffichageProgression::Afficheur& x = a.De(afficheur);
-    ++p.compteur;
-    ++p.effacement;
-    if (p.effacement == 50) {
-        x.effacé = true;
-        x.cases.clear();
-        p.position = 0;
-        p.effacement = 0;
-    }
-    const double gauche = p.position;
-    p.position += 150;
+    const double gauche = p.effacement == 49 ? 0 : p.position;
+    AvanceCompteurs(p, x, 1);
     if (légende) {
         if (x.préfixe != *légende) x.préfixe = *légende;
         x.compteur = p.compteur;
@@ -79,15 +116,19 @@ void PasProgression(ContexteCalcul& c, CompteursProgression& p, const std::optio
     if (case_) {
         // A box already waiting (the strip not cleared since) changes nothing on screen.
         const CaseProgression k{gauche + 10, 10, gauche + 110, 2010};
-        if (std::find(x.cases.begin(), x.cases.end(), k) == x.cases.end()) x.cases.push_back(k);
+        if (k.x1 > x.droiteCases || std::find(x.cases.begin(), x.cases.end(), k) == x.cases.end()) {
+            x.cases.push_back(k);
+            x.droiteCases = std::max(x.droiteCases, k.x1);
+        }
     }
-    const Instant maintenant = c.événements.Maintenant();
-    AfficheSiDû(c, maintenant);
-    if (Écoulé(a.derniersÉvénements, maintenant, AffichageProgression::IntervalleÉvénements)) {
-        a.derniersÉvénements = maintenant;
-        if (sansSaisie) c.événements.DoEventsSansSaisie();
-        else c.événements.DoEvents();
-    }
+    AprèsPas(c, sansSaisie);
+}
+
+void PasProgressionSansCase(ContexteCalcul& c, CompteursProgression& p, int n, AfficheurProgression afficheur, bool sansSaisie)
+{
+    if (n <= 0) return;
+    AvanceCompteurs(p, c.état.Affichage.De(afficheur), n);
+    AprèsPas(c, sansSaisie);
 }
 
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& p, bool efface, AfficheurProgression afficheur)
@@ -106,7 +147,7 @@ void EffaceProgression(ContexteCalcul& c, AfficheurProgression afficheur)
 {
     AffichageProgression::Afficheur& x = c.état.Affichage.De(afficheur);
     x.effacé = true;
-    x.cases.clear();
+    VideCases(x);
 }
 
 void CacheProgression(ContexteCalcul& c, AfficheurProgression afficheur)

@@ -8,10 +8,13 @@
 // the event loop's clock (BoucleÉvénements::Maintenant): at most about 30 times a second, and
 // always once more at the end of the run, so that the last state is what stays on screen. Events
 // are let through about 100 times a second. The status bar's progress texts go the same way.
+// While steps are quick the clock itself is read only every few steps (AffichageProgression::
+// foulée), so that a step that changes nothing on screen costs a few counters.
 #include "calculation/ContexteCalcul.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct CompteursProgression {
     int compteur = 0;    // steps since the counters were last reset
@@ -27,8 +30,13 @@ inline double LargeurBandeau(int radiateurs) { return 150.0 * radiateurs + 60; }
 // `légende` followed by the count ("##0") when there is one; a red box from (P + 10, 10) to
 // (P + 110, 2010) is drawn when `case_` is set, P being the box's position. `sansSaisie`: the
 // windows repaint but no action of the user gets through (DoEventsSansSaisie).
-void PasProgression(ContexteCalcul& c, CompteursProgression& compteurs, const std::optional<std::string>& légende,
+void PasProgression(ContexteCalcul& c, CompteursProgression& compteurs, std::optional<std::string_view> légende,
                     bool case_, AfficheurProgression afficheur = AfficheurProgression::Feuille, bool sansSaisie = false);
+
+// `n` steps without caption nor box at once (rows with nothing to do): the counters and the strip
+// end as after `n` such steps, the repaint and the events are let through as after one.
+void PasProgressionSansCase(ContexteCalcul& c, CompteursProgression& compteurs, int n,
+                            AfficheurProgression afficheur = AfficheurProgression::Feuille, bool sansSaisie = false);
 
 // The counters back to 0, the strip cleared when asked.
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& compteurs, bool efface,

@@ -2,6 +2,7 @@
 
 #include "calculation/ArretsCalcul.h"
 #include "calculation/CoefficientsSinguliers.h"
+#include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
 #include "calculation/SortieTube.h"
@@ -9,6 +10,8 @@
 #include "shared/ChampsCellule.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +55,11 @@ bool PréparationRetours(ContexteCalcul& c, ÉtatPassage& é)
     VariablesCommunes& v = c.v();
     GrilleDonnéesCellule& d = v.DonnéesCellule;
     Grille& f = c.état.FeuilleRésultats;
-    for (int ligne = 1; ligne <= f.Rows() - 2; ++ligne) {
+    // One step a row, as the strip counts them; the rows after the last one written hold no cell
+    // (this walk writes none into column 1): their steps are taken at once.
+    const int dernière = f.Rows() - 2;
+    const int écrites = std::min(dernière, FinLignesÉcrites(f));
+    for (int ligne = 1; ligne <= écrites; ++ligne) {
         PasProgression(c, é.Progression, std::nullopt, false);
         const std::optional<CelluleDessin> cellule = CelluleDeLaLigne(f.TexteVue(ligne, 1));
         if (!cellule) continue;
@@ -82,6 +89,7 @@ bool PréparationRetours(ContexteCalcul& c, ÉtatPassage& é)
         EcritChamp(d, x, y, DzétaRetourTube(r.coefficient), Format(2, "###.0#"));
         f.SetTextMatrix(ligne, 15, textePerte);
     }
+    PasProgressionSansCase(c, é.Progression, dernière - std::max(écrites, 0));
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -100,4 +101,57 @@ TEST(Progression, LaFinDuCalculRetireSonTexteDeLaBarreDÉtatMaisPasCeluiDUneCell
     b.fenêtre.ÉcritBarreÉtat("Cellule C12 ; L7");
     TermineProgression(b.contexte);
     EXPECT_EQ(b.fenêtre.barreÉtat, "Cellule C12 ; L7");
+}
+
+// Steps taken at once, against the same steps one by one: the counters, the strip's clearings and
+// the boxes drawn after them end the same, whatever the steps before and however many clearings
+// the steps cross.
+TEST(Progression, DesPasSansCaseFaitsDUnCoupFinissentCommeUnÀUn)
+{
+    struct Cas {
+        int avant, pas;
+    };
+    for (const Cas cas : {Cas{0, 0}, Cas{0, 1}, Cas{0, 49}, Cas{0, 50}, Cas{0, 51}, Cas{17, 32}, Cas{17, 33}, Cas{17, 200},
+                          Cas{49, 1}, Cas{48, 101}, Cas{3, 316953}}) {
+        SCOPED_TRACE(std::to_string(cas.avant) + " puis " + std::to_string(cas.pas));
+        BancCalcul unÀUn, dUnCoup;
+        CompteursProgression p, q;
+        for (BancCalcul* b : {&unÀUn, &dUnCoup}) {
+            b->ports.événements.pas = 0s;
+            CompteursProgression& c = b == &unÀUn ? p : q;
+            PrépareProgression(b->contexte, AfficheurProgression::Feuille, 9060);
+            for (int k = 0; k < cas.avant; ++k) PasProgression(b->contexte, c, "Lecture du réseau : ", true);
+        }
+        for (int k = 0; k < cas.pas; ++k) PasProgression(unÀUn.contexte, p, std::nullopt, false);
+        PasProgressionSansCase(dUnCoup.contexte, q, cas.pas);
+        EXPECT_EQ(q.compteur, p.compteur);
+        EXPECT_EQ(q.effacement, p.effacement);
+        EXPECT_EQ(q.position, p.position);
+        for (BancCalcul* b : {&unÀUn, &dUnCoup}) {
+            CompteursProgression& c = b == &unÀUn ? p : q;
+            for (int k = 0; k < 3; ++k) PasProgression(b->contexte, c, "Lecture du réseau : ", true);
+            AfficheProgression(b->contexte);
+        }
+        EXPECT_EQ(dUnCoup.fenêtres.Feuille().cases, unÀUn.fenêtres.Feuille().cases);
+        EXPECT_EQ(dUnCoup.fenêtres.dernièreCase, unÀUn.fenêtres.dernièreCase);
+        EXPECT_EQ(dUnCoup.fenêtres.Feuille().légende, unÀUn.fenêtres.Feuille().légende);
+        EXPECT_EQ(dUnCoup.fenêtres.Compte("BandeauEfface"), unÀUn.fenêtres.Compte("BandeauEfface"));
+    }
+}
+
+// The counters put back to 0 without clearing the strip: the boxes drawn again where boxes wait
+// are not drawn twice; the one already shown is.
+TEST(Progression, UneCaseQuiAttendDéjàNEstPasRedessinée)
+{
+    BancCalcul b;
+    b.ports.événements.pas = 0s;
+    PrépareProgression(b.contexte, AfficheurProgression::Feuille, 9060);
+    CompteursProgression p;
+    for (int k = 0; k < 10; ++k) PasProgression(b.contexte, p, "Lecture du réseau : ", true);
+    EXPECT_EQ(b.fenêtres.Feuille().cases, 1) << "le premier pas montre sa case, les autres attendent";
+    RemiseProgression(b.contexte, p, false);
+    for (int k = 0; k < 12; ++k) PasProgression(b.contexte, p, "Lecture du réseau : ", true);
+    AfficheProgression(b.contexte);
+    EXPECT_EQ(b.fenêtres.Feuille().cases, 1 + 9 + 1 + 2);
+    EXPECT_EQ(b.fenêtres.dernièreCase, (std::array<double, 4>{1660, 10, 1760, 2010}));
 }
