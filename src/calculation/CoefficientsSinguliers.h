@@ -11,9 +11,11 @@
 #include "socle/Resultat.h"
 
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // The curve fits of an elbow's coefficient on the inner diameter D (mm): 0 when D gives none
 // (no diameter, or a value the fit cannot take); never negative.
@@ -57,7 +59,10 @@ std::string CoefficientRetour(const CelluleDzéta& cellule, double évalué, dou
 CelluleDzéta LitCelluleDzéta(const VariablesCommunes& v, int x, int y);
 
 // The sizes a phase has already computed, by cell, tube and flow: a cell of the trunk lies on
-// every path and is sized again for each, with the same inputs and so the same size.
+// every path and is sized again for each, with the same inputs and so the same size. One flat
+// table, open addressing: an entry is a few words in one array (a building of thousands of
+// radiators holds hundreds of thousands of them, which a node a key would scatter in memory). A
+// flow is found only by an equal flow, so a flow that is not a number is never found.
 class TaillesCalculées {
 public:
     struct Taille {
@@ -66,18 +71,21 @@ public:
     };
     const Taille* Cherche(int x, int y, int tube, double débit) const;
     void Retient(int x, int y, int tube, double débit, Taille taille);
+    std::size_t Nombre() const { return nombre_; }
 
 private:
-    struct Clé {
-        std::size_t cellule;
-        int tube;
-        double débit;
-        bool operator==(const Clé&) const = default;
+    static constexpr std::int32_t Vide = INT32_MIN;
+    struct Entrée {
+        std::uint32_t cellule = 0;
+        std::int32_t tube = Vide;
+        double débit = 0;
+        Taille taille;
     };
-    struct Hachage {
-        std::size_t operator()(const Clé& c) const;
-    };
-    std::unordered_map<Clé, Taille, Hachage> tailles_;
+    // The place of the key: its entry, or the empty one where it would go.
+    std::size_t Place(std::uint32_t cellule, std::int32_t tube, double débit) const;
+    void Agrandit();
+    std::vector<Entrée> entrées_;
+    std::size_t nombre_ = 0;
 };
 
 // CalculDzétaAller: tube `tube` of cell (x, y) sized for `évalué` by its own sizing mode

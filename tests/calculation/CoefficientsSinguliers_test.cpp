@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -110,4 +113,56 @@ TEST(CoefficientsSinguliers, LeCalculDimensionneLeTubeÀSaManière)
     EcritChamp(d, 10, 5, DésignationTube(1), "20x27");
     ASSERT_TRUE(CalculDzétaRetour(b.contexte, 10, 5, LitCelluleDzéta(b.v(), 10, 5), "0;0;0;0", 300, 300, 300, retour));
     EXPECT_EQ(retour, Format(AjustementB(21.6), "#0.0"));
+}
+
+// The sizes kept by cell, tube and flow, against an ordered map of the same keys: many flows in
+// one cell, the same flow in neighbouring cells and on every tube, enough keys for the table to
+// grow many times, flows equal but for their sign (0 and -0), flows that are not numbers.
+TEST(TaillesCalculées, ChaqueTailleRetenueSeRetrouveParSaCléEtParElleSeule)
+{
+    TaillesCalculées tailles;
+    std::map<std::tuple<int, int, int, double>, TaillesCalculées::Taille> référence;
+    std::uint32_t graine = 12345;
+    const auto tirage = [&](std::uint32_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return static_cast<int>((graine >> 8) % n);
+    };
+    int fois = 0;
+    const auto retient = [&](int x, int y, int tube, double débit) {
+        const TaillesCalculées::Taille t{débit * 0.5 + x, static_cast<double>(++fois)};
+        tailles.Retient(x, y, tube, débit, t);
+        if (!std::isnan(débit)) référence[{x, y, tube, débit + 0.0}] = t;
+    };
+    for (int i = 0; i < 60000; ++i)
+        retient(1 + tirage(40), 1 + tirage(1000), 1 + tirage(4), 10.0 * (1 + tirage(30)) + (tirage(2) == 0 ? 0.25 : 0));
+    retient(7, 7, 1, 0.0);
+    retient(7, 7, 2, -0.0);
+    retient(7, 7, 3, std::nan(""));
+    retient(1, 1, 1, 10.0);
+    retient(1, 1, 1, 10.0);  // kept again: the last size holds
+    EXPECT_EQ(tailles.Nombre(), référence.size()) << "une clé retenue deux fois n'a qu'une place, un débit qui n'est pas un nombre aucune";
+
+    std::size_t trouvées = 0;
+    for (int x = 0; x <= 41; ++x)
+        for (int y = 0; y <= 1001; y += (x == 7 ? 1 : 37))
+            for (int tube = 0; tube <= 5; ++tube)
+                for (const double débit : {0.0, -0.0, 10.0, 10.25, 300.0, 300.25, 305.0, std::nan("")}) {
+                    const TaillesCalculées::Taille* t = tailles.Cherche(x, y, tube, débit);
+                    const auto r = std::isnan(débit) ? référence.end() : référence.find({x, y, tube, débit + 0.0});
+                    ASSERT_EQ(t != nullptr, r != référence.end()) << x << " " << y << " " << tube << " " << débit;
+                    if (t == nullptr) continue;
+                    ++trouvées;
+                    EXPECT_EQ(t->diamètre, r->second.diamètre);
+                    EXPECT_EQ(t->pressionDynamique, r->second.pressionDynamique);
+                }
+    EXPECT_GT(trouvées, 100u);
+    ASSERT_NE(tailles.Cherche(7, 7, 1, -0.0), nullptr) << "0 et -0 sont le même débit";
+    EXPECT_EQ(tailles.Cherche(7, 7, 3, std::nan("")), nullptr);
+    for (const auto& [clé, t] : référence) {
+        const auto& [x, y, tube, débit] = clé;
+        const TaillesCalculées::Taille* trouvée = tailles.Cherche(x, y, tube, débit);
+        ASSERT_NE(trouvée, nullptr) << x << " " << y << " " << tube << " " << débit;
+        EXPECT_EQ(trouvée->diamètre, t.diamètre);
+        EXPECT_EQ(trouvée->pressionDynamique, t.pressionDynamique);
+    }
 }
