@@ -3,6 +3,7 @@
 #include "calculation/ArretsCalcul.h"
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/CoefficientsSinguliers.h"
+#include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
 #include "calculation/Progression.h"
@@ -14,10 +15,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -42,30 +45,75 @@ struct CléSection {
     double débitEntrant = 0;
     bool operator==(const CléSection&) const = default;
 };
-struct HachageSection {
-    std::size_t operator()(const CléSection& c) const
-    {
-        return (static_cast<std::size_t>(c.cellule) * 8 + static_cast<std::size_t>(c.côté)) ^
-               (std::hash<double>()(c.débitEntrant) * 0x9E3779B97F4A7C15ull);
-    }
-};
 struct SectionGardée {
     std::uint64_t révision = 0;  // of the cell's record, unchanged by the computation
     Pièce pièce = Pièce::Aucune;
     SectionÉcrite section;
 };
 
-// The rows of a cell, in the order and with the row growth the sheet has always had.
+// The kept sections by their key: one flat table (open addressing) of keys and places in the list
+// of sections, so that a look-up reads one or two neighbouring entries. A flow that is not a
+// number never finds its entry again: nothing is kept for it.
+class SectionsGardées {
+public:
+    const SectionGardée* Trouve(const CléSection& clé) const
+    {
+        if (places_.empty() || std::isnan(clé.débitEntrant)) return nullptr;
+        const Place& p = places_[Cherche(clé)];
+        return p.numéro == 0 ? nullptr : &sections_[p.numéro - 1];
+    }
+    void Garde(const CléSection& clé, SectionGardée section)
+    {
+        if (std::isnan(clé.débitEntrant)) return;
+        if ((sections_.size() + 1) * 2 > places_.size()) Agrandit();
+        Place& p = places_[Cherche(clé)];
+        if (p.numéro != 0) {
+            sections_[p.numéro - 1] = std::move(section);
+            return;
+        }
+        sections_.push_back(std::move(section));
+        p = {clé, sections_.size()};
+    }
+
+private:
+    struct Place {
+        CléSection clé;
+        std::size_t numéro = 0;  // in sections_ from 1; 0 for an empty place
+    };
+    std::size_t Cherche(const CléSection& clé) const
+    {
+        // 0 and -0 are equal flows: the same bits before the mixing.
+        const double d = clé.débitEntrant + 0.0;
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &d, sizeof bits);
+        std::uint64_t h = (static_cast<std::uint64_t>(clé.cellule) * 8 + static_cast<std::uint32_t>(clé.côté)) * 0x9E3779B97F4A7C15ull;
+        h ^= bits + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+        const std::size_t masque = places_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 31)) & masque;; i = (i + 1) & masque)
+            if (places_[i].numéro == 0 || places_[i].clé == clé) return i;
+    }
+    void Agrandit()
+    {
+        std::vector<Place> anciennes(std::max<std::size_t>(1024, places_.size() * 2));
+        anciennes.swap(places_);
+        for (const Place& a : anciennes)
+            if (a.numéro != 0) places_[Cherche(a.clé)] = a;
+    }
+    std::vector<Place> places_;
+    std::vector<SectionGardée> sections_;
+};
+
+// The rows of a cell, in their order, the sheet grown by the rows it has always grown by for them
+// (one a row and two more), in one go: the rows written lie well above the sheet's end.
 void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s)
 {
+    f.SetRows(f.Rows() + (s.jonction ? 4 : 3));
     if (s.jonction) {
-        f.SetRows(f.Rows() + 1);
         f.PoseTextes(é.LigneFeuille, s.branche);
         ++é.LigneFeuille;
     }
-    f.SetRows(f.Rows() + 1);
     f.PoseTextes(é.LigneFeuille, s.principale);
-    f.SetRows(f.Rows() + 2);
     if (!s.dzétaPrincipal.empty()) f.SetTextMatrix(é.LigneFeuille, 21, s.dzétaPrincipal);
     if (!s.dzétaBranche.empty()) f.SetTextMatrix(é.LigneFeuille - 1, 21, s.dzétaBranche);
     é.DébitEntrant = s.débitSortant;
@@ -87,10 +135,10 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     ÉtatCalcul& état = c.état;
     Grille& f = état.FeuilleRésultats;
     const std::vector<std::string>& séries = c.sources.SériesTubes;
-    static const std::optional<std::string> légende = "Lecture du réseau : ";
+    constexpr std::string_view légende = "Lecture du réseau : ";
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
-    std::unordered_map<CléSection, SectionGardée, HachageSection> gardées;
+    SectionsGardées gardées;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -116,9 +164,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
             const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
             const std::uint64_t révision = RévisionCellule(d, x, y);
-            if (const auto g = gardées.find(clé);
-                g != gardées.end() && révision != 0 && g->second.révision == révision && g->second.pièce == pièce) {
-                ÉcritSection(f, é, g->second.section);
+            if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
+                ÉcritSection(f, é, g->section);
                 précédente = cel;
                 ++é.LigneFeuille;
                 continue;
@@ -167,8 +214,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             section.principale = TextesRéférences(v, séries, x, y, tubePrincipal);
             ÉcritSection(f, é, section);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
-            if (révision != 0 && RévisionCellule(d, x, y) == révision && !std::isnan(clé.débitEntrant))
-                gardées.insert_or_assign(clé, SectionGardée{révision, pièce, std::move(section)});
+            if (révision != 0 && RévisionCellule(d, x, y) == révision)
+                gardées.Garde(clé, SectionGardée{révision, pièce, std::move(section)});
             précédente = cel;
             ++é.LigneFeuille;
         }
@@ -181,7 +228,9 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         }
         é.LigneFeuille += 2;
     }
-    for (int ligne = 1; ligne <= f.Rows() - 2; ++ligne)
+    // The rows after the last one written hold no cell.
+    const int dernière = std::min(f.Rows() - 2, FinLignesÉcrites(f));
+    for (int ligne = 1; ligne <= dernière; ++ligne)
         if (EstLigneSection(f.TexteVue(ligne, 1))) f.SetTextMatrix(ligne, 10, f.TexteVue(ligne + 1, 11));
     return true;
 }
