@@ -37,7 +37,7 @@ int TubeCoefficientRadiateur(Pièce pièce)
 
 bool LigneRadiateur(ContexteCalcul& c, ÉtatPassage& é, int ligne, CelluleDessin cellule)
 {
-    PasProgression(c, é.Progression, std::string(LégendeÉquilibrage), true);
+    PasProgression(c, é.Progression, LégendeÉquilibrage, true);
     const VariablesCommunes& v = c.v();
     const int k = TubeCoefficientRadiateur(v.Dessin(cellule.colonne, cellule.ligne));
     if (k == 0) return true;

@@ -220,15 +220,20 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
     std::optional<CelluleDessin> précédente;
     // Past the first empty row after the last one written, a row only empties sums already empty.
     const int dernière = std::min(f.Rows() - 2, FinLignesÉcrites(f));
+    // Each row's cell is read once, as the next row's then its own: no step of this phase writes
+    // column 1.
+    std::optional<CelluleDessin> suivante;
+    if (LignesTitresFeuilleRésultats <= dernière) suivante = CelluleDeLaLigne(f.TexteVue(LignesTitresFeuilleRésultats, 1));
     for (int ligne = LignesTitresFeuilleRésultats; ligne <= dernière; ++ligne) {
-        const std::optional<CelluleDessin> cellule = CelluleDeLaLigne(f.TexteVue(ligne, 1));
+        const std::optional<CelluleDessin> cellule = suivante;
+        suivante = CelluleDeLaLigne(f.TexteVue(ligne + 1, 1));
         if (!cellule) {
             if (sommes.Sections)
                 v.TempératureRetourRéseau = ÉcritTotalCircuit(f, ligne - 1, sommes, c.état.LigneRadiateurFeuille);
             sommes = {};
             continue;
         }
-        if (const std::optional<CelluleDessin> suivante = CelluleDeLaLigne(f.TexteVue(ligne + 1, 1))) {
+        if (suivante) {
             f.SetTextMatrix(ligne, 6, f.TextMatrix(ligne, 23));
             const Pièce pièce = v.Dessin(cellule->colonne, cellule->ligne);
             // The tube whose return values the row takes; none for a radiator or a junction row
