@@ -15,7 +15,14 @@
 
 namespace {
 
-bool Vide(std::string_view texte) { return SansBlancs(texte).empty(); }
+// Nothing but the blanks SansBlancs takes away: a number starts with no blank, so its first
+// character answers (these walks ask it of every row of the sheet, several times).
+bool Vide(std::string_view texte)
+{
+    for (const char c : texte)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
 double Valeur(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
 
 // Where a radiator's balancing goes on the radiator sheet: its column and the rows titled
@@ -73,8 +80,9 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     for (int ligne = 2; ligne <= dernière; ++ligne) {
         if (!Vide(f.TexteVue(ligne, 25))) {
             if (ligne == 2 || Vide(f.TexteVue(ligne - 1, 25))) début = ligne;
-            f.SetTextMatrix(ligne, 37, Format(Valeur(f, ligne, 34) + Valeur(f, ligne, 35) + Valeur(f, ligne, 36), "0.0"));
-            cumul += Valeur(f, ligne, 37);
+            const std::string total = Format(Valeur(f, ligne, 34) + Valeur(f, ligne, 35) + Valeur(f, ligne, 36), "0.0");
+            f.SetTextMatrix(ligne, 37, total);
+            cumul += LitNombre(total);
             continue;
         }
         if (Vide(f.TexteVue(ligne, 35)) || !(cumul > 0)) continue;

@@ -24,7 +24,14 @@ constexpr int ColonneTotalTrié = 42;
 constexpr int ColonneDébutTrié = 43;
 constexpr std::string_view Réglage = "Réglage";
 
-bool Vide(std::string_view texte) { return SansBlancs(texte).empty(); }
+// Nothing but the blanks SansBlancs takes away: a number starts with no blank, so its first
+// character answers (these walks ask it of every row of the sheet, several times).
+bool Vide(std::string_view texte)
+{
+    for (const char c : texte)
+        if (c != ' ' && c != '\t') return false;
+    return true;
+}
 double Valeur(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
 
 }  // namespace
