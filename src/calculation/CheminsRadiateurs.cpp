@@ -6,11 +6,14 @@
 #include "shared/ChampsCellule.h"
 #include "socle/Nombres.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <cstdint>
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +154,58 @@ CelluleDessin CelluleSuivanteChemin(Pièce p, int k, CelluleDessin c)
     }
 }
 
+namespace {
+
+// Each cell walked, with what the walk reads of it: the cells' fields do not change in this
+// phase, and a cell on the path of many radiators is read once.
+struct CelluleMarchée {
+    int vue = 0;  // the radiator whose walk passed it last
+    double débitMaxi = 0;
+    int tube = 0;
+    std::string désignation;
+    double longueur = 0;
+    CelluleDessin suivante;  // the cell the walk goes on to, and its entry in a path text
+    std::string entrée;
+};
+
+// The cells walked by their key (positive): one flat table (open addressing) of keys and places,
+// the cells themselves where they stay while the walks keep pointers to them.
+class CellulesMarchées {
+public:
+    // The cell of the key, and whether it was made now.
+    std::pair<CelluleMarchée*, bool> Place(int clé)
+    {
+        if ((cellules_.size() + 1) * 2 > places_.size()) Agrandit();
+        Entrée& e = places_[Cherche(clé)];
+        if (e.clé != 0) return {&cellules_[e.numéro], false};
+        e = {clé, static_cast<std::uint32_t>(cellules_.size())};
+        return {&cellules_.emplace_back(), true};
+    }
+
+private:
+    struct Entrée {
+        int clé = 0;  // 0 for an empty place
+        std::uint32_t numéro = 0;
+    };
+    std::size_t Cherche(int clé) const
+    {
+        const std::size_t masque = places_.size() - 1;
+        for (std::size_t i = (static_cast<std::uint32_t>(clé) * 0x9E3779B1u >> 7) & masque;; i = (i + 1) & masque)
+            if (places_[i].clé == 0 || places_[i].clé == clé) return i;
+    }
+    void Agrandit()
+    {
+        std::vector<Entrée> anciennes(std::max<std::size_t>(1024, places_.size() * 2));
+        anciennes.swap(places_);
+        for (const Entrée& a : anciennes)
+            if (a.clé != 0) places_[Cherche(a.clé)] = a;
+    }
+    std::vector<Entrée> places_;
+    std::deque<CelluleMarchée> cellules_;
+};
+
+}  // namespace
+
 bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
 {
     VariablesCommunes& v = c.v();
@@ -163,22 +218,11 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
     // walk only finds its extract again once it has come back to a cell it passed: until then
     // the cells are gathered and the text written once at the end, without the check's search
     // of the whole text at every step.
-    // Each cell walked, with what the walk reads of it: the cells' fields do not change in this
-    // phase, and a cell on the path of many radiators is read once.
-    struct CelluleMarchée {
-        int vue = 0;  // the radiator whose walk passed it last
-        double débitMaxi = 0;
-        int tube = 0;
-        std::string désignation;
-        double longueur = 0;
-        CelluleDessin suivante;  // the cell the walk goes on to, and its entry in a path text
-        std::string entrée;
-    };
     const int côté = DernierIndiceGrille + 3;
-    std::unordered_map<int, CelluleMarchée> marchées;
+    CellulesMarchées marchées;
     const auto marchée = [&](CelluleDessin cel) -> CelluleMarchée& {
-        auto [place, nouvelle] = marchées.try_emplace((cel.colonne + 1) * côté + (cel.ligne + 1));
-        CelluleMarchée& m = place->second;
+        auto [place, nouvelle] = marchées.Place((cel.colonne + 1) * côté + (cel.ligne + 1));
+        CelluleMarchée& m = *place;
         if (nouvelle) {
             std::array<double, 5> débits{};
             for (int k = 1; k <= 4; ++k)
