@@ -29,7 +29,7 @@ namespace {
 // to the next cell.
 struct SectionÉcrite {
     bool jonction = false;
-    TextesLigne branche, principale;
+    TextesLigne branche, principale;  // each with its coefficient in column 21, when written
     std::string dzétaBranche, dzétaPrincipal;
     double débitSortant = 0;
     std::string catégorie;
@@ -114,8 +114,6 @@ void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s)
         ++é.LigneFeuille;
     }
     f.PoseTextes(é.LigneFeuille, s.principale);
-    if (!s.dzétaPrincipal.empty()) f.SetTextMatrix(é.LigneFeuille, 21, s.dzétaPrincipal);
-    if (!s.dzétaBranche.empty()) f.SetTextMatrix(é.LigneFeuille - 1, 21, s.dzétaBranche);
     é.DébitEntrant = s.débitSortant;
     é.CatégorieSection = s.catégorie;
 }
@@ -210,8 +208,10 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 section.débitSortant = débitMaxi;
                 section.jonction = true;
                 section.branche = TextesRéférences(v, séries, x, y, branche);
+                section.branche.Écrit(21, section.dzétaBranche);
             }
             section.principale = TextesRéférences(v, séries, x, y, tubePrincipal);
+            section.principale.Écrit(21, section.dzétaPrincipal);
             ÉcritSection(f, é, section);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
             if (révision != 0 && RévisionCellule(d, x, y) == révision)
