@@ -23,7 +23,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <limits>
+#include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -66,6 +69,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    void multiData(const QModelIndex& index, QModelRoleDataSpan rôles) const override;
     bool setData(const QModelIndex& index, const QVariant& valeur, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void Réinitialiser(std::vector<int> lignes, std::vector<int> colonnes);
@@ -76,6 +80,11 @@ public:
     std::vector<int> colonnes;
 
 private:
+    // The roles that come from the cell's look (Grille::Style).
+    static bool RôleDeStyle(int role);
+    // A role of cell (r, c), s its look (needed for the roles of RôleDeStyle only).
+    QVariant Donnée(int r, int c, int role, const StyleCellule* s) const;
+
     GrilleWidget::Impl& impl_;
 };
 
@@ -152,8 +161,34 @@ struct GrilleWidget::Impl {
     bool aprèsDoubleClic = false;
     int sourisLigne = -1;
     int sourisColonne = -1;
+    // The copy a replacement gave up, kept until the new one is on screen (LibèreAbandonnée).
+    std::unique_ptr<Grille> abandonnée;
+    std::thread libération;  // frees the last long copy given up
 
     explicit Impl(GrilleWidget& widget) : q(widget) {}
+    ~Impl()
+    {
+        if (libération.joinable()) libération.join();
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    // Frees the copy given up. A long sheet's rows are freed on a worker (hundreds of thousands of
+    // blocks, tens of milliseconds the user would otherwise wait for): that copy is the worker's
+    // alone, and the rows it shares with other grids are only given up through their atomic holder
+    // counts, the last holder freeing. Done once the new copy has been walked for its refresh, so
+    // that the worker does not touch the counts of the rows the window is reading meanwhile.
+    void LibèreAbandonnée()
+    {
+        if (!abandonnée) return;
+        constexpr int LignesLibéréesSurPlace = 4096;
+        if (abandonnée->Rows() <= LignesLibéréesSurPlace) {
+            abandonnée.reset();
+            return;
+        }
+        if (libération.joinable()) libération.join();
+        libération = std::thread([grille = std::move(abandonnée)]() mutable { grille.reset(); });
+    }
 
     // Twips and pixels at the screen's logical resolution.
     int PxX(int twips) const { return qRound(twips * vue->logicalDpiX() / 1440.0); }
@@ -321,9 +356,38 @@ int ModèleFenêtre::columnCount(const QModelIndex& parent) const
 QVariant ModèleFenêtre::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const Grille& g = impl_.grille;
     const int r = lignes[static_cast<std::size_t>(index.row())];
     const int c = colonnes[static_cast<std::size_t>(index.column())];
+    if (!RôleDeStyle(role)) return Donnée(r, c, role, nullptr);
+    const StyleCellule s = impl_.grille.Style(r, c);
+    return Donnée(r, c, role, &s);
+}
+
+void ModèleFenêtre::multiData(const QModelIndex& index, QModelRoleDataSpan rôles) const
+{
+    // The delegate asks for all the roles of a cell at once: the cell's look is read once for them.
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        for (QModelRoleData& d : rôles) d.clearData();
+        return;
+    }
+    const int r = lignes[static_cast<std::size_t>(index.row())];
+    const int c = colonnes[static_cast<std::size_t>(index.column())];
+    std::optional<StyleCellule> s;
+    for (QModelRoleData& d : rôles) {
+        if (RôleDeStyle(d.role()) && !s) s = impl_.grille.Style(r, c);
+        d.setData(Donnée(r, c, d.role(), s ? &*s : nullptr));
+    }
+}
+
+bool ModèleFenêtre::RôleDeStyle(int role)
+{
+    return role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole ||
+           role == Qt::TextAlignmentRole;
+}
+
+QVariant ModèleFenêtre::Donnée(int r, int c, int role, const StyleCellule* s) const
+{
+    const Grille& g = impl_.grille;
     switch (role) {
     case Qt::DisplayRole: {
         QString t = TexteQt(g.TexteVue(r, c));
@@ -339,21 +403,19 @@ QVariant ModèleFenêtre::data(const QModelIndex& index, int role) const
         const PlageCellules sél = g.Sélection();
         const bool surligné = !g.EstFixe(r, c) && sél.Contient(r, c) && !(r == g.Row() && c == g.Col()) &&
                               !(sél.ligne1 == sél.ligne2 && sél.colonne1 == sél.colonne2);
-        const StyleCellule s = g.Style(r, c);
         const QPalette& palette = impl_.q.palette();
-        if (role == Qt::BackgroundRole) return QBrush(CouleurQt(surligné ? g.BackColorSel() : s.fond, palette));
-        return QBrush(CouleurQt(surligné ? g.ForeColorSel() : s.texte, palette));
+        if (role == Qt::BackgroundRole) return QBrush(CouleurQt(surligné ? g.BackColorSel() : s->fond, palette));
+        return QBrush(CouleurQt(surligné ? g.ForeColorSel() : s->texte, palette));
     }
     case Qt::FontRole: {
-        const StyleCellule s = g.Style(r, c);
         QFont police = impl_.vue->font();
-        police.setPointSizeF(s.taille);
-        police.setBold(s.gras);
-        police.setItalic(s.italique);
+        police.setPointSizeF(s->taille);
+        police.setBold(s->gras);
+        police.setItalic(s->italique);
         return police;
     }
     case Qt::TextAlignmentRole:
-        return AlignementQt(g.Style(r, c).alignement).toInt();
+        return AlignementQt(s->alignement).toInt();
     default:
         return {};
     }
@@ -508,6 +570,7 @@ void GrilleWidget::Impl::Actualiser()
     AppliquerCourante();
     vue->setUpdatesEnabled(true);
     vue->viewport()->update();
+    LibèreAbandonnée();
 }
 
 void GrilleWidget::Impl::AppliquerApparence()
@@ -880,6 +943,11 @@ void GrilleWidget::Actualiser() { d->Actualiser(); }
 
 void GrilleWidget::RemplaceGrille(const Grille& modèle)
 {
+    // The copy given up is freed once the new one is shown (one given up before and never shown
+    // goes now).
+    d->LibèreAbandonnée();
+    d->grille.SurChangement({});
+    d->abandonnée = std::make_unique<Grille>(std::move(d->grille));
     d->grille = modèle;
     d->grille.SurChangement([this] { d->PrévoirActualisation(); });
     d->remplacée = true;
@@ -1023,30 +1091,38 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     const bool fusion = g.MergeCells() != FusionJamais;
     // Only the longest texts of a column can need the most room (TextesÀMesurer). The sheet is
     // read once, each stored row in one go, and each distinct text measured once for each font.
+    // A cell is first judged by its length alone, against the shortest a text of its column must
+    // have to count (a hidden column: none), so that most cells cost one comparison.
     constexpr std::size_t Marge = TextesÀMesurer::Marge;
-    struct Colonne {
-        int colonne = 0;
-        TextesÀMesurer textes;
-    };
-    std::vector<Colonne> colonnes;  // the shown columns only
-    for (int c = première; c <= dernière; ++c)
-        if (!g.ColonneMasquée(c)) colonnes.push_back({c, {}});
-    if (colonnes.empty()) return;
-    const int premièreLue = colonnes.front().colonne;
+    constexpr std::size_t Jamais = std::numeric_limits<std::size_t>::max() / 2;
+    const int fin = dernière + 1;
+    const auto n = static_cast<std::size_t>(fin - première);
+    std::vector<TextesÀMesurer> textes(n);
+    std::vector<std::size_t> seuils(n, Marge + 1);  // length + Marge must reach it (never 0)
+    bool montrée = false;
+    for (int c = première; c < fin; ++c) {
+        if (g.ColonneMasquée(c))
+            seuils[static_cast<std::size_t>(c - première)] = Jamais;
+        else
+            montrée = true;
+    }
+    if (!montrée) return;
+    const int nColonnes = g.Cols();
     g.LitLignesÉcrites(0, g.Rows() - 1, [&](int r, const VueTextesLigne& ligne) {
-        if (ligne.Colonnes() <= premièreLue) return;  // no text in the columns fitted
-        const bool ligneFusionnée = fusion && g.MergeRow(r);
-        for (Colonne& k : colonnes) {
-            const int c = k.colonne;
-            if (c >= ligne.Colonnes()) break;
+        const int finLigne = std::min(ligne.Colonnes(), fin);
+        int fusionnée = -1;  // the row's merging, read at its first long text
+        for (int c = première; c < finLigne; ++c) {
+            const auto k = static_cast<std::size_t>(c - première);
             const std::size_t longueur = ligne.Longueur(c);
-            if (longueur == 0 || longueur + Marge < k.textes.LongueurMax()) continue;
+            if (longueur + Marge < seuils[k]) continue;
             const std::string_view t = ligne.Texte(c);
             // A cell merged with an equal neighbour of its row (merging judged against both
             // neighbours, shown or not) is one text over several columns.
-            if (ligneFusionnée && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < g.Cols() && ligne.Texte(c + 1) == t)))
+            if (fusionnée < 0) fusionnée = fusion && g.MergeRow(r) ? 1 : 0;
+            if (fusionnée == 1 && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < nColonnes && ligne.Texte(c + 1) == t)))
                 continue;
-            k.textes.Ajoute(t, g.Police(r, c));
+            textes[k].Ajoute(t, g.Police(r, c));
+            seuils[k] = std::max(textes[k].LongueurMax(), Marge + 1);
         }
     });
 
@@ -1063,9 +1139,11 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         return métriques.back().second;
     };
     std::vector<std::pair<int, int>> largeurs;  // set once every text is measured
-    for (const Colonne& k : colonnes) {
+    for (int c = première; c < fin; ++c) {
+        const auto k = static_cast<std::size_t>(c - première);
+        if (seuils[k] == Jamais) continue;
         int besoin = 0;
-        k.textes.PourChacun([&](std::string_view texte, const PoliceCellule& p) {
+        textes[k].PourChacun([&](std::string_view texte, const PoliceCellule& p) {
             const QFontMetricsF& fm = métrique(p);
             QString t = TexteQt(texte);
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -1075,10 +1153,10 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         if (besoin == 0) continue;
         // One pixel more than the text for the rounding of the view's layout.
         const int pixels = besoin + marges + trait + 1;
-        if (d->PxColonne(k.colonne) >= pixels) continue;
+        if (d->PxColonne(c) >= pixels) continue;
         int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiX()));
         while (d->PxX(twips) < pixels) ++twips;
-        largeurs.emplace_back(k.colonne, twips);
+        largeurs.emplace_back(c, twips);
     }
     for (const auto& [c, twips] : largeurs) g.SetColWidth(c, twips);
 }
