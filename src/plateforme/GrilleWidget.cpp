@@ -126,6 +126,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void closeEditor(QWidget* éditeur, QAbstractItemDelegate::EndEditHint indice) override
     {
         // Tab in the editor ends the edit where it is: moving is the grid's business.
@@ -176,8 +177,8 @@ struct GrilleWidget::Impl {
     // Frees the copy given up. A long sheet's rows are freed on a worker (hundreds of thousands of
     // blocks, tens of milliseconds the user would otherwise wait for): that copy is the worker's
     // alone, and the rows it shares with other grids are only given up through their atomic holder
-    // counts, the last holder freeing. Done once the new copy has been walked for its refresh, so
-    // that the worker does not touch the counts of the rows the window is reading meanwhile.
+    // counts, the last holder freeing. Done once the new copy is painted: the worker's frees would
+    // slow down the walk of the new copy and the allocations of its paint, which the user waits for.
     void LibèreAbandonnée()
     {
         if (!abandonnée) return;
@@ -519,6 +520,12 @@ void VueGrille::resizeEvent(QResizeEvent* e)
     impl_.PrévoirActualisation();
 }
 
+void VueGrille::paintEvent(QPaintEvent* e)
+{
+    QTableView::paintEvent(e);
+    impl_.LibèreAbandonnée();
+}
+
 // ---------------------------------------------------------------- refresh
 
 void GrilleWidget::Impl::Actualiser()
@@ -570,7 +577,8 @@ void GrilleWidget::Impl::Actualiser()
     AppliquerCourante();
     vue->setUpdatesEnabled(true);
     vue->viewport()->update();
-    LibèreAbandonnée();
+    // A copy given up goes once the new one is painted; a grid off screen paints nothing.
+    if (!vue->isVisible()) LibèreAbandonnée();
 }
 
 void GrilleWidget::Impl::AppliquerApparence()
@@ -944,8 +952,10 @@ void GrilleWidget::Actualiser() { d->Actualiser(); }
 void GrilleWidget::RemplaceGrille(const Grille& modèle)
 {
     // The copy given up is freed once the new one is shown (one given up before and never shown
-    // goes now).
+    // goes now). A free still under way is let finish first: the copy would fight it for the holder
+    // counts of the rows they share.
     d->LibèreAbandonnée();
+    if (d->libération.joinable()) d->libération.join();
     d->grille.SurChangement({});
     d->abandonnée = std::make_unique<Grille>(std::move(d->grille));
     d->grille = modèle;

@@ -371,9 +371,9 @@ TEST(Frm_CalculsReseaux, LaFeuilleSAfficheCommeÀLOrigine)
 // A sheet that tries the widening where it can go wrong: bold and larger cells whose texts are a
 // few bytes shorter than the column's longest, merged rows (a text over equal neighbours, one
 // whose neighbour is a hidden column), texts on two lines, accented texts, a long text in a hidden
-// column, wide letters a few bytes shorter than narrow ones and a longest text met only after
-// thousands of rows. The window shows it as the sheet
-// first showed: every width, height and text the same.
+// column, wide letters a few bytes shorter than narrow ones, and a longest text met last, spread
+// over seventy thousand rows. The window shows it as the sheet first showed: every width, height
+// and text the same.
 TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
 {
     BancHydravex b;
@@ -382,7 +382,8 @@ TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
     Grille feuille = CalculsHydravex::instance().État().FeuilleRésultats;
     ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
     const int départ = feuille.Rows();
-    feuille.SetRows(départ + 4000);
+    constexpr int ajoutées = 70000;
+    feuille.SetRows(départ + ajoutées);
     const auto écrit = [&](int r, int c, std::string_view t) { feuille.SetTextMatrix(départ + r, c, t); };
     const auto gras = [&](int r, int c, double taille) {
         feuille.SetRow(départ + r);
@@ -390,7 +391,7 @@ TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
         feuille.SetCellFontBold(true);
         if (taille > 0) feuille.SetCellFontSize(taille);
     };
-    for (int r = 0; r < 4000; ++r) {
+    for (int r = 0; r < ajoutées; ++r) {
         std::string numéro = "N";
         numéro += std::to_string(r);
         écrit(r, 1, numéro);
@@ -400,35 +401,35 @@ TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
     }
     // Column 2: the longest text in plain type, a shorter one (by three bytes) bold and larger.
     écrit(1500, 2, "Salle de bains du 2e étage");
-    écrit(2600, 2, "Dégagement du 2e étage");
-    gras(2600, 2, 14);
+    écrit(40000, 2, "Dégagement du 2e étage");
+    gras(40000, 2, 14);
     // Column 5: the same text in plain and in bold.
     écrit(3100, 5, "99999");
-    écrit(3200, 5, "99999");
-    gras(3200, 5, 0);
+    écrit(69000, 5, "99999");
+    gras(69000, 5, 0);
     // A merged row: a long text over three equal cells (one text, not measured alone), and one
     // beside the hidden column 3, whose text is the same.
-    feuille.SetMergeRow(départ + 700, true);
-    for (const int c : {6, 7, 8}) écrit(700, c, "Titre commun aux trois colonnes du tableau");
+    feuille.SetMergeRow(départ + 35000, true);
+    for (const int c : {6, 7, 8}) écrit(35000, c, "Titre commun aux trois colonnes du tableau");
     feuille.SetColWidth(3, 0);
-    écrit(700, 3, "Texte large sous une colonne masquée, long");
-    écrit(700, 4, "Texte large sous une colonne masquée, long");
+    écrit(35000, 3, "Texte large sous une colonne masquée, long");
+    écrit(35000, 4, "Texte large sous une colonne masquée, long");
     // A text on two lines: its longest line counts.
-    écrit(900, 9, "Ligne courte\r\nUne seconde ligne plus longue");
+    écrit(50000, 9, "Ligne courte\r\nUne seconde ligne plus longue");
     // Narrow letters against wide ones: a text four bytes shorter than the longest counts, five
-    // bytes shorter does not.
+    // bytes shorter does not (met before the longest or after it).
     écrit(1200, 10, std::string(30, 'i'));
-    écrit(1300, 10, std::string(26, 'W'));
-    écrit(1200, 11, std::string(30, 'i'));
-    écrit(1300, 11, std::string(25, 'W'));
+    écrit(60000, 10, std::string(26, 'W'));
+    écrit(60000, 11, std::string(30, 'i'));
+    écrit(1200, 11, std::string(25, 'W'));
     // The longest text of a long column, met last.
-    écrit(3999, 14, "123456789012.123456");
-    gras(3999, 14, 10);
+    écrit(ajoutées - 1, 14, "123456789012.123456");
+    gras(ajoutées - 1, 14, 10);
     feuille.SetRedraw(true);
     CalculsHydravex::instance().État().FeuilleRésultats = feuille;
     w.Actualise();
     QApplication::processEvents();
     ASSERT_EQ(w.FlexGrid1->grille().Rows(), feuille.Rows());
-    ASSERT_EQ(w.FlexGrid1->grille().TexteVue(départ + 900, 9), "Ligne courte\r\nUne seconde ligne plus longue");
+    ASSERT_EQ(w.FlexGrid1->grille().TexteVue(départ + 50000, 9), "Ligne courte\r\nUne seconde ligne plus longue");
     MêmeAffichageQuÀLOrigine(w, feuille);
 }
