@@ -349,6 +349,29 @@ TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
     const int milieu = w.FlexGrid1->RowPos(dernière) + g.RowHeight(dernière) / 2;
     w.FlexGrid1_MouseMove(6000, milieu);
     EXPECT_EQ(T(w.FlexGrid1->toolTip()), InfoBulleIsolation(g, dernière));
+
+    // Pictures for the eye, when asked for: the sheet's start, Ctrl+End from there, and the
+    // locations' column made wider at the 100 000th row, back at the sheet's left.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        const QDir captures(QString::fromUtf8(dossier));
+        const auto capture = [&](const char* nom) {
+            QApplication::processEvents();
+            QTest::qWait(200);
+            ASSERT_TRUE(w.screen()->grabWindow(0).save(captures.filePath(QString::fromUtf8(nom))));
+        };
+        barre.setValue(barre.minimum());
+        w.activateWindow();
+        w.FlexGrid1->vue()->setFocus();
+        capture("MilleRadiateursOuverture.png");
+        QTest::keyClick(w.FlexGrid1->vue(), Qt::Key_End, Qt::ControlModifier);
+        capture("MilleRadiateursCtrlFin.png");
+        EXPECT_FALSE(w.FlexGrid1->RectangleCellule(dernière, g.Col()).isEmpty());
+        w.FlexGrid1->barreHorizontale()->setValue(w.FlexGrid1->barreHorizontale()->minimum());
+        barre.setValue(100000);
+        g.SetColWidth(2, g.ColWidth(2) + 600);
+        w.FlexGrid1->Actualiser();
+        capture("MilleRadiateursColonneÉlargie.png");
+    }
 }
 
 // The window shows the example's sheet, then a generated building's, as the sheet first showed:
