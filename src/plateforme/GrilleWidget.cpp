@@ -26,6 +26,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -188,7 +189,11 @@ struct GrilleWidget::Impl {
             return;
         }
         if (libération.joinable()) libération.join();
-        libération = std::thread([grille = std::move(abandonnée)]() mutable { grille.reset(); });
+        try {
+            libération = std::thread([grille = std::move(abandonnée)]() mutable { grille.reset(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the copy, in the call that could not start, went with it here.
+        }
     }
 
     // Twips and pixels at the screen's logical resolution.
