@@ -23,7 +23,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <limits>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -954,15 +953,40 @@ void GrilleWidget::SetCelluleModifiable(std::function<bool(int, int)> regle)
 
 void GrilleWidget::Actualiser() { d->Actualiser(); }
 
+namespace {
+
+// Whether most of the written rows of `a` are stored where those of `b` are (copies sharing them),
+// judged on a few rows spread over the grids: a row's texts then start at the same address.
+bool PartagentLeursLignes(const Grille& a, const Grille& b)
+{
+    constexpr int Sondes = 64;
+    const int n = std::min(a.Rows(), b.Rows());
+    int écrites = 0;
+    int partagées = 0;
+    for (int i = 0; i < Sondes && n > 0; ++i) {
+        const int r = static_cast<int>(static_cast<long long>(n) * (2 * i + 1) / (2 * Sondes));
+        const VueTextesLigne la = a.TextesDeLaLigne(r);
+        const VueTextesLigne lb = b.TextesDeLaLigne(r);
+        if (la.Colonnes() == 0 || lb.Colonnes() == 0) continue;
+        ++écrites;
+        if (la.Texte(0).data() == lb.Texte(0).data()) ++partagées;
+    }
+    return 2 * partagées >= écrites;
+}
+
+}  // namespace
+
 void GrilleWidget::RemplaceGrille(const Grille& modèle)
 {
-    // The copy given up is freed once the new one is shown (one given up before and never shown
-    // goes now). A free still under way is let finish first: the copy would fight it for the holder
-    // counts of the rows they share.
+    // A free still under way is let finish first: the copy would fight it for the holder counts
+    // of the rows they share; a copy given up before and never shown goes now.
     d->LibèreAbandonnée();
     if (d->libération.joinable()) d->libération.join();
     d->grille.SurChangement({});
-    d->abandonnée = std::make_unique<Grille>(std::move(d->grille));
+    // A copy that shares its rows with the new one gives them up as it is overwritten (a holder
+    // count each, in the row the copy touches anyway). One whose rows are its own (the sheet was
+    // written anew) is set aside and freed once the new copy is painted.
+    if (!PartagentLeursLignes(d->grille, modèle)) d->abandonnée = std::make_unique<Grille>(std::move(d->grille));
     d->grille = modèle;
     d->grille.SurChangement([this] { d->PrévoirActualisation(); });
     d->remplacée = true;
@@ -1106,38 +1130,30 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     const bool fusion = g.MergeCells() != FusionJamais;
     // Only the longest texts of a column can need the most room (TextesÀMesurer). The sheet is
     // read once, each stored row in one go, and each distinct text measured once for each font.
-    // A cell is first judged by its length alone, against the shortest a text of its column must
-    // have to count (a hidden column: none), so that most cells cost one comparison.
     constexpr std::size_t Marge = TextesÀMesurer::Marge;
-    constexpr std::size_t Jamais = std::numeric_limits<std::size_t>::max() / 2;
-    const int fin = dernière + 1;
-    const auto n = static_cast<std::size_t>(fin - première);
-    std::vector<TextesÀMesurer> textes(n);
-    std::vector<std::size_t> seuils(n, Marge + 1);  // length + Marge must reach it (never 0)
-    bool montrée = false;
-    for (int c = première; c < fin; ++c) {
-        if (g.ColonneMasquée(c))
-            seuils[static_cast<std::size_t>(c - première)] = Jamais;
-        else
-            montrée = true;
-    }
-    if (!montrée) return;
-    const int nColonnes = g.Cols();
+    struct Colonne {
+        int colonne = 0;
+        TextesÀMesurer textes;
+    };
+    std::vector<Colonne> colonnes;  // the shown columns only
+    for (int c = première; c <= dernière; ++c)
+        if (!g.ColonneMasquée(c)) colonnes.push_back({c, {}});
+    if (colonnes.empty()) return;
+    const int premièreLue = colonnes.front().colonne;
     g.LitLignesÉcrites(0, g.Rows() - 1, [&](int r, const VueTextesLigne& ligne) {
-        const int finLigne = std::min(ligne.Colonnes(), fin);
-        int fusionnée = -1;  // the row's merging, read at its first long text
-        for (int c = première; c < finLigne; ++c) {
-            const auto k = static_cast<std::size_t>(c - première);
+        if (ligne.Colonnes() <= premièreLue) return;  // no text in the columns fitted
+        const bool ligneFusionnée = fusion && g.MergeRow(r);
+        for (Colonne& k : colonnes) {
+            const int c = k.colonne;
+            if (c >= ligne.Colonnes()) break;
             const std::size_t longueur = ligne.Longueur(c);
-            if (longueur + Marge < seuils[k]) continue;
+            if (longueur == 0 || longueur + Marge < k.textes.LongueurMax()) continue;
             const std::string_view t = ligne.Texte(c);
             // A cell merged with an equal neighbour of its row (merging judged against both
             // neighbours, shown or not) is one text over several columns.
-            if (fusionnée < 0) fusionnée = fusion && g.MergeRow(r) ? 1 : 0;
-            if (fusionnée == 1 && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < nColonnes && ligne.Texte(c + 1) == t)))
+            if (ligneFusionnée && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < g.Cols() && ligne.Texte(c + 1) == t)))
                 continue;
-            textes[k].Ajoute(t, g.Police(r, c));
-            seuils[k] = std::max(textes[k].LongueurMax(), Marge + 1);
+            k.textes.Ajoute(t, g.Police(r, c));
         }
     });
 
@@ -1154,11 +1170,9 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         return métriques.back().second;
     };
     std::vector<std::pair<int, int>> largeurs;  // set once every text is measured
-    for (int c = première; c < fin; ++c) {
-        const auto k = static_cast<std::size_t>(c - première);
-        if (seuils[k] == Jamais) continue;
+    for (const Colonne& k : colonnes) {
         int besoin = 0;
-        textes[k].PourChacun([&](std::string_view texte, const PoliceCellule& p) {
+        k.textes.PourChacun([&](std::string_view texte, const PoliceCellule& p) {
             const QFontMetricsF& fm = métrique(p);
             QString t = TexteQt(texte);
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -1168,10 +1182,10 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         if (besoin == 0) continue;
         // One pixel more than the text for the rounding of the view's layout.
         const int pixels = besoin + marges + trait + 1;
-        if (d->PxColonne(c) >= pixels) continue;
+        if (d->PxColonne(k.colonne) >= pixels) continue;
         int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiX()));
         while (d->PxX(twips) < pixels) ++twips;
-        largeurs.emplace_back(c, twips);
+        largeurs.emplace_back(k.colonne, twips);
     }
     for (const auto& [c, twips] : largeurs) g.SetColWidth(c, twips);
 }

@@ -474,6 +474,22 @@ TEST_F(GrilleAffichée, DesLonguesCopiesRemplacéesLesUnesAprèsLesAutresGardent
         ASSERT_EQ(g().TextMatrix(r, 2), dernierTourÉcrit < 0 ? "" : texte(dernierTourÉcrit, r)) << r;
         ASSERT_EQ(g().TextMatrix(r, 3), r >= 4 && (r - 4) % 5 == 0 ? texte(3, r) : "") << r;
     }
+    // A sheet written anew (no row shared with the copy shown), then the same sheet again.
+    Grille neuve;
+    neuve.SetRows(lignes);
+    neuve.SetCols(4);
+    for (int r = 0; r < lignes; ++r) neuve.SetTextMatrix(r, 2, nom(r));
+    for (int fois = 0; fois < 2; ++fois) {
+        widget.RemplaceGrille(neuve);
+        widget.Actualiser();
+        QApplication::processEvents();
+        neuve.SetTextMatrix(fois, 1, "écrit");
+    }
+    for (int r = 0; r < lignes; ++r) {
+        ASSERT_EQ(g().TextMatrix(r, 1), r == 0 ? "écrit" : "") << r;
+        ASSERT_EQ(g().TextMatrix(r, 2), nom(r)) << r;
+        ASSERT_EQ(neuve.TextMatrix(r, 2), nom(r)) << r;
+    }
 }
 
 TEST_F(GrilleAffichée, LesRôlesDUneCelluleDemandésEnsembleCommeUnÀUn)
