@@ -23,7 +23,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -66,6 +69,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    void multiData(const QModelIndex& index, QModelRoleDataSpan rôles) const override;
     bool setData(const QModelIndex& index, const QVariant& valeur, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void Réinitialiser(std::vector<int> lignes, std::vector<int> colonnes);
@@ -76,6 +80,11 @@ public:
     std::vector<int> colonnes;
 
 private:
+    // The roles that come from the cell's look (Grille::Style).
+    static bool RôleDeStyle(int role);
+    // A role of cell (r, c), s its look (needed for the roles of RôleDeStyle only).
+    QVariant Donnée(int r, int c, int role, const StyleCellule* s) const;
+
     GrilleWidget::Impl& impl_;
 };
 
@@ -117,6 +126,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void closeEditor(QWidget* éditeur, QAbstractItemDelegate::EndEditHint indice) override
     {
         // Tab in the editor ends the edit where it is: moving is the grid's business.
@@ -152,8 +162,38 @@ struct GrilleWidget::Impl {
     bool aprèsDoubleClic = false;
     int sourisLigne = -1;
     int sourisColonne = -1;
+    // The copy a replacement gave up, kept until the new one is on screen (LibèreAbandonnée).
+    std::unique_ptr<Grille> abandonnée;
+    std::thread libération;  // frees the last long copy given up
 
     explicit Impl(GrilleWidget& widget) : q(widget) {}
+    ~Impl()
+    {
+        if (libération.joinable()) libération.join();
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
+    // Frees the copy given up. A long sheet's rows are freed on a worker (hundreds of thousands of
+    // blocks, tens of milliseconds the user would otherwise wait for): that copy is the worker's
+    // alone, and the rows it shares with other grids are only given up through their atomic holder
+    // counts, the last holder freeing. Done once the new copy is painted: the worker's frees would
+    // slow down the walk of the new copy and the allocations of its paint, which the user waits for.
+    void LibèreAbandonnée()
+    {
+        if (!abandonnée) return;
+        constexpr int LignesLibéréesSurPlace = 4096;
+        if (abandonnée->Rows() <= LignesLibéréesSurPlace) {
+            abandonnée.reset();
+            return;
+        }
+        if (libération.joinable()) libération.join();
+        try {
+            libération = std::thread([grille = std::move(abandonnée)]() mutable { grille.reset(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the copy, in the call that could not start, went with it here.
+        }
+    }
 
     // Twips and pixels at the screen's logical resolution.
     int PxX(int twips) const { return qRound(twips * vue->logicalDpiX() / 1440.0); }
@@ -321,9 +361,38 @@ int ModèleFenêtre::columnCount(const QModelIndex& parent) const
 QVariant ModèleFenêtre::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-    const Grille& g = impl_.grille;
     const int r = lignes[static_cast<std::size_t>(index.row())];
     const int c = colonnes[static_cast<std::size_t>(index.column())];
+    if (!RôleDeStyle(role)) return Donnée(r, c, role, nullptr);
+    const StyleCellule s = impl_.grille.Style(r, c);
+    return Donnée(r, c, role, &s);
+}
+
+void ModèleFenêtre::multiData(const QModelIndex& index, QModelRoleDataSpan rôles) const
+{
+    // The delegate asks for all the roles of a cell at once: the cell's look is read once for them.
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) {
+        for (QModelRoleData& d : rôles) d.clearData();
+        return;
+    }
+    const int r = lignes[static_cast<std::size_t>(index.row())];
+    const int c = colonnes[static_cast<std::size_t>(index.column())];
+    std::optional<StyleCellule> s;
+    for (QModelRoleData& d : rôles) {
+        if (RôleDeStyle(d.role()) && !s) s = impl_.grille.Style(r, c);
+        d.setData(Donnée(r, c, d.role(), s ? &*s : nullptr));
+    }
+}
+
+bool ModèleFenêtre::RôleDeStyle(int role)
+{
+    return role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole ||
+           role == Qt::TextAlignmentRole;
+}
+
+QVariant ModèleFenêtre::Donnée(int r, int c, int role, const StyleCellule* s) const
+{
+    const Grille& g = impl_.grille;
     switch (role) {
     case Qt::DisplayRole: {
         QString t = TexteQt(g.TexteVue(r, c));
@@ -339,21 +408,19 @@ QVariant ModèleFenêtre::data(const QModelIndex& index, int role) const
         const PlageCellules sél = g.Sélection();
         const bool surligné = !g.EstFixe(r, c) && sél.Contient(r, c) && !(r == g.Row() && c == g.Col()) &&
                               !(sél.ligne1 == sél.ligne2 && sél.colonne1 == sél.colonne2);
-        const StyleCellule s = g.Style(r, c);
         const QPalette& palette = impl_.q.palette();
-        if (role == Qt::BackgroundRole) return QBrush(CouleurQt(surligné ? g.BackColorSel() : s.fond, palette));
-        return QBrush(CouleurQt(surligné ? g.ForeColorSel() : s.texte, palette));
+        if (role == Qt::BackgroundRole) return QBrush(CouleurQt(surligné ? g.BackColorSel() : s->fond, palette));
+        return QBrush(CouleurQt(surligné ? g.ForeColorSel() : s->texte, palette));
     }
     case Qt::FontRole: {
-        const StyleCellule s = g.Style(r, c);
         QFont police = impl_.vue->font();
-        police.setPointSizeF(s.taille);
-        police.setBold(s.gras);
-        police.setItalic(s.italique);
+        police.setPointSizeF(s->taille);
+        police.setBold(s->gras);
+        police.setItalic(s->italique);
         return police;
     }
     case Qt::TextAlignmentRole:
-        return AlignementQt(g.Style(r, c).alignement).toInt();
+        return AlignementQt(s->alignement).toInt();
     default:
         return {};
     }
@@ -457,6 +524,12 @@ void VueGrille::resizeEvent(QResizeEvent* e)
     impl_.PrévoirActualisation();
 }
 
+void VueGrille::paintEvent(QPaintEvent* e)
+{
+    QTableView::paintEvent(e);
+    impl_.LibèreAbandonnée();
+}
+
 // ---------------------------------------------------------------- refresh
 
 void GrilleWidget::Impl::Actualiser()
@@ -508,6 +581,8 @@ void GrilleWidget::Impl::Actualiser()
     AppliquerCourante();
     vue->setUpdatesEnabled(true);
     vue->viewport()->update();
+    // A copy given up goes once the new one is painted; a grid off screen paints nothing.
+    if (!vue->isVisible()) LibèreAbandonnée();
 }
 
 void GrilleWidget::Impl::AppliquerApparence()
@@ -878,8 +953,40 @@ void GrilleWidget::SetCelluleModifiable(std::function<bool(int, int)> regle)
 
 void GrilleWidget::Actualiser() { d->Actualiser(); }
 
+namespace {
+
+// Whether most of the written rows of `a` are stored where those of `b` are (copies sharing them),
+// judged on a few rows spread over the grids: a row's texts then start at the same address.
+bool PartagentLeursLignes(const Grille& a, const Grille& b)
+{
+    constexpr int Sondes = 64;
+    const int n = std::min(a.Rows(), b.Rows());
+    int écrites = 0;
+    int partagées = 0;
+    for (int i = 0; i < Sondes && n > 0; ++i) {
+        const int r = static_cast<int>(static_cast<long long>(n) * (2 * i + 1) / (2 * Sondes));
+        const VueTextesLigne la = a.TextesDeLaLigne(r);
+        const VueTextesLigne lb = b.TextesDeLaLigne(r);
+        if (la.Colonnes() == 0 || lb.Colonnes() == 0) continue;
+        ++écrites;
+        if (la.Texte(0).data() == lb.Texte(0).data()) ++partagées;
+    }
+    return 2 * partagées >= écrites;
+}
+
+}  // namespace
+
 void GrilleWidget::RemplaceGrille(const Grille& modèle)
 {
+    // A free still under way is let finish first: the copy would fight it for the holder counts
+    // of the rows they share; a copy given up before and never shown goes now.
+    d->LibèreAbandonnée();
+    if (d->libération.joinable()) d->libération.join();
+    d->grille.SurChangement({});
+    // A copy that shares its rows with the new one gives them up as it is overwritten (a holder
+    // count each, in the row the copy touches anyway). One whose rows are its own (the sheet was
+    // written anew) is set aside and freed once the new copy is painted.
+    if (!PartagentLeursLignes(d->grille, modèle)) d->abandonnée = std::make_unique<Grille>(std::move(d->grille));
     d->grille = modèle;
     d->grille.SurChangement([this] { d->PrévoirActualisation(); });
     d->remplacée = true;

@@ -349,6 +349,29 @@ TEST(Frm_CalculsReseaux, LaFeuilleDeMilleRadiateursDéfileJusquAuBout)
     const int milieu = w.FlexGrid1->RowPos(dernière) + g.RowHeight(dernière) / 2;
     w.FlexGrid1_MouseMove(6000, milieu);
     EXPECT_EQ(T(w.FlexGrid1->toolTip()), InfoBulleIsolation(g, dernière));
+
+    // Pictures for the eye, when asked for: the sheet's start, Ctrl+End from there, and the
+    // locations' column made wider at the 100 000th row, back at the sheet's left.
+    if (const char* dossier = std::getenv("CALORVANE_CAPTURES")) {
+        const QDir captures(QString::fromUtf8(dossier));
+        const auto capture = [&](const char* nom) {
+            QApplication::processEvents();
+            QTest::qWait(200);
+            ASSERT_TRUE(w.screen()->grabWindow(0).save(captures.filePath(QString::fromUtf8(nom))));
+        };
+        barre.setValue(barre.minimum());
+        w.activateWindow();
+        w.FlexGrid1->vue()->setFocus();
+        capture("MilleRadiateursOuverture.png");
+        QTest::keyClick(w.FlexGrid1->vue(), Qt::Key_End, Qt::ControlModifier);
+        capture("MilleRadiateursCtrlFin.png");
+        EXPECT_FALSE(w.FlexGrid1->RectangleCellule(dernière, g.Col()).isEmpty());
+        w.FlexGrid1->barreHorizontale()->setValue(w.FlexGrid1->barreHorizontale()->minimum());
+        barre.setValue(100000);
+        g.SetColWidth(2, g.ColWidth(2) + 600);
+        w.FlexGrid1->Actualiser();
+        capture("MilleRadiateursColonneÉlargie.png");
+    }
 }
 
 // The window shows the example's sheet, then a generated building's, as the sheet first showed:
@@ -366,4 +389,70 @@ TEST(Frm_CalculsReseaux, LaFeuilleSAfficheCommeÀLOrigine)
     ASSERT_FALSE(::testing::Test::HasFailure());
     ASSERT_GT(w.FlexGrid1->grille().Rows(), 200);
     MêmeAffichageQuÀLOrigine(w, calcul.état->FeuilleRésultats);
+}
+
+// A sheet that tries the widening where it can go wrong: bold and larger cells whose texts are a
+// few bytes shorter than the column's longest, merged rows (a text over equal neighbours, one
+// whose neighbour is a hidden column), texts on two lines, accented texts, a long text in a hidden
+// column, wide letters a few bytes shorter than narrow ones, and a longest text met last, spread
+// over seventy thousand rows. The window shows it as the sheet first showed: every width, height
+// and text the same.
+TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
+{
+    BancHydravex b;
+    Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    Grille feuille = CalculsHydravex::instance().État().FeuilleRésultats;
+    ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
+    const int départ = feuille.Rows();
+    constexpr int ajoutées = 70000;
+    feuille.SetRows(départ + ajoutées);
+    const auto écrit = [&](int r, int c, std::string_view t) { feuille.SetTextMatrix(départ + r, c, t); };
+    const auto gras = [&](int r, int c, double taille) {
+        feuille.SetRow(départ + r);
+        feuille.SetCol(c);
+        feuille.SetCellFontBold(true);
+        if (taille > 0) feuille.SetCellFontSize(taille);
+    };
+    for (int r = 0; r < ajoutées; ++r) {
+        std::string numéro = "N";
+        numéro += std::to_string(r);
+        écrit(r, 1, numéro);
+        écrit(r, 2, r % 3 == 0 ? "Séjour" : "Chambre 2");
+        écrit(r, 5, std::to_string(1000 + r % 7));
+        écrit(r, 14, std::to_string(12.5 + r));
+    }
+    // Column 2: the longest text in plain type, a shorter one (by three bytes) bold and larger.
+    écrit(1500, 2, "Salle de bains du 2e étage");
+    écrit(40000, 2, "Dégagement du 2e étage");
+    gras(40000, 2, 14);
+    // Column 5: the same text in plain and in bold.
+    écrit(3100, 5, "99999");
+    écrit(69000, 5, "99999");
+    gras(69000, 5, 0);
+    // A merged row: a long text over three equal cells (one text, not measured alone), and one
+    // beside the hidden column 3, whose text is the same.
+    feuille.SetMergeRow(départ + 35000, true);
+    for (const int c : {6, 7, 8}) écrit(35000, c, "Titre commun aux trois colonnes du tableau");
+    feuille.SetColWidth(3, 0);
+    écrit(35000, 3, "Texte large sous une colonne masquée, long");
+    écrit(35000, 4, "Texte large sous une colonne masquée, long");
+    // A text on two lines: its longest line counts.
+    écrit(50000, 9, "Ligne courte\r\nUne seconde ligne plus longue");
+    // Narrow letters against wide ones: a text four bytes shorter than the longest counts, five
+    // bytes shorter does not (met before the longest or after it).
+    écrit(1200, 10, std::string(30, 'i'));
+    écrit(60000, 10, std::string(26, 'W'));
+    écrit(60000, 11, std::string(30, 'i'));
+    écrit(1200, 11, std::string(25, 'W'));
+    // The longest text of a long column, met last.
+    écrit(ajoutées - 1, 14, "123456789012.123456");
+    gras(ajoutées - 1, 14, 10);
+    feuille.SetRedraw(true);
+    CalculsHydravex::instance().État().FeuilleRésultats = feuille;
+    w.Actualise();
+    QApplication::processEvents();
+    ASSERT_EQ(w.FlexGrid1->grille().Rows(), feuille.Rows());
+    ASSERT_EQ(w.FlexGrid1->grille().TexteVue(départ + 50000, 9), "Ligne courte\r\nUne seconde ligne plus longue");
+    MêmeAffichageQuÀLOrigine(w, feuille);
 }

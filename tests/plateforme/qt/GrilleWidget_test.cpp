@@ -433,6 +433,109 @@ TEST_F(GrilleAffichée, UneGrilleRemplacéeSeMontreEtResteObservée)
     EXPECT_EQ(état.TextMatrix(3, 2), "");
 }
 
+TEST_F(GrilleAffichée, DesLonguesCopiesRemplacéesLesUnesAprèsLesAutresGardentLeursTextes)
+{
+    // A long sheet copied into the widget again and again, as after each Calculer: the copy given
+    // up is freed while the sheet, the new copy and the rows they share go on being written.
+    constexpr int lignes = 12000;
+    const auto nom = [](int r) {
+        std::string t = "L";
+        t += std::to_string(r);
+        return t;
+    };
+    Grille état;
+    état.SetRows(lignes);
+    état.SetCols(4);
+    for (int r = 0; r < lignes; ++r) état.SetTextMatrix(r, 1, nom(r));
+    const auto texte = [&](int tour, int r) {
+        std::string t = "T";
+        t += std::to_string(tour);
+        t += nom(r);
+        return t;
+    };
+    for (int tour = 0; tour < 4; ++tour) {
+        widget.RemplaceGrille(état);
+        widget.Actualiser();
+        // Rows shared by the sheet and its copy, written on both sides.
+        for (int r = tour; r < lignes; r += 3) état.SetTextMatrix(r, 2, texte(tour, r));
+        for (int r = tour + 1; r < lignes; r += 5) g().SetTextMatrix(r, 3, texte(tour, r));
+        QApplication::processEvents();
+    }
+    for (int r = 0; r < lignes; ++r) {
+        ASSERT_EQ(état.TextMatrix(r, 1), nom(r)) << r;
+        ASSERT_EQ(g().TextMatrix(r, 1), nom(r)) << r;
+        ASSERT_EQ(état.TextMatrix(r, 3), "") << r;
+        // The copy holds the sheet's texts up to the last round, and its own writes of that round.
+        const int dernierTourÉcrit = [&] {
+            for (int tour = 2; tour >= 0; --tour)
+                if (r >= tour && (r - tour) % 3 == 0) return tour;
+            return -1;
+        }();
+        ASSERT_EQ(g().TextMatrix(r, 2), dernierTourÉcrit < 0 ? "" : texte(dernierTourÉcrit, r)) << r;
+        ASSERT_EQ(g().TextMatrix(r, 3), r >= 4 && (r - 4) % 5 == 0 ? texte(3, r) : "") << r;
+    }
+    // A sheet written anew (no row shared with the copy shown), then the same sheet again.
+    Grille neuve;
+    neuve.SetRows(lignes);
+    neuve.SetCols(4);
+    for (int r = 0; r < lignes; ++r) neuve.SetTextMatrix(r, 2, nom(r));
+    for (int fois = 0; fois < 2; ++fois) {
+        widget.RemplaceGrille(neuve);
+        widget.Actualiser();
+        QApplication::processEvents();
+        neuve.SetTextMatrix(fois, 1, "écrit");
+    }
+    for (int r = 0; r < lignes; ++r) {
+        ASSERT_EQ(g().TextMatrix(r, 1), r == 0 ? "écrit" : "") << r;
+        ASSERT_EQ(g().TextMatrix(r, 2), nom(r)) << r;
+        ASSERT_EQ(neuve.TextMatrix(r, 2), nom(r)) << r;
+    }
+}
+
+TEST_F(GrilleAffichée, LesRôlesDUneCelluleDemandésEnsembleCommeUnÀUn)
+{
+    // The delegate asks for all the roles of a cell at once: each must be what it is alone, for
+    // fixed cells, selected cells, the current cell, cells with their own looks, numbers and texts.
+    g().SetRows(6);
+    g().SetCols(5);
+    g().SetFixedRows(1);
+    g().SetFixedCols(1);
+    g().SetBackColorSel(0x00FF0000);
+    g().SetForeColorSel(0x0000FFFF);
+    const char* textes[] = {"Débit", "12,5", "-3.25", "1e3", "Pièce\r\nsud", "", "0"};
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 5; ++c) g().SetTextMatrix(r, c, textes[(r * 5 + c) % 7]);
+    g().SetColAlignment(2, AlignementDroiteCentre);
+    g().SetRow(2);
+    g().SetCol(3);
+    g().SetCellFontBold(true);
+    g().SetCellFontSize(12);
+    g().SetCellForeColor(0x000000FF);
+    g().SetCellAlignment(AlignementCentreBas);
+    g().SetRow(4);
+    g().SetCol(1);
+    g().SetCellFontItalic(true);
+    g().SetRowSel(3);
+    g().SetColSel(4);  // cells (3..4, 1..4) selected, (4, 1) current
+    widget.Actualiser();
+    const int rôles[] = {Qt::FontRole,       Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::CheckStateRole,
+                         Qt::DecorationRole, Qt::DisplayRole,       Qt::BackgroundRole, Qt::EditRole,
+                         Qt::ToolTipRole};
+    ASSERT_EQ(vueModèle()->rowCount(), 6);
+    for (int i = 0; i < vueModèle()->rowCount(); ++i)
+        for (int j = 0; j < vueModèle()->columnCount(); ++j) {
+            const QModelIndex index = vueModèle()->index(i, j);
+            std::vector<QModelRoleData> ensemble;
+            for (const int rôle : rôles) ensemble.emplace_back(rôle);
+            vueModèle()->multiData(index, ensemble);
+            for (std::size_t k = 0; k < ensemble.size(); ++k)
+                EXPECT_EQ(ensemble[k].data(), index.data(rôles[k])) << i << "," << j << " rôle " << rôles[k];
+        }
+    std::vector<QModelRoleData> horsVue{QModelRoleData(Qt::DisplayRole)};
+    vueModèle()->multiData(vueModèle()->index(99, 0), horsVue);
+    EXPECT_FALSE(horsVue[0].data().isValid());
+}
+
 TEST(GrilleWidget, LesBarresDisparaissentQuandLaGrilleTientDansSaTaille)
 {
     // Filled while it is still small, then given the size of its cells and a border: both bars
