@@ -78,17 +78,21 @@ void VérifieListe(std::string_view contenu, int champs, const Grille& préparé
     const std::string nom = champs == ChampsRegistre ? "registre" : "liens";
     const ListeLue lignes = LitListe(contenu, champs);
     PROPRIETE(lignes.Champs() == champs, nom + " : des rangées de " + std::to_string(lignes.Champs()));
+    // No field holds a line end; the rows that are not blank counted on the way.
+    std::size_t remplies = 0;
     for (std::size_t r = 0; r < lignes.Rangées(); ++r) {
-        for (std::size_t c = 0; c < static_cast<std::size_t>(champs); ++c)
-            PROPRIETE(lignes.Champ(r, c).find('\r') == std::string_view::npos && lignes.Champ(r, c).find('\n') == std::string_view::npos,
-                      nom + " : le champ " + Aperçu(lignes.Champ(r, c)));
+        bool blanche = true;
+        for (std::size_t c = 0; c < static_cast<std::size_t>(champs); ++c) {
+            const std::string_view champ = lignes.Champ(r, c);
+            PROPRIETE(champ.find('\r') == std::string_view::npos && champ.find('\n') == std::string_view::npos,
+                      nom + " : le champ " + Aperçu(champ));
+            blanche = blanche && EstBlanc(champ);
+        }
+        if (!blanche) ++remplies;
     }
     // The grids hold what a launcher list holds (thousands of rows, under a megabyte); the inputs
     // of 10 MB are only read.
     if (lignes.Rangées() > LignesAuPlus || contenu.size() > OctetsAuPlus) return;
-    std::size_t remplies = 0;
-    for (std::size_t r = 0; r < lignes.Rangées(); ++r)
-        if (!RangéeBlanche(lignes, r)) ++remplies;
 
     // As the launcher does at each start: loaded, saved; loaded and saved again, the same bytes.
     Grille chargée = préparée;
