@@ -147,10 +147,7 @@ std::vector<std::string> ChampsCatalogue(std::string_view octetsEnClair)
         // A "," is the same byte in Windows-1252 and UTF-8, and no other character's UTF-8 holds
         // that byte: it is replaced after the conversion, in the field's only copy.
         std::string& champ = champs.emplace_back(Utf8DepuisCp1252(octetsEnClair.substr(ouverture + 1, fermeture - ouverture - 1)));
-        // Most fields hold no ",": each is found by a search of one character rather than by a
-        // test of every byte.
-        for (std::size_t virgule = champ.find(','); virgule != std::string::npos; virgule = champ.find(',', virgule + 1))
-            champ[virgule] = '.';
+        std::replace(champ.begin(), champ.end(), ',', '.');
         position = fermeture + 1;
     }
     return champs;
