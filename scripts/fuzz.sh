@@ -49,8 +49,10 @@ lance() {
   # kilobytes of small blocks per input, and a quarantine that large keeps every allocation on new
   # memory (page faults, cache misses): the targets that build grids took twice their time. A
   # block used after its free is still caught for the next 16 MB of frees, many inputs later.
+  # Each target is the only process writing its corpus folder: -reload=0 spares libFuzzer reading
+  # that folder (thousands of files) again every second to look for inputs of other processes.
   ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:quarantine_size_mb=16} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1} \
-    "$construction/$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$construction/$cible" -max_total_time="$secondes" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -reload=0 \
     -artifact_prefix="$trouvailles/" "${dossiers[@]}" >"$journal" 2>&1 || true
   if [ -n "$(find "$trouvailles" -type f -name '*-*' ! -name 'journal*.log' -newer "$sortie/.debut")" ]; then
     cp "$journal" "$trouvailles/journal-$(date +%Y%m%d-%H%M%S).log"

@@ -9,9 +9,11 @@
 
 namespace {
 
-// A cell as one line, added to `ligne`: a line break inside it (pasted text) becomes one blank, so
-// that it cannot split the row over two fields.
-void AjouteSurUneLigne(std::string& ligne, std::string_view texte)
+// A cell as one line, added to the file's bytes in Windows-1252: a line break inside it (pasted
+// text) becomes one blank, so that it cannot split the row over two fields. Each part between
+// line breaks is converted as it is appended: a blank or a double quote around it ends any byte
+// sequence and takes no accent, so the bytes are those of the whole line converted at once.
+void AjouteSurUneLigne(std::string& octets, std::string_view texte)
 {
     // The next CR and the next LF, each found by a search of one character and kept until passed
     // (a search for either of two characters tests every byte against both).
@@ -23,11 +25,11 @@ void AjouteSurUneLigne(std::string& ligne, std::string_view texte)
         if (lf < début) lf = texte.find('\n', début);
         const std::size_t fin = std::min(cr, lf);
         if (fin == std::string_view::npos) {
-            ligne.append(texte.substr(début));
+            AjouteCp1252DepuisUtf8(octets, texte.substr(début));
             return;
         }
-        ligne.append(texte.substr(début, fin - début));
-        ligne += ' ';
+        AjouteCp1252DepuisUtf8(octets, texte.substr(début, fin - début));
+        octets += ' ';
         début = fin + (texte[fin] == '\r' && fin + 1 < texte.size() && texte[fin + 1] == '\n' ? 2 : 1);
     }
 }
@@ -97,18 +99,17 @@ bool LigneBlanche(const Grille& grille, int ligne)
 
 std::string OctetsListe(const Grille& grille)
 {
-    ÉcrivainChamps écrivain;
-    std::string ligne;  // one buffer for every line
+    // Each line is written straight into the file's bytes (no line built apart, then copied).
+    std::string octets;
     for (int l = 1; l < grille.Rows(); ++l) {
         if (LigneBlanche(grille, l)) continue;
         for (int c = 0; c < grille.Cols(); ++c) {
-            ligne.assign(1, '"');
-            AjouteSurUneLigne(ligne, grille.TexteVue(l, c));
-            ligne += '"';
-            écrivain.Ligne(ligne);
+            octets += '"';
+            AjouteSurUneLigne(octets, grille.TexteVue(l, c));
+            octets += "\"\r\n";
         }
     }
-    return écrivain.Octets();
+    return octets;
 }
 
 FichierListe::FichierListe(std::filesystem::path dossier, std::string_view nom, int champs)

@@ -37,7 +37,7 @@ public:
     std::string_view Champ(std::size_t rangée, std::size_t champ) const
     {
         const Étendue& é = étendues_[rangée * static_cast<std::size_t>(nombreChamps_) + champ];
-        return std::string_view(texte_).substr(é.début, é.fin - é.début);
+        return std::string_view(texte_.data() + é.début, é.fin - é.début);  // within texte_ by construction
     }
 
 private:

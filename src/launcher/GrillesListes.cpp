@@ -53,14 +53,16 @@ struct Rangées {
     void Ordonne(std::size_t début, const std::vector<std::size_t>& ordre, std::size_t colonne = 0)
     {
         const std::size_t largeur = colonnes - colonne;
-        std::vector<std::string_view> avant;
-        avant.reserve(ordre.size() * largeur);
+        // The rows taken, in the new order, into one block sized at once: a cell at a time, as a
+        // row holds a few cells only.
+        std::vector<std::string_view> avant(ordre.size() * largeur);
+        std::size_t i = 0;
         for (std::size_t r : ordre)
-            avant.insert(avant.end(), cellules.begin() + static_cast<std::ptrdiff_t>(r * colonnes + colonne),
-                         cellules.begin() + static_cast<std::ptrdiff_t>((r + 1) * colonnes));
+            for (std::size_t c = r * colonnes + colonne, fin = (r + 1) * colonnes; c < fin; ++c) avant[i++] = cellules[c];
+        i = 0;
         for (std::size_t k = 0; k < ordre.size(); ++k)
-            std::copy_n(avant.begin() + static_cast<std::ptrdiff_t>(k * largeur), largeur,
-                        cellules.begin() + static_cast<std::ptrdiff_t>((début + k) * colonnes + colonne));
+            for (std::size_t c = (début + k) * colonnes + colonne, fin = (début + k + 1) * colonnes; c < fin; ++c)
+                cellules[c] = avant[i++];
     }
 };
 

@@ -165,8 +165,8 @@ void Vues(const std::vector<std::string>& champs)
     attendu(vus, "raccords");
 }
 
-// Through the files: the scrambled file read into the radiator sheet's grid under another
-// spelling of its name, the editor's scrambling of a plain file, the editor's save.
+// Through the files: the editor's scrambling of a plain file, that file read into the radiator
+// sheet's grid under another spelling of its name, the editor's save.
 void Fichiers(const std::string& nom, std::string_view enClair, const std::string& brouillé, const std::vector<std::string>& champs)
 {
     // One folder for every input, left empty after each (the look-up by another spelling reads it).
@@ -177,7 +177,12 @@ void Fichiers(const std::string& nom, std::string_view enClair, const std::strin
     }();
     std::error_code erreur;
     const fs::path fichier = dossier / nom;
-    ÉcritFichier(fichier, brouillé);
+
+    // The editor's scrambling of its plain file gives the scrambled bytes, and that file is the one
+    // the grid loader reads next.
+    ÉcritFichier(fichier, enClair);
+    PROPRIETE(CodageFichierCatalogue(fichier).réussi, "CodageFichierCatalogue échoue");
+    PROPRIETE(ContenuFichier(fichier) == brouillé, "CodageFichierCatalogue ne brouille pas comme la lecture");
 
     // The grid loader reads through LitFichierCatalogue: the grid, row by row, is what that read gave
     // (the file found under the other spelling, unscrambled, cut into fields). A grid of each input's
@@ -191,10 +196,6 @@ void Fichiers(const std::string& nom, std::string_view enClair, const std::strin
         PROPRIETE(grille.TexteVue(static_cast<int>(k), 0) == champs[k], "le fichier brouillé ne relit pas le champ " +
                                                                              std::to_string(k) + " en clair");
     PROPRIETE(grille.TexteVue(static_cast<int>(champs.size()), 0).empty(), "la dernière ligne de la grille n'est pas vide");
-
-    ÉcritFichier(fichier, enClair);
-    PROPRIETE(CodageFichierCatalogue(fichier).réussi, "CodageFichierCatalogue échoue");
-    PROPRIETE(ContenuFichier(fichier) == brouillé, "CodageFichierCatalogue ne brouille pas comme la lecture");
 
     // The editor's save reads back as the fields it was given: OctetsCatalogueEnClair then
     // ChampsCatalogue give the fields back (scrambling twice with one key gives the bytes back).

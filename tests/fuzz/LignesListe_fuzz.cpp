@@ -57,27 +57,45 @@ std::vector<std::size_t> Classées(const ListeLue& liste, bool sansBlanches)
     return classées;
 }
 
-void VérifieListe(std::string_view contenu, int champs, void (*prépare)(Grille&),
+// The grid of a list as the launcher prepares it before loading: made once, each loading taking a
+// copy of it (the copy shares the header row until it writes there, which a loading never does). A
+// copy per input, not one grid kept from input to input: libFuzzer takes the storage a grid keeps
+// for a leak (it runs the input again, then scans the heap).
+template <void (*Prépare)(Grille&)>
+const Grille& Préparée()
+{
+    static const Grille grille = [] {
+        Grille g;
+        Prépare(g);
+        return g;
+    }();
+    return grille;
+}
+
+void VérifieListe(std::string_view contenu, int champs, const Grille& préparée,
                   void (*charge)(Grille&, const ListeLue&))
 {
     const std::string nom = champs == ChampsRegistre ? "registre" : "liens";
     const ListeLue lignes = LitListe(contenu, champs);
     PROPRIETE(lignes.Champs() == champs, nom + " : des rangées de " + std::to_string(lignes.Champs()));
+    // No field holds a line end; the rows that are not blank counted on the way.
+    std::size_t remplies = 0;
     for (std::size_t r = 0; r < lignes.Rangées(); ++r) {
-        for (std::size_t c = 0; c < static_cast<std::size_t>(champs); ++c)
-            PROPRIETE(lignes.Champ(r, c).find('\r') == std::string_view::npos && lignes.Champ(r, c).find('\n') == std::string_view::npos,
-                      nom + " : le champ " + Aperçu(lignes.Champ(r, c)));
+        bool blanche = true;
+        for (std::size_t c = 0; c < static_cast<std::size_t>(champs); ++c) {
+            const std::string_view champ = lignes.Champ(r, c);
+            PROPRIETE(champ.find('\r') == std::string_view::npos && champ.find('\n') == std::string_view::npos,
+                      nom + " : le champ " + Aperçu(champ));
+            blanche = blanche && EstBlanc(champ);
+        }
+        if (!blanche) ++remplies;
     }
     // The grids hold what a launcher list holds (thousands of rows, under a megabyte); the inputs
     // of 10 MB are only read.
     if (lignes.Rangées() > LignesAuPlus || contenu.size() > OctetsAuPlus) return;
-    std::size_t remplies = 0;
-    for (std::size_t r = 0; r < lignes.Rangées(); ++r)
-        if (!RangéeBlanche(lignes, r)) ++remplies;
 
     // As the launcher does at each start: loaded, saved; loaded and saved again, the same bytes.
-    Grille chargée;
-    prépare(chargée);
+    Grille chargée = préparée;
     charge(chargée, lignes);
     const std::string première = OctetsListe(chargée);
     const ListeLue relues = LitListe(première, champs);
@@ -93,10 +111,21 @@ void VérifieListe(std::string_view contenu, int champs, void (*prépare)(Grille
     }
     PROPRIETE(gardées == relues.Rangées(), nom + " : " + std::to_string(relues.Rangées()) + " rangées relues pour " +
                                                std::to_string(gardées) + " remplies dans la grille");
-    Grille rechargée;
-    prépare(rechargée);
+    // Loaded again from what it saved, the grid holds the same filled rows in the same order, so it
+    // saves the same bytes: the file is the filled rows' texts, each on its line, and no text read
+    // from a file holds a line end (checked above). Compared with the rows read back, which are the
+    // first grid's filled rows, rather than by writing the file a second time.
+    Grille rechargée = préparée;
     charge(rechargée, relues);
-    PROPRIETE(OctetsListe(rechargée) == première, nom + " : un second chargement change le fichier");
+    std::size_t encore = 0;
+    for (int l = 1; l < rechargée.Rows(); ++l) {
+        if (LigneBlanche(rechargée, l)) continue;
+        PROPRIETE(encore < relues.Rangées() && MêmeRangée(relues, encore, rechargée, l),
+                  nom + " : un second chargement change le fichier (ligne " + std::to_string(l) + " de la grille)");
+        ++encore;
+    }
+    PROPRIETE(encore == relues.Rangées(), nom + " : un second chargement change le fichier (" + std::to_string(encore) +
+                                              " rangées remplies pour " + std::to_string(relues.Rangées()) + ")");
     PROPRIETE(gardées == remplies,
               nom + " : " + std::to_string(gardées) + " rangées gardées sur " + std::to_string(remplies));
     if (champs == ChampsRegistre) {
@@ -113,7 +142,7 @@ void VérifieListe(std::string_view contenu, int champs, void (*prépare)(Grille
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t taille)
 {
     const std::string_view contenu = OctetsEntrée(données, taille);
-    VérifieListe(contenu, ChampsRegistre, PrépareGrilleRegistre, ChargeRegistre);
-    VérifieListe(contenu, ChampsLiens, PrépareGrilleLiens, ChargeLiens);
+    VérifieListe(contenu, ChampsRegistre, Préparée<PrépareGrilleRegistre>(), ChargeRegistre);
+    VérifieListe(contenu, ChampsLiens, Préparée<PrépareGrilleLiens>(), ChargeLiens);
     return 0;
 }

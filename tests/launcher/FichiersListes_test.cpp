@@ -109,6 +109,54 @@ TEST(FichiersListes, LesOctetsRelusPuisRécritsSontLesMêmes)
     EXPECT_EQ(OctetsListe(g), octets);
 }
 
+namespace {
+// The list's bytes as they were written before the lines went straight into the file: each line
+// built apart (line breaks as blanks, between double quotes), then converted whole by the writer.
+std::string OctetsParLignesConverties(const Grille& grille)
+{
+    ÉcrivainChamps écrivain;
+    for (int l = 1; l < grille.Rows(); ++l) {
+        if (LigneBlanche(grille, l)) continue;
+        for (int c = 0; c < grille.Cols(); ++c) {
+            std::string ligne = "\"";
+            const std::string_view texte = grille.TexteVue(l, c);
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                if (texte[i] == '\r' || texte[i] == '\n') {
+                    ligne += ' ';
+                    if (texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+                } else {
+                    ligne += texte[i];
+                }
+            }
+            écrivain.Ligne(ligne + "\"");
+        }
+    }
+    return écrivain.Octets();
+}
+}  // namespace
+
+// Every text of up to three pieces drawn from the line ends, the double quote, letters, a combining
+// accent, broken UTF-8 (a lead byte alone, a continuation byte alone) and characters in and out of
+// the code page, next to a cell ending with a letter and one starting with an accent: each cell
+// converted part by part gives the bytes of the whole line converted at once.
+TEST(FichiersListes, LesLignesÉcritesDirectementSontCellesDeLaLigneConvertieEntière)
+{
+    const std::vector<std::string> morceaux{"\r", "\n", "\"", "a", "e", "\xCC\x81", "\xC3", "\xA9", "\xC3\xA9",
+                                            "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+    std::vector<std::string> textes{""};
+    for (std::size_t début = 0, longueur = 0; longueur < 3; ++longueur) {
+        const std::size_t fin = textes.size();
+        for (std::size_t i = début; i < fin; ++i)
+            for (const std::string& m : morceaux) textes.push_back(textes[i] + m);
+        début = fin;
+    }
+    ASSERT_EQ(textes.size(), 1464u);
+    for (const std::string& texte : textes) {
+        const Grille g = GrilleDeTest(3, {{texte, "e", texte}, {"\xCC\x81", texte, "x"}});
+        ASSERT_EQ(OctetsListe(g), OctetsParLignesConverties(g)) << Aperçu(texte);
+    }
+}
+
 TEST(FichiersListes, LesLignesBlanchesNeSontPasÉcritesEtUnSautDeLigneDevientUnBlanc)
 {
     const Grille g = GrilleDeTest(4, {{"", "", "", ""},

@@ -203,6 +203,7 @@ TEST(LitFichierCatalogue, RègleDesChamps)
     const Cas cas[] = {
         {"virgule décimale", "\"12,5\"\r\n\"0,75\"\r\n", {"12.5", "0.75"}},
         {"virgule dans un texte", "\"Marque, fils\"\r\n", {"Marque. fils"}},
+        {"virgules aux deux bouts et de suite", "\",1,,2,\"\r\n\",\"\r\n\"\xE9,\xE9\"\r\n", {".1..2.", ".", "é.é"}},
         {"dernier champ non terminé", "\"a\"\r\n\"b\"\r\n\"c", {"a", "b"}},
         {"dernier champ sans fin de ligne", "\"a\"\r\n\"b\"", {"a", "b"}},
         {"fins de ligne LF et texte hors champs ignorés", "\"a\"\nxx\"b\" ; \"\"", {"a", "b", ""}},
