@@ -238,8 +238,10 @@ Grille::BlocPossédé Grille::BlocVide(std::uint32_t placeFins, std::uint32_t pl
     const std::size_t place = std::size_t{bloc->placeFins} * sizeof(std::uint32_t) + bloc->placeTextes;
     const std::size_t demandée = std::size_t{placeFins} * sizeof(std::uint32_t) + placeTextes;
     if (place >= demandée) {
-        bloc->placeFins = placeFins;
-        bloc->placeTextes = static_cast<std::uint32_t>(place - std::size_t{placeFins} * sizeof(std::uint32_t));
+        // The ends keep room for the grid's columns when the texts leave it.
+        const std::size_t libre = (place - placeTextes) / sizeof(std::uint32_t);
+        bloc->placeFins = static_cast<std::uint32_t>(std::max<std::size_t>(placeFins, std::min(libre, colonnes_.size())));
+        bloc->placeTextes = static_cast<std::uint32_t>(place - std::size_t{bloc->placeFins} * sizeof(std::uint32_t));
         return bloc;
     }
     BlocPossédé nouveau(NouveauBloc(std::max(placeFins, bloc->placeFins), std::max(placeTextes, bloc->placeTextes)));
@@ -249,19 +251,38 @@ Grille::BlocPossédé Grille::BlocVide(std::uint32_t placeFins, std::uint32_t pl
 
 void Grille::Agrandit(LigneStockée& stockée, std::uint32_t placeFins, std::uint32_t placeTextes)
 {
+    // A block's room for that many ends and bytes of text, from its present room: what it has
+    // when that is enough, else the room a growing row is given.
+    const auto fins = [&](std::uint32_t actuelle) { return placeFins <= actuelle ? actuelle : PlaceFinsPour(placeFins); };
+    const auto textes = [&](std::uint32_t actuelle) {
+        return placeTextes <= actuelle ? actuelle : PlaceTextesPour(placeTextes, actuelle);
+    };
+    // An empty block: the next of the reserve when it has the room needed, else one with the room
+    // given (the reserve's next, too small, goes).
+    const auto videPour = [this](std::uint32_t besoinFins, std::uint32_t besoinTextes, std::uint32_t donnéFins,
+                                 std::uint32_t donnéTextes) {
+        if (!réserve_.lignes.empty()) {
+            const BlocLigne& suivant = *réserve_.lignes.back();
+            const std::size_t place = std::size_t{suivant.placeFins} * sizeof(std::uint32_t) + suivant.placeTextes;
+            if ((suivant.placeFins >= besoinFins && suivant.placeTextes >= besoinTextes) ||
+                place >= std::size_t{besoinFins} * sizeof(std::uint32_t) + besoinTextes)
+                return BlocVide(besoinFins, besoinTextes);
+        }
+        return BlocVide(donnéFins, donnéTextes);
+    };
     BlocLigne* ancien = stockée.n;
     if (ancien == nullptr) {
-        stockée = LigneStockée(BlocVide(placeFins, placeTextes));
+        stockée = LigneStockée(videPour(placeFins, placeTextes, fins(0), textes(0)));
         return;
     }
     const bool partagée = stockée.Partagée();
-    if (!partagée && ancien->placeFins >= placeFins && ancien->placeTextes >= placeTextes) return;
+    if (!partagée && placeFins <= ancien->placeFins && placeTextes <= ancien->placeTextes) return;
     // A row a copy of the grid holds too: this grid goes on with its own copy of that row (the
-    // first write into it), the other keeps the row as it was. A row that outgrows its block:
-    // a larger block takes it whole.
-    BlocPossédé bloc = partagée ? BlocVide(std::max(placeFins, ancien->placeFins), std::max(placeTextes, ancien->placeTextes))
-                                : BlocPossédé(NouveauBloc(std::max(placeFins, ancien->placeFins),
-                                                          std::max(placeTextes, ancien->placeTextes)));
+    // first write into it), the other keeps the row as it was; the copy has the room the row
+    // uses, and what the write needs. A row that outgrows its block: a larger block takes it.
+    BlocPossédé bloc = partagée ? videPour(std::max(placeFins, ancien->nombre), std::max(placeTextes, ancien->longueur),
+                                           fins(ancien->nombre), textes(ancien->longueur))
+                                : BlocPossédé(NouveauBloc(fins(ancien->placeFins), textes(ancien->placeTextes)));
     bloc->nombre = ancien->nombre;
     bloc->longueur = ancien->longueur;
     bloc->hauteur = ancien->hauteur;
@@ -436,11 +457,8 @@ void Grille::PoseTextes(int ligne, const TextesLigne& t)
     }
     const std::size_t nombre = t.fins_.size();
     const std::size_t longueur = t.textes_.size();
-    const std::uint32_t placeFins = lue != nullptr ? lue->placeFins : 0;
-    const std::uint32_t placeTextes = lue != nullptr ? lue->placeTextes : 0;
     LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
-    Agrandit(stockée, nombre <= placeFins ? placeFins : PlaceFinsPour(nombre),
-             longueur <= placeTextes ? placeTextes : PlaceTextesPour(longueur, placeTextes));
+    Agrandit(stockée, static_cast<std::uint32_t>(nombre), static_cast<std::uint32_t>(longueur));
     BlocLigne& l = *stockée.n;
     std::memcpy(l.Fins(), t.fins_.data(), nombre * sizeof(std::uint32_t));
     std::memcpy(l.Textes(), t.textes_.data(), longueur);
@@ -479,10 +497,7 @@ void Grille::ÉcrireTexte(LigneStockée& stockée, int colonne, std::string_view
     if (c < nombre) ancienne = lue->Fins()[c] - (c == 0 ? 0 : lue->Fins()[c - 1]);
     const std::size_t longueur = lue != nullptr ? lue->longueur : 0;
     const std::size_t taille = longueur - ancienne + texte.size();
-    const std::uint32_t placeFins = lue != nullptr ? lue->placeFins : 0;
-    const std::uint32_t placeTextes = lue != nullptr ? lue->placeTextes : 0;
-    Agrandit(stockée, c < placeFins ? placeFins : PlaceFinsPour(std::size_t{c} + 1),
-             taille <= placeTextes ? placeTextes : PlaceTextesPour(taille, placeTextes));
+    Agrandit(stockée, std::max(nombre, c + 1), static_cast<std::uint32_t>(taille));
     BlocLigne& l = *stockée.n;
     std::uint32_t* fins = l.Fins();
     char* textes = l.Textes();

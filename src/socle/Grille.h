@@ -459,8 +459,8 @@ private:
     };
     // An empty row's block with at least that room: one the grid dropped, else a new one.
     BlocPossédé BlocVide(std::uint32_t placeFins, std::uint32_t placeTextes);
-    // The row's block given at least that room (the same block when it has it, else a larger one
-    // holding the same row); the row is held by this grid alone.
+    // The row made ready for placeFins ends and placeTextes bytes of text, held by this grid alone:
+    // its block when it has the room, else a block with the room a growing row is given.
     void Agrandit(LigneStockée& stockée, std::uint32_t placeFins, std::uint32_t placeTextes);
     // The room the ends of a row growing to `nombre` cells are given: the grid's width at once.
     std::uint32_t PlaceFinsPour(std::size_t nombre) const;

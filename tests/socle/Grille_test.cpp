@@ -1126,3 +1126,28 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
         EXPECT_EQ(ÉtatComplet(*divergente), ÉtatComplet(seuleDivergente)) << "série " << série;
     }
 }
+
+// Rows dropped with room for many cells and little text lend that room to rows that need the
+// opposite: each new row holds exactly what was written into it, up to the end of its room, and
+// leaves its neighbours' texts whole.
+TEST(Grille, UneLigneRepriseSurUneAutreFormeGardeSesTextesEtCeuxDesAutres)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(30);
+    for (int r = 1; r < 30; ++r) g.SetTextMatrix(r, 59, std::to_string(r));
+    g.SetRows(1);
+    g.SetRows(30);
+    std::vector<std::string> attendus(30);
+    for (int r = 1; r < 30; ++r) {
+        attendus[r] = std::string(static_cast<std::size_t>(150 + 7 * r % 110), static_cast<char>('a' + r % 26));
+        g.SetTextMatrix(r, 0, attendus[r].substr(0, 60));
+        g.SetTextMatrix(r, 1, attendus[r].substr(60));
+        g.SetTextMatrix(r, 2, "fin");
+    }
+    for (int r = 1; r < 30; ++r) {
+        EXPECT_EQ(std::string(g.TexteVue(r, 0)) + std::string(g.TexteVue(r, 1)), attendus[r]) << r;
+        EXPECT_EQ(g.TexteVue(r, 2), "fin") << r;
+        EXPECT_EQ(g.TexteVue(r, 59), "") << r;
+    }
+}
