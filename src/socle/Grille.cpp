@@ -309,20 +309,6 @@ Grille::LigneStockée& Grille::LigneÀÉcrire(int ligne)
     return stockée;
 }
 
-void Grille::LâcheLignes(std::vector<LigneStockée>& lignes, std::size_t depuis)
-{
-    // Each row's count is read before its block is freed: the blocks a few rows ahead are asked
-    // for meanwhile, so that the walk waits on memory once, not once a row.
-    constexpr std::size_t Avance = 16;
-    const std::size_t n = lignes.size();
-    for (std::size_t r = depuis; r < n; ++r) {
-        if (r + Avance < n) {
-            if (BlocLigne* suivant = lignes[r + Avance].n) __builtin_prefetch(suivant, 1);
-        }
-        lignes[r].Retire();
-    }
-}
-
 void Grille::Range(LigneStockée& stockée)
 {
     BlocPossédé bloc = stockée.Retire();
@@ -412,17 +398,6 @@ void Grille::RamenerPosition()
 
 // ---------------------------------------------------------------- texts
 
-std::string_view Grille::TexteVue(int ligne, int colonne) const
-{
-    if (!Dedans(ligne, colonne)) return {};
-    const BlocLigne* l = LigneLue(ligne);
-    const auto c = static_cast<std::uint32_t>(colonne);
-    if (l == nullptr || c >= l->nombre) return {};
-    const std::uint32_t* fins = l->Fins();
-    const std::uint32_t début = c == 0 ? 0 : fins[c - 1];
-    return {l->Textes() + début, fins[c] - début};
-}
-
 VueTextesLigne Grille::TextesDeLaLigne(int ligne) const
 {
     if (ligne < 0 || ligne >= Rows()) return {};
@@ -497,7 +472,10 @@ void Grille::ÉcrireTexte(LigneStockée& stockée, int colonne, std::string_view
     if (c < nombre) ancienne = lue->Fins()[c] - (c == 0 ? 0 : lue->Fins()[c - 1]);
     const std::size_t longueur = lue != nullptr ? lue->longueur : 0;
     const std::size_t taille = longueur - ancienne + texte.size();
-    Agrandit(stockée, std::max(nombre, c + 1), static_cast<std::uint32_t>(taille));
+    // The usual write: a row this grid holds alone, with the room for it.
+    if (lue == nullptr || std::max(nombre, c + 1) > lue->placeFins || taille > lue->placeTextes ||
+        lue->détenteurs.load(std::memory_order_acquire) != 1)
+        Agrandit(stockée, std::max(nombre, c + 1), static_cast<std::uint32_t>(taille));
     BlocLigne& l = *stockée.n;
     std::uint32_t* fins = l.Fins();
     char* textes = l.Textes();

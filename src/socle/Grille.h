@@ -28,8 +28,6 @@
 // scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
 // each cell; the rows a Clear or a smaller row count drops lend their blocks to the rows written
 // next (a sheet laid out again at each pass of a calculation allocates nothing the second time).
-// A grid let go (destroyed, or assigned over) gives its rows up in one walk that fetches the next
-// rows' blocks ahead, instead of waiting on each in turn.
 // A copy of a grid shares its stored rows with the original until one of the two writes into a
 // row: that one then takes its own copy of that row alone, so copying a sheet of half a million
 // rows costs a pointer for each and neither grid ever sees the other's writes. The grid sends no
@@ -188,7 +186,17 @@ public:
     // --- Texts
     std::string TextMatrix(int ligne, int colonne) const;
     void SetTextMatrix(int ligne, int colonne, std::string_view texte);
-    std::string_view TexteVue(int ligne, int colonne) const;  // valid until the next change
+    // Valid until the next change. Inline: the calculation's phases read millions of cells.
+    std::string_view TexteVue(int ligne, int colonne) const
+    {
+        if (!Dedans(ligne, colonne)) return {};
+        const BlocLigne* l = lignes_[static_cast<std::size_t>(ligne)].n;
+        const auto c = static_cast<std::uint32_t>(colonne);
+        if (l == nullptr || c >= l->nombre) return {};
+        const std::uint32_t* fins = l->Fins();
+        const std::uint32_t début = c == 0 ? 0 : fins[c - 1];
+        return {l->Textes() + début, fins[c] - début};
+    }
     // False for a row nothing was written into (no text, look or height: a row not stored), so
     // that a walk of a long sheet passes it without reading its cells one by one.
     bool LigneÉcrite(int ligne) const
@@ -432,31 +440,6 @@ private:
         RéserveLignes& operator=(RéserveLignes&&) noexcept = default;
     };
     void Range(LigneStockée& ligne);
-    // Gives up the rows from `depuis` on (each block freed when this grid held it alone), the next
-    // rows' blocks fetched meanwhile: a sheet of half a million rows is let go in one walk.
-    static void LâcheLignes(std::vector<LigneStockée>& lignes, std::size_t depuis);
-    // The grid's rows, let go in one such walk when the grid is destroyed or assigned over.
-    struct TableLignes : std::vector<LigneStockée> {
-        using std::vector<LigneStockée>::vector;
-        TableLignes() = default;
-        TableLignes(const TableLignes&) = default;
-        TableLignes(TableLignes&&) noexcept = default;
-        TableLignes& operator=(const TableLignes& o)
-        {
-            if (this != &o) {
-                TableLignes copie(o);
-                *this = std::move(copie);
-            }
-            return *this;
-        }
-        TableLignes& operator=(TableLignes&& o) noexcept
-        {
-            LâcheLignes(*this, 0);
-            std::vector<LigneStockée>::operator=(std::move(o));
-            return *this;
-        }
-        ~TableLignes() { LâcheLignes(*this, 0); }
-    };
     // An empty row's block with at least that room: one the grid dropped, else a new one.
     BlocPossédé BlocVide(std::uint32_t placeFins, std::uint32_t placeTextes);
     // The row made ready for placeFins ends and placeTextes bytes of text, held by this grid alone:
@@ -503,7 +486,7 @@ private:
     void PositionChangée();
     void Avertir();
 
-    TableLignes lignes_;
+    std::vector<LigneStockée> lignes_;
     RéserveLignes réserve_;
     std::size_t largeurLignes_ = 0;  // the longest text a scrolling row held, whatever it holds now
     std::vector<Colonne> colonnes_;
