@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <new>
 
 namespace {
 
@@ -188,42 +191,134 @@ void RemplaceCellule(std::string& textes, std::vector<std::uint32_t>& fins, std:
 
 // ---------------------------------------------------------------- construction and structure
 
-const Grille::Ligne Grille::LigneVide{};
-
-std::unique_ptr<Grille::NœudLigne> Grille::NœudVide()
+Grille::BlocLigne* Grille::NouveauBloc(std::uint32_t placeFins, std::uint32_t placeTextes)
 {
-    if (réserve_.lignes.empty()) return std::make_unique<NœudLigne>();
-    std::unique_ptr<NœudLigne> nœud = std::move(réserve_.lignes.back());
-    réserve_.lignes.pop_back();
-    return nœud;
+    // The block's end rounded to 16 bytes, the rounding given to the texts: the allocator hands
+    // out that much anyway.
+    std::size_t taille = sizeof(BlocLigne) + std::size_t{placeFins} * sizeof(std::uint32_t) + placeTextes;
+    taille = (taille + 15) & ~std::size_t{15};
+    void* mémoire = ::operator new(taille);
+    auto* bloc = new (mémoire) BlocLigne;
+    bloc->placeFins = placeFins;
+    bloc->placeTextes = static_cast<std::uint32_t>(taille - sizeof(BlocLigne) - std::size_t{placeFins} * sizeof(std::uint32_t));
+    return bloc;
 }
 
-Grille::Ligne& Grille::LigneÀÉcrire(int ligne)
+void Grille::LibèreBloc(BlocLigne* bloc)
+{
+    if (bloc == nullptr) return;
+    delete bloc->formats;
+    bloc->~BlocLigne();
+    ::operator delete(static_cast<void*>(bloc));
+}
+
+std::uint32_t Grille::PlaceFinsPour(std::size_t nombre) const
+{
+    // A row is mostly written cell after cell: its ends are made room for once.
+    return static_cast<std::uint32_t>(std::max(nombre, colonnes_.size()));
+}
+
+std::uint32_t Grille::PlaceTextesPour(std::size_t taille, std::uint32_t place) const
+{
+    // A row that outgrows its room is given at once the width the grid's scrolling rows reached
+    // (bounded), so that the next cells of a sheet's row, and the rows after it, are written
+    // without regrowing; titles, often much longer, are not taken as the measure. Past that, the
+    // room doubles.
+    return static_cast<std::uint32_t>(
+        std::max({taille, std::min(largeurLignes_, LargeurLigneRéservéeMaxi), std::size_t{place} * 2}));
+}
+
+Grille::BlocPossédé Grille::BlocVide(std::uint32_t placeFins, std::uint32_t placeTextes)
+{
+    if (réserve_.lignes.empty()) return BlocPossédé(NouveauBloc(placeFins, placeTextes));
+    BlocPossédé bloc = std::move(réserve_.lignes.back());
+    réserve_.lignes.pop_back();
+    if (bloc->placeFins >= placeFins && bloc->placeTextes >= placeTextes) return bloc;
+    // An empty block's room is shared out again between ends and texts when it is enough.
+    const std::size_t place = std::size_t{bloc->placeFins} * sizeof(std::uint32_t) + bloc->placeTextes;
+    const std::size_t demandée = std::size_t{placeFins} * sizeof(std::uint32_t) + placeTextes;
+    if (place >= demandée) {
+        // The ends keep room for the grid's columns when the texts leave it.
+        const std::size_t libre = (place - placeTextes) / sizeof(std::uint32_t);
+        bloc->placeFins = static_cast<std::uint32_t>(std::max<std::size_t>(placeFins, std::min(libre, colonnes_.size())));
+        bloc->placeTextes = static_cast<std::uint32_t>(place - std::size_t{bloc->placeFins} * sizeof(std::uint32_t));
+        return bloc;
+    }
+    BlocPossédé nouveau(NouveauBloc(std::max(placeFins, bloc->placeFins), std::max(placeTextes, bloc->placeTextes)));
+    std::swap(nouveau->formats, bloc->formats);
+    return nouveau;
+}
+
+void Grille::Agrandit(LigneStockée& stockée, std::uint32_t placeFins, std::uint32_t placeTextes)
+{
+    // A block's room for that many ends and bytes of text, from its present room: what it has
+    // when that is enough, else the room a growing row is given.
+    const auto fins = [&](std::uint32_t actuelle) { return placeFins <= actuelle ? actuelle : PlaceFinsPour(placeFins); };
+    const auto textes = [&](std::uint32_t actuelle) {
+        return placeTextes <= actuelle ? actuelle : PlaceTextesPour(placeTextes, actuelle);
+    };
+    // An empty block: the next of the reserve when it has the room needed, else one with the room
+    // given (the reserve's next, too small, goes).
+    const auto videPour = [this](std::uint32_t besoinFins, std::uint32_t besoinTextes, std::uint32_t donnéFins,
+                                 std::uint32_t donnéTextes) {
+        if (!réserve_.lignes.empty()) {
+            const BlocLigne& suivant = *réserve_.lignes.back();
+            const std::size_t place = std::size_t{suivant.placeFins} * sizeof(std::uint32_t) + suivant.placeTextes;
+            if ((suivant.placeFins >= besoinFins && suivant.placeTextes >= besoinTextes) ||
+                place >= std::size_t{besoinFins} * sizeof(std::uint32_t) + besoinTextes)
+                return BlocVide(besoinFins, besoinTextes);
+        }
+        return BlocVide(donnéFins, donnéTextes);
+    };
+    BlocLigne* ancien = stockée.n;
+    if (ancien == nullptr) {
+        stockée = LigneStockée(videPour(placeFins, placeTextes, fins(0), textes(0)));
+        return;
+    }
+    const bool partagée = stockée.Partagée();
+    if (!partagée && placeFins <= ancien->placeFins && placeTextes <= ancien->placeTextes) return;
+    // A row a copy of the grid holds too: this grid goes on with its own copy of that row (the
+    // first write into it), the other keeps the row as it was; the copy has the room the row
+    // uses, and what the write needs. A row that outgrows its block: a larger block takes it.
+    BlocPossédé bloc = partagée ? videPour(std::max(placeFins, ancien->nombre), std::max(placeTextes, ancien->longueur),
+                                           fins(ancien->nombre), textes(ancien->longueur))
+                                : BlocPossédé(NouveauBloc(fins(ancien->placeFins), textes(ancien->placeTextes)));
+    bloc->nombre = ancien->nombre;
+    bloc->longueur = ancien->longueur;
+    bloc->hauteur = ancien->hauteur;
+    bloc->fusion = ancien->fusion;
+    if (ancien->nombre != 0) std::memcpy(bloc->Fins(), ancien->Fins(), std::size_t{ancien->nombre} * sizeof(std::uint32_t));
+    if (ancien->longueur != 0) std::memcpy(bloc->Textes(), ancien->Textes(), ancien->longueur);
+    if (partagée) {
+        if (!ancien->SansFormats()) {
+            if (bloc->formats == nullptr) bloc->formats = new std::vector<FormatCellule>;
+            *bloc->formats = *ancien->formats;
+        } else if (bloc->formats != nullptr) {
+            bloc->formats->clear();
+        }
+    } else {
+        std::swap(bloc->formats, ancien->formats);
+    }
+    stockée = LigneStockée(std::move(bloc));
+}
+
+Grille::LigneStockée& Grille::LigneÀÉcrire(int ligne)
 {
     LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
-    if (stockée.n == nullptr) {
-        stockée = LigneStockée(NœudVide());
-    } else if (stockée.Partagée()) {
-        // The first write into a row a copy of the grid holds too: this grid goes on with its own
-        // copy of that row, the other keeps the row as it was.
-        std::unique_ptr<NœudLigne> copie = NœudVide();
-        copie->ligne = stockée.n->ligne;
-        stockée = LigneStockée(std::move(copie));
-    }
-    return stockée.n->ligne;
+    Agrandit(stockée, 0, 0);
+    return stockée;
 }
 
 void Grille::Range(LigneStockée& stockée)
 {
-    std::unique_ptr<NœudLigne> nœud = stockée.Retire();
-    if (!nœud) return;
-    Ligne& l = nœud->ligne;
-    l.textes.clear();
-    l.fins.clear();
-    l.formats.clear();
-    l.hauteur = -1;
-    l.fusion = false;
-    réserve_.lignes.push_back(std::move(nœud));
+    BlocPossédé bloc = stockée.Retire();
+    if (!bloc) return;
+    bloc->nombre = 0;
+    bloc->longueur = 0;
+    bloc->hauteur = -1;
+    bloc->fusion = false;
+    if (bloc->formats != nullptr) bloc->formats->clear();
+    réserve_.lignes.push_back(std::move(bloc));
 }
 
 Grille::Grille()
@@ -250,19 +345,19 @@ void Grille::SetCols(int n)
     if (n == Cols()) return;
     const auto nouveau = static_cast<std::size_t>(n);
     for (std::size_t r = 0; r < lignes_.size(); ++r) {
-        const NœudLigne* lue = lignes_[r].n;
+        const BlocLigne* lue = lignes_[r].n;
         // Only the rows that hold something in the columns cut off are written (and so taken
         // from a copy that shares them).
-        if (lue == nullptr || (lue->ligne.fins.size() <= nouveau &&
-                               (lue->ligne.formats.empty() || lue->ligne.formats.back().colonne < nouveau)))
+        if (lue == nullptr || (lue->nombre <= nouveau && (lue->SansFormats() || lue->formats->back().colonne < nouveau)))
             continue;
-        Ligne& l = LigneÀÉcrire(static_cast<int>(r));
-        if (nouveau < l.fins.size()) {
-            l.fins.resize(nouveau);
-            l.textes.resize(l.fins.empty() ? 0 : l.fins.back());
-            if (l.textes.empty()) l.fins.clear();
+        BlocLigne& l = *LigneÀÉcrire(static_cast<int>(r)).n;
+        if (nouveau < l.nombre) {
+            l.nombre = static_cast<std::uint32_t>(nouveau);
+            l.longueur = l.nombre == 0 ? 0 : l.Fins()[l.nombre - 1];
+            if (l.longueur == 0) l.nombre = 0;
         }
-        std::erase_if(l.formats, [nouveau](const FormatCellule& f) { return f.colonne >= nouveau; });
+        if (l.formats != nullptr)
+            std::erase_if(*l.formats, [nouveau](const FormatCellule& f) { return f.colonne >= nouveau; });
     }
     colonnes_.resize(nouveau);
     colonnesFixes_ = std::min(colonnesFixes_, n);
@@ -303,13 +398,6 @@ void Grille::RamenerPosition()
 
 // ---------------------------------------------------------------- texts
 
-std::string_view Grille::TexteVue(int ligne, int colonne) const
-{
-    if (!Dedans(ligne, colonne)) return {};
-    const Ligne& l = LigneLue(ligne);
-    return TexteCellule(l.textes, l.fins, static_cast<std::size_t>(colonne));
-}
-
 VueTextesLigne Grille::TextesDeLaLigne(int ligne) const
 {
     if (ligne < 0 || ligne >= Rows()) return {};
@@ -336,18 +424,22 @@ std::string_view TextesLigne::Texte(int colonne) const
 void Grille::PoseTextes(int ligne, const TextesLigne& t)
 {
     if (ligne < 0 || ligne >= Rows() || t.textes_.empty()) return;
-    if (!LigneLue(ligne).textes.empty() || t.fins_.size() > colonnes_.size()) {
+    const BlocLigne* lue = LigneLue(ligne);
+    if ((lue != nullptr && lue->nombre != 0) || t.fins_.size() > colonnes_.size()) {
         for (int c = 0; c < t.Colonnes() && c < Cols(); ++c)
             if (const std::string_view texte = t.Texte(c); !texte.empty()) SetTextMatrix(ligne, c, texte);
         return;
     }
-    Ligne& l = LigneÀÉcrire(ligne);
-    if (l.textes.capacity() < t.textes_.size())
-        l.textes.reserve(std::max(t.textes_.size(), std::min(largeurLignes_, LargeurLigneRéservéeMaxi)));
-    l.textes.assign(t.textes_);
-    if (l.fins.capacity() < colonnes_.size()) l.fins.reserve(colonnes_.size());
-    l.fins.assign(t.fins_.begin(), t.fins_.end());
-    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, l.textes.size());
+    const std::size_t nombre = t.fins_.size();
+    const std::size_t longueur = t.textes_.size();
+    LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
+    Agrandit(stockée, static_cast<std::uint32_t>(nombre), static_cast<std::uint32_t>(longueur));
+    BlocLigne& l = *stockée.n;
+    std::memcpy(l.Fins(), t.fins_.data(), nombre * sizeof(std::uint32_t));
+    std::memcpy(l.Textes(), t.textes_.data(), longueur);
+    l.nombre = static_cast<std::uint32_t>(nombre);
+    l.longueur = static_cast<std::uint32_t>(longueur);
+    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, longueur);
     int première = 0;
     while (t.fins_[static_cast<std::size_t>(première)] == 0) ++première;
     CellulesChangées(ligne, première, ligne, t.Colonnes() - 1);
@@ -358,32 +450,56 @@ std::string Grille::TextMatrix(int ligne, int colonne) const
     return std::string(TexteVue(ligne, colonne));
 }
 
-void Grille::ÉcrireTexte(Ligne& l, int colonne, std::string_view texte, bool fixe)
+void Grille::ÉcrireTexte(LigneStockée& stockée, int colonne, std::string_view texte, bool fixe)
 {
-    const auto c = static_cast<std::size_t>(colonne);
-    if (c >= l.fins.size()) {
-        if (texte.empty()) return;
-        // A row is mostly written cell after cell: its ends are made room for once.
-        if (l.fins.capacity() < colonnes_.size()) l.fins.reserve(std::max(colonnes_.size(), c + 1));
-        l.fins.resize(c + 1, static_cast<std::uint32_t>(l.textes.size()));
+    const auto c = static_cast<std::uint32_t>(colonne);
+    const BlocLigne* lue = stockée.n;
+    const std::uint32_t nombre = lue != nullptr ? lue->nombre : 0;
+    if (c >= nombre && texte.empty()) return;
+    // A text read from this very row (a cell copied to another): it is kept aside, since the
+    // row's texts move under it.
+    std::string àPart;
+    if (lue != nullptr) {
+        const auto début = reinterpret_cast<std::uintptr_t>(lue);
+        const auto fin = reinterpret_cast<std::uintptr_t>(lue->Textes() + lue->placeTextes);
+        const auto où = reinterpret_cast<std::uintptr_t>(texte.data());
+        if (où >= début && où < fin) {
+            àPart.assign(texte);
+            texte = àPart;
+        }
     }
-    // A row that outgrows its room is given at once the width the grid's scrolling rows reached
-    // (bounded), so that the next cells of a sheet's row, and the rows after it, are written
-    // without regrowing; titles, often much longer, are not taken as the measure.
-    const std::size_t taille = l.textes.size() - TexteCellule(l.textes, l.fins, c).size() + texte.size();
-    if (taille > l.textes.capacity()) l.textes.reserve(std::max(taille, std::min(largeurLignes_, LargeurLigneRéservéeMaxi)));
-    RemplaceCellule(l.textes, l.fins, c, texte);
-    if (!fixe) largeurLignes_ = std::max(largeurLignes_, l.textes.size());
-    if (l.textes.empty()) {
-        l.fins.clear();
-        l.fins.shrink_to_fit();
+    std::uint32_t ancienne = 0;
+    if (c < nombre) ancienne = lue->Fins()[c] - (c == 0 ? 0 : lue->Fins()[c - 1]);
+    const std::size_t longueur = lue != nullptr ? lue->longueur : 0;
+    const std::size_t taille = longueur - ancienne + texte.size();
+    // The usual write: a row this grid holds alone, with the room for it.
+    if (lue == nullptr || std::max(nombre, c + 1) > lue->placeFins || taille > lue->placeTextes ||
+        lue->détenteurs.load(std::memory_order_acquire) != 1)
+        Agrandit(stockée, std::max(nombre, c + 1), static_cast<std::uint32_t>(taille));
+    BlocLigne& l = *stockée.n;
+    std::uint32_t* fins = l.Fins();
+    char* textes = l.Textes();
+    if (c >= l.nombre) {
+        std::fill(fins + l.nombre, fins + c + 1, l.longueur);
+        l.nombre = c + 1;
     }
+    const std::uint32_t départ = c == 0 ? 0 : fins[c - 1];
+    const std::uint32_t suite = fins[c];
+    if (texte.size() != ancienne) {
+        std::memmove(textes + départ + texte.size(), textes + suite, l.longueur - suite);
+        const auto écart = static_cast<std::uint32_t>(texte.size() - ancienne);  // modulo 2^32
+        for (std::uint32_t k = c; k < l.nombre; ++k) fins[k] += écart;
+        l.longueur = static_cast<std::uint32_t>(taille);
+    }
+    if (!texte.empty()) std::memcpy(textes + départ, texte.data(), texte.size());
+    if (!fixe) largeurLignes_ = std::max<std::size_t>(largeurLignes_, l.longueur);
+    if (l.longueur == 0) l.nombre = 0;
 }
 
 void Grille::SetTextMatrix(int ligne, int colonne, std::string_view texte)
 {
     if (!Dedans(ligne, colonne) || TexteVue(ligne, colonne) == texte) return;
-    ÉcrireTexte(LigneÀÉcrire(ligne), colonne, texte, ligne < lignesFixes_);
+    ÉcrireTexte(lignes_[static_cast<std::size_t>(ligne)], colonne, texte, ligne < lignesFixes_);
     CellulesChangées(ligne, colonne, ligne, colonne);
 }
 
@@ -418,25 +534,25 @@ void Grille::Clear()
     for (std::size_t r = 0; r < lignes_.size(); ++r) {
         LigneStockée& stockée = lignes_[r];
         if (stockée.n == nullptr) continue;
-        const Ligne& lue = stockée.n->ligne;
+        const BlocLigne& lue = *stockée.n;
         if (lue.hauteur < 0 && !lue.fusion) {
             Range(stockée);
             continue;
         }
-        if (lue.textes.empty() && lue.fins.empty() && lue.formats.empty()) continue;
+        if (lue.nombre == 0 && lue.SansFormats()) continue;
         // A row with a height or merging keeps them; one shared with a copy is not copied only to
         // be emptied.
         if (stockée.Partagée()) {
-            std::unique_ptr<NœudLigne> gardée = NœudVide();
-            gardée->ligne.hauteur = lue.hauteur;
-            gardée->ligne.fusion = lue.fusion;
+            BlocPossédé gardée = BlocVide(0, 0);
+            gardée->hauteur = lue.hauteur;
+            gardée->fusion = lue.fusion;
             stockée = LigneStockée(std::move(gardée));
             continue;
         }
-        Ligne& l = stockée.n->ligne;
-        l.textes.clear();
-        l.fins.clear();
-        l.formats.clear();
+        BlocLigne& l = *stockée.n;
+        l.nombre = 0;
+        l.longueur = 0;
+        if (l.formats != nullptr) l.formats->clear();
     }
     Changé(true);
 }
@@ -445,7 +561,7 @@ bool Grille::AddItem(std::string_view texte, int index)
 {
     if (index == -1) index = Rows();
     if (index < 0 || index > Rows()) return false;
-    Ligne nouvelle;
+    LigneStockée nouvelle;
     std::size_t début = 0;
     for (int c = 0; c < Cols(); ++c) {
         const std::size_t tab = texte.find('\t', début);
@@ -454,12 +570,8 @@ bool Grille::AddItem(std::string_view texte, int index)
         if (tab == std::string_view::npos) break;
         début = tab + 1;
     }
-    std::unique_ptr<NœudLigne> nœud;
-    if (!nouvelle.textes.empty()) {
-        nœud = std::make_unique<NœudLigne>();
-        nœud->ligne = std::move(nouvelle);
-    }
-    lignes_.insert(lignes_.begin() + index, LigneStockée(std::move(nœud)));
+    // A row given only empty texts is not stored (ÉcrireTexte gave it no block).
+    lignes_.insert(lignes_.begin() + index, std::move(nouvelle));
     RamenerPosition();
     Changé(true);
     return true;
@@ -578,7 +690,8 @@ void Grille::SetColWidth(int colonne, int twips)
 int Grille::RowHeight(int ligne) const
 {
     if (ligne < 0 || ligne >= Rows()) return 0;
-    const int h = LigneLue(ligne).hauteur;
+    const BlocLigne* l = LigneLue(ligne);
+    const int h = l != nullptr ? l->hauteur : -1;
     return h < 0 ? HauteurLigneDéfaut() : h;
 }
 
@@ -586,8 +699,9 @@ void Grille::SetRowHeight(int ligne, int twips)
 {
     if (ligne < 0 || ligne >= Rows()) return;
     const int nouvelle = std::max(twips, -1);
-    if (LigneLue(ligne).hauteur == nouvelle) return;
-    LigneÀÉcrire(ligne).hauteur = nouvelle;
+    const BlocLigne* l = LigneLue(ligne);
+    if ((l != nullptr ? l->hauteur : -1) == nouvelle) return;
+    LigneÀÉcrire(ligne).n->hauteur = nouvelle;
     Changé(true);
 }
 
@@ -604,14 +718,18 @@ template <typename Formats> auto Grille::ChercheFormat(Formats& formats, int col
 const Grille::FormatCellule* Grille::Format(int ligne, int colonne) const
 {
     if (!Dedans(ligne, colonne)) return nullptr;
-    const auto& formats = LigneLue(ligne).formats;
+    const BlocLigne* l = LigneLue(ligne);
+    if (l == nullptr || l->formats == nullptr) return nullptr;
+    const auto& formats = *l->formats;
     const auto it = ChercheFormat(formats, colonne);
     return it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne) ? &*it : nullptr;
 }
 
 Grille::FormatCellule& Grille::FormatÀÉcrire(int ligne, int colonne)
 {
-    auto& formats = LigneÀÉcrire(ligne).formats;
+    BlocLigne& l = *LigneÀÉcrire(ligne).n;
+    if (l.formats == nullptr) l.formats = new std::vector<FormatCellule>;
+    auto& formats = *l.formats;
     const auto it = ChercheFormat(formats, colonne);
     if (it != formats.end() && it->colonne == static_cast<std::uint32_t>(colonne)) return *it;
     FormatCellule f;
@@ -795,14 +913,16 @@ void Grille::SetMergeCells(int mode)
 
 bool Grille::MergeRow(int ligne) const
 {
-    return ligne >= 0 && ligne < Rows() && LigneLue(ligne).fusion;
+    if (ligne < 0 || ligne >= Rows()) return false;
+    const BlocLigne* l = LigneLue(ligne);
+    return l != nullptr && l->fusion;
 }
 
 void Grille::SetMergeRow(int ligne, bool fusion)
 {
     if (ligne < 0 || ligne >= Rows()) return;
-    if (LigneLue(ligne).fusion == fusion) return;
-    LigneÀÉcrire(ligne).fusion = fusion;
+    if (MergeRow(ligne) == fusion) return;
+    LigneÀÉcrire(ligne).n->fusion = fusion;
     Changé(true);
 }
 

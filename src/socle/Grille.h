@@ -19,12 +19,14 @@
 //   across a row is not merged down its column.
 // - Indexes outside the grid are ignored by the setters and read as an empty text or a default.
 //
-// Storage is compact: the texts of a row are kept end to end in one string with an offset per
-// cell, a cell's look is stored only when a window set it, and a row that holds nothing (no text,
-// look, height or merging) is not stored at all: a sheet grown to half a million rows pays a
-// pointer for each empty one. A row's texts are given at their first growth the width the grid's
+// Storage is compact: each stored row is one block (a small header, the end offset of each cell,
+// then the row's texts end to end; a cell's look is kept apart, only when a window set one), and a
+// row that holds nothing (no text, look, height or merging) is not stored at all: a sheet grown to
+// half a million rows pays a pointer for each empty one. A write that fits its row's block touches
+// that block alone; one that does not takes a larger block once (the room doubles). A row's block
+// is given at its first growth the width of the grid's columns and the text width the grid's
 // scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
-// each cell; the rows a Clear or a smaller row count drops lend their storage to the rows written
+// each cell; the rows a Clear or a smaller row count drops lend their blocks to the rows written
 // next (a sheet laid out again at each pass of a calculation allocates nothing the second time).
 // A copy of a grid shares its stored rows with the original until one of the two writes into a
 // row: that one then takes its own copy of that row alone, so copying a sheet of half a million
@@ -184,7 +186,17 @@ public:
     // --- Texts
     std::string TextMatrix(int ligne, int colonne) const;
     void SetTextMatrix(int ligne, int colonne, std::string_view texte);
-    std::string_view TexteVue(int ligne, int colonne) const;  // valid until the next change
+    // Valid until the next change. Inline: the calculation's phases read millions of cells.
+    std::string_view TexteVue(int ligne, int colonne) const
+    {
+        if (!Dedans(ligne, colonne)) return {};
+        const BlocLigne* l = lignes_[static_cast<std::size_t>(ligne)].n;
+        const auto c = static_cast<std::uint32_t>(colonne);
+        if (l == nullptr || c >= l->nombre) return {};
+        const std::uint32_t* fins = l->Fins();
+        const std::uint32_t début = c == 0 ? 0 : fins[c - 1];
+        return {l->Textes() + début, fins[c] - début};
+    }
     // False for a row nothing was written into (no text, look or height: a row not stored), so
     // that a walk of a long sheet passes it without reading its cells one by one.
     bool LigneÉcrite(int ligne) const
@@ -200,23 +212,23 @@ public:
     {
         première = std::max(première, 0);
         dernière = std::min(dernière, Rows() - 1);
-        // A row's storage is three blocks apart (the row, its ends, its texts): the row is asked
-        // for well ahead, its blocks a few rows ahead, once the row itself has come.
+        // A row is one block: its header is asked for well ahead, the rest of it (its ends, then
+        // its texts) a few rows ahead, once the header has come.
         constexpr int AvanceLigne = 32;
-        constexpr int AvanceTextes = 12;
+        constexpr int AvanceTextes = 10;
         for (int r = première; r <= dernière; ++r) {
             if (r + AvanceLigne <= dernière) {
-                if (const NœudLigne* n = lignes_[static_cast<std::size_t>(r + AvanceLigne)].n) __builtin_prefetch(n);
+                if (const BlocLigne* n = lignes_[static_cast<std::size_t>(r + AvanceLigne)].n) __builtin_prefetch(n);
             }
             if (r + AvanceTextes <= dernière) {
-                if (const NœudLigne* n = lignes_[static_cast<std::size_t>(r + AvanceTextes)].n) {
-                    __builtin_prefetch(n->ligne.fins.data());
-                    __builtin_prefetch(n->ligne.textes.data());
+                if (const BlocLigne* n = lignes_[static_cast<std::size_t>(r + AvanceTextes)].n) {
+                    __builtin_prefetch(n->Fins() + 8);
+                    __builtin_prefetch(n->Textes());
                 }
             }
-            const NœudLigne* n = lignes_[static_cast<std::size_t>(r)].n;
+            const BlocLigne* n = lignes_[static_cast<std::size_t>(r)].n;
             if (n == nullptr) continue;
-            lire(r, Vue(n->ligne));
+            lire(r, Vue(n));
         }
     }
     // Writes each non-empty text of textes at its column of the row, as SetTextMatrix on each
@@ -344,33 +356,49 @@ private:
         Couleur fond = 0;
         Couleur texte = 0;
     };
-    struct Ligne {
-        std::string textes;                  // the row's texts end to end
-        // The end of each cell's text, up to the last cell written: the cells after it are empty
-        // (a row of titles in its first columns costs nothing for the sixty columns of a sheet).
-        std::vector<std::uint32_t> fins;
-        std::vector<FormatCellule> formats;  // by column, only cells whose look was set
-        std::int32_t hauteur = -1;           // twips, -1: default
-        bool fusion = false;
-    };
     struct Colonne {
         std::int32_t largeur = -1;
         std::uint8_t alignement = AlignementGénéral;
         bool fusion = false;
     };
 
-    // A row's storage and the number of grids that hold it (copies of a grid share their rows);
-    // the count first, in the cache line of the row's texts and ends that a write then touches.
-    struct NœudLigne {
+    // A stored row in one block: this header, then the end of each cell's text (room for
+    // placeFins), then the texts end to end (room for placeTextes). The ends go up to the last cell
+    // written: the cells after it are empty (a row of titles in its first columns costs nothing for
+    // the sixty columns of a sheet). A write that fits the room touches this block alone; one that
+    // does not takes a larger block once. The count of holders comes first, in the cache line the
+    // row's writes touch (copies of a grid share their rows).
+    struct BlocLigne {
         std::atomic<std::uint32_t> détenteurs{1};
-        Ligne ligne;
+        std::uint32_t nombre = 0;       // cells up to the last written (0 when the row holds no text)
+        std::uint32_t longueur = 0;     // bytes of text
+        std::uint32_t placeFins = 0;
+        std::uint32_t placeTextes = 0;
+        std::int32_t hauteur = -1;      // twips, -1: default
+        bool fusion = false;
+        std::vector<FormatCellule>* formats = nullptr;  // by column, only cells whose look was set (rare)
+
+        std::uint32_t* Fins() { return reinterpret_cast<std::uint32_t*>(this + 1); }
+        const std::uint32_t* Fins() const { return reinterpret_cast<const std::uint32_t*>(this + 1); }
+        char* Textes() { return reinterpret_cast<char*>(Fins() + placeFins); }
+        const char* Textes() const { return reinterpret_cast<const char*>(Fins() + placeFins); }
+        bool SansFormats() const { return formats == nullptr || formats->empty(); }
     };
+    static_assert(alignof(BlocLigne) >= alignof(std::uint32_t));
+    // A block of that room, its header as a new row's (its formats none).
+    static BlocLigne* NouveauBloc(std::uint32_t placeFins, std::uint32_t placeTextes);
+    static void LibèreBloc(BlocLigne* bloc);
+    struct LibèreBlocLigne {
+        void operator()(BlocLigne* bloc) const { LibèreBloc(bloc); }
+    };
+    using BlocPossédé = std::unique_ptr<BlocLigne, LibèreBlocLigne>;
+
     // A stored row (null: a row that holds nothing). Copied with the grid, it is shared, not
     // duplicated: a grid writes only into a row it holds alone (LigneÀÉcrire sees to it).
     struct LigneStockée {
-        NœudLigne* n = nullptr;
+        BlocLigne* n = nullptr;
         LigneStockée() = default;
-        explicit LigneStockée(std::unique_ptr<NœudLigne> nœud) : n(nœud.release()) {}
+        explicit LigneStockée(BlocPossédé bloc) : n(bloc.release()) {}
         LigneStockée(const LigneStockée& o) noexcept : n(o.n)
         {
             if (n != nullptr) n->détenteurs.fetch_add(1, std::memory_order_relaxed);
@@ -390,21 +418,21 @@ private:
         ~LigneStockée() { Retire(); }
         // Another grid holds this row too.
         bool Partagée() const { return n != nullptr && n->détenteurs.load(std::memory_order_acquire) > 1; }
-        // Given up by this grid: the storage, whole, when this grid held it alone (null when the
+        // Given up by this grid: the block, whole, when this grid held it alone (null when the
         // row was empty or other grids keep it).
-        std::unique_ptr<NœudLigne> Retire()
+        BlocPossédé Retire()
         {
-            NœudLigne* nœud = n;
+            BlocLigne* bloc = n;
             n = nullptr;
-            if (nœud == nullptr || nœud->détenteurs.fetch_sub(1, std::memory_order_acq_rel) != 1) return nullptr;
-            nœud->détenteurs.store(1, std::memory_order_relaxed);
-            return std::unique_ptr<NœudLigne>(nœud);
+            if (bloc == nullptr || bloc->détenteurs.fetch_sub(1, std::memory_order_acq_rel) != 1) return nullptr;
+            bloc->détenteurs.store(1, std::memory_order_relaxed);
+            return BlocPossédé(bloc);
         }
     };
     // The rows the grid dropped (cleared or cut off), emptied, their room kept: a row written
     // after takes one before asking for new storage. Not copied with the grid.
     struct RéserveLignes {
-        std::vector<std::unique_ptr<NœudLigne>> lignes;
+        std::vector<BlocPossédé> lignes;
         RéserveLignes() = default;
         RéserveLignes(const RéserveLignes&) {}
         RéserveLignes& operator=(const RéserveLignes&) { return *this; }
@@ -412,31 +440,38 @@ private:
         RéserveLignes& operator=(RéserveLignes&&) noexcept = default;
     };
     void Range(LigneStockée& ligne);
-    std::unique_ptr<NœudLigne> NœudVide();
-    // A row as stored; the rows never written read as the one empty row.
-    const Ligne& LigneLue(int ligne) const
-    {
-        const NœudLigne* n = lignes_[static_cast<std::size_t>(ligne)].n;
-        return n != nullptr ? n->ligne : LigneVide;
-    }
-    VueTextesLigne Vue(const Ligne& l) const
+    // An empty row's block with at least that room: one the grid dropped, else a new one.
+    BlocPossédé BlocVide(std::uint32_t placeFins, std::uint32_t placeTextes);
+    // The row made ready for placeFins ends and placeTextes bytes of text, held by this grid alone:
+    // its block when it has the room, else a block with the room a growing row is given.
+    void Agrandit(LigneStockée& stockée, std::uint32_t placeFins, std::uint32_t placeTextes);
+    // The room the ends of a row growing to `nombre` cells are given: the grid's width at once.
+    std::uint32_t PlaceFinsPour(std::size_t nombre) const;
+    // The room the texts of a row growing to `taille` bytes are given, from `place`.
+    std::uint32_t PlaceTextesPour(std::size_t taille, std::uint32_t place) const;
+    // A row as stored (null for a row never written).
+    const BlocLigne* LigneLue(int ligne) const { return lignes_[static_cast<std::size_t>(ligne)].n; }
+    VueTextesLigne Vue(const BlocLigne* l) const
     {
         VueTextesLigne vue;
-        vue.textes_ = l.textes.data();
-        vue.fins_ = l.fins.data();
+        if (l == nullptr) return vue;
+        vue.textes_ = l->Textes();
+        vue.fins_ = l->Fins();
         // A row keeps no text past the grid's last column (SetCols cuts them off).
-        vue.nombre_ = std::min(l.fins.size(), colonnes_.size());
+        vue.nombre_ = std::min<std::size_t>(l->nombre, colonnes_.size());
         return vue;
     }
-    // The row to write into, held by this grid alone (a row shared with a copy is copied first).
-    Ligne& LigneÀÉcrire(int ligne);
-    static const Ligne LigneVide;
+    // The row to write into, held by this grid alone (a row shared with a copy is copied first,
+    // a row never written is given a block).
+    LigneStockée& LigneÀÉcrire(int ligne);
 
     bool Dedans(int ligne, int colonne) const
     {
         return ligne >= 0 && ligne < Rows() && colonne >= 0 && colonne < Cols();
     }
-    void ÉcrireTexte(Ligne& l, int colonne, std::string_view texte, bool fixe);
+    // Writes a cell's text into a row held by this grid alone, or not stored yet (a row given
+    // nothing but an empty text stays unstored).
+    void ÉcrireTexte(LigneStockée& l, int colonne, std::string_view texte, bool fixe);
     template <typename Formats> static auto ChercheFormat(Formats& formats, int colonne);
     const FormatCellule* Format(int ligne, int colonne) const;
     FormatCellule& FormatÀÉcrire(int ligne, int colonne);

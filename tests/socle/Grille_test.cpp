@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -948,4 +950,204 @@ TEST(Grille, UneLigneLueDUnCoupCommeChaqueCellule)
     EXPECT_EQ(g.TextesDeLaLigne(9).Colonnes(), 0);
     EXPECT_TRUE(g.Police(3, 2).gras);
     EXPECT_TRUE(g.Police(8, 3).italique);
+}
+
+// A stored row is one block (its ends and its texts with it): a row written into room it already
+// has costs no allocation, a row given storage costs one, whether it is new, laid whole, taken
+// from a copy that shares it or outgrowing its room.
+TEST(Grille, UneLigneTientEnUnSeulBloc)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(6);
+    const auto écrireLigne = [&g](int ligne) {
+        for (int c = 1; c <= 40; ++c) g.SetTextMatrix(ligne, c, "12345.678");
+    };
+    écrireLigne(1);
+    {
+        const CompteAllocations compte;
+        écrireLigne(2);
+        EXPECT_EQ(compte.Nombre(), 1u) << "une ligne écrite cellule après cellule";
+    }
+    {
+        TextesLigne posés;
+        for (int c = 1; c <= 40; ++c) posés.Écrit(c, "98765.432");
+        const CompteAllocations compte;
+        g.PoseTextes(3, posés);
+        EXPECT_EQ(compte.Nombre(), 1u) << "une ligne posée d'un coup";
+    }
+    {
+        const Grille copie = g;
+        const CompteAllocations compte;
+        g.SetTextMatrix(2, 5, "1");
+        EXPECT_EQ(compte.Nombre(), 1u) << "la première écriture dans une ligne partagée";
+        EXPECT_EQ(copie.TexteVue(2, 5), "12345.678");
+    }
+    const std::string long_(3000, 'x');
+    {
+        const CompteAllocations compte;
+        g.SetTextMatrix(2, 59, long_);
+        EXPECT_EQ(compte.Nombre(), 1u) << "une ligne qui dépasse sa place";
+    }
+    EXPECT_EQ(g.TexteVue(2, 5), "1");
+    EXPECT_EQ(g.TexteVue(2, 6), "12345.678");
+    EXPECT_EQ(g.TexteVue(2, 59), long_);
+    EXPECT_EQ(g.TexteVue(3, 40), "98765.432");
+}
+
+// Writes drawn at random (every write method, texts that outgrow a row's room, a cell copied to
+// another of its own row) on a grid whose copies are taken along the way: each copy stays as it
+// was taken, a copy written alongside ends as the original, and the original ends exactly as a
+// grid that never had a copy.
+TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
+{
+    std::mt19937 alea(20261218);
+    const auto entier = [&alea](int bas, int haut) { return std::uniform_int_distribution<int>(bas, haut)(alea); };
+    const auto texte = [&] {
+        const int tirage = entier(0, 9);
+        const int n = tirage == 0 ? 0 : (tirage == 1 ? entier(40, 1500) : entier(1, 9));
+        std::string t;
+        for (int k = 0; k < n; ++k) t += static_cast<char>('a' + (k * 7 + n) % 26);
+        if (tirage == 2) t += "é";
+        return t;
+    };
+    using Écriture = std::function<void(Grille&)>;
+    const auto tireÉcriture = [&]() -> Écriture {
+        const int r = entier(-1, 20);
+        const int c = entier(-1, 10);
+        switch (entier(0, 18)) {
+        case 0: case 1: case 2: case 3: case 4: case 5:
+            return [r, c, t = texte()](Grille& g) { g.SetTextMatrix(r, c, t); };
+        case 6: {
+            const int de = entier(0, 9);
+            return [r, c, de](Grille& g) { g.SetTextMatrix(r, c, g.TexteVue(r, de)); };
+        }
+        case 7: {
+            TextesLigne posés;
+            for (int k = entier(0, 4); k > 0; --k) posés.Écrit(entier(0, 11), texte());
+            return [r, posés](Grille& g) { g.PoseTextes(r, posés); };
+        }
+        case 8:
+            return [r, h = entier(-1, 3) * 300](Grille& g) { g.SetRowHeight(r, h); };
+        case 9:
+            return [r, f = entier(0, 1) == 1](Grille& g) { g.SetMergeRow(r, f); };
+        case 10: {
+            const int r2 = entier(0, 20);
+            const int c2 = entier(0, 10);
+            const int quoi = entier(0, 4);
+            const bool répété = entier(0, 2) == 0;
+            const auto v = static_cast<Couleur>(entier(1, 0xFFFFFF));
+            return [=](Grille& g) {
+                g.SetFillStyle(RemplissageSimple);
+                g.SetRow(r);
+                g.SetCol(c);
+                if (répété) {
+                    g.SetRowSel(r2);
+                    g.SetColSel(c2);
+                    g.SetFillStyle(RemplissageRépété);
+                }
+                switch (quoi) {
+                case 0: g.SetCellBackColor(v); break;
+                case 1: g.SetCellForeColor(v); break;
+                case 2: g.SetCellFontBold(v % 2 == 0); break;
+                case 3: g.SetCellFontSize(6 + v % 10); break;
+                default: g.SetCellAlignment(static_cast<int>(v % 10)); break;
+                }
+                if (répété && v % 3 == 0) g.SetText("sélection");
+                g.SetFillStyle(RemplissageSimple);
+            };
+        }
+        case 11:
+            return entier(0, 3) == 0 ? Écriture([](Grille& g) { g.Clear(); }) : Écriture([](Grille&) {});
+        case 12:
+            return [n = entier(2, 20)](Grille& g) { g.SetRows(n); };
+        case 13:
+            return [n = entier(2, 10)](Grille& g) { g.SetCols(n); };
+        case 14:
+            return [t = texte() + "\t" + texte() + "\t\t" + texte(), i = entier(-1, 12)](Grille& g) { g.AddItem(t, i); };
+        case 15:
+            return [r](Grille& g) { g.RemoveItem(r); };
+        case 16:
+            return [r](Grille& g) { g.RemoveItems({r, r + 2, r + 3}); };
+        case 17:
+            return [c, mode = entier(1, 8)](Grille& g) {
+                g.SetRow(1);
+                g.SetRowSel(1);
+                g.SetCol(c);
+                g.SetColSel(c);
+                g.Sort(mode);
+            };
+        default:
+            return [r](Grille& g) {
+                // A row read whole and laid again on the row after it.
+                TextesLigne lue;
+                const VueTextesLigne vue = g.TextesDeLaLigne(r);
+                for (int k = 0; k < vue.Colonnes(); ++k) lue.Écrit(k, vue.Texte(k));
+                g.PoseTextes(r + 1, lue);
+            };
+        }
+    };
+    const auto ÉtatComplet = [](const Grille& g) {
+        std::pair<ÉtatGrille, std::vector<bool>> e{État(g), {}};
+        for (int r = 0; r < g.Rows(); ++r) e.second.push_back(g.LigneÉcrite(r));
+        return e;
+    };
+    for (int série = 0; série < 12; ++série) {
+        std::vector<Écriture> écritures;
+        std::vector<Écriture> autres;  // what a copy is given instead, from the middle on
+        for (int i = 0; i < 300; ++i) écritures.push_back(tireÉcriture());
+        for (int i = 0; i < 150; ++i) autres.push_back(tireÉcriture());
+
+        Grille g = GrilleVariée();
+        std::vector<std::pair<Grille, decltype(ÉtatComplet(g))>> gelées;
+        std::optional<Grille> jumelle;  // written alongside g
+        std::optional<Grille> divergente;
+        for (std::size_t i = 0; i < écritures.size(); ++i) {
+            if (i % 23 == 0) gelées.emplace_back(g, ÉtatComplet(g));
+            if (i == 150) {
+                jumelle.emplace(g);
+                divergente.emplace(g);
+            }
+            écritures[i](g);
+            if (jumelle) écritures[i](*jumelle);
+            if (divergente) autres[i - 150](*divergente);
+            if (i % 50 == 49) {
+                for (std::size_t k = 0; k < gelées.size(); ++k)
+                    ASSERT_EQ(ÉtatComplet(gelées[k].first), gelées[k].second) << "série " << série << ", copie " << k << ", écriture " << i;
+            }
+        }
+        Grille seule = GrilleVariée();
+        for (const Écriture& é : écritures) é(seule);
+        EXPECT_EQ(ÉtatComplet(g), ÉtatComplet(seule)) << "série " << série;
+        EXPECT_EQ(ÉtatComplet(*jumelle), ÉtatComplet(seule)) << "série " << série;
+        Grille seuleDivergente = GrilleVariée();
+        for (std::size_t i = 0; i < 150; ++i) écritures[i](seuleDivergente);
+        for (const Écriture& é : autres) é(seuleDivergente);
+        EXPECT_EQ(ÉtatComplet(*divergente), ÉtatComplet(seuleDivergente)) << "série " << série;
+    }
+}
+
+// Rows dropped with room for many cells and little text lend that room to rows that need the
+// opposite: each new row holds exactly what was written into it, up to the end of its room, and
+// leaves its neighbours' texts whole.
+TEST(Grille, UneLigneRepriseSurUneAutreFormeGardeSesTextesEtCeuxDesAutres)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(30);
+    for (int r = 1; r < 30; ++r) g.SetTextMatrix(r, 59, std::to_string(r));
+    g.SetRows(1);
+    g.SetRows(30);
+    std::vector<std::string> attendus(30);
+    for (int r = 1; r < 30; ++r) {
+        attendus[r] = std::string(static_cast<std::size_t>(150 + 7 * r % 110), static_cast<char>('a' + r % 26));
+        g.SetTextMatrix(r, 0, attendus[r].substr(0, 60));
+        g.SetTextMatrix(r, 1, attendus[r].substr(60));
+        g.SetTextMatrix(r, 2, "fin");
+    }
+    for (int r = 1; r < 30; ++r) {
+        EXPECT_EQ(std::string(g.TexteVue(r, 0)) + std::string(g.TexteVue(r, 1)), attendus[r]) << r;
+        EXPECT_EQ(g.TexteVue(r, 2), "fin") << r;
+        EXPECT_EQ(g.TexteVue(r, 59), "") << r;
+    }
 }
