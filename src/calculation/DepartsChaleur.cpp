@@ -4,13 +4,13 @@
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/Progression.h"
+#include "calculation/TableCellules.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
 #include "shared/PerteChaleurTube.h"
 #include "socle/Nombres.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace {
 
@@ -67,7 +67,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     ÉtatCalcul& état = c.état;
     // The temperature the next cell receives after a move up, right, down or left (index = side).
     std::array<double, 5> versCôté{};
-    std::unordered_map<std::size_t, Calculée> calculées;
+    TableCellules<Calculée> calculées;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -92,12 +92,11 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             températureEntrée = versCôté[static_cast<std::size_t>(CôtéOpposé(*entrée))];
             const bool tubeOuCoude = EstTubeOuCoude(pièce);
             if (tubeOuCoude) tubeEntrée = 1;
-            if (const auto déjà = calculées.find(IndexCellule(x, y));
-                déjà != calculées.end() && déjà->second.tubeEntrée == tubeEntrée &&
-                déjà->second.températureEntrée == températureEntrée) {
+            if (const Calculée* déjà = calculées.Trouve(IndexCellule(x, y));
+                déjà != nullptr && déjà->tubeEntrée == tubeEntrée && déjà->températureEntrée == températureEntrée) {
                 for (int k = 1; k <= 4; ++k)
-                    if (déjà->second.transmis[static_cast<std::size_t>(k)])
-                        versCôté[static_cast<std::size_t>(k)] = déjà->second.sorties[static_cast<std::size_t>(k)];
+                    if (déjà->transmis[static_cast<std::size_t>(k)])
+                        versCôté[static_cast<std::size_t>(k)] = déjà->sorties[static_cast<std::size_t>(k)];
                 if (EstRadiateur(pièce)) break;
                 continue;
             }
@@ -159,7 +158,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 calculée.sorties.fill(sorties[1]);
                 calculée.transmis.fill(true);
             }
-            calculées[IndexCellule(x, y)] = calculée;
+            calculées.Garde(IndexCellule(x, y), calculée);
             for (int k = 1; k <= 4; ++k) {
                 EcritChamp(d, x, y, TempératureSortieTube(k), Format(sorties[static_cast<std::size_t>(k)], "00.0000"));
                 EcritChamp(d, x, y, EmissionTube(k), Format(LitNombre(chaleurs[static_cast<std::size_t>(k)]), "#####0"));
