@@ -340,3 +340,38 @@ TEST_F(Départs, UnTéAlimentéÉgalementDesDeuxCôtésÉcritLaBrancheDeChaqueCh
     EcritChamp(d(), té.colonne, té.ligne, LongueurTube(2), "3");
     VérifieLignesQuelQueSoitLOrdre(b, s.Origine, 2);
 }
+
+// A stop in the supply rows leaves the sheet as its rows were laid, before the closing walk that
+// gives each section row its inlet temperature (column 10): the rows of the paths already written
+// have none, but for the last one before an origin, which has the supply temperature.
+TEST_F(Départs, UnArrêtDansLesSectionsLaisseLesLignesSansLeurTempératureDEntrée)
+{
+    ASSERT_TRUE(b.Dessine({"r7 ", "||  ", "|>D", "|B ", "O  "}, s, {10, 10}));
+    // Radiator B, on the second path only: a flow no copper size carries under the maximum velocity
+    // (written after the radiators' reading, which gives each radiator its own).
+    const CelluleDessin radiateur = s.Cellule('B');
+    EcritChamp(d(), radiateur.colonne, radiateur.ligne, CatégorieTube, "02");
+    b.v().Réglages.VitesseMaximale = true;
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
+    LectureRadiateurs(b.contexte);
+    ASSERT_TRUE(b.v().CalculPossible);
+    EcritChamp(d(), radiateur.colonne, radiateur.ligne, DébitTube(1), "90000");
+    PhasesPassage phases;
+    phases.DépartsChaleur = PhaseDépartsChaleur;
+    phases.DépartsSections = PhaseDépartsSections;
+    LectureRéseauxRadiateurs(b.contexte, phases);
+    ASSERT_EQ(b.Messages().size(), 1u);
+    EXPECT_NE(b.Messages()[0].texte.find("C11; L9"), std::string::npos) << b.Messages()[0].texte;
+    const Grille& f = Feuille();
+    int origine1 = 0;
+    for (int l = 2; l < f.Rows() && origine1 == 0; ++l)
+        if (f.TextMatrix(l, 1) == "C10:L10") origine1 = l;
+    ASSERT_GT(origine1, 4);
+    for (int l = 3; l < origine1 - 1; ++l) {
+        ASSERT_EQ(f.TextMatrix(l, 1).substr(0, 1), "C") << l;
+        EXPECT_EQ(f.TextMatrix(l, 10), "") << "ligne " << l;
+    }
+    EXPECT_EQ(f.TextMatrix(origine1 - 1, 10), "60.000");
+    EXPECT_EQ(f.TextMatrix(origine1, 11), "60.000");
+}
