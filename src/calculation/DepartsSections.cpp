@@ -104,68 +104,16 @@ private:
     std::vector<SectionGardée> sections_;
 };
 
-// A section row's column 10 is the next row's column 11 (the phase's closing walk copies it): a
-// row of a path waits until the next one is known and is laid with it, rather than written into
-// the middle of the laid row afterwards. The rows of one path follow one another, and a row's
-// column 11 does not change once laid, but for the row after a path's last one (its origin's),
-// written before that last row is laid.
-class LigneEnAttente {
-public:
-    // Lays the waiting row, with the column 11 of the row about to be laid at `ligne`, and makes
-    // `textes` wait in its place.
-    void Suivante(Grille& f, int ligne, const TextesLigne& textes)
-    {
-        if (ligne_ >= 0) {
-            if (ligne == ligne_ + 1) {
-                // On an empty row the laid row is its texts; on a row that held texts, an empty
-                // text leaves the one it held.
-                const std::string_view entrée = textes.Texte(11);
-                Pose(f, entrée.empty() ? f.TexteVue(ligne, 11) : entrée, true);
-            } else {
-                f.PoseTextes(ligne_, attente_);  // the closing walk writes its column 10
-            }
-        }
-        attente_ = textes;
-        ligne_ = ligne;
-    }
-    // The path's end: the row after the waiting one holds what it will hold. A path that reaches
-    // its origin writes the origin's temperature into that row's column 10 at once, as ever.
-    void Termine(Grille& f, bool origine)
-    {
-        if (ligne_ >= 0) Pose(f, f.TexteVue(ligne_ + 1, 11), !origine);
-        ligne_ = -1;
-    }
-    // A phase that stops leaves the rows as they were laid, before any closing walk: the waiting
-    // row laid as it is, the rows laid earlier in their path without their column 10.
-    void Abandonne(Grille& f)
-    {
-        if (ligne_ >= 0) f.PoseTextes(ligne_, attente_);
-        ligne_ = -1;
-        for (const int ligne : enCours_) f.SetTextMatrix(ligne, 10, "");
-    }
-
-private:
-    void Pose(Grille& f, std::string_view entrée, bool avantLaFin)
-    {
-        attente_.Écrit(10, entrée);
-        f.PoseTextes(ligne_, attente_);
-        if (avantLaFin && !entrée.empty()) enCours_.push_back(ligne_);
-    }
-    TextesLigne attente_;       // its storage kept from row to row
-    int ligne_ = -1;            // none waiting
-    std::vector<int> enCours_;  // rows laid with their column 10 before their phase ended
-};
-
 // The rows of a cell, in their order, the sheet grown by the rows it has always grown by for them
 // (one a row and two more), in one go: the rows written lie well above the sheet's end.
-void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s, LigneEnAttente& attente)
+void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s)
 {
     f.SetRows(f.Rows() + (s.jonction ? 4 : 3));
     if (s.jonction) {
-        attente.Suivante(f, é.LigneFeuille, s.branche);
+        f.PoseTextes(é.LigneFeuille, s.branche);
         ++é.LigneFeuille;
     }
-    attente.Suivante(f, é.LigneFeuille, s.principale);
+    f.PoseTextes(é.LigneFeuille, s.principale);
     é.DébitEntrant = s.débitSortant;
     é.CatégorieSection = s.catégorie;
 }
@@ -189,7 +137,6 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
     SectionsGardées gardées;
-    LigneEnAttente attente;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -216,7 +163,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
             const std::uint64_t révision = RévisionCellule(d, x, y);
             if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
-                ÉcritSection(f, é, g->section, attente);
+                ÉcritSection(f, é, g->section);
                 précédente = cel;
                 ++é.LigneFeuille;
                 continue;
@@ -233,7 +180,6 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
                 if (!r) {
                     é.DébitEntrant = section.débitSortant;
-                    attente.Abandonne(f);
                     ArrêtSurCellule(c, x, y, r);
                 }
                 texte = dzéta.Coefficient();
@@ -266,7 +212,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             }
             section.principale = TextesRéférences(v, séries, x, y, tubePrincipal);
             section.principale.Écrit(21, section.dzétaPrincipal);
-            ÉcritSection(f, é, section, attente);
+            ÉcritSection(f, é, section);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
             if (révision != 0 && RévisionCellule(d, x, y) == révision)
                 gardées.Garde(clé, SectionGardée{révision, pièce, std::move(section)});
@@ -278,10 +224,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             EcritChamp(d, origine->colonne, origine->ligne, TempératureDépartOrigine, FormatGénéral(é.TempératureDépartSaisie));
             f.SetTextMatrix(é.LigneFeuille, 1, RéférenceCellule(origine->colonne, origine->ligne));
             f.SetTextMatrix(é.LigneFeuille, 11, départ);
-            attente.Termine(f, true);
             f.SetTextMatrix(é.LigneFeuille - 1, 10, départ);
         }
-        attente.Termine(f, false);
         é.LigneFeuille += 2;
     }
     // The rows after the last one written hold no cell.
