@@ -106,11 +106,12 @@ private:
 
 // The rows of a cell, in their order, the sheet grown by the rows it has always grown by for them
 // (one a row and two more), in one go: the rows written lie well above the sheet's end.
-void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s)
+void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s, std::vector<int>& branchesAvecEntrée)
 {
     f.SetRows(f.Rows() + (s.jonction ? 4 : 3));
     if (s.jonction) {
         f.PoseTextes(é.LigneFeuille, s.branche);
+        if (!s.branche.Texte(10).empty()) branchesAvecEntrée.push_back(é.LigneFeuille);
         ++é.LigneFeuille;
     }
     f.PoseTextes(é.LigneFeuille, s.principale);
@@ -137,6 +138,10 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
     SectionsGardées gardées;
+    // A junction's branch row enters at its main row's outlet (the closing walk copies the next
+    // row's column 11 into a row's column 10): laid with it, so the walk finds it written. A stop
+    // comes before that walk, and leaves those rows without it, as ever.
+    std::vector<int> branchesAvecEntrée;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -163,7 +168,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
             const std::uint64_t révision = RévisionCellule(d, x, y);
             if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
-                ÉcritSection(f, é, g->section);
+                ÉcritSection(f, é, g->section, branchesAvecEntrée);
                 précédente = cel;
                 ++é.LigneFeuille;
                 continue;
@@ -180,6 +185,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
                 if (!r) {
                     é.DébitEntrant = section.débitSortant;
+                    for (const int ligne : branchesAvecEntrée) f.SetTextMatrix(ligne, 10, "");
                     ArrêtSurCellule(c, x, y, r);
                 }
                 texte = dzéta.Coefficient();
@@ -212,7 +218,10 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             }
             section.principale = TextesRéférences(v, séries, x, y, tubePrincipal);
             section.principale.Écrit(21, section.dzétaPrincipal);
-            ÉcritSection(f, é, section);
+            // The main row is laid right after the branch, on a row of its own: its column 11 is
+            // what that row keeps (an empty one is left to the walk).
+            if (section.jonction) section.branche.Écrit(10, section.principale.Texte(11));
+            ÉcritSection(f, é, section, branchesAvecEntrée);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
             if (révision != 0 && RévisionCellule(d, x, y) == révision)
                 gardées.Garde(clé, SectionGardée{révision, pièce, std::move(section)});
