@@ -1140,9 +1140,13 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         if (!g.ColonneMasquée(c)) colonnes.push_back({c, {}});
     if (colonnes.empty()) return;
     const int premièreLue = colonnes.front().colonne;
+    // The font of a cell without a look of its own: most rows of a long sheet have none, and
+    // theirs need not be looked up cell by cell.
+    const PoliceCellule policeGrille{g.FontSize(), false, false};
     g.LitLignesÉcrites(0, g.Rows() - 1, [&](int r, const VueTextesLigne& ligne) {
         if (ligne.Colonnes() <= premièreLue) return;  // no text in the columns fitted
         const bool ligneFusionnée = fusion && g.MergeRow(r);
+        const bool apparences = g.LigneAvecApparences(r);
         for (Colonne& k : colonnes) {
             const int c = k.colonne;
             if (c >= ligne.Colonnes()) break;
@@ -1153,7 +1157,7 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
             // neighbours, shown or not) is one text over several columns.
             if (ligneFusionnée && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < g.Cols() && ligne.Texte(c + 1) == t)))
                 continue;
-            k.textes.Ajoute(t, g.Police(r, c));
+            k.textes.Ajoute(t, apparences ? g.Police(r, c) : policeGrille);
         }
     });
 

@@ -294,6 +294,15 @@ public:
     StyleCellule Style(int ligne, int colonne) const;
     // The font part of Style, without reading the text for the alignment.
     PoliceCellule Police(int ligne, int colonne) const;
+    // Whether a cell of the row was given a look of its own (a row outside the grid has none): a
+    // walk over a long sheet takes the grid's look for every cell of a row without any, instead of
+    // looking each cell up.
+    bool LigneAvecApparences(int ligne) const
+    {
+        if (ligne < 0 || ligne >= Rows()) return false;
+        const BlocLigne* l = LigneLue(ligne);
+        return l != nullptr && !l->SansFormats();
+    }
     bool EstFixe(int ligne, int colonne) const { return ligne < lignesFixes_ || colonne < colonnesFixes_; }
 
     // --- Looks of the whole grid

@@ -952,6 +952,51 @@ TEST(Grille, UneLigneLueDUnCoupCommeChaqueCellule)
     EXPECT_TRUE(g.Police(8, 3).italique);
 }
 
+// A row said to have no cell look shows every cell in the grid's own look (a walk of a long sheet
+// relies on it to skip the cells' lookup), and a row given one says so, whichever way its looks
+// came or went: a copy writing its own, a row removed above, columns cut off, a Clear.
+TEST(Grille, UneLigneDitSiUneDeSesCellulesAUneApparence)
+{
+    const auto lignesAvecApparences = [](const Grille& g) {
+        std::vector<int> lignes;
+        for (int r = -2; r <= g.Rows() + 1; ++r) {
+            if (g.LigneAvecApparences(r)) {
+                lignes.push_back(r);
+                continue;
+            }
+            for (int c = -1; c <= g.Cols(); ++c) {
+                const StyleCellule s = g.Style(r, c);
+                EXPECT_EQ(g.Police(r, c), (PoliceCellule{g.FontSize(), false, false})) << r << "," << c;
+                EXPECT_EQ(s.fond, g.EstFixe(r, c) ? g.BackColorFixed() : g.BackColor()) << r << "," << c;
+                EXPECT_EQ(s.texte, g.EstFixe(r, c) ? g.ForeColorFixed() : g.ForeColor()) << r << "," << c;
+            }
+        }
+        return lignes;
+    };
+    Grille g = GrilleVariée();
+    g.SetFontSize(10);
+    g.SetRow(9);
+    g.SetCol(4);
+    g.SetCellForeColor(0x000000FFu);  // a colour alone is a look too
+    EXPECT_EQ(lignesAvecApparences(g), (std::vector<int>{3, 5, 9}));
+
+    Grille copie = g;
+    copie.SetRow(7);
+    copie.SetCol(1);
+    copie.SetCellFontItalic(true);
+    EXPECT_EQ(lignesAvecApparences(copie), (std::vector<int>{3, 5, 7, 9}));
+    EXPECT_EQ(lignesAvecApparences(g), (std::vector<int>{3, 5, 9}));
+
+    ASSERT_TRUE(g.RemoveItem(4));
+    EXPECT_EQ(lignesAvecApparences(g), (std::vector<int>{3, 4, 8}));
+    g.SetCols(2);  // the looks were all in columns 2 and after
+    EXPECT_EQ(lignesAvecApparences(g), std::vector<int>{});
+    EXPECT_TRUE(g.LigneÉcrite(3));
+
+    copie.Clear();
+    EXPECT_EQ(lignesAvecApparences(copie), std::vector<int>{});
+}
+
 // A stored row is one block (its ends and its texts with it): a row written into room it already
 // has costs no allocation, a row given storage costs one, whether it is new, laid whole, taken
 // from a copy that shares it or outgrowing its room.
