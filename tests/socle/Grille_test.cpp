@@ -40,6 +40,22 @@ private:
     std::size_t départ_ = allocationsFaites.load(std::memory_order_relaxed);
 };
 
+// A row of a results sheet as the calculation writes it: forty numbers, cell after cell from the left.
+void ÉcritQuaranteNombres(Grille& g, int ligne)
+{
+    for (int c = 1; c <= 40; ++c) g.SetTextMatrix(ligne, c, "12345.678");
+}
+
+// A sheet of sixty columns whose first row is written, the width the next rows are given.
+Grille FeuilleAPremièreLigneÉcrite(int lignes)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(lignes);
+    ÉcritQuaranteNombres(g, 1);
+    return g;
+}
+
 std::string Numéro(int i, int j)
 {
     std::string t = std::to_string(i);
@@ -611,27 +627,21 @@ TEST(Grille, GrandeGrilleIntacte)
 }
 
 // A sheet of results is written row after row, each row cell after cell from its left: once a row
-// has reached its width, the next rows are given that width at once (the row, its text, its cell
+// has reached its width, the next rows are given that width at once (one block: the row, its texts, its cell
 // ends), and neither regrow at each cell nor ask again for each of the sheet's passes.
 TEST(Grille, UneLigneÉcriteCelluleParCelluleAlloueUneFois)
 {
-    Grille g;
-    g.SetCols(60);
-    g.SetRows(4);
-    const auto écrireLigne = [&g](int ligne) {
-        for (int c = 1; c <= 40; ++c) g.SetTextMatrix(ligne, c, "12345.678");
-    };
-    écrireLigne(1);
+    Grille g = FeuilleAPremièreLigneÉcrite(4);
     const CompteAllocations compte;
-    écrireLigne(2);
-    EXPECT_LE(compte.Nombre(), 3u);
+    ÉcritQuaranteNombres(g, 2);
+    EXPECT_LE(compte.Nombre(), 1u);
     // The sheet laid out again for the next pass: same row, same storage bill.
     g.Clear();
     g.SetRows(2);
     g.SetRows(4);
     const CompteAllocations encore;
-    écrireLigne(3);
-    EXPECT_LE(encore.Nombre(), 3u);
+    ÉcritQuaranteNombres(g, 3);
+    EXPECT_LE(encore.Nombre(), 1u);
     EXPECT_EQ(g.TexteVue(3, 40), "12345.678");
     EXPECT_EQ(g.TexteVue(3, 41), "");
     EXPECT_EQ(g.TexteVue(2, 1), "");
@@ -1002,16 +1012,10 @@ TEST(Grille, UneLigneDitSiUneDeSesCellulesAUneApparence)
 // from a copy that shares it or outgrowing its room.
 TEST(Grille, UneLigneTientEnUnSeulBloc)
 {
-    Grille g;
-    g.SetCols(60);
-    g.SetRows(6);
-    const auto écrireLigne = [&g](int ligne) {
-        for (int c = 1; c <= 40; ++c) g.SetTextMatrix(ligne, c, "12345.678");
-    };
-    écrireLigne(1);
+    Grille g = FeuilleAPremièreLigneÉcrite(6);
     {
         const CompteAllocations compte;
-        écrireLigne(2);
+        ÉcritQuaranteNombres(g, 2);
         EXPECT_EQ(compte.Nombre(), 1u) << "une ligne écrite cellule après cellule";
     }
     {
