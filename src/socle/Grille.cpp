@@ -332,7 +332,8 @@ void Grille::SetRows(int n)
 {
     n = std::max(n, 0);
     if (n == Rows()) return;
-    for (std::size_t l = static_cast<std::size_t>(n); l < lignes_.size(); ++l) Range(lignes_[l]);
+    // From the last row up, as Clear does: the rows written next take back the blocks in order.
+    for (std::size_t l = lignes_.size(); l-- > static_cast<std::size_t>(n);) Range(lignes_[l]);
     lignes_.resize(static_cast<std::size_t>(n));
     lignesFixes_ = std::min(lignesFixes_, n);
     RamenerPosition();
@@ -531,7 +532,9 @@ void Grille::SetText(std::string_view texte)
 
 void Grille::Clear()
 {
-    for (std::size_t r = 0; r < lignes_.size(); ++r) {
+    // From the last row up: the reserve gives back its last row first, so a sheet written again
+    // from the top finds each row's block where that row left it, with the room it had.
+    for (std::size_t r = lignes_.size(); r-- > 0;) {
         LigneStockée& stockée = lignes_[r];
         if (stockée.n == nullptr) continue;
         const BlocLigne& lue = *stockée.n;

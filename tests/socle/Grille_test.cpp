@@ -1007,6 +1007,33 @@ TEST(Grille, UneLigneDitSiUneDeSesCellulesAUneApparence)
     EXPECT_EQ(lignesAvecApparences(copie), std::vector<int>{});
 }
 
+// A sheet whose rows differ in width (titles, short sections, long ones) laid out again from the
+// top, as each pass of Calculer does: each row takes back a block as wide as the one it had, so the
+// second laying costs no allocation, however the rows were dropped.
+TEST(Grille, UneFeuilleAuxLignesInégalesRéécriteReprendSesBlocs)
+{
+    const std::string longue(90, 'l');
+    const std::string courte(3, 'c');
+    const auto écrireLignes = [&](Grille& g) {
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 1; c <= 40; ++c) g.SetTextMatrix(r, c, r % 7 == 0 ? longue : courte);
+    };
+    for (const bool parClear : {true, false}) {
+        Grille g;
+        g.SetCols(60);
+        g.SetRows(200);
+        écrireLignes(g);
+        if (parClear) g.Clear();
+        g.SetRows(1);
+        g.SetRows(200);
+        const CompteAllocations compte;
+        écrireLignes(g);
+        EXPECT_EQ(compte.Nombre(), 0u) << (parClear ? "après Clear" : "après SetRows");
+        EXPECT_EQ(g.TexteVue(196, 40), longue);
+        EXPECT_EQ(g.TexteVue(197, 1), courte);
+    }
+}
+
 // A stored row is one block (its ends and its texts with it): a row written into room it already
 // has costs no allocation, a row given storage costs one, whether it is new, laid whole, taken
 // from a copy that shares it or outgrowing its room.
