@@ -1055,25 +1055,23 @@ private:
         PoliceCellule police;
     };
 
+    // The first and the last word of a text at least a word long (they overlap below two words).
+    template <typename Mot>
+    static std::pair<std::uint64_t, std::uint64_t> PremierEtDernierMots(const char* o, std::size_t n)
+    {
+        Mot a;
+        Mot b;
+        std::memcpy(&a, o, sizeof(Mot));
+        std::memcpy(&b, o + n - sizeof(Mot), sizeof(Mot));
+        return {a, b};
+    }
     // A text's first and last bytes (the whole of a text up to 16 bytes) in two words.
     static std::pair<std::uint64_t, std::uint64_t> Bouts(std::string_view t)
     {
         const std::size_t n = t.size();
         const char* o = t.data();
-        if (n >= 8) {
-            std::uint64_t a;
-            std::uint64_t b;
-            std::memcpy(&a, o, 8);
-            std::memcpy(&b, o + n - 8, 8);
-            return {a, b};
-        }
-        if (n >= 4) {
-            std::uint32_t a;
-            std::uint32_t b;
-            std::memcpy(&a, o, 4);
-            std::memcpy(&b, o + n - 4, 4);
-            return {a, b};
-        }
+        if (n >= 8) return PremierEtDernierMots<std::uint64_t>(o, n);
+        if (n >= 4) return PremierEtDernierMots<std::uint32_t>(o, n);
         const auto octet = [o](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(o[i])); };
         return {n == 0 ? 0 : octet(0) | octet(n / 2) << 8 | octet(n - 1) << 16, 0};
     }
