@@ -3,6 +3,7 @@
 #include "calculation/ArretsCalcul.h"
 #include "calculation/Progression.h"
 #include "calculation/ReglagesInter.h"
+#include "calculation/TablePlate.h"
 #include "shared/ChampsCellule.h"
 #include "socle/Nombres.h"
 
@@ -168,39 +169,27 @@ struct CelluleMarchée {
     std::string entrée;
 };
 
-// The cells walked by their key (positive): one flat table (open addressing) of keys and places,
-// the cells themselves where they stay while the walks keep pointers to them.
+// The cells walked by their key (positive): a flat table (`TablePlate`) of keys and places, the
+// cells themselves where they stay while the walks keep pointers to them.
 class CellulesMarchées {
 public:
     // The cell of the key, and whether it was made now.
     std::pair<CelluleMarchée*, bool> Place(int clé)
     {
-        if ((cellules_.size() + 1) * 2 > places_.size()) Agrandit();
-        Entrée& e = places_[Cherche(clé)];
-        if (e.clé != 0) return {&cellules_[e.numéro], false};
-        e = {clé, static_cast<std::uint32_t>(cellules_.size())};
+        auto [numéro, nouvelle] = places_.Place(clé);
+        if (!nouvelle) return {&cellules_[*numéro], false};
+        *numéro = static_cast<std::uint32_t>(cellules_.size());
         return {&cellules_.emplace_back(), true};
     }
 
 private:
-    struct Entrée {
-        int clé = 0;  // 0 for an empty place
-        std::uint32_t numéro = 0;
+    struct Règles {
+        static constexpr int vide = 0;
+        static bool Vide(int clé) { return clé == 0; }
+        static bool Gardable(int clé) { return clé != 0; }
+        static std::uint64_t Hache(int clé) { return static_cast<std::uint32_t>(clé) * 0x9E3779B1u >> 7; }
     };
-    std::size_t Cherche(int clé) const
-    {
-        const std::size_t masque = places_.size() - 1;
-        for (std::size_t i = (static_cast<std::uint32_t>(clé) * 0x9E3779B1u >> 7) & masque;; i = (i + 1) & masque)
-            if (places_[i].clé == 0 || places_[i].clé == clé) return i;
-    }
-    void Agrandit()
-    {
-        std::vector<Entrée> anciennes(std::max<std::size_t>(1024, places_.size() * 2));
-        anciennes.swap(places_);
-        for (const Entrée& a : anciennes)
-            if (a.clé != 0) places_[Cherche(a.clé)] = a;
-    }
-    std::vector<Entrée> places_;
+    TablePlate<int, std::uint32_t, Règles> places_;
     std::deque<CelluleMarchée> cellules_;
 };
 

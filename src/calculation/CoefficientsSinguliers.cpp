@@ -150,51 +150,15 @@ CelluleDzéta LitCelluleDzéta(const VariablesCommunes& v, int x, int y)
     return c;
 }
 
-std::size_t TaillesCalculées::Place(std::uint32_t cellule, std::int32_t tube, double débit) const
-{
-    // 0 and -0 are equal flows: they take the same bits before the mixing.
-    const double d = débit + 0.0;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &d, sizeof bits);
-    std::uint64_t h = (static_cast<std::uint64_t>(cellule) * 8 + static_cast<std::uint32_t>(tube)) * 0x9E3779B97F4A7C15ull;
-    h ^= bits + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-    const std::size_t masque = entrées_.size() - 1;
-    for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 31)) & masque;; i = (i + 1) & masque) {
-        const Entrée& e = entrées_[i];
-        if (e.tube == Vide || (e.cellule == cellule && e.tube == tube && e.débit == débit)) return i;
-    }
-}
-
 const TaillesCalculées::Taille* TaillesCalculées::Cherche(int x, int y, int tube, double débit) const
 {
-    if (entrées_.empty() || tube == Vide || std::isnan(débit)) return nullptr;
-    const Entrée& e = entrées_[Place(static_cast<std::uint32_t>(IndexCellule(x, y)), tube, débit)];
-    return e.tube == Vide ? nullptr : &e.taille;
+    return table_.Trouve({static_cast<std::uint32_t>(IndexCellule(x, y)), tube, débit});
 }
 
 void TaillesCalculées::Retient(int x, int y, int tube, double débit, Taille taille)
 {
-    // A flow that is not a number is never found again: nothing to keep.
-    if (tube == Vide || std::isnan(débit)) return;
-    if ((nombre_ + 1) * 2 > entrées_.size()) Agrandit();
-    const auto cellule = static_cast<std::uint32_t>(IndexCellule(x, y));
-    Entrée& e = entrées_[Place(cellule, tube, débit)];
-    if (e.tube == Vide) {
-        e.cellule = cellule;
-        e.tube = tube;
-        e.débit = débit;
-        ++nombre_;
-    }
-    e.taille = taille;
-}
-
-void TaillesCalculées::Agrandit()
-{
-    std::vector<Entrée> anciennes(std::max<std::size_t>(1024, entrées_.size() * 2));
-    anciennes.swap(entrées_);
-    for (const Entrée& a : anciennes)
-        if (a.tube != Vide) entrées_[Place(a.cellule, a.tube, a.débit)] = a;
+    // A flow that is not a number is never found again: nothing is kept for it.
+    table_.Garde({static_cast<std::uint32_t>(IndexCellule(x, y)), tube, débit}, taille);
 }
 
 Résultat CalculDzétaAller(ContexteCalcul& c, int x, int y, const CelluleDzéta& cellule, double évalué, double voisin,

@@ -7,11 +7,13 @@
 // side takes half of it. The coefficient functions take the inner diameter D (mm) and the dynamic
 // pressure pd (daPa) of the run; CalculDzétaAller and CalculDzétaRetour size the run to get them.
 #include "calculation/ContexteCalcul.h"
+#include "calculation/TablePlate.h"
 #include "shared/Dessin.h"
 #include "socle/Resultat.h"
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -71,21 +73,22 @@ public:
     };
     const Taille* Cherche(int x, int y, int tube, double débit) const;
     void Retient(int x, int y, int tube, double débit, Taille taille);
-    std::size_t Nombre() const { return nombre_; }
+    std::size_t Nombre() const { return table_.Nombre(); }
 
 private:
-    static constexpr std::int32_t Vide = INT32_MIN;
-    struct Entrée {
+    struct Clé {
         std::uint32_t cellule = 0;
-        std::int32_t tube = Vide;
+        std::int32_t tube = 0;
         double débit = 0;
-        Taille taille;
+        bool operator==(const Clé&) const = default;
     };
-    // The place of the key: its entry, or the empty one where it would go.
-    std::size_t Place(std::uint32_t cellule, std::int32_t tube, double débit) const;
-    void Agrandit();
-    std::vector<Entrée> entrées_;
-    std::size_t nombre_ = 0;
+    struct Règles {
+        static constexpr Clé vide{0, INT32_MIN, 0};
+        static bool Vide(const Clé& c) { return c.tube == INT32_MIN; }
+        static bool Gardable(const Clé& c) { return c.tube != INT32_MIN && !std::isnan(c.débit); }
+        static std::uint64_t Hache(const Clé& c) { return HacheCelluleDébit(c.cellule, c.tube, c.débit); }
+    };
+    TablePlate<Clé, Taille, Règles> table_;
 };
 
 // CalculDzétaAller: tube `tube` of cell (x, y) sized for `évalué` by its own sizing mode

@@ -7,15 +7,16 @@
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
 #include "calculation/Progression.h"
+#include "calculation/TablePlate.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -51,56 +52,35 @@ struct SectionGardée {
     SectionÉcrite section;
 };
 
-// The kept sections by their key: one flat table (open addressing) of keys and places in the list
-// of sections, so that a look-up reads one or two neighbouring entries. A flow that is not a
-// number never finds its entry again: nothing is kept for it.
+// The kept sections by their key: a flat table (`TablePlate`) of keys and places in the list of
+// sections. A flow that is not a number never finds its entry again: nothing is kept for it.
 class SectionsGardées {
 public:
     const SectionGardée* Trouve(const CléSection& clé) const
     {
-        if (places_.empty() || std::isnan(clé.débitEntrant)) return nullptr;
-        const Place& p = places_[Cherche(clé)];
-        return p.numéro == 0 ? nullptr : &sections_[p.numéro - 1];
+        const std::size_t* numéro = places_.Trouve(clé);
+        return numéro == nullptr ? nullptr : &sections_[*numéro];
     }
     void Garde(const CléSection& clé, SectionGardée section)
     {
-        if (std::isnan(clé.débitEntrant)) return;
-        if ((sections_.size() + 1) * 2 > places_.size()) Agrandit();
-        Place& p = places_[Cherche(clé)];
-        if (p.numéro != 0) {
-            sections_[p.numéro - 1] = std::move(section);
+        if (!Règles::Gardable(clé)) return;
+        auto [numéro, nouvelle] = places_.Place(clé);
+        if (!nouvelle) {
+            sections_[*numéro] = std::move(section);
             return;
         }
+        *numéro = sections_.size();
         sections_.push_back(std::move(section));
-        p = {clé, sections_.size()};
     }
 
 private:
-    struct Place {
-        CléSection clé;
-        std::size_t numéro = 0;  // in sections_ from 1; 0 for an empty place
+    struct Règles {
+        static constexpr CléSection vide{0, INT_MIN, 0};
+        static bool Vide(const CléSection& c) { return c.côté == INT_MIN; }
+        static bool Gardable(const CléSection& c) { return c.côté != INT_MIN && !std::isnan(c.débitEntrant); }
+        static std::uint64_t Hache(const CléSection& c) { return HacheCelluleDébit(c.cellule, c.côté, c.débitEntrant); }
     };
-    std::size_t Cherche(const CléSection& clé) const
-    {
-        // 0 and -0 are equal flows: the same bits before the mixing.
-        const double d = clé.débitEntrant + 0.0;
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &d, sizeof bits);
-        std::uint64_t h = (static_cast<std::uint64_t>(clé.cellule) * 8 + static_cast<std::uint32_t>(clé.côté)) * 0x9E3779B97F4A7C15ull;
-        h ^= bits + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        const std::size_t masque = places_.size() - 1;
-        for (std::size_t i = static_cast<std::size_t>(h ^ (h >> 31)) & masque;; i = (i + 1) & masque)
-            if (places_[i].numéro == 0 || places_[i].clé == clé) return i;
-    }
-    void Agrandit()
-    {
-        std::vector<Place> anciennes(std::max<std::size_t>(1024, places_.size() * 2));
-        anciennes.swap(places_);
-        for (const Place& a : anciennes)
-            if (a.numéro != 0) places_[Cherche(a.clé)] = a;
-    }
-    std::vector<Place> places_;
+    TablePlate<CléSection, std::size_t, Règles> places_;
     std::vector<SectionGardée> sections_;
 };
 

@@ -1,0 +1,91 @@
+#pragma once
+// One flat table (open addressing, linear probing) for the calculation's look-ups by cell: an
+// entry is a key and a value side by side in one array, so that a look-up reads one or two
+// neighbouring entries instead of a node of a map (a building of thousands of radiators keeps
+// hundreds of thousands of them). The table grows by doubling, from 1 024 entries, before an
+// insertion would fill more than half of it.
+//
+// What differs from one table to another is in its rules (`Règles`):
+//   static constexpr Clé vide;                  the key of an empty entry, never a kept key
+//   static bool Vide(const Clé&);               whether an entry's key is that empty key
+//   static bool Gardable(const Clé&);           whether the key can be kept and found at all
+//                                               (a flow that is not a number: never)
+//   static std::uint64_t Hache(const Clé&);     the key's mixed bits (keys equal by == give
+//                                               the same bits: 0 and -0 as one flow)
+// Keys are compared by their ==.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+template <typename Clé, typename Valeur, typename Règles>
+class TablePlate {
+public:
+    // The value kept for the key, or null.
+    const Valeur* Trouve(const Clé& clé) const
+    {
+        if (entrées_.empty() || !Règles::Gardable(clé)) return nullptr;
+        const Entrée& e = entrées_[Cherche(clé)];
+        return Règles::Vide(e.clé) ? nullptr : &e.valeur;
+    }
+    // The value of the key, and whether its entry was made now (its value then as a new Valeur).
+    // The key must be one the table keeps (Gardable).
+    std::pair<Valeur*, bool> Place(const Clé& clé)
+    {
+        if ((nombre_ + 1) * 2 > entrées_.size()) Agrandit();
+        Entrée& e = entrées_[Cherche(clé)];
+        const bool nouvelle = Règles::Vide(e.clé);
+        if (nouvelle) {
+            e.clé = clé;
+            ++nombre_;
+        }
+        return {&e.valeur, nouvelle};
+    }
+    // Keeps the value for the key, in place of the one it had; a key the table cannot keep is
+    // left out (it would never be found).
+    void Garde(const Clé& clé, Valeur valeur)
+    {
+        if (!Règles::Gardable(clé)) return;
+        *Place(clé).first = std::move(valeur);
+    }
+    std::size_t Nombre() const { return nombre_; }
+
+private:
+    struct Entrée {
+        Clé clé = Règles::vide;
+        Valeur valeur{};
+    };
+    // The entry of the key, or the empty one where it would go.
+    std::size_t Cherche(const Clé& clé) const
+    {
+        const std::size_t masque = entrées_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(Règles::Hache(clé)) & masque;; i = (i + 1) & masque) {
+            const Clé& k = entrées_[i].clé;
+            if (Règles::Vide(k) || k == clé) return i;
+        }
+    }
+    void Agrandit()
+    {
+        std::vector<Entrée> anciennes(std::max<std::size_t>(1024, entrées_.size() * 2));
+        anciennes.swap(entrées_);
+        for (Entrée& a : anciennes)
+            if (!Règles::Vide(a.clé)) entrées_[Cherche(a.clé)] = std::move(a);
+    }
+    std::vector<Entrée> entrées_;
+    std::size_t nombre_ = 0;
+};
+
+// The mixed bits of a key made of a cell, a small number (a tube, a side) and a flow, for the
+// tables keyed so. 0 and -0 are equal flows: they take the same bits before the mixing.
+inline std::uint64_t HacheCelluleDébit(std::uint32_t cellule, std::int32_t petit, double débit)
+{
+    const double d = débit + 0.0;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    std::uint64_t h = (static_cast<std::uint64_t>(cellule) * 8 + static_cast<std::uint32_t>(petit)) * 0x9E3779B97F4A7C15ull;
+    h ^= bits + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
