@@ -2,14 +2,17 @@
 
 #include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
+#include "calculation/TablePlate.h"
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -55,6 +58,36 @@ std::unordered_map<std::string, PlaceBilan> PlacesBilans(const Grille& feuille)
     return places;
 }
 
+// A section row's total (columns 34 + 35 + 36, "0.0") and its value as the circuit's sum reads it
+// back: they follow from the three texts alone, and a section on the paths of many radiators
+// comes back on many rows with the same texts, so each distinct three is formatted once. The key
+// holds each text's length before it, so that "1" and "23" is never "12" and "3".
+class TotauxSections {
+public:
+    struct Total {
+        std::string texte;
+        double valeur = 0;
+    };
+    const Total& De(std::string_view perte, std::string_view robinet, std::string_view raccord)
+    {
+        clé_.clear();
+        for (const std::string_view t : {perte, robinet, raccord}) {
+            const auto longueur = static_cast<std::uint32_t>(t.size());
+            clé_.append(reinterpret_cast<const char*>(&longueur), sizeof longueur).append(t);
+        }
+        auto [total, nouveau] = totaux_.try_emplace(clé_);
+        if (nouveau) {
+            total->second.texte = Format(LitNombre(perte) + LitNombre(robinet) + LitNombre(raccord), "0.0");
+            total->second.valeur = LitNombre(total->second.texte);
+        }
+        return total->second;
+    }
+
+private:
+    std::string clé_;
+    std::unordered_map<std::string, Total, HachageTexte> totaux_;
+};
+
 }  // namespace
 
 bool PhaseCircuitIndex(ContexteCalcul& c, ÉtatPassage& é)
@@ -73,6 +106,7 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     radiateurs.SetRedraw(false);
     const std::unordered_map<std::string, PlaceBilan> places = PlacesBilans(radiateurs);
     const std::string disponible = FormatGénéral(é.PressionCircuitIndex * 1.1);
+    TotauxSections totaux;
     double cumul = 0;
     int début = 2;
     // An empty row changes nothing: the walk stops after the last row written.
@@ -80,9 +114,9 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     for (int ligne = 2; ligne <= dernière; ++ligne) {
         if (!Vide(f.TexteVue(ligne, 25))) {
             if (ligne == 2 || Vide(f.TexteVue(ligne - 1, 25))) début = ligne;
-            const std::string total = Format(Valeur(f, ligne, 34) + Valeur(f, ligne, 35) + Valeur(f, ligne, 36), "0.0");
-            f.SetTextMatrix(ligne, 37, total);
-            cumul += LitNombre(total);
+            const TotauxSections::Total& total = totaux.De(f.TexteVue(ligne, 34), f.TexteVue(ligne, 35), f.TexteVue(ligne, 36));
+            f.SetTextMatrix(ligne, 37, total.texte);
+            cumul += total.valeur;
             continue;
         }
         if (Vide(f.TexteVue(ligne, 35)) || !(cumul > 0)) continue;

@@ -5,6 +5,7 @@
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LignesEquilibrage.h"
 #include "calculation/Progression.h"
+#include "calculation/TablePlate.h"
 #include "shared/Hydraulique.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
@@ -150,8 +151,9 @@ public:
         clé_.clear();
         const int entiers[] = {cellule.colonne, cellule.ligne, tube};
         clé_.append(reinterpret_cast<const char*>(entiers), sizeof entiers);
+        const VueTextesLigne textes = f.TextesDeLaLigne(ligne);
         for (const int colonne : ColonnesLuesSection) {
-            const std::string_view texte = f.TexteVue(ligne, colonne);
+            const std::string_view texte = textes.Texte(colonne);
             const auto longueur = static_cast<std::uint32_t>(texte.size());
             clé_.append(reinterpret_cast<const char*>(&longueur), sizeof longueur).append(texte);
         }
@@ -186,7 +188,7 @@ public:
 
 private:
     std::string clé_;
-    std::unordered_map<std::string, LigneSectionFaite> faites_;
+    std::unordered_map<std::string, LigneSectionFaite, HachageTexte> faites_;
 };
 
 }  // namespace
@@ -200,13 +202,24 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
     é.ColonneBilan = 2;
 
     // A section computed leaves the fluid temperature at the supply setting: so does one found.
+    // The setting's text is read again only when it is not the one last read.
+    std::string départLu;
+    double départ = 0;
+    const auto températureDépart = [&] {
+        const std::string& texte = v.Réglages.TempératureDépart();
+        if (départLu.empty() || texte != départLu) {
+            départ = LitRéglage(texte);
+            départLu = texte;
+        }
+        v.TempératureDépart = départ;
+    };
     std::unordered_map<CléÉcoulement, ÉcoulementSection, HachageÉcoulement> calculées;
     const auto côté = [&](int ligne, CelluleDessin cellule, int colonneDébit, ÉcoulementSection& e) {
         const double débit = Nombre(f, ligne, colonneDébit);
         CléÉcoulement clé{cellule.colonne, cellule.ligne, débit, std::string(f.TexteVue(ligne, 3)), std::string(f.TexteVue(ligne, 4))};
         if (const auto trouvée = calculées.find(clé); trouvée != calculées.end()) {
             e = trouvée->second;
-            v.TempératureDépart = LitRéglage(v.Réglages.TempératureDépart());
+            températureDépart();
             return true;
         }
         const Résultat r = ÉcoulementDeLaLigne(c, ligne, cellule, débit, e);
@@ -244,7 +257,7 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             const std::string* clé = tube ? &faites.Clé(f, ligne, *cellule, *tube) : nullptr;
             if (const LigneSectionFaite* faite = clé != nullptr ? faites.Trouve(*clé) : nullptr) {
                 LignesSectionsFaites::Pose(f, ligne, *faite, sommes);
-                v.TempératureDépart = LitRéglage(v.Réglages.TempératureDépart());
+                températureDépart();
             } else {
                 ÉcoulementSection aller, retour;
                 if (!côté(ligne, *cellule, 16, aller)) return false;

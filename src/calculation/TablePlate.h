@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -89,3 +90,24 @@ inline std::uint64_t HacheCelluleDébit(std::uint32_t cellule, std::int32_t peti
     h *= 0xBF58476D1CE4E5B9ull;
     return h ^ (h >> 31);
 }
+
+// The mixed bits of a text, eight bytes at a time: the keys of the tables of texts a phase keeps
+// (a row's texts end to end) are a few dozen bytes, for which the library's byte-wise hash costs
+// more than the look-up itself.
+struct HachageTexte {
+    std::size_t operator()(std::string_view texte) const
+    {
+        std::uint64_t h = texte.size() * 0x9E3779B97F4A7C15ull;
+        std::size_t i = 0;
+        for (; i + 8 <= texte.size(); i += 8) {
+            std::uint64_t mot = 0;
+            std::memcpy(&mot, texte.data() + i, 8);
+            h = (h ^ mot) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+        }
+        std::uint64_t reste = 0;
+        if (i < texte.size()) std::memcpy(&reste, texte.data() + i, texte.size() - i);
+        h = (h ^ reste) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};

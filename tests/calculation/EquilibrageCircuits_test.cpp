@@ -243,3 +243,26 @@ TEST(ÉquilibrageCircuits, ChaqueCircuitSousSonRadiateurMêmeAprèsUnCircuitSaut
         EXPECT_NE(e.Radiateurs(ligne, colonne), "") << k;
     }
 }
+
+// A section's total (columns 34 + 35 + 36) goes by its three texts: rows whose texts run the same
+// digits cut otherwise ("1" and "23", "12" and "3", "123" alone), rows written alike on several
+// circuits, and the circuits' sums, each as the row's own numbers give them.
+TEST(ÉquilibrageCircuits, LeTotalDUneSectionSuitSesTroisTextesEtNonLeursChiffresBoutÀBout)
+{
+    Équilibrage e;
+    const std::vector<std::vector<Feuille::Section>> circuits = {
+        {{"C10:L10", "100", "1", "23", "", ""}, {"C10:L11", "100", "12", "3", "", ""}, {"C10:L12", "100", "123", "", "", ""}},
+        {{"C20:L10", "100", "12", "3", "", ""}, {"C20:L11", "100", "1", "23", "", ""}, {"C20:L12", "100", "", "1", "23", ""}},
+        {{"C30:L10", "100", "1", "2", "3", ""}, {"C30:L11", "100", "1.2", "3", "", ""}, {"C30:L12", "100", "1", "23", "", ""}},
+    };
+    const std::vector<std::vector<std::string>> attendus = {{"24.0", "15.0", "123.0"}, {"15.0", "24.0", "24.0"}, {"6.0", "4.2", "24.0"}};
+    const std::vector<std::string> sommes = {"162.0", "63.0", "34.2"};
+    std::vector<int> débuts;
+    for (const auto& c : circuits) débuts.push_back(e.s.Circuit(c));
+    e.Lance({"C10/L10", "C20/L10", "C30/L10"});
+    for (std::size_t k = 0; k < circuits.size(); ++k) {
+        for (std::size_t i = 0; i < attendus[k].size(); ++i)
+            EXPECT_EQ(e.s(débuts[k] + static_cast<int>(i), 37), attendus[k][i]) << "circuit " << k << ", section " << i;
+        EXPECT_EQ(e.s(débuts[k] + 3, 37), sommes[k]) << "circuit " << k;
+    }
+}
