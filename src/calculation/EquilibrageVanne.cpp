@@ -63,22 +63,39 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
         f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
         àÉcrire = false;
     };
-    for (int ligne = 2; ligne <= écrites; ++ligne) {
-        if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) {
-            écrit();
-            total = 0;
-            continue;
+    // The first filled row of each valve (cell and tube): the rows whose column 36 is filled stay
+    // filled below (a "Réglage" becomes a pressure), so it is the same row all along. Gathered in
+    // the same walk: the totals write none of the columns it reads (1, 36, 41).
+    std::map<std::pair<std::string, std::string>, int> premières;
+    // One walk over the stored rows, each read in one go; a row not stored is empty, so it ends a
+    // circuit like a row without a return flow. What a row gives is read before any write, which
+    // may move the row's storage.
+    const auto fin = [&] {
+        écrit();
+        total = 0;
+    };
+    int suivante = 2;  // the row after the last one read
+    f.LitLignesÉcrites(2, écrites, [&](int ligne, const VueTextesLigne& textes) {
+        if (ligne > suivante) fin();
+        suivante = ligne + 1;
+        if (!Vide(textes.Texte(ColonneRaccord)))
+            premières.emplace(std::pair{std::string(textes.Texte(1)), std::string(textes.Texte(ColonneTube))}, ligne);
+        if (Vide(textes.Texte(ColonneDébitRetour))) {
+            fin();
+            return;
         }
+        const double section = LitNombre(textes.Texte(ColonnePerteSection)) + LitNombre(textes.Texte(ColonneRobinet)) +
+                               LitNombre(textes.Texte(ColonneRaccord));
         if (total == 0) {
             écrit();
             début = ligne;
             ++compteur;
         }
-        total += Valeur(f, ligne, ColonnePerteSection) + Valeur(f, ligne, ColonneRobinet) + Valeur(f, ligne, ColonneRaccord);
+        total += section;
         if (total > plusGrand) plusGrand = total;
         àÉcrire = true;
-    }
-    écrit();
+    });
+    écrit();  // the last circuit, ended by the rows left or by the sheet's end
     // The exchange sort by decreasing total. Rows past the last circuit hold nothing (0) and the
     // totals are never negative, so no exchange ever reaches them: the rows of the circuits are
     // sorted in memory, in the same order of comparisons and exchanges.
@@ -97,12 +114,6 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
         f.SetTextMatrix(2 + static_cast<int>(i), ColonneTotalTrié, entrées[i].texteTotal);
         f.SetTextMatrix(2 + static_cast<int>(i), ColonneDébutTrié, entrées[i].texteDébut);
     }
-    // The first filled row of each valve (cell and tube): the rows whose column 36 is filled stay
-    // filled below (a "Réglage" becomes a pressure), so it is the same row all along.
-    std::map<std::pair<std::string, std::string>, int> premières;
-    for (int ligne = 2; ligne <= écrites; ++ligne)
-        if (!Vide(f.TexteVue(ligne, ColonneRaccord)))
-            premières.emplace(std::pair{f.TextMatrix(ligne, 1), f.TextMatrix(ligne, ColonneTube)}, ligne);
     // The valves, circuit by circuit in that order.
     const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));
     for (int i = 2; i <= std::min(lignes - 2, écrites); ++i) {

@@ -266,3 +266,31 @@ TEST(ÉquilibrageCircuits, LeTotalDUneSectionSuitSesTroisTextesEtNonLeursChiffre
         EXPECT_EQ(e.s(débuts[k] + 3, 37), sommes[k]) << "circuit " << k;
     }
 }
+
+// A row never written is an empty row: between two rows with a return flow it ends the first
+// circuit as a written row without a flow does, and the second starts a circuit of its own.
+TEST(EquilibrageVanne, UneLigneJamaisÉcriteFermeLeCircuitCommeUneLigneSansDébit)
+{
+    for (const bool écrite : {false, true}) {
+        Feuille s;
+        s.f.SetRows(9);
+        const auto section = [&](int ligne, const std::string& cellule, const std::string& perte) {
+            s.f.SetTextMatrix(ligne, 1, cellule);
+            s.f.SetTextMatrix(ligne, 25, "100");
+            s.f.SetTextMatrix(ligne, 34, perte);
+        };
+        section(2, "C10:L10", "40");
+        section(3, "C10:L11", "60");
+        if (écrite) s.f.SetTextMatrix(4, 1, "C10:L12");  // a row without a flow
+        section(5, "C20:L10", "30");
+        section(6, "C20:L11", "5");
+        double plusGrand = 0;
+        EquilibrageVanne(s.f, plusGrand);
+        EXPECT_EQ(plusGrand, 100) << écrite;
+        EXPECT_EQ(s(2, 40), "100.0") << écrite;
+        EXPECT_EQ(s(5, 40), "35.0") << écrite << " : un second circuit";
+        EXPECT_EQ(s(2, 42), "100.0") << écrite;
+        EXPECT_EQ(s(3, 42), "35.0") << écrite;
+        EXPECT_EQ(s(3, 43), "5") << écrite;
+    }
+}
