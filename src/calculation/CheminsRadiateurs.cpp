@@ -68,14 +68,29 @@ void AjouteEntrée(std::string& chemin, CelluleDessin c)
 
 }  // namespace
 
+namespace {
+
+// The first mark "§" from `depuis` on, or npos. A path's entries are a few bytes each: a loop
+// over the bytes finds the next mark sooner than a general search for a two-byte needle.
+std::size_t Marque(std::string_view chemin, std::size_t depuis)
+{
+    static_assert(Paragraphe.size() == 2);
+    for (std::size_t i = depuis; i + 1 < chemin.size(); ++i)
+        if (chemin[i] == Paragraphe[0] && chemin[i + 1] == Paragraphe[1]) return i;
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 std::vector<std::string_view> EntréesChemin(std::string_view chemin)
 {
     std::vector<std::string_view> entrées;
+    entrées.reserve(chemin.size() / 8 + 1);
     std::size_t début = 0;
     while (début < chemin.size()) {
-        const std::size_t premier = chemin.find(Paragraphe, début);
+        const std::size_t premier = Marque(chemin, début);
         if (premier == std::string_view::npos) break;
-        const std::size_t second = chemin.find(Paragraphe, premier + Paragraphe.size());
+        const std::size_t second = Marque(chemin, premier + Paragraphe.size());
         if (second == std::string_view::npos) break;
         const std::size_t fin = second + Paragraphe.size();
         entrées.push_back(chemin.substr(début, fin - début));

@@ -195,3 +195,28 @@ TEST(CellulesChemin, CommeChaqueEntréeLueEnNombres)
         EXPECT_EQ(CellulesChemin(texte), attendues) << texte;
     }
 }
+
+// A path's entries (two marks "§" each) found as a search of the text for the mark finds them:
+// texts as the walk writes them, and texts with a mark's first byte alone, its second byte alone,
+// a first byte just before a whole mark, a mark cut at the end, marks only, no mark at all.
+TEST(EntréesChemin, CommeLaRechercheDeLaMarqueDansLeTexte)
+{
+    const auto référence = [](std::string_view chemin) {
+        constexpr std::string_view marque = "§";
+        std::vector<std::string_view> entrées;
+        std::size_t début = 0;
+        while (début < chemin.size()) {
+            const std::size_t premier = chemin.find(marque, début);
+            if (premier == std::string_view::npos) break;
+            const std::size_t second = chemin.find(marque, premier + marque.size());
+            if (second == std::string_view::npos) break;
+            entrées.push_back(chemin.substr(début, second + marque.size() - début));
+            début = second + marque.size();
+        }
+        return entrées;
+    };
+    const std::vector<std::string> textes = {"", "§", "§§", "§§§", "12§3§", "12§3§45§6§7§", "10§06§10§7§97§93§",
+                                             "1\xC2" "2§3§", "1\xA7" "2§3§", "1\xC2§2§", "12§3\xC2", "12§3§\xC2",
+                                             "\xC2\xC2\xA7\xA7§", "12§3§4§5", "abc", "\xA7\xC2", "-1§-2§x§y§"};
+    for (const std::string& texte : textes) EXPECT_EQ(EntréesChemin(texte), référence(texte)) << texte;
+}
