@@ -75,9 +75,14 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
         total = 0;
     };
     int suivante = 2;  // the row after the last one read
+    // The rows whose column 43 names a circuit's start: below the sorted circuits' rows nothing
+    // here writes that column, so they are those the walk sees (none, on a sheet laid by a pass),
+    // and the valves' walk need not read every row's column 43 again.
+    std::vector<int> débutsNommés;
     f.LitLignesÉcrites(2, écrites, [&](int ligne, const VueTextesLigne& textes) {
         if (ligne > suivante) fin();
         suivante = ligne + 1;
+        if (!Vide(textes.Texte(ColonneDébutTrié))) débutsNommés.push_back(ligne);
         if (!Vide(textes.Texte(ColonneRaccord)))
             premières.emplace(std::pair{std::string(textes.Texte(1)), std::string(textes.Texte(ColonneTube))}, ligne);
         if (Vide(textes.Texte(ColonneDébitRetour))) {
@@ -116,8 +121,8 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     }
     // The valves, circuit by circuit in that order.
     const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));
-    for (int i = 2; i <= std::min(lignes - 2, écrites); ++i) {
-        if (Vide(f.TexteVue(i, ColonneDébutTrié))) continue;
+    const auto vanne = [&](int i) {
+        if (Vide(f.TexteVue(i, ColonneDébutTrié))) return;
         double totalCircuit = 0;
         for (int ligne = static_cast<int>(Valeur(f, i, ColonneDébutTrié)); ligne <= lignes - 1; ++ligne) {
             if (!Vide(f.TexteVue(ligne, ColonneTotalCircuit))) totalCircuit = Valeur(f, ligne, ColonneTotalCircuit);
@@ -136,5 +141,9 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
             }
             if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) break;
         }
-    }
+    };
+    const int borne = std::min(lignes - 2, écrites);
+    for (int i = 2; i <= std::min(borne, dernière); ++i) vanne(i);
+    for (const int i : débutsNommés)
+        if (i > dernière && i <= borne) vanne(i);
 }

@@ -294,3 +294,22 @@ TEST(EquilibrageVanne, UneLigneJamaisÉcriteFermeLeCircuitCommeUneLigneSansDébi
         EXPECT_EQ(s(3, 43), "5") << écrite;
     }
 }
+
+// Column 43 below the sorted circuits' rows, left there by whatever wrote the sheet before, still
+// names a start the valves' walk takes, as every row's column 43 was read: here a "Réglage" row
+// of no circuit, which that walk alone reaches.
+TEST(EquilibrageVanne, UnDébutNomméSousLesCircuitsTriésEstParcouruAussi)
+{
+    Feuille s;
+    s.Circuit({{"C10:L10", "100", "100", "", "", ""}});
+    s.f.SetRows(10);
+    s.f.SetTextMatrix(6, 43, "8");
+    s.f.SetTextMatrix(8, 1, "C50:L50");
+    s.f.SetTextMatrix(8, 36, "Réglage");
+    s.f.SetTextMatrix(8, 41, "1");
+    double plusGrand = 0;
+    EquilibrageVanne(s.f, plusGrand);
+    EXPECT_EQ(plusGrand, 100);
+    EXPECT_EQ(s(8, 36), "100.0");
+    EXPECT_EQ(s(8, 39), "0.0");
+}
