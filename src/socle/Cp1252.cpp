@@ -116,15 +116,15 @@ void AjouteCp1252DepuisUtf8(std::string& octets, std::string_view texte, std::si
     char32_t précédent = 0;  // the last character written, when it may take an accent
     std::size_t i = 0;
     while (i < texte.size()) {
-        if (i + 8 <= texte.size() && HuitAscii(texte.data() + i)) {
-            std::memcpy(sortie, texte.data() + i, 8);
-            sortie += 8;
-            précédent = static_cast<unsigned char>(texte[i + 7]);
-            i += 8;
-            continue;
-        }
         const auto premier = static_cast<unsigned char>(texte[i]);
         if (premier < 0x80) {
+            if (i + 8 <= texte.size() && HuitAscii(texte.data() + i)) {
+                std::memcpy(sortie, texte.data() + i, 8);
+                sortie += 8;
+                précédent = static_cast<unsigned char>(texte[i + 7]);
+                i += 8;
+                continue;
+            }
             *sortie++ = static_cast<char>(premier);
             précédent = premier;
             ++i;
