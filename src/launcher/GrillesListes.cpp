@@ -42,6 +42,13 @@ struct Rangées {
 
     std::string_view operator()(std::size_t r, std::size_t c) const { return cellules[r * colonnes + c]; }
     std::string_view& operator()(std::size_t r, std::size_t c) { return cellules[r * colonnes + c]; }
+    // Every cell empty (not only of blanks).
+    bool Vide(std::size_t r) const
+    {
+        for (std::size_t c = 0; c < colonnes; ++c)
+            if (!(*this)(r, c).empty()) return false;
+        return true;
+    }
     bool Blanche(std::size_t r) const
     {
         for (std::size_t c = 0; c < colonnes; ++c)
@@ -316,7 +323,30 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
             }
         }
     }
+    // The rows at the end whose cells are all empty (the grid's rows past the file's, never written)
+    // are alike: they are ordered as one row, marked by its last cell (no order rewrites that
+    // column: the links trim only their Objet and Nom), then given back their number next to it.
+    // Each order is stable and moves whole rows among rows of equal keys, so alike rows side by side
+    // stay side by side: the rows come out as if each had been ordered, and a grid of about twice
+    // the file's rows orders only the file's.
+    std::size_t vides = 0;
+    while (vides < t.nombre && t.Vide(t.nombre - 1 - vides)) ++vides;
+    static constexpr char marque = '\0';
+    const bool regroupées = vides >= 2 && t.colonnes > static_cast<std::size_t>(ColonneNom) + 1;
+    if (regroupées) {
+        t.nombre -= vides - 1;
+        t.cellules.resize(t.nombre * t.colonnes);
+        t(t.nombre - 1, t.colonnes - 1) = std::string_view(&marque, 0);
+    }
     ordonne(t);
+    if (regroupées) {
+        std::size_t r = 0;
+        while (r + 1 < t.nombre && t(r, t.colonnes - 1).data() != &marque) ++r;
+        t(r, t.colonnes - 1) = std::string_view();
+        t.cellules.insert(t.cellules.begin() + static_cast<std::ptrdiff_t>((r + 1) * t.colonnes),
+                          (vides - 1) * t.colonnes, std::string_view());
+        t.nombre += vides - 1;
+    }
 
     if (!t.Blanche(0)) {
         const bool dernièreBlanche = t.Blanche(t.nombre - 1);

@@ -27,6 +27,8 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -165,6 +167,77 @@ struct GrilleWidget::Impl {
     // The copy a replacement gave up, kept until the new one is on screen (LibèreAbandonnée).
     std::unique_ptr<Grille> abandonnée;
     std::thread libération;  // frees the last long copy given up
+    // A copy the worker freed, no row left but the room of its table of rows, which the next copy
+    // of a long sheet takes instead of new memory (the worker's own until it is joined).
+    std::unique_ptr<Grille> recyclée;
+
+    // The last fitting of the columns to their texts (ÉlargitColonnesÀLeursTextes), valid while the
+    // grid's rows hold what it read: any change of a cell or of the grid's structure other than the
+    // sizes the widget sets itself ends it, and so does a replacement by a sheet with other rows.
+    struct Ajustement {
+        bool valide = false;
+        int première = 0;
+        int dernière = -1;
+        int colonnes = 0;       // the grid's column count
+        int modeFusion = 0;
+        QFont police;           // the cells' font
+        double taillePolice = 0;
+        int dpi = 0;
+        std::vector<bool> masquées;                // the columns première to dernière hidden
+        std::vector<std::pair<int, int>> besoins;  // column, pixels of its widest text
+        std::vector<std::size_t> longueurs;        // each column's longest text, in bytes (0: none)
+    };
+    Ajustement ajustement;
+    // The changes the widget took from the grid around its own writes of sizes, for the next refresh.
+    ChangementsGrille reportés;
+    // The widths of the texts measured, by font and text (a sheet calculated again shows mostly
+    // the same texts), for the view's font and resolution of the last fitting.
+    struct CléMesure {
+        std::string texte;
+        PoliceCellule police;
+        bool operator==(const CléMesure&) const = default;
+    };
+    struct EmpreinteMesure {
+        std::size_t operator()(const CléMesure& c) const
+        {
+            return std::hash<std::string>{}(c.texte) ^ (std::hash<double>{}(c.police.taille) * 31u) ^
+                   (c.police.gras ? 0x9E37u : 0u) ^ (c.police.italique ? 0x7F4Au : 0u);
+        }
+    };
+    std::unordered_map<CléMesure, int, EmpreinteMesure> mesures;
+    QFont policeMesures;
+    int dpiMesures = 0;
+
+    // The grid's pending changes taken: a change of a cell or of the structure ends the last
+    // fitting; they are kept for the next refresh.
+    ChangementsGrille ChangementsEnAttente()
+    {
+        const ChangementsGrille c = grille.PrendreChangements();
+        if (c.structure || !c.cellules.Vide()) ajustement.valide = false;
+        return c;
+    }
+    static void Ajoute(ChangementsGrille& à, const ChangementsGrille& c)
+    {
+        à.structure = à.structure || c.structure;
+        à.position = à.position || c.position;
+        à.dessin = à.dessin || c.dessin;
+        if (c.cellules.Vide()) return;
+        if (à.cellules.Vide()) {
+            à.cellules = c.cellules;
+            return;
+        }
+        à.cellules = {std::min(à.cellules.ligne1, c.cellules.ligne1), std::min(à.cellules.colonne1, c.cellules.colonne1),
+                      std::max(à.cellules.ligne2, c.cellules.ligne2), std::max(à.cellules.colonne2, c.cellules.colonne2)};
+    }
+    // Sizes the widget sets itself (widths and heights fitted to the texts): they change no text,
+    // look or merging, so they leave the last fitting valid; the refresh still sees them.
+    template <typename Écrire> void ÉcritDesTailles(Écrire écrire)
+    {
+        Ajoute(reportés, ChangementsEnAttente());
+        écrire();
+        Ajoute(reportés, grille.PrendreChangements());
+        if (!reportés.Aucun() && grille.Redraw()) PrévoirActualisation();
+    }
 
     explicit Impl(GrilleWidget& widget) : q(widget) {}
     ~Impl()
@@ -179,17 +252,20 @@ struct GrilleWidget::Impl {
     // alone, and the rows it shares with other grids are only given up through their atomic holder
     // counts, the last holder freeing. Done once the new copy is painted: the worker's frees would
     // slow down the walk of the new copy and the allocations of its paint, which the user waits for.
+    static constexpr int LignesLibéréesSurPlace = 4096;
     void LibèreAbandonnée()
     {
         if (!abandonnée) return;
-        constexpr int LignesLibéréesSurPlace = 4096;
         if (abandonnée->Rows() <= LignesLibéréesSurPlace) {
             abandonnée.reset();
             return;
         }
         if (libération.joinable()) libération.join();
         try {
-            libération = std::thread([grille = std::move(abandonnée)]() mutable { grille.reset(); });
+            libération = std::thread([this, grille = std::move(abandonnée)]() mutable {
+                grille->LibèreLignesEnGardantLaPlace();
+                recyclée = std::move(grille);
+            });
         } catch (const std::system_error&) {
             // No thread to be had: the copy, in the call that could not start, went with it here.
         }
@@ -557,7 +633,8 @@ void GrilleWidget::Impl::Actualiser()
     const bool mêmeFenêtre = lignes == modèle->lignes && colonnes == modèle->colonnes &&
                              nouvellesHauteurs == hauteurs && nouvellesLargeurs == largeurs;
     if (!mêmeFenêtre && délégué->éditeur) vue->ValiderÉditeur(délégué->éditeur);
-    const ChangementsGrille changements = grille.PrendreChangements();
+    ChangementsGrille changements = std::exchange(reportés, {});
+    Ajoute(changements, ChangementsEnAttente());
 
     AppliquerApparence();
     if (mêmeFenêtre) {
@@ -955,23 +1032,20 @@ void GrilleWidget::Actualiser() { d->Actualiser(); }
 
 namespace {
 
-// Whether most of the written rows of `a` are stored where those of `b` are (copies sharing them),
-// judged on a few rows spread over the grids: a row's texts then start at the same address.
-bool PartagentLeursLignes(const Grille& a, const Grille& b)
+// Whether a row shows the same to the fitting of the columns in both grids: the same texts, fonts
+// and merging.
+bool MêmeLignePourLAjustement(const Grille& a, const Grille& b, int r)
 {
-    constexpr int Sondes = 64;
-    const int n = std::min(a.Rows(), b.Rows());
-    int écrites = 0;
-    int partagées = 0;
-    for (int i = 0; i < Sondes && n > 0; ++i) {
-        const int r = static_cast<int>(static_cast<long long>(n) * (2 * i + 1) / (2 * Sondes));
-        const VueTextesLigne la = a.TextesDeLaLigne(r);
-        const VueTextesLigne lb = b.TextesDeLaLigne(r);
-        if (la.Colonnes() == 0 || lb.Colonnes() == 0) continue;
-        ++écrites;
-        if (la.Texte(0).data() == lb.Texte(0).data()) ++partagées;
-    }
-    return 2 * partagées >= écrites;
+    const VueTextesLigne la = a.TextesDeLaLigne(r);
+    const VueTextesLigne lb = b.TextesDeLaLigne(r);
+    const int colonnes = std::max(la.Colonnes(), lb.Colonnes());
+    for (int c = 0; c < colonnes; ++c)
+        if (la.Texte(c) != lb.Texte(c)) return false;
+    if (a.MergeRow(r) != b.MergeRow(r)) return false;
+    if (a.LigneAvecApparences(r) || b.LigneAvecApparences(r))
+        for (int c = 0; c < colonnes; ++c)
+            if (a.Police(r, c) != b.Police(r, c)) return false;
+    return true;
 }
 
 }  // namespace
@@ -982,11 +1056,47 @@ void GrilleWidget::RemplaceGrille(const Grille& modèle)
     // of the rows they share; a copy given up before and never shown goes now.
     d->LibèreAbandonnée();
     if (d->libération.joinable()) d->libération.join();
+    // What was written into the grid since its last refresh counts against the last fitting.
+    d->ChangementsEnAttente();
+    d->reportés = {};
     d->grille.SurChangement({});
-    // A copy that shares its rows with the new one gives them up as it is overwritten (a holder
-    // count each, in the row the copy touches anyway). One whose rows are its own (the sheet was
-    // written anew) is set aside and freed once the new copy is painted.
-    if (!PartagentLeursLignes(d->grille, modèle)) d->abandonnée = std::make_unique<Grille>(std::move(d->grille));
+    // One pass over the two tables of rows: the rows the copy gives up (those not shared with the
+    // new sheet), and whether the new sheet's rows hold what the last fitting read (shared, or a
+    // few of them, as the title rows whose heights the widget raised, alike in texts and looks).
+    constexpr int LignesLibéréesSurPlace = Impl::LignesLibéréesSurPlace;
+    constexpr std::size_t LignesComparées = 64;
+    const Grille& ancienne = d->grille;
+    bool mêmesLignes = d->ajustement.valide && ancienne.Rows() == modèle.Rows();
+    int rendues = 0;
+    std::vector<int> àComparer;
+    for (int r = 0; r < ancienne.Rows(); ++r) {
+        if (ancienne.PartageLaLigne(modèle, r)) continue;
+        if (ancienne.LigneÉcrite(r)) ++rendues;
+        if (!mêmesLignes) {
+            if (rendues > LignesLibéréesSurPlace) break;
+        } else if (àComparer.size() < LignesComparées) {
+            àComparer.push_back(r);
+        } else {
+            mêmesLignes = false;
+        }
+    }
+    for (const int r : àComparer) {
+        if (!mêmesLignes) break;
+        mêmesLignes = MêmeLignePourLAjustement(ancienne, modèle, r);
+    }
+    d->ajustement.valide = mêmesLignes;
+    // A copy that gives up few rows of its own frees them as it is overwritten (a holder count
+    // each, in the row the copy touches anyway). One that gives up many (the sheet was written
+    // anew) is set aside and freed once the new copy is painted; the new copy then takes the room
+    // of the table of rows a copy freed before left, not new memory.
+    if (rendues > LignesLibéréesSurPlace) {
+        auto abandonnée = std::make_unique<Grille>(std::move(d->grille));
+        if (d->recyclée) {
+            d->grille = std::move(*d->recyclée);
+            d->recyclée.reset();
+        }
+        d->abandonnée = std::move(abandonnée);
+    }
     d->grille = modèle;
     d->grille.SurChangement([this] { d->PrévoirActualisation(); });
     d->remplacée = true;
@@ -1126,40 +1236,107 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
     const int marges = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->vue) + 1);
     const int trait = d->vue->showGrid() ? 1 : 0;
     const bool fusion = g.MergeCells() != FusionJamais;
+    // What the texts' needs depend on beside the rows: when it is as at the last fitting and the
+    // rows hold what that fitting read (Impl::Ajustement), its needs stand and no row is read.
+    std::vector<bool> masquées;
+    for (int c = première; c <= dernière; ++c) masquées.push_back(g.ColonneMasquée(c));
+    const int dpi = d->vue->logicalDpiX() * 4096 + d->vue->logicalDpiY();
+    Impl::Ajoute(d->reportés, d->ChangementsEnAttente());
+    Impl::Ajustement& a = d->ajustement;
+    const bool mêmesColonnes = a.première == première && a.dernière == dernière && a.colonnes == g.Cols();
+    const bool mêmesRéglages = mêmesColonnes && a.modeFusion == g.MergeCells() && a.police == police &&
+                               a.taillePolice == g.FontSize() && a.dpi == dpi && a.masquées == masquées;
+    if (!a.valide || !mêmesRéglages) {
+        // The longest texts of the last fitting, when it fitted these columns: a sheet calculated
+        // again has mostly the same, and the texts too short beside them need not be read.
+        const std::vector<std::size_t> indices = mêmesColonnes ? std::move(a.longueurs) : std::vector<std::size_t>{};
+        a = {};
+        a.première = première;
+        a.dernière = dernière;
+        a.colonnes = g.Cols();
+        a.modeFusion = g.MergeCells();
+        a.police = police;
+        a.taillePolice = g.FontSize();
+        a.dpi = dpi;
+        a.masquées = masquées;
+        Mesure(première, dernière, police, fusion, indices);
+        a.valide = true;
+    }
+    std::vector<std::pair<int, int>> largeurs;  // set once every need is known
+    for (const auto& [colonne, besoin] : a.besoins) {
+        // One pixel more than the text for the rounding of the view's layout.
+        const int pixels = besoin + marges + trait + 1;
+        if (d->PxColonne(colonne) >= pixels) continue;
+        int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiX()));
+        while (d->PxX(twips) < pixels) ++twips;
+        largeurs.emplace_back(colonne, twips);
+    }
+    d->ÉcritDesTailles([&] {
+        for (const auto& [c, twips] : largeurs) g.SetColWidth(c, twips);
+    });
+}
+
+void GrilleWidget::Mesure(int première, int dernière, const QFont& police, bool fusion,
+                          const std::vector<std::size_t>& indices)
+{
+    const Grille& g = d->grille;
+    Impl::Ajustement& a = d->ajustement;
     // Only the longest texts of a column can need the most room (TextesÀMesurer). The sheet is
     // read once, each stored row in one go, and each distinct text measured once for each font.
     constexpr std::size_t Marge = TextesÀMesurer::Marge;
     struct Colonne {
         int colonne = 0;
+        std::size_t indice = 0;  // a length the column's longest text is thought to reach
         TextesÀMesurer textes;
     };
+    const auto lit = [&](std::vector<Colonne>& colonnes) {
+        if (colonnes.empty()) return;
+        const int premièreLue = colonnes.front().colonne;
+        // The font of a cell without a look of its own: most rows of a long sheet have none, and
+        // theirs need not be looked up cell by cell.
+        const PoliceCellule policeGrille{g.FontSize(), false, false};
+        g.LitLignesÉcrites(0, g.Rows() - 1, [&](int r, const VueTextesLigne& ligne) {
+            if (ligne.Colonnes() <= premièreLue) return;  // no text in the columns fitted
+            const bool ligneFusionnée = fusion && g.MergeRow(r);
+            const bool apparences = g.LigneAvecApparences(r);
+            for (Colonne& k : colonnes) {
+                const int c = k.colonne;
+                if (c >= ligne.Colonnes()) break;
+                const std::size_t longueur = ligne.Longueur(c);
+                if (longueur == 0 || longueur + Marge < std::max(k.textes.LongueurMax(), k.indice)) continue;
+                const std::string_view t = ligne.Texte(c);
+                // A cell merged with an equal neighbour of its row (merging judged against both
+                // neighbours, shown or not) is one text over several columns.
+                if (ligneFusionnée && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < g.Cols() && ligne.Texte(c + 1) == t)))
+                    continue;
+                k.textes.Ajoute(t, apparences ? g.Police(r, c) : policeGrille);
+            }
+        });
+    };
     std::vector<Colonne> colonnes;  // the shown columns only
-    for (int c = première; c <= dernière; ++c)
-        if (!g.ColonneMasquée(c)) colonnes.push_back({c, {}});
-    if (colonnes.empty()) return;
-    const int premièreLue = colonnes.front().colonne;
-    // The font of a cell without a look of its own: most rows of a long sheet have none, and
-    // theirs need not be looked up cell by cell.
-    const PoliceCellule policeGrille{g.FontSize(), false, false};
-    g.LitLignesÉcrites(0, g.Rows() - 1, [&](int r, const VueTextesLigne& ligne) {
-        if (ligne.Colonnes() <= premièreLue) return;  // no text in the columns fitted
-        const bool ligneFusionnée = fusion && g.MergeRow(r);
-        const bool apparences = g.LigneAvecApparences(r);
-        for (Colonne& k : colonnes) {
-            const int c = k.colonne;
-            if (c >= ligne.Colonnes()) break;
-            const std::size_t longueur = ligne.Longueur(c);
-            if (longueur == 0 || longueur + Marge < k.textes.LongueurMax()) continue;
-            const std::string_view t = ligne.Texte(c);
-            // A cell merged with an equal neighbour of its row (merging judged against both
-            // neighbours, shown or not) is one text over several columns.
-            if (ligneFusionnée && ((c > 0 && ligne.Texte(c - 1) == t) || (c + 1 < g.Cols() && ligne.Texte(c + 1) == t)))
-                continue;
-            k.textes.Ajoute(t, apparences ? g.Police(r, c) : policeGrille);
-        }
-    });
+    for (int c = première; c <= dernière; ++c) {
+        if (g.ColonneMasquée(c)) continue;
+        const auto i = static_cast<std::size_t>(c - première);
+        colonnes.push_back({c, i < indices.size() ? indices[i] : 0, {}});
+    }
+    lit(colonnes);
+    // A column whose texts all fell short of the length thought (its longest text went) is read
+    // again whole: the texts left aside might be its longest now.
+    std::vector<Colonne> àRelire;
+    for (Colonne& k : colonnes)
+        if (k.textes.LongueurMax() < k.indice) àRelire.push_back({k.colonne, 0, {}});
+    lit(àRelire);
+    for (Colonne& k : àRelire) {
+        auto it = std::find_if(colonnes.begin(), colonnes.end(), [&](const Colonne& e) { return e.colonne == k.colonne; });
+        it->textes = std::move(k.textes);
+    }
 
-    // The fonts met, each with its metrics.
+    // The widths measured, kept for the next fitting while the view's font and resolution stay.
+    if (d->policeMesures != police || d->dpiMesures != a.dpi || d->mesures.size() > 16384) {
+        d->mesures.clear();
+        d->policeMesures = police;
+        d->dpiMesures = a.dpi;
+    }
     std::deque<std::pair<PoliceCellule, QFontMetricsF>> métriques;  // stays in place as it grows
     const auto métrique = [&](const PoliceCellule& p) -> const QFontMetricsF& {
         for (const auto& [clé, fm] : métriques)
@@ -1171,25 +1348,28 @@ void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
         métriques.emplace_back(p, QFontMetricsF(f, d->vue));
         return métriques.back().second;
     };
-    std::vector<std::pair<int, int>> largeurs;  // set once every text is measured
+    a.longueurs.assign(static_cast<std::size_t>(dernière - première + 1), 0);
     for (const Colonne& k : colonnes) {
+        a.longueurs[static_cast<std::size_t>(k.colonne - première)] = k.textes.LongueurMax();
         int besoin = 0;
         k.textes.PourChacun([&](std::string_view texte, const PoliceCellule& p) {
+            Impl::CléMesure clé{std::string(texte), p};
+            const auto trouvée = d->mesures.find(clé);
+            if (trouvée != d->mesures.end()) {
+                besoin = std::max(besoin, trouvée->second);
+                return;
+            }
             const QFontMetricsF& fm = métrique(p);
             QString t = TexteQt(texte);
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            int largeur = 0;
             for (const QString& l : t.split(QLatin1Char('\n')))
-                besoin = std::max(besoin, static_cast<int>(std::ceil(fm.horizontalAdvance(l))));
+                largeur = std::max(largeur, static_cast<int>(std::ceil(fm.horizontalAdvance(l))));
+            d->mesures.emplace(std::move(clé), largeur);
+            besoin = std::max(besoin, largeur);
         });
-        if (besoin == 0) continue;
-        // One pixel more than the text for the rounding of the view's layout.
-        const int pixels = besoin + marges + trait + 1;
-        if (d->PxColonne(k.colonne) >= pixels) continue;
-        int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiX()));
-        while (d->PxX(twips) < pixels) ++twips;
-        largeurs.emplace_back(k.colonne, twips);
+        if (besoin > 0) a.besoins.emplace_back(k.colonne, besoin);
     }
-    for (const auto& [c, twips] : largeurs) g.SetColWidth(c, twips);
 }
 
 void GrilleWidget::AgranditLignesÀLeursTextes(int première, int dernière)
@@ -1215,7 +1395,7 @@ void GrilleWidget::AgranditLignesÀLeursTextes(int première, int dernière)
         if (d->PxLigne(r) >= pixels) continue;
         int twips = static_cast<int>(std::ceil(pixels * 1440.0 / d->vue->logicalDpiY()));
         while (d->PxY(twips) < pixels) ++twips;
-        g.SetRowHeight(r, twips);
+        d->ÉcritDesTailles([&] { g.SetRowHeight(r, twips); });
     }
 }
 

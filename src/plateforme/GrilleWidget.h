@@ -22,7 +22,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QFont;
 class QKeyEvent;
 class QScrollBar;
 class QTableView;
@@ -105,5 +107,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The widest text of each shown column from première to dernière, read from the rows, into
+    // the last fitting (Impl::Ajustement).
+    void Mesure(int première, int dernière, const QFont& police, bool fusion, const std::vector<std::size_t>& indices);
+
     std::unique_ptr<Impl> d;
 };

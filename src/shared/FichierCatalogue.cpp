@@ -91,11 +91,18 @@ std::shared_ptr<const std::string> CléCatalogueCommune(std::string_view nomOuCh
         Mélangeur mélangeur(Empreinte(nom) ^ 0x43616C6F7276616EULL);
         const std::size_t taille = 509 + static_cast<std::size_t>(mélangeur.Suivant() % 9491);
         std::string clé(taille, '\0');
-        for (char& octet : clé) {
-            // A key byte 0 would leave its byte of the file in clear.
-            const auto valeur = static_cast<unsigned char>(mélangeur.Suivant() >> 56);
-            octet = static_cast<char>(valeur == 0 ? 0xA5 : valeur);
-        }
+        // A key byte 0 would leave its byte of the file in clear: it is made 0xA5, without a test
+        // (0 - 1 sets the bits above the byte, any other byte less 1 none). Eight bytes a turn: a
+        // key is drawn for each new name, up to 10 000 bytes.
+        const auto octet = [&mélangeur] {
+            const auto valeur = static_cast<std::uint32_t>(mélangeur.Suivant() >> 56);
+            return static_cast<char>(valeur | (((valeur - 1u) >> 8) & 0xA5u));
+        };
+        char* const octets = clé.data();
+        std::size_t k = 0;
+        for (; k + 8 <= taille; k += 8)
+            for (std::size_t j = 0; j < 8; ++j) octets[k + j] = octet();
+        for (; k < taille; ++k) octets[k] = octet();
         auto nouvelle = std::make_shared<const std::string>(std::move(clé));
         dernierNom = std::move(nom);
         dernièreClé = std::move(nouvelle);

@@ -4,6 +4,8 @@
 #include "socle/Utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -57,17 +59,32 @@ constexpr std::array<FormeUtf8, 256> FormesUtf8 = [] {
     return formes;
 }();
 
+// Whether the eight bytes from `p` are all ASCII. Most of a file is: its runs are copied eight bytes
+// at a time, one test for eight bytes instead of a look-up and a test for each.
+bool HuitAscii(const char* p)
+{
+    std::uint64_t mot = 0;
+    std::memcpy(&mot, p, sizeof mot);
+    return (mot & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 std::string Utf8DepuisCp1252(std::string_view octets)
 {
     // The exact size first, then each byte's form written in place: a file of tens of megabytes
     // decodes in one pass over a buffer allocated once.
-    std::size_t taille = 0;
-    for (const char o : octets) taille += FormesUtf8[static_cast<unsigned char>(o)].longueur;
+    const std::size_t n = octets.size();
+    const char* const entrée = octets.data();
+    std::size_t taille = n;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (!HuitAscii(entrée + i))
+            for (std::size_t k = i; k < i + 8; ++k) taille += FormesUtf8[static_cast<unsigned char>(entrée[k])].longueur - 1u;
+    for (; i < n; ++i) taille += FormesUtf8[static_cast<unsigned char>(entrée[i])].longueur - 1u;
     std::string texte(taille, '\0');
     char* sortie = texte.data();
-    for (const char o : octets) {
+    const auto forme = [&sortie](char o) {
         const FormeUtf8& f = FormesUtf8[static_cast<unsigned char>(o)];
         sortie[0] = f.octets[0];
         if (f.longueur > 1) {
@@ -75,7 +92,16 @@ std::string Utf8DepuisCp1252(std::string_view octets)
             if (f.longueur > 2) sortie[2] = f.octets[2];
         }
         sortie += f.longueur;
+    };
+    for (i = 0; i + 8 <= n; i += 8) {
+        if (HuitAscii(entrée + i)) {
+            std::memcpy(sortie, entrée + i, 8);
+            sortie += 8;
+        } else {
+            for (std::size_t k = i; k < i + 8; ++k) forme(entrée[k]);
+        }
     }
+    for (; i < n; ++i) forme(entrée[i]);
     return texte;
 }
 
@@ -92,6 +118,13 @@ void AjouteCp1252DepuisUtf8(std::string& octets, std::string_view texte, std::si
     while (i < texte.size()) {
         const auto premier = static_cast<unsigned char>(texte[i]);
         if (premier < 0x80) {
+            if (i + 8 <= texte.size() && HuitAscii(texte.data() + i)) {
+                std::memcpy(sortie, texte.data() + i, 8);
+                sortie += 8;
+                précédent = static_cast<unsigned char>(texte[i + 7]);
+                i += 8;
+                continue;
+            }
             *sortie++ = static_cast<char>(premier);
             précédent = premier;
             ++i;

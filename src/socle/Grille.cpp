@@ -340,6 +340,13 @@ void Grille::SetRows(int n)
     Changé(true);
 }
 
+void Grille::LibèreLignesEnGardantLaPlace()
+{
+    réserve_.lignes.clear();
+    for (LigneStockée& l : lignes_) l.Retire();  // the block, when held alone, goes with the result
+    SetRows(0);
+}
+
 void Grille::SetCols(int n)
 {
     n = std::max(n, 0);

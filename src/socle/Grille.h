@@ -203,6 +203,15 @@ public:
     {
         return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].n != nullptr;
     }
+    // Whether both grids keep the row in one same stored block (copies sharing it, neither having
+    // written it since) or neither stores it: it then holds the same texts, looks, height and
+    // merging in both. Told from the two tables of rows alone, without reading the row (false for
+    // a row outside either grid).
+    bool PartageLaLigne(const Grille& autre, int ligne) const
+    {
+        return ligne >= 0 && ligne < Rows() && ligne < autre.Rows() &&
+               lignes_[static_cast<std::size_t>(ligne)].n == autre.lignes_[static_cast<std::size_t>(ligne)].n;
+    }
     // The texts of a row in one go, each as TexteVue reads it (a row outside the grid holds none).
     VueTextesLigne TextesDeLaLigne(int ligne) const;
     // Calls lire(ligne, textes) for each stored row from première to dernière, in order, the
@@ -239,6 +248,11 @@ public:
     std::string Text() const;                 // the current cell
     void SetText(std::string_view texte);     // the current cell, or the selection (FillStyle)
     void Clear();                             // every text and every cell look; sizes stay
+    // Gives up every row (a row the grid held alone is freed, and so are the rows it kept to lend)
+    // and leaves no row, keeping the room of its table of rows: a grid copied into this one next
+    // takes no new memory for that table, which for a long sheet is megabytes the system would
+    // hand out page by page.
+    void LibèreLignesEnGardantLaPlace();
     // Inserts a row at index (at the end when index is -1) whose columns from 0 take the parts
     // of texte split at each TAB. False when index is outside 0 to Rows.
     bool AddItem(std::string_view texte, int index = -1);
@@ -414,6 +428,9 @@ private:
         }
         LigneStockée& operator=(const LigneStockée& o) noexcept
         {
+            // The same row already (a copy written over a copy it shares its rows with): neither
+            // its block nor its count of holders is touched.
+            if (n == o.n) return *this;
             LigneStockée copie(o);
             std::swap(n, copie.n);
             return *this;

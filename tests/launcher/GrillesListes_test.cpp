@@ -2,10 +2,13 @@
 
 #include "ListesDeTest.h"
 #include "socle/ChampsFichier.h"
+#include "socle/Cp1252.h"
 #include "socle/PortsFactices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -331,5 +334,63 @@ TEST(GrillesListes, LeChargementLaisseCeQueLaissentSesÉtapes)
                 compare(chargéeLue, parÉtapes, std::string(c.nom) + ", liens lus d'une pièce");
             }
         }
+    }
+}
+
+// The loading orders the empty rows at the end of its rows (the grid's rows past the file's) as one
+// row, given back their number afterwards: the grid must come out as its steps, which order every
+// row, leave it. Rows drawn from texts that sort before, among and after an empty row (an empty
+// Désignation or Objet ties with it, " " and "  b " are blank or trimmed, numbers and texts split
+// the register, an accent), files ending in empty rows, grids of 4 to 50 rows, some holding texts already,
+// and files longer than the grid.
+TEST(GrillesListes, LesRangéesVidesOrdonnéesEnUneFoisCommeParÉtapes)
+{
+    const std::vector<std::string> textes{"", "", "", " ", "a", "A", "  b ", "é", "ZZZZ", "10", "9", "x"};
+    std::uint32_t graine = 12345;
+    const auto tire = [&](std::uint32_t n) {
+        graine = graine * 1664525u + 1013904223u;
+        return (graine >> 8) % n;
+    };
+    for (int tirage = 0; tirage < 400; ++tirage) {
+        const int champs = tirage % 2 == 0 ? ChampsRegistre : ChampsLiens;
+        const std::size_t nombre = tirage % 40 == 0 ? 55 + tire(20) : tire(9);
+        std::vector<LigneListe> lignes(nombre, LigneListe(static_cast<std::size_t>(champs)));
+        for (LigneListe& l : lignes)
+            for (std::string& champ : l) champ = textes[tire(static_cast<std::uint32_t>(textes.size()))];
+        // Some files end in rows of empty fields, which are alike with the grid's rows past them.
+        for (std::size_t k = tire(3); k > 0 && !lignes.empty(); --k)
+            lignes.push_back(LigneListe(static_cast<std::size_t>(champs)));
+        const int rangées = tire(4) == 0 ? 4 + static_cast<int>(tire(4)) : LignesGrilleListe;
+        std::vector<LigneListe> déjàLà(tire(3) == 0 ? tire(6) : 0, LigneListe(static_cast<std::size_t>(champs)));
+        for (LigneListe& l : déjàLà)
+            for (std::string& champ : l) champ = textes[tire(static_cast<std::uint32_t>(textes.size()))];
+
+        const auto prépare = [&] {
+            Grille g;
+            if (champs == ChampsRegistre) PrépareGrilleRegistre(g); else PrépareGrilleLiens(g);
+            g.SetRows(std::max(rangées, static_cast<int>(déjàLà.size()) + 1));
+            for (std::size_t l = 0; l < déjàLà.size(); ++l)
+                for (int k = 0; k < g.Cols(); ++k)
+                    g.SetTextMatrix(static_cast<int>(l) + 1, k, déjàLà[l][static_cast<std::size_t>(k)]);
+            return g;
+        };
+        Grille chargée = prépare();
+        Grille parÉtapes = prépare();
+        RemplitGrille(parÉtapes, lignes);
+        if (champs == ChampsRegistre) {
+            ChargeRegistre(chargée, LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs));
+            OrdonneRegistre(parÉtapes);
+            OuvreLigneSaisie(parÉtapes);
+        } else {
+            ChargeLiens(chargée, LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs));
+            TriLiensInternet(parÉtapes);
+            OuvreLigneSaisie(parÉtapes);
+            LignesBlanchesÀLaFin(parÉtapes);
+            MasqueLiensZZZZ(parÉtapes);
+        }
+        const std::string quoi = "tirage " + std::to_string(tirage) + (champs == ChampsRegistre ? ", registre" : ", liens");
+        ASSERT_EQ(LignesAffichées(chargée), LignesAffichées(parÉtapes)) << quoi;
+        ASSERT_EQ(chargée.Row(), parÉtapes.Row()) << quoi;
+        for (int l = 0; l < chargée.Rows(); ++l) ASSERT_EQ(chargée.LigneMasquée(l), parÉtapes.LigneMasquée(l)) << quoi;
     }
 }

@@ -1227,3 +1227,98 @@ TEST(Grille, UneLigneRepriseSurUneAutreFormeGardeSesTextesEtCeuxDesAutres)
         EXPECT_EQ(g.TexteVue(r, 59), "") << r;
     }
 }
+
+// Two grids tell which rows they keep in one same block, from their tables alone: a copy shares
+// every row until one of the two writes one; a row written anew with the same texts is not shared;
+// a row neither stores is; a row outside either grid is not. A copy written again over a copy it
+// shares its rows with keeps them shared, and still never sees the other's writes.
+TEST(Grille, DeuxGrillesDisentLesLignesQuEllesPartagent)
+{
+    Grille g;
+    g.SetCols(6);
+    g.SetRows(12);
+    for (int r = 1; r < 10; ++r)
+        for (int c = 1; c < 5; ++c) g.SetTextMatrix(r, c, std::to_string(r * 10 + c));
+    const auto partagées = [](const Grille& a, const Grille& b) {
+        std::vector<int> lignes;
+        for (int r = -1; r <= std::max(a.Rows(), b.Rows()); ++r) {
+            EXPECT_EQ(a.PartageLaLigne(b, r), b.PartageLaLigne(a, r)) << r;
+            if (a.PartageLaLigne(b, r)) lignes.push_back(r);
+        }
+        return lignes;
+    };
+    const std::vector<int> toutes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+
+    Grille copie = g;
+    EXPECT_EQ(partagées(g, copie), toutes);
+    copie.SetTextMatrix(3, 2, "trente-deux");
+    g.SetRow(5);
+    g.SetCol(1);
+    g.SetCellFontBold(true);
+    copie.SetRowHeight(7, 500);
+    copie.SetTextMatrix(11, 1, "x");  // a row only the copy stores
+    EXPECT_EQ(partagées(g, copie), (std::vector<int>{0, 1, 2, 4, 6, 8, 9, 10}));
+    EXPECT_EQ(copie.TexteVue(5, 1), "51");
+    EXPECT_FALSE(copie.Style(5, 1).gras);
+
+    // Written over with the grid it copies again: every row shared, its holders right (each
+    // grid's next write still takes its own copy of the row).
+    copie = g;
+    EXPECT_EQ(partagées(g, copie), toutes);
+    copie = g;
+    EXPECT_EQ(partagées(g, copie), toutes);
+    copie.SetTextMatrix(4, 4, "copie");
+    g.SetTextMatrix(6, 4, "original");
+    EXPECT_EQ(g.TexteVue(4, 4), "44");
+    EXPECT_EQ(copie.TexteVue(6, 4), "64");
+    EXPECT_EQ(partagées(g, copie), (std::vector<int>{0, 1, 2, 3, 5, 7, 8, 9, 10, 11}));
+
+    // The same texts written anew: nothing shared but the rows neither stores.
+    Grille réécrite;
+    réécrite.SetCols(6);
+    réécrite.SetRows(12);
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) réécrite.SetTextMatrix(r, c, g.TexteVue(r, c));
+    EXPECT_EQ(partagées(g, réécrite), (std::vector<int>{0, 10, 11}));
+
+    // A shorter grid: the rows past its end are not shared.
+    copie = g;
+    copie.SetRows(8);
+    EXPECT_EQ(partagées(g, copie), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// A grid that gave up its rows keeps the room of its table: a long sheet copied into it takes no
+// new memory, and reads and writes as any copy; the rows it gave up stay whole where others hold them.
+TEST(Grille, UneGrilleVidéeEnGardantSaPlaceReçoitUneCopieSansAllouer)
+{
+    Grille g;
+    g.SetCols(40);
+    g.SetRows(20000);
+    for (int r = 1; r < g.Rows(); r += 3)
+        for (int c = 1; c < 30; c += 4) g.SetTextMatrix(r, c, std::to_string(r * 41 + c));
+    Grille vidée = g;
+    vidée.SetTextMatrix(2, 2, "à elle seule");  // a row it holds alone, freed with the rest
+    vidée.Clear();                             // and rows kept to lend
+    vidée.SetTextMatrix(1, 1, "x");
+    vidée.LibèreLignesEnGardantLaPlace();
+    EXPECT_EQ(vidée.Rows(), 0);
+    EXPECT_EQ(vidée.FixedRows(), 0);
+    EXPECT_EQ(g.TexteVue(19999, 29), std::to_string(19999 * 41 + 29));
+    EXPECT_EQ(g.TexteVue(1, 1), std::to_string(41 + 1));
+    {
+        Grille neuve;
+        const CompteAllocations compte;
+        neuve = g;
+        EXPECT_GE(compte.Nombre(), 1u) << "une grille neuve prend sa table";
+    }
+    const CompteAllocations compte;
+    vidée = g;
+    EXPECT_EQ(compte.Nombre(), 0u);
+    ASSERT_EQ(vidée.Rows(), g.Rows());
+    for (int r = 0; r < g.Rows(); r += 97)
+        for (int c = 0; c < g.Cols(); ++c) ASSERT_EQ(vidée.TexteVue(r, c), g.TexteVue(r, c)) << r << "," << c;
+    vidée.SetTextMatrix(19999, 29, "copie");
+    EXPECT_EQ(g.TexteVue(19999, 29), std::to_string(19999 * 41 + 29));
+    g.SetTextMatrix(1, 1, "original");
+    EXPECT_EQ(vidée.TexteVue(1, 1), std::to_string(41 + 1));
+}

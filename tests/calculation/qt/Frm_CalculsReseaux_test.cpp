@@ -456,3 +456,98 @@ TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
     ASSERT_EQ(w.FlexGrid1->grille().TexteVue(départ + 50000, 9), "Ligne courte\r\nUne seconde ligne plus longue");
     MêmeAffichageQuÀLOrigine(w, feuille);
 }
+
+// The window shown one sheet after the other, each taking most of its rows from the one before (or
+// from the window's own grid), as a Calculer or an edit leaves them: every change that can move a
+// column's width must show, whether it touches a few rows or writes the sheet anew. Each sheet is
+// shown as the sheet first showed: every width, height, text, look and merge the same.
+TEST(Frm_CalculsReseaux, DesFeuillesQuiReprennentLesLignesDeLaFenêtreSÉlargissentCommeÀLOrigine)
+{
+    BancHydravex b;
+    Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    Grille feuille = CalculsHydravex::instance().État().FeuilleRésultats;
+    ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
+    const int départ = feuille.Rows();
+    constexpr int ajoutées = 6000;  // more rows than a copy gives up in place
+    feuille.SetRows(départ + ajoutées);
+    for (int r = 0; r < ajoutées; ++r) {
+        std::string numéro = "N";
+        numéro += std::to_string(r);
+        feuille.SetTextMatrix(départ + r, 1, numéro);
+        feuille.SetTextMatrix(départ + r, 2, r % 3 == 0 ? "Séjour" : "Chambre 2");
+        feuille.SetTextMatrix(départ + r, 5, std::to_string(1000 + r % 7));
+        feuille.SetTextMatrix(départ + r, 14, std::to_string(12.5 + r));
+    }
+    feuille.SetTextMatrix(départ + 10, 2, "Salle de réunion du troisième étage");
+    feuille.SetTextMatrix(départ + 20, 5, "99999");
+    feuille.SetRedraw(true);
+    const auto montre = [&](const char* quoi) {
+        SCOPED_TRACE(quoi);
+        Grille& état = CalculsHydravex::instance().État().FeuilleRésultats;
+        état = feuille;
+        état.SetRedraw(false);  // a version the window has not shown
+        état.SetRedraw(true);
+        w.Actualise();
+        QApplication::processEvents();
+        MêmeAffichageQuÀLOrigine(w, feuille);
+    };
+    const auto gras = [&](int r, int c) {
+        feuille.SetRow(r);
+        feuille.SetCol(c);
+        feuille.SetCellFontBold(true);
+    };
+    montre("la feuille");
+    const int largeurSalle = w.FlexGrid1->grille().ColWidth(2);
+    montre("les mêmes cellules sous une nouvelle version");
+
+    feuille.SetTextMatrix(départ + 10, 2, "Hall");
+    montre("le plus long texte d'une colonne raccourci");
+    EXPECT_LT(w.FlexGrid1->grille().ColWidth(2), largeurSalle);
+    gras(départ + 20, 5);
+    montre("un texte de la colonne mis en gras");
+    for (const int c : {6, 7, 8}) feuille.SetTextMatrix(départ + 30, c, "Titre commun aux trois colonnes du tableau");
+    montre("un long texte sur trois cellules égales");
+    feuille.SetMergeRow(départ + 30, true);
+    montre("les trois cellules fusionnées");
+    feuille.SetTextMatrix(1, 3, "Un titre de colonne bien plus long que les autres");
+    montre("un titre allongé");
+    feuille.SetColWidth(4, 0);
+    feuille.SetTextMatrix(départ + 40, 4, "Texte large sous une colonne masquée, long");
+    montre("une colonne masquée");
+    feuille.SetFontSize(10);
+    montre("la police de la feuille");
+
+    // The window's own grid written, then shown again through a copy of it: the rows written are
+    // the copy's own, and must be read again.
+    w.FlexGrid1->grille().SetTextMatrix(départ + 50, 2, "Dégagement de la salle de réunion du troisième étage");
+    QApplication::processEvents();
+    feuille = w.FlexGrid1->grille();
+    montre("un texte écrit dans la fenêtre, affiché");
+    w.FlexGrid1->grille().SetTextMatrix(départ + 50, 2, "Dégagement");
+    w.FlexGrid1->grille().SetRow(départ + 60);
+    w.FlexGrid1->grille().SetCol(14);
+    w.FlexGrid1->grille().SetCellFontSize(16);
+    feuille = w.FlexGrid1->grille();
+    montre("des cellules écrites dans la fenêtre, sans affichage");
+
+    // The sheet written anew, twice (the second copy takes the room the first one's free left).
+    for (const char* quoi : {"la feuille écrite de nouveau", "et encore"}) {
+        Grille nouvelle;
+        nouvelle.SetCols(feuille.Cols());
+        nouvelle.SetRows(feuille.Rows());
+        nouvelle.SetFixedRows(feuille.FixedRows());
+        nouvelle.SetFixedCols(feuille.FixedCols());
+        nouvelle.SetMergeCells(feuille.MergeCells());
+        nouvelle.SetFontSize(feuille.FontSize());
+        for (int c = 0; c < feuille.Cols(); ++c) nouvelle.SetColWidth(c, feuille.ColWidth(c));
+        for (int r = 0; r < feuille.Rows(); ++r) {
+            nouvelle.SetMergeRow(r, feuille.MergeRow(r));
+            nouvelle.SetRowHeight(r, feuille.RowHeight(r));
+            for (int c = 0; c < feuille.Cols(); ++c) nouvelle.SetTextMatrix(r, c, feuille.TexteVue(r, c));
+        }
+        nouvelle.SetTextMatrix(départ + 70, 14, "123456789012.123456");
+        feuille = nouvelle;
+        montre(quoi);
+    }
+}
