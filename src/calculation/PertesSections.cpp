@@ -147,7 +147,7 @@ struct LigneSectionFaite {
     std::string_view Texte(std::size_t i) const
     {
         const std::uint32_t début = i == 0 ? 0 : fins[i - 1];
-        return std::string_view(textes).substr(début, fins[i] - début);
+        return {textes.data() + début, fins[i] - début};
     }
 };
 
