@@ -75,17 +75,16 @@ public:
             const auto longueur = static_cast<std::uint32_t>(t.size());
             clé_.append(reinterpret_cast<const char*>(&longueur), sizeof longueur).append(t);
         }
-        auto [total, nouveau] = totaux_.try_emplace(clé_);
-        if (nouveau) {
-            total->second.texte = Format(LitNombre(perte) + LitNombre(robinet) + LitNombre(raccord), "0.0");
-            total->second.valeur = LitNombre(total->second.texte);
-        }
-        return total->second;
+        if (const Total* gardé = totaux_.Trouve(clé_)) return *gardé;
+        Total& total = totaux_.Ajoute(clé_);
+        total.texte = Format(LitNombre(perte) + LitNombre(robinet) + LitNombre(raccord), "0.0");
+        total.valeur = LitNombre(total.texte);
+        return total;
     }
 
 private:
     std::string clé_;
-    std::unordered_map<std::string, Total, HachageTexte> totaux_;
+    TableTextes<Total> totaux_;
 };
 
 }  // namespace

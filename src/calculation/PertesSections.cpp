@@ -137,10 +137,18 @@ constexpr int ColonnesLuesSection[] = {3, 4, 5, 10, 11, 16, 21};
 constexpr int ColonnesÉcritesSection[] = {12, 13, 14, 15, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 36};
 constexpr int ColonneRéglage = 41;
 
+// The texts end to end in one string (a row laid again reads a few lines of memory, not a string
+// object a column), each column's end after them.
 struct LigneSectionFaite {
-    std::array<std::string, std::size(ColonnesÉcritesSection)> textes;
+    std::string textes;
+    std::array<std::uint32_t, std::size(ColonnesÉcritesSection)> fins{};
     std::optional<std::string> réglage;  // column 41, written only with a "Réglage"
     double aller = 0, retour = 0, circuit = 0;  // columns 24, 33 and 34 as the sums read them
+    std::string_view Texte(std::size_t i) const
+    {
+        const std::uint32_t début = i == 0 ? 0 : fins[i - 1];
+        return {textes.data() + début, fins[i] - début};
+    }
 };
 
 class LignesSectionsFaites {
@@ -159,26 +167,24 @@ public:
         }
         return clé_;
     }
-    const LigneSectionFaite* Trouve(const std::string& clé) const
-    {
-        const auto trouvée = faites_.find(clé);
-        return trouvée == faites_.end() ? nullptr : &trouvée->second;
-    }
+    const LigneSectionFaite* Trouve(const std::string& clé) const { return faites_.Trouve(clé); }
+    // Keeps the row's texts for a key not kept yet.
     void Garde(const std::string& clé, const Grille& f, int ligne)
     {
-        LigneSectionFaite faite;
-        for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i)
-            faite.textes[i] = f.TextMatrix(ligne, ColonnesÉcritesSection[i]);
+        LigneSectionFaite& faite = faites_.Ajoute(clé);
+        for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i) {
+            faite.textes.append(f.TexteVue(ligne, ColonnesÉcritesSection[i]));
+            faite.fins[i] = static_cast<std::uint32_t>(faite.textes.size());
+        }
         if (f.TexteVue(ligne, 36) == "Réglage") faite.réglage = f.TextMatrix(ligne, ColonneRéglage);
         faite.aller = Nombre(f, ligne, 24);
         faite.retour = Nombre(f, ligne, 33);
         faite.circuit = Nombre(f, ligne, 34);
-        faites_.emplace(clé, std::move(faite));
     }
     static void Pose(Grille& f, int ligne, const LigneSectionFaite& faite, SommesCircuit& sommes)
     {
         for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i)
-            f.SetTextMatrix(ligne, ColonnesÉcritesSection[i], faite.textes[i]);
+            f.SetTextMatrix(ligne, ColonnesÉcritesSection[i], faite.Texte(i));
         if (faite.réglage) f.SetTextMatrix(ligne, ColonneRéglage, *faite.réglage);
         sommes.Aller += faite.aller;
         sommes.Sections = true;
@@ -188,7 +194,7 @@ public:
 
 private:
     std::string clé_;
-    std::unordered_map<std::string, LigneSectionFaite, HachageTexte> faites_;
+    TableTextes<LigneSectionFaite> faites_;
 };
 
 }  // namespace

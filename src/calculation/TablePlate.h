@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -110,4 +111,49 @@ struct HachageTexte {
         h = (h ^ reste) * 0x94D049BB133111EBull;
         return static_cast<std::size_t>(h ^ (h >> 31));
     }
+};
+
+// A value by text (a row's texts end to end, a few dozen bytes): the values in a list with their
+// texts, found by the text's mixed bits in a `TablePlate`, so that a look-up reads one entry of a
+// few bytes, then the value, instead of a map's buckets and nodes. Texts whose mixed bits are the
+// same (never seen, but possible) are chained and told apart by their bytes.
+template <typename Valeur, typename Hachage = HachageTexte>
+class TableTextes {
+public:
+    const Valeur* Trouve(std::string_view texte) const
+    {
+        const std::uint32_t* numéro = places_.Trouve(Hache(texte));
+        for (std::uint32_t n = numéro != nullptr ? *numéro : Aucune; n != Aucune; n = entrées_[n].suivante)
+            if (entrées_[n].texte == texte) return &entrées_[n].valeur;
+        return nullptr;
+    }
+    // The value of a text not kept yet, made now (as a new Valeur). Valid until the next Ajoute.
+    Valeur& Ajoute(std::string_view texte)
+    {
+        auto [numéro, premier] = places_.Place(Hache(texte));
+        Entrée& e = entrées_.emplace_back();
+        e.texte.assign(texte);
+        e.suivante = premier ? Aucune : *numéro;
+        *numéro = static_cast<std::uint32_t>(entrées_.size() - 1);
+        return e.valeur;
+    }
+    std::size_t Nombre() const { return entrées_.size(); }
+
+private:
+    static constexpr std::uint32_t Aucune = UINT32_MAX;
+    struct Entrée {
+        std::string texte;
+        Valeur valeur{};
+        std::uint32_t suivante = Aucune;  // the entry kept before it with the same mixed bits
+    };
+    struct Règles {
+        static constexpr std::uint64_t vide = 0;
+        static bool Vide(std::uint64_t h) { return h == 0; }
+        static bool Gardable(std::uint64_t h) { return h != 0; }
+        static std::uint64_t Hache(std::uint64_t h) { return h; }
+    };
+    // Never 0, the empty entry's.
+    static std::uint64_t Hache(std::string_view texte) { return Hachage{}(texte) | 1; }
+    std::vector<Entrée> entrées_;
+    TablePlate<std::uint64_t, std::uint32_t, Règles> places_;
 };

@@ -82,3 +82,47 @@ TEST(TablePlate, UnDébitNulDesDeuxSignesEstUneCléEtUnDébitQuiNEstPasUnNombreA
     EXPECT_EQ(table.Trouve({3, 2, 0.0}), nullptr);
     EXPECT_EQ(table.Trouve({4, 1, 0.0}), nullptr);
 }
+
+namespace {
+
+// Mixed bits shared by many texts: the texts of one length all collide, 0 included (the empty
+// entry's bits, which the table must not take for one).
+struct HachageParLongueur {
+    std::size_t operator()(std::string_view texte) const { return texte.size() % 4; }
+};
+
+}  // namespace
+
+// Texts found by their bytes, whatever their mixed bits: with every text of a length sharing them,
+// each keeps its own value, texts never kept (the same bytes but one, a prefix, the empty text)
+// are not found; and with the usual mixing, the same through the table's growths.
+TEST(TableTextes, ChaqueTexteGardéSeRetrouveParSesOctetsMêmeQuandSesBitsMêlésSontCeuxDUnAutre)
+{
+    const auto vérifie = [](auto& table, int nombre) {
+        std::map<std::string, int> attendu;
+        for (int i = 0; i < nombre; ++i) {
+            std::string texte = std::to_string(i * 7);
+            texte.push_back('\0');
+            texte += std::to_string(i % 13);
+            ASSERT_EQ(table.Trouve(texte), nullptr) << texte;
+            table.Ajoute(texte) = i;
+            attendu[texte] = i;
+        }
+        EXPECT_EQ(table.Nombre(), attendu.size());
+        for (const auto& [texte, valeur] : attendu) {
+            const int* trouvé = table.Trouve(texte);
+            ASSERT_NE(trouvé, nullptr) << texte;
+            EXPECT_EQ(*trouvé, valeur) << texte;
+            std::string autre = texte;
+            autre.back() = static_cast<char>(autre.back() + 20);
+            EXPECT_EQ(table.Trouve(autre), nullptr) << autre;
+            // Each kept text is the only one of its first number: a text cut short is never kept.
+            EXPECT_EQ(table.Trouve(std::string_view(texte).substr(0, texte.size() - 1)), nullptr) << texte;
+        }
+        EXPECT_EQ(table.Trouve(""), nullptr);
+    };
+    TableTextes<int, HachageParLongueur> entassée;
+    vérifie(entassée, 600);
+    TableTextes<int> mêlée;
+    vérifie(mêlée, 5000);
+}
