@@ -424,26 +424,63 @@ std::string_view TextesLigne::Texte(int colonne) const
 
 void Grille::PoseTextes(int ligne, const TextesLigne& t)
 {
-    if (ligne < 0 || ligne >= Rows() || t.textes_.empty()) return;
+    VueTextesLigne vue;
+    vue.textes_ = t.textes_.data();
+    vue.fins_ = t.fins_.data();
+    vue.nombre_ = t.textes_.empty() ? 0 : t.fins_.size();
+    PoseVue(ligne, vue);
+}
+
+void Grille::PoseVue(int ligne, const VueTextesLigne& t)
+{
+    if (ligne < 0 || ligne >= Rows() || t.nombre_ == 0) return;
+    const std::size_t nombre = t.nombre_;
+    const std::size_t longueur = t.fins_[nombre - 1];
+    if (longueur == 0) return;
     const BlocLigne* lue = LigneLue(ligne);
-    if ((lue != nullptr && lue->nombre != 0) || t.fins_.size() > colonnes_.size()) {
+    if ((lue != nullptr && lue->nombre != 0) || nombre > colonnes_.size()) {
         for (int c = 0; c < t.Colonnes() && c < Cols(); ++c)
             if (const std::string_view texte = t.Texte(c); !texte.empty()) SetTextMatrix(ligne, c, texte);
         return;
     }
-    const std::size_t nombre = t.fins_.size();
-    const std::size_t longueur = t.textes_.size();
     LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
     Agrandit(stockée, static_cast<std::uint32_t>(nombre), static_cast<std::uint32_t>(longueur));
     BlocLigne& l = *stockée.n;
-    std::memcpy(l.Fins(), t.fins_.data(), nombre * sizeof(std::uint32_t));
-    std::memcpy(l.Textes(), t.textes_.data(), longueur);
+    std::memcpy(l.Fins(), t.fins_, nombre * sizeof(std::uint32_t));
+    std::memcpy(l.Textes(), t.textes_, longueur);
     l.nombre = static_cast<std::uint32_t>(nombre);
     l.longueur = static_cast<std::uint32_t>(longueur);
     if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, longueur);
     int première = 0;
     while (t.fins_[static_cast<std::size_t>(première)] == 0) ++première;
     CellulesChangées(ligne, première, ligne, t.Colonnes() - 1);
+}
+
+Grille::LigneGardée Grille::GardeLigne(int ligne) const
+{
+    LigneGardée gardée;
+    if (ligne >= 0 && ligne < Rows()) gardée.ligne_ = lignes_[static_cast<std::size_t>(ligne)];
+    return gardée;
+}
+
+void Grille::PoseLigne(int ligne, const LigneGardée& gardée)
+{
+    if (ligne < 0 || ligne >= Rows() || gardée.Vide()) return;
+    const BlocLigne& source = *gardée.ligne_.n;
+    LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
+    // Only a block that holds texts alone is shared: a kept row's height, merging or looks are not
+    // what is laid.
+    if (stockée.n != nullptr || source.nombre > colonnes_.size() || source.hauteur >= 0 || source.fusion ||
+        !source.SansFormats()) {
+        PoseVue(ligne, gardée.Textes());
+        return;
+    }
+    stockée = gardée.ligne_;
+    if (ligne >= lignesFixes_) largeurLignes_ = std::max<std::size_t>(largeurLignes_, source.longueur);
+    const std::uint32_t* fins = source.Fins();
+    int première = 0;
+    while (fins[static_cast<std::size_t>(première)] == 0) ++première;
+    CellulesChangées(ligne, première, ligne, static_cast<int>(source.nombre) - 1);
 }
 
 std::string Grille::TextMatrix(int ligne, int colonne) const

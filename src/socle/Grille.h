@@ -30,7 +30,9 @@
 // next (a sheet laid out again at each pass of a calculation allocates nothing the second time).
 // A copy of a grid shares its stored rows with the original until one of the two writes into a
 // row: that one then takes its own copy of that row alone, so copying a sheet of half a million
-// rows costs a pointer for each and neither grid ever sees the other's writes. The grid sends no
+// rows costs a pointer for each and neither grid ever sees the other's writes. A row kept apart
+// (GardeLigne) is shared the same way by the rows it is laid on (PoseLigne): a section that comes
+// back on many rows of a sheet is stored once until one of its rows is written. The grid sends no
 // per-cell notification: it gathers what changed and tells its observer once per batch (see
 // SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
 #include "socle/Couleur.h"
@@ -234,6 +236,13 @@ public:
     // Writes each non-empty text of textes at its column of the row, as SetTextMatrix on each
     // would; on a row that holds no text yet, in one copy.
     void PoseTextes(int ligne, const TextesLigne& textes);
+    // A row's texts kept as they stand (see LigneGardée; empty for a row outside the grid).
+    class LigneGardée;
+    LigneGardée GardeLigne(int ligne) const;
+    // Lays the kept texts on the row as PoseTextes would. On a row not stored yet, when the kept
+    // row holds nothing but texts that fit the grid's columns, the row shares the kept block: no
+    // copy, no allocation; the first write into either copies it (as between copies of a grid).
+    void PoseLigne(int ligne, const LigneGardée& gardée);
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell
@@ -473,6 +482,8 @@ private:
     // The row to write into, held by this grid alone (a row shared with a copy is copied first,
     // a row never written is given a block).
     LigneStockée& LigneÀÉcrire(int ligne);
+    // PoseTextes of texts read in one go (a TextesLigne's or a kept row's).
+    void PoseVue(int ligne, const VueTextesLigne& t);
 
     bool Dedans(int ligne, int colonne) const
     {
@@ -527,4 +538,28 @@ private:
     ChangementsGrille enAttente_;
     bool averti_ = false;
     std::uint64_t version_ = 0;
+};
+
+// The texts of a stored row as they stood when the grid was asked for them (Grille::GardeLigne),
+// held with the row's block itself: a section that comes back on many rows of a sheet is laid
+// once and its row shared by the others (Grille::PoseLigne) until one of them is written. Writes
+// into the grid never show here: a written row that a kept one shares is copied first.
+class Grille::LigneGardée {
+public:
+    // Empty when the row held no text.
+    bool Vide() const { return ligne_.n == nullptr || ligne_.n->longueur == 0; }
+    VueTextesLigne Textes() const
+    {
+        VueTextesLigne vue;
+        if (Vide()) return vue;
+        vue.textes_ = ligne_.n->Textes();
+        vue.fins_ = ligne_.n->Fins();
+        vue.nombre_ = ligne_.n->nombre;
+        return vue;
+    }
+    std::string_view Texte(int colonne) const { return Textes().Texte(colonne); }
+
+private:
+    friend class Grille;
+    LigneStockée ligne_;
 };
