@@ -214,7 +214,10 @@ void Grille::LibèreBloc(BlocLigne* bloc)
 
 std::uint32_t Grille::PlaceFinsPour(std::size_t nombre) const
 {
-    // A row is mostly written cell after cell: its ends are made room for once.
+    // A row is mostly written cell after cell: its ends are made room for once, as far as the
+    // grid's scrolling rows have reached (a sheet whose rows stop at its fortieth column does not
+    // give each the sixty of its width), or the grid's whole width for a row wider than any yet.
+    if (nombre <= colonnesLignes_) return static_cast<std::uint32_t>(colonnesLignes_);
     return static_cast<std::uint32_t>(std::max(nombre, colonnes_.size()));
 }
 
@@ -361,6 +364,7 @@ void Grille::SetCols(int n)
             std::erase_if(*l.formats, [nouveau](const FormatCellule& f) { return f.colonne >= nouveau; });
     }
     colonnes_.resize(nouveau);
+    colonnesLignes_ = std::min(colonnesLignes_, nouveau);
     colonnesFixes_ = std::min(colonnesFixes_, n);
     RamenerPosition();
     Changé(true);
@@ -450,7 +454,10 @@ void Grille::PoseVue(int ligne, const VueTextesLigne& t)
     std::memcpy(l.Textes(), t.textes_, longueur);
     l.nombre = static_cast<std::uint32_t>(nombre);
     l.longueur = static_cast<std::uint32_t>(longueur);
-    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, longueur);
+    if (ligne >= lignesFixes_) {
+        largeurLignes_ = std::max(largeurLignes_, longueur);
+        colonnesLignes_ = std::max(colonnesLignes_, nombre);
+    }
     int première = 0;
     while (t.fins_[static_cast<std::size_t>(première)] == 0) ++première;
     CellulesChangées(ligne, première, ligne, t.Colonnes() - 1);
@@ -476,7 +483,10 @@ void Grille::PoseLigne(int ligne, const LigneGardée& gardée)
         return;
     }
     stockée = gardée.ligne_;
-    if (ligne >= lignesFixes_) largeurLignes_ = std::max<std::size_t>(largeurLignes_, source.longueur);
+    if (ligne >= lignesFixes_) {
+        largeurLignes_ = std::max<std::size_t>(largeurLignes_, source.longueur);
+        colonnesLignes_ = std::max<std::size_t>(colonnesLignes_, source.nombre);
+    }
     const std::uint32_t* fins = source.Fins();
     int première = 0;
     while (fins[static_cast<std::size_t>(première)] == 0) ++première;
@@ -530,7 +540,10 @@ void Grille::ÉcrireTexte(LigneStockée& stockée, int colonne, std::string_view
         l.longueur = static_cast<std::uint32_t>(taille);
     }
     if (!texte.empty()) std::memcpy(textes + départ, texte.data(), texte.size());
-    if (!fixe) largeurLignes_ = std::max<std::size_t>(largeurLignes_, l.longueur);
+    if (!fixe) {
+        largeurLignes_ = std::max<std::size_t>(largeurLignes_, l.longueur);
+        colonnesLignes_ = std::max<std::size_t>(colonnesLignes_, l.nombre);
+    }
     if (l.longueur == 0) l.nombre = 0;
 }
 

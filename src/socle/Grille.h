@@ -24,9 +24,9 @@
 // row that holds nothing (no text, look, height or merging) is not stored at all: a sheet grown to
 // half a million rows pays a pointer for each empty one. A write that fits its row's block touches
 // that block alone; one that does not takes a larger block once (the room doubles). A row's block
-// is given at its first growth the width of the grid's columns and the text width the grid's
-// scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
-// each cell; the rows a Clear or a smaller row count drops lend their blocks to the rows written
+// is given at its first growth room for as many cells as the grid's scrolling rows have reached
+// (the grid's width for a row wider than any yet) and the text width they have reached (up to
+// 1 KiB), so that rows written cell by cell do not regrow at each cell; the rows a Clear or a smaller row count drops lend their blocks to the rows written
 // next (a sheet laid out again at each pass of a calculation allocates nothing the second time).
 // A copy of a grid shares its stored rows with the original until one of the two writes into a
 // row: that one then takes its own copy of that row alone, so copying a sheet of half a million
@@ -509,6 +509,7 @@ private:
     std::vector<LigneStockée> lignes_;
     RéserveLignes réserve_;
     std::size_t largeurLignes_ = 0;  // the longest text a scrolling row held, whatever it holds now
+    std::size_t colonnesLignes_ = 0;  // the most cells a scrolling row reached, likewise
     std::vector<Colonne> colonnes_;
     int lignesFixes_ = 1;
     int colonnesFixes_ = 1;

@@ -18,11 +18,13 @@
 // row's storage instead of growing it text by text.
 namespace {
 std::atomic<std::size_t> allocationsFaites{0};
+std::atomic<std::size_t> octetsAlloués{0};
 }  // namespace
 
 void* operator new(std::size_t taille)
 {
     allocationsFaites.fetch_add(1, std::memory_order_relaxed);
+    octetsAlloués.fetch_add(taille, std::memory_order_relaxed);
     if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
     throw std::bad_alloc();
 }
@@ -36,9 +38,11 @@ namespace {
 class CompteAllocations {
 public:
     std::size_t Nombre() const { return allocationsFaites.load(std::memory_order_relaxed) - départ_; }
+    std::size_t Octets() const { return octetsAlloués.load(std::memory_order_relaxed) - octetsDépart_; }
 
 private:
     std::size_t départ_ = allocationsFaites.load(std::memory_order_relaxed);
+    std::size_t octetsDépart_ = octetsAlloués.load(std::memory_order_relaxed);
 };
 
 // A row of a results sheet as the calculation writes it: forty numbers, cell after cell from the left.
@@ -1371,4 +1375,39 @@ TEST(Grille, UneLigneGardéeSePoseCommeSesTextes)
     }
     EXPECT_TRUE(Grille().GardeLigne(7).Vide());
     EXPECT_TRUE(Grille().GardeLigne(1).Vide());
+}
+
+// The rows of a sheet that stop at its fortieth column, of sixty, are given room for the forty cells
+// the sheet's rows reach, not for the sixty of its width: each costs its ends, its texts and a
+// small header, written cell by cell (one allocation a row) or laid whole. A row that goes wider
+// than any before gets the grid's width, and the rows as wide after it no regrowth.
+TEST(Grille, UneLigneNeReçoitQueLesColonnesQueLesLignesOntAtteintes)
+{
+    constexpr std::size_t Texte = 9;  // "12345.678"
+    constexpr std::size_t ParLigne = 40 * (sizeof(std::uint32_t) + Texte) + 56;
+    Grille g = FeuilleAPremièreLigneÉcrite(202);
+    {
+        const CompteAllocations compte;
+        for (int r = 2; r < 102; ++r) ÉcritQuaranteNombres(g, r);
+        EXPECT_EQ(compte.Nombre(), 100u) << "une allocation par ligne écrite cellule après cellule";
+        EXPECT_LE(compte.Octets(), 100 * ParLigne) << "des lignes écrites cellule après cellule";
+    }
+    {
+        TextesLigne posés;
+        for (int c = 1; c <= 40; ++c) posés.Écrit(c, "98765.432");
+        const CompteAllocations compte;
+        for (int r = 102; r < 152; ++r) g.PoseTextes(r, posés);
+        EXPECT_EQ(compte.Nombre(), 50u);
+        EXPECT_LE(compte.Octets(), 50 * ParLigne) << "des lignes posées d'un coup";
+    }
+    {
+        const CompteAllocations compte;
+        for (int r = 152; r < 162; ++r)
+            for (int c = 1; c <= 55; ++c) g.SetTextMatrix(r, c, "1");
+        // The first of them regrows once, at its forty-second cell, to the grid's width.
+        EXPECT_EQ(compte.Nombre(), 11u) << "des lignes plus larges que toutes les autres";
+    }
+    EXPECT_EQ(g.TexteVue(101, 40), "12345.678");
+    EXPECT_EQ(g.TexteVue(151, 40), "98765.432");
+    EXPECT_EQ(g.TexteVue(161, 55), "1");
 }
