@@ -19,15 +19,30 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
 
 using Horloge = std::chrono::steady_clock;
+
+// The memory the process holds (MB), and what it held once the first building was generated: the
+// part of the peak that the calculation adds is the peak less this.
+double MémoireRésidenteMo()
+{
+    long pages = 0, résidentes = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &résidentes) != 2) résidentes = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(résidentes) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+double mémoireBâtimentMo = 0;
 
 std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée = false, bool horlogeRéelle = true)
 {
@@ -39,6 +54,7 @@ std::unique_ptr<BancCalcul> Bâtiment(benchmark::State& state, bool optimisée =
     }
     b->ports.événements.horlogeRéelle = horlogeRéelle;
     if (optimisée) b->v().Réglages = RéglagesCalcul{};
+    if (mémoireBâtimentMo == 0) mémoireBâtimentMo = MémoireRésidenteMo();
     return b;
 }
 
@@ -96,6 +112,7 @@ void Mémoire(benchmark::State& state, const BancCalcul& b)
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     state.counters["mémoire_crête_Mo"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+    state.counters["mémoire_bâtiment_Mo"] = mémoireBâtimentMo;
     state.counters["lignes"] = static_cast<double>(b.état->FeuilleRésultats.Rows());
 }
 

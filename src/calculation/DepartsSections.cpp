@@ -50,6 +50,11 @@ struct SectionGardée {
     std::uint64_t révision = 0;  // of the cell's record, unchanged by the computation
     Pièce pièce = Pièce::Aucune;
     SectionÉcrite section;
+    // The rows as laid on the sheet, shared by the rows that lay the section again instead of a
+    // copy of its texts each: the branch's as soon as it is laid (its inlet temperature is laid
+    // with it), the main row's once its inlet temperature is written (from the row laid after it).
+    // Empty until then: the section's texts are laid.
+    mutable Grille::LigneGardée brancheLaissée, principaleLaissée;
 };
 
 // The kept sections by their key: a flat table (`TablePlate`) of keys and places in the list of
@@ -85,19 +90,37 @@ private:
 };
 
 // The rows of a cell, in their order, the sheet grown by the rows it has always grown by for them
-// (one a row and two more), in one go: the rows written lie well above the sheet's end.
-void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s, std::vector<int>& branchesAvecEntrée)
+// (one a row and two more), in one go: the rows written lie well above the sheet's end. The rows
+// laid with their inlet temperature (column 10) are noted: a stop clears it from them.
+void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s, const SectionGardée* gardée,
+                  std::vector<int>& lignesAvecEntrée)
 {
     f.SetRows(f.Rows() + (s.jonction ? 4 : 3));
     if (s.jonction) {
-        f.PoseTextes(é.LigneFeuille, s.branche);
-        if (!s.branche.Texte(10).empty()) branchesAvecEntrée.push_back(é.LigneFeuille);
+        if (gardée != nullptr && !gardée->brancheLaissée.Vide())
+            f.PoseLigne(é.LigneFeuille, gardée->brancheLaissée);
+        else
+            f.PoseTextes(é.LigneFeuille, s.branche);
+        if (!s.branche.Texte(10).empty()) lignesAvecEntrée.push_back(é.LigneFeuille);
         ++é.LigneFeuille;
     }
-    f.PoseTextes(é.LigneFeuille, s.principale);
+    if (gardée != nullptr && !gardée->principaleLaissée.Vide()) {
+        f.PoseLigne(é.LigneFeuille, gardée->principaleLaissée);
+        if (!gardée->principaleLaissée.Texte(10).empty()) lignesAvecEntrée.push_back(é.LigneFeuille);
+    } else {
+        f.PoseTextes(é.LigneFeuille, s.principale);
+    }
     é.DébitEntrant = s.débitSortant;
     é.CatégorieSection = s.catégorie;
 }
+
+// The main row laid last from its section's texts, its inlet temperature not written yet, and the
+// key of its kept section (when kept): once that temperature is written, the row is kept whole.
+struct PrincipaleÀCompléter {
+    int ligne = -1;
+    bool gardée = false;
+    CléSection clé;
+};
 
 std::uint64_t RévisionCellule(const GrilleDonnéesCellule& d, int x, int y)
 {
@@ -118,10 +141,23 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
     SectionsGardées gardées;
-    // A junction's branch row enters at its main row's outlet (the closing walk copies the next
-    // row's column 11 into a row's column 10): laid with it, so the walk finds it written. A stop
-    // comes before that walk, and leaves those rows without it, as ever.
-    std::vector<int> branchesAvecEntrée;
+    // A row enters at the outlet of the row after it (the closing walk copies the next row's
+    // column 11 into a section row's column 10). A junction's branch row is laid with it, and a main
+    // row is given it as soon as the row after it is laid, then kept so, so that the rows laying
+    // that section again and the walk find it written. A stop comes before that walk, and leaves
+    // those rows without it, as ever: the rows given it before the walk are noted.
+    std::vector<int> lignesAvecEntrée;
+    PrincipaleÀCompléter àCompléter;
+    // The inlet temperature of the main row laid before the row `suivante`, from that row's
+    // outlet, as the closing walk would write it; its section, when kept, keeps the row whole.
+    const auto complète = [&](int suivante) {
+        const PrincipaleÀCompléter p = std::exchange(àCompléter, PrincipaleÀCompléter{});
+        if (p.ligne < 0 || p.ligne != suivante - 1 || !EstLigneSection(f.TexteVue(p.ligne, 1))) return;
+        f.SetTextMatrix(p.ligne, 10, f.TexteVue(suivante, 11));
+        lignesAvecEntrée.push_back(p.ligne);
+        if (p.gardée)
+            if (const SectionGardée* g = gardées.Trouve(p.clé)) g->principaleLaissée = f.GardeLigne(p.ligne);
+    };
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -134,6 +170,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         f.SetCellFontBold(true);
         ++é.LigneFeuille;
         RemiseProgression(c, é.Progression, false);
+        àCompléter = {};
         std::optional<CelluleDessin> précédente, origine;
         for (const CelluleDessin cel : chemin) {
             PasProgression(c, é.Progression, légende, true);
@@ -148,7 +185,10 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
             const std::uint64_t révision = RévisionCellule(d, x, y);
             if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
-                ÉcritSection(f, é, g->section, branchesAvecEntrée);
+                const int première = é.LigneFeuille;
+                ÉcritSection(f, é, g->section, g, lignesAvecEntrée);
+                complète(première);
+                if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, true, clé};
                 précédente = cel;
                 ++é.LigneFeuille;
                 continue;
@@ -165,7 +205,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
                 if (!r) {
                     é.DébitEntrant = section.débitSortant;
-                    for (const int ligne : branchesAvecEntrée) f.SetTextMatrix(ligne, 10, "");
+                    for (const int ligne : lignesAvecEntrée) f.SetTextMatrix(ligne, 10, "");
                     ArrêtSurCellule(c, x, y, r);
                 }
                 texte = dzéta.Coefficient();
@@ -201,10 +241,17 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             // The main row is laid right after the branch, on a row of its own: its column 11 is
             // what that row keeps (an empty one is left to the walk).
             if (section.jonction) section.branche.Écrit(10, section.principale.Texte(11));
-            ÉcritSection(f, é, section, branchesAvecEntrée);
+            const int première = é.LigneFeuille;
+            ÉcritSection(f, é, section, nullptr, lignesAvecEntrée);
+            complète(première);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
-            if (révision != 0 && RévisionCellule(d, x, y) == révision)
-                gardées.Garde(clé, SectionGardée{révision, pièce, std::move(section)});
+            const bool gardée = révision != 0 && RévisionCellule(d, x, y) == révision;
+            if (gardée) {
+                SectionGardée g{révision, pièce, std::move(section), {}, {}};
+                if (g.section.jonction) g.brancheLaissée = f.GardeLigne(première);
+                gardées.Garde(clé, std::move(g));
+            }
+            àCompléter = {é.LigneFeuille, gardée, clé};
             précédente = cel;
             ++é.LigneFeuille;
         }
@@ -214,6 +261,11 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             f.SetTextMatrix(é.LigneFeuille, 1, RéférenceCellule(origine->colonne, origine->ligne));
             f.SetTextMatrix(é.LigneFeuille, 11, départ);
             f.SetTextMatrix(é.LigneFeuille - 1, 10, départ);
+            // That row keeps it whatever comes after, as ever; its section keeps the row whole.
+            if (!lignesAvecEntrée.empty() && lignesAvecEntrée.back() == é.LigneFeuille - 1) lignesAvecEntrée.pop_back();
+            if (àCompléter.ligne == é.LigneFeuille - 1 && àCompléter.gardée)
+                if (const SectionGardée* g = gardées.Trouve(àCompléter.clé)) g->principaleLaissée = f.GardeLigne(àCompléter.ligne);
+            àCompléter = {};
         }
         é.LigneFeuille += 2;
     }

@@ -214,7 +214,10 @@ void Grille::LibèreBloc(BlocLigne* bloc)
 
 std::uint32_t Grille::PlaceFinsPour(std::size_t nombre) const
 {
-    // A row is mostly written cell after cell: its ends are made room for once.
+    // A row is mostly written cell after cell: its ends are made room for once, as far as the
+    // grid's scrolling rows have reached (a sheet whose rows stop at its fortieth column does not
+    // give each the sixty of its width), or the grid's whole width for a row wider than any yet.
+    if (nombre <= colonnesLignes_) return static_cast<std::uint32_t>(colonnesLignes_);
     return static_cast<std::uint32_t>(std::max(nombre, colonnes_.size()));
 }
 
@@ -368,6 +371,7 @@ void Grille::SetCols(int n)
             std::erase_if(*l.formats, [nouveau](const FormatCellule& f) { return f.colonne >= nouveau; });
     }
     colonnes_.resize(nouveau);
+    colonnesLignes_ = std::min(colonnesLignes_, nouveau);
     colonnesFixes_ = std::min(colonnesFixes_, n);
     RamenerPosition();
     Changé(true);
@@ -431,26 +435,69 @@ std::string_view TextesLigne::Texte(int colonne) const
 
 void Grille::PoseTextes(int ligne, const TextesLigne& t)
 {
-    if (ligne < 0 || ligne >= Rows() || t.textes_.empty()) return;
+    VueTextesLigne vue;
+    vue.textes_ = t.textes_.data();
+    vue.fins_ = t.fins_.data();
+    vue.nombre_ = t.textes_.empty() ? 0 : t.fins_.size();
+    PoseVue(ligne, vue);
+}
+
+void Grille::PoseVue(int ligne, const VueTextesLigne& t)
+{
+    if (ligne < 0 || ligne >= Rows() || t.nombre_ == 0) return;
+    const std::size_t nombre = t.nombre_;
+    const std::size_t longueur = t.fins_[nombre - 1];
+    if (longueur == 0) return;
     const BlocLigne* lue = LigneLue(ligne);
-    if ((lue != nullptr && lue->nombre != 0) || t.fins_.size() > colonnes_.size()) {
+    if ((lue != nullptr && lue->nombre != 0) || nombre > colonnes_.size()) {
         for (int c = 0; c < t.Colonnes() && c < Cols(); ++c)
             if (const std::string_view texte = t.Texte(c); !texte.empty()) SetTextMatrix(ligne, c, texte);
         return;
     }
-    const std::size_t nombre = t.fins_.size();
-    const std::size_t longueur = t.textes_.size();
     LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
     Agrandit(stockée, static_cast<std::uint32_t>(nombre), static_cast<std::uint32_t>(longueur));
     BlocLigne& l = *stockée.n;
-    std::memcpy(l.Fins(), t.fins_.data(), nombre * sizeof(std::uint32_t));
-    std::memcpy(l.Textes(), t.textes_.data(), longueur);
+    std::memcpy(l.Fins(), t.fins_, nombre * sizeof(std::uint32_t));
+    std::memcpy(l.Textes(), t.textes_, longueur);
     l.nombre = static_cast<std::uint32_t>(nombre);
     l.longueur = static_cast<std::uint32_t>(longueur);
-    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, longueur);
+    if (ligne >= lignesFixes_) {
+        largeurLignes_ = std::max(largeurLignes_, longueur);
+        colonnesLignes_ = std::max(colonnesLignes_, nombre);
+    }
     int première = 0;
     while (t.fins_[static_cast<std::size_t>(première)] == 0) ++première;
     CellulesChangées(ligne, première, ligne, t.Colonnes() - 1);
+}
+
+Grille::LigneGardée Grille::GardeLigne(int ligne) const
+{
+    LigneGardée gardée;
+    if (ligne >= 0 && ligne < Rows()) gardée.ligne_ = lignes_[static_cast<std::size_t>(ligne)];
+    return gardée;
+}
+
+void Grille::PoseLigne(int ligne, const LigneGardée& gardée)
+{
+    if (ligne < 0 || ligne >= Rows() || gardée.Vide()) return;
+    const BlocLigne& source = *gardée.ligne_.n;
+    LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
+    // Only a block that holds texts alone is shared: a kept row's height, merging or looks are not
+    // what is laid.
+    if (stockée.n != nullptr || source.nombre > colonnes_.size() || source.hauteur >= 0 || source.fusion ||
+        !source.SansFormats()) {
+        PoseVue(ligne, gardée.Textes());
+        return;
+    }
+    stockée = gardée.ligne_;
+    if (ligne >= lignesFixes_) {
+        largeurLignes_ = std::max<std::size_t>(largeurLignes_, source.longueur);
+        colonnesLignes_ = std::max<std::size_t>(colonnesLignes_, source.nombre);
+    }
+    const std::uint32_t* fins = source.Fins();
+    int première = 0;
+    while (fins[static_cast<std::size_t>(première)] == 0) ++première;
+    CellulesChangées(ligne, première, ligne, static_cast<int>(source.nombre) - 1);
 }
 
 std::string Grille::TextMatrix(int ligne, int colonne) const
@@ -500,7 +547,10 @@ void Grille::ÉcrireTexte(LigneStockée& stockée, int colonne, std::string_view
         l.longueur = static_cast<std::uint32_t>(taille);
     }
     if (!texte.empty()) std::memcpy(textes + départ, texte.data(), texte.size());
-    if (!fixe) largeurLignes_ = std::max<std::size_t>(largeurLignes_, l.longueur);
+    if (!fixe) {
+        largeurLignes_ = std::max<std::size_t>(largeurLignes_, l.longueur);
+        colonnesLignes_ = std::max<std::size_t>(colonnesLignes_, l.nombre);
+    }
     if (l.longueur == 0) l.nombre = 0;
 }
 

@@ -24,13 +24,15 @@
 // row that holds nothing (no text, look, height or merging) is not stored at all: a sheet grown to
 // half a million rows pays a pointer for each empty one. A write that fits its row's block touches
 // that block alone; one that does not takes a larger block once (the room doubles). A row's block
-// is given at its first growth the width of the grid's columns and the text width the grid's
-// scrolling rows have reached (up to 1 KiB), so that rows written cell by cell do not regrow at
-// each cell; the rows a Clear or a smaller row count drops lend their blocks to the rows written
+// is given at its first growth room for as many cells as the grid's scrolling rows have reached
+// (the grid's width for a row wider than any yet) and the text width they have reached (up to
+// 1 KiB), so that rows written cell by cell do not regrow at each cell; the rows a Clear or a smaller row count drops lend their blocks to the rows written
 // next (a sheet laid out again at each pass of a calculation allocates nothing the second time).
 // A copy of a grid shares its stored rows with the original until one of the two writes into a
 // row: that one then takes its own copy of that row alone, so copying a sheet of half a million
-// rows costs a pointer for each and neither grid ever sees the other's writes. The grid sends no
+// rows costs a pointer for each and neither grid ever sees the other's writes. A row kept apart
+// (GardeLigne) is shared the same way by the rows it is laid on (PoseLigne): a section that comes
+// back on many rows of a sheet is stored once until one of its rows is written. The grid sends no
 // per-cell notification: it gathers what changed and tells its observer once per batch (see
 // SurChangement), so a widget over 25 000 rows is refreshed once, not once per write.
 #include "socle/Couleur.h"
@@ -243,6 +245,13 @@ public:
     // Writes each non-empty text of textes at its column of the row, as SetTextMatrix on each
     // would; on a row that holds no text yet, in one copy.
     void PoseTextes(int ligne, const TextesLigne& textes);
+    // A row's texts kept as they stand (see LigneGardée; empty for a row outside the grid).
+    class LigneGardée;
+    LigneGardée GardeLigne(int ligne) const;
+    // Lays the kept texts on the row as PoseTextes would. On a row not stored yet, when the kept
+    // row holds nothing but texts that fit the grid's columns, the row shares the kept block: no
+    // copy, no allocation; the first write into either copies it (as between copies of a grid).
+    void PoseLigne(int ligne, const LigneGardée& gardée);
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell
@@ -490,6 +499,8 @@ private:
     // The row to write into, held by this grid alone (a row shared with a copy is copied first,
     // a row never written is given a block).
     LigneStockée& LigneÀÉcrire(int ligne);
+    // PoseTextes of texts read in one go (a TextesLigne's or a kept row's).
+    void PoseVue(int ligne, const VueTextesLigne& t);
 
     bool Dedans(int ligne, int colonne) const
     {
@@ -515,6 +526,7 @@ private:
     std::vector<LigneStockée> lignes_;
     RéserveLignes réserve_;
     std::size_t largeurLignes_ = 0;  // the longest text a scrolling row held, whatever it holds now
+    std::size_t colonnesLignes_ = 0;  // the most cells a scrolling row reached, likewise
     std::vector<Colonne> colonnes_;
     int lignesFixes_ = 1;
     int colonnesFixes_ = 1;
@@ -544,4 +556,28 @@ private:
     ChangementsGrille enAttente_;
     bool averti_ = false;
     std::uint64_t version_ = 0;
+};
+
+// The texts of a stored row as they stood when the grid was asked for them (Grille::GardeLigne),
+// held with the row's block itself: a section that comes back on many rows of a sheet is laid
+// once and its row shared by the others (Grille::PoseLigne) until one of them is written. Writes
+// into the grid never show here: a written row that a kept one shares is copied first.
+class Grille::LigneGardée {
+public:
+    // Empty when the row held no text.
+    bool Vide() const { return ligne_.n == nullptr || ligne_.n->longueur == 0; }
+    VueTextesLigne Textes() const
+    {
+        VueTextesLigne vue;
+        if (Vide()) return vue;
+        vue.textes_ = ligne_.n->Textes();
+        vue.fins_ = ligne_.n->Fins();
+        vue.nombre_ = ligne_.n->nombre;
+        return vue;
+    }
+    std::string_view Texte(int colonne) const { return Textes().Texte(colonne); }
+
+private:
+    friend class Grille;
+    LigneStockée ligne_;
 };

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <new>
 #include <optional>
 #include <random>
@@ -17,11 +18,13 @@
 // row's storage instead of growing it text by text.
 namespace {
 std::atomic<std::size_t> allocationsFaites{0};
+std::atomic<std::size_t> octetsAlloués{0};
 }  // namespace
 
 void* operator new(std::size_t taille)
 {
     allocationsFaites.fetch_add(1, std::memory_order_relaxed);
+    octetsAlloués.fetch_add(taille, std::memory_order_relaxed);
     if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
     throw std::bad_alloc();
 }
@@ -35,9 +38,11 @@ namespace {
 class CompteAllocations {
 public:
     std::size_t Nombre() const { return allocationsFaites.load(std::memory_order_relaxed) - départ_; }
+    std::size_t Octets() const { return octetsAlloués.load(std::memory_order_relaxed) - octetsDépart_; }
 
 private:
     std::size_t départ_ = allocationsFaites.load(std::memory_order_relaxed);
+    std::size_t octetsDépart_ = octetsAlloués.load(std::memory_order_relaxed);
 };
 
 // A row of a results sheet as the calculation writes it: forty numbers, cell after cell from the left.
@@ -1088,10 +1093,14 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
         return t;
     };
     using Écriture = std::function<void(Grille&)>;
+    // The row each grid kept last (GardeLigne), and whether the grids written now lay it again by
+    // sharing it (PoseLigne) or by copying its texts (PoseTextes: the grids built without copies).
+    std::map<const Grille*, Grille::LigneGardée> gardées;
+    bool sansPartage = false;
     const auto tireÉcriture = [&]() -> Écriture {
         const int r = entier(-1, 20);
         const int c = entier(-1, 10);
-        switch (entier(0, 18)) {
+        switch (entier(0, 20)) {
         case 0: case 1: case 2: case 3: case 4: case 5:
             return [r, c, t = texte()](Grille& g) { g.SetTextMatrix(r, c, t); };
         case 6: {
@@ -1145,6 +1154,21 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
             return [r](Grille& g) { g.RemoveItem(r); };
         case 16:
             return [r](Grille& g) { g.RemoveItems({r, r + 2, r + 3}); };
+        case 19:
+            return [r, &gardées](Grille& g) { gardées[&g] = g.GardeLigne(r); };
+        case 20:
+            return [r, &gardées, &sansPartage](Grille& g) {
+                const auto gardée = gardées.find(&g);
+                if (gardée == gardées.end()) return;
+                if (!sansPartage) {
+                    g.PoseLigne(r, gardée->second);
+                    return;
+                }
+                TextesLigne copiés;
+                const VueTextesLigne vue = gardée->second.Textes();
+                for (int k = 0; k < vue.Colonnes(); ++k) copiés.Écrit(k, vue.Texte(k));
+                g.PoseTextes(r, copiés);
+            };
         case 17:
             return [c, mode = entier(1, 8)](Grille& g) {
                 g.SetRow(1);
@@ -1174,6 +1198,8 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
         for (int i = 0; i < 300; ++i) écritures.push_back(tireÉcriture());
         for (int i = 0; i < 150; ++i) autres.push_back(tireÉcriture());
 
+        gardées.clear();
+        sansPartage = false;
         Grille g = GrilleVariée();
         std::vector<std::pair<Grille, decltype(ÉtatComplet(g))>> gelées;
         std::optional<Grille> jumelle;  // written alongside g
@@ -1183,6 +1209,10 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
             if (i == 150) {
                 jumelle.emplace(g);
                 divergente.emplace(g);
+                if (const auto gardée = gardées.find(&g); gardée != gardées.end()) {
+                    gardées[&*jumelle] = gardée->second;
+                    gardées[&*divergente] = gardée->second;
+                }
             }
             écritures[i](g);
             if (jumelle) écritures[i](*jumelle);
@@ -1192,6 +1222,7 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
                     ASSERT_EQ(ÉtatComplet(gelées[k].first), gelées[k].second) << "série " << série << ", copie " << k << ", écriture " << i;
             }
         }
+        sansPartage = true;
         Grille seule = GrilleVariée();
         for (const Écriture& é : écritures) é(seule);
         EXPECT_EQ(ÉtatComplet(g), ÉtatComplet(seule)) << "série " << série;
@@ -1321,4 +1352,157 @@ TEST(Grille, UneGrilleVidéeEnGardantSaPlaceReçoitUneCopieSansAllouer)
     EXPECT_EQ(g.TexteVue(19999, 29), std::to_string(19999 * 41 + 29));
     g.SetTextMatrix(1, 1, "original");
     EXPECT_EQ(vidée.TexteVue(1, 1), std::to_string(41 + 1));
+}
+
+// A row kept and laid on other rows is shared, not copied: each of them reads as the kept texts,
+// a write into one of them (or into the row it was kept from) shows in that row alone, and the
+// kept texts stay as taken, through writes of every kind, a Clear and a copy of the grid.
+TEST(Grille, UneLigneGardéePoséeAilleursNeVoitQueSesPropresÉcritures)
+{
+    TextesLigne modèle;
+    for (int c = 1; c <= 40; ++c) modèle.Écrit(c, std::to_string(c * 37) + ".25");
+    Grille g = FeuilleAPremièreLigneÉcrite(12);
+    g.PoseTextes(2, modèle);
+    const Grille::LigneGardée gardée = g.GardeLigne(2);
+    const auto lue = [](const Grille& grille, int ligne) {
+        std::vector<std::string> textes;
+        for (int c = 0; c < grille.Cols(); ++c) textes.emplace_back(grille.TexteVue(ligne, c));
+        return textes;
+    };
+    const std::vector<std::string> attendue = lue(g, 2);
+    g.PrendreChangements();
+    {
+        const CompteAllocations compte;
+        for (const int r : {4, 6, 8}) g.PoseLigne(r, gardée);
+        EXPECT_EQ(compte.Nombre(), 0u) << "des lignes posées sur le bloc gardé";
+    }
+    const ChangementsGrille changements = g.PrendreChangements();
+    EXPECT_TRUE(changements.cellules.Contient(4, 1));
+    EXPECT_TRUE(changements.cellules.Contient(8, 40));
+    for (const int r : {4, 6, 8}) EXPECT_EQ(lue(g, r), attendue) << r;
+
+    const std::string longue(2000, 'x');
+    g.SetTextMatrix(4, 5, "écrit");
+    g.SetTextMatrix(6, 40, longue);
+    g.SetRowHeight(8, 600);
+    g.SetRow(8);
+    g.SetCol(3);
+    g.SetCellFontBold(true);
+    g.SetTextMatrix(2, 1, "");
+    g.SetTextMatrix(8, 7, g.TexteVue(8, 9));
+    std::vector<std::string> attendue4 = attendue, attendue6 = attendue, attendue8 = attendue, attendue2 = attendue;
+    attendue4[5] = "écrit";
+    attendue6[40] = longue;
+    attendue8[7] = attendue[9];
+    attendue2[1] = "";
+    EXPECT_EQ(lue(g, 4), attendue4);
+    EXPECT_EQ(lue(g, 6), attendue6);
+    EXPECT_EQ(lue(g, 8), attendue8);
+    EXPECT_EQ(lue(g, 2), attendue2);
+    for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(gardée.Texte(c), attendue[static_cast<std::size_t>(c)]) << c;
+
+    g.Clear();
+    g.PoseLigne(3, gardée);
+    EXPECT_EQ(lue(g, 3), attendue);
+    EXPECT_EQ(g.RowHeight(3), g.HauteurLigneDéfaut());
+    Grille copie = g;
+    copie.SetTextMatrix(3, 7, "copie");
+    g.SetTextMatrix(3, 9, "original");
+    EXPECT_EQ(g.TexteVue(3, 7), attendue[7]);
+    EXPECT_EQ(copie.TexteVue(3, 9), attendue[9]);
+    EXPECT_EQ(copie.TexteVue(3, 7), "copie");
+    EXPECT_EQ(g.TexteVue(3, 9), "original");
+    for (int c = 0; c < g.Cols(); ++c) EXPECT_EQ(gardée.Texte(c), attendue[static_cast<std::size_t>(c)]) << c;
+}
+
+// Laying a kept row gives the row what PoseTextes of the same texts gives, whatever the row held
+// and whatever else the kept row had (a height, merging, looks: the texts alone are laid).
+TEST(Grille, UneLigneGardéeSePoseCommeSesTextes)
+{
+    struct Cas {
+        const char* nom;
+        int colonnes;  // of the grid laid on
+        int ligne;
+        std::function<void(Grille&)> avantCible;   // on the grid laid on
+        std::function<void(Grille&)> avantSource;  // on the row kept (row 2 of its grid)
+    };
+    const std::vector<Cas> cas = {
+        {"ligne vide", 10, 2, [](Grille&) {}, [](Grille&) {}},
+        {"ligne déjà écrite", 10, 2, [](Grille& g) { g.SetTextMatrix(2, 0, "x"); g.SetTextMatrix(2, 3, "ancien"); g.SetTextMatrix(2, 9, "fin"); }, [](Grille&) {}},
+        {"ligne à hauteur seule", 10, 2, [](Grille& g) { g.SetRowHeight(2, 900); }, [](Grille&) {}},
+        {"ligne fusionnée", 10, 2, [](Grille& g) { g.SetMergeRow(2, true); }, [](Grille&) {}},
+        {"ligne gardée avec hauteur, fusion et apparence", 10, 3, [](Grille&) {},
+         [](Grille& g) { g.SetRowHeight(2, 800); g.SetMergeRow(2, true); g.SetRow(2); g.SetCol(4); g.SetCellFontBold(true); }},
+        {"textes au-delà de la dernière colonne", 5, 2, [](Grille&) {}, [](Grille&) {}},
+        {"ligne fixe", 10, 0, [](Grille& g) { g.SetTextMatrix(0, 2, "titre"); }, [](Grille&) {}},
+        {"hors de la grille", 10, 6, [](Grille&) {}, [](Grille&) {}},
+        {"ligne gardée vide", 10, 2, [](Grille&) {}, [](Grille& g) { g.SetTextMatrix(2, 1, ""); g.SetTextMatrix(2, 3, ""); g.SetTextMatrix(2, 7, ""); }},
+    };
+    for (const Cas& c : cas) {
+        Grille source;
+        source.SetCols(10);
+        source.SetRows(4);
+        source.SetTextMatrix(2, 1, "C3:L7");
+        source.SetTextMatrix(2, 3, "Acier noir");
+        source.SetTextMatrix(2, 7, "0.0460");
+        c.avantSource(source);
+        const Grille::LigneGardée gardée = source.GardeLigne(2);
+        const std::string gardé3(source.TexteVue(2, 3));
+        TextesLigne textes;
+        for (int colonne = 0; colonne < source.Cols(); ++colonne) textes.Écrit(colonne, source.TexteVue(2, colonne));
+        Grille posée;
+        Grille écrite;
+        for (Grille* g : {&posée, &écrite}) {
+            g->SetCols(c.colonnes);
+            g->SetRows(4);
+            c.avantCible(*g);
+            g->PrendreChangements();
+        }
+        posée.PoseLigne(c.ligne, gardée);
+        écrite.PoseTextes(c.ligne, textes);
+        EXPECT_EQ(État(posée), État(écrite)) << c.nom;
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(posée.LigneÉcrite(r), écrite.LigneÉcrite(r)) << c.nom << " " << r;
+        EXPECT_EQ(posée.PrendreChangements().cellules, écrite.PrendreChangements().cellules) << c.nom;
+        // The kept row is the source's as it was: a write into the grid laid on does not reach it.
+        posée.SetTextMatrix(c.ligne, 3, "après");
+        EXPECT_EQ(source.TexteVue(2, 3), gardé3) << c.nom;
+        EXPECT_EQ(gardée.Texte(3), gardé3) << c.nom;
+    }
+    EXPECT_TRUE(Grille().GardeLigne(7).Vide());
+    EXPECT_TRUE(Grille().GardeLigne(1).Vide());
+}
+
+// The rows of a sheet that stop at its fortieth column, of sixty, are given room for the forty cells
+// the sheet's rows reach, not for the sixty of its width: each costs its ends, its texts and a
+// small header, written cell by cell (one allocation a row) or laid whole. A row that goes wider
+// than any before gets the grid's width, and the rows as wide after it no regrowth.
+TEST(Grille, UneLigneNeReçoitQueLesColonnesQueLesLignesOntAtteintes)
+{
+    constexpr std::size_t Texte = 9;  // "12345.678"
+    constexpr std::size_t ParLigne = 40 * (sizeof(std::uint32_t) + Texte) + 56;
+    Grille g = FeuilleAPremièreLigneÉcrite(202);
+    {
+        const CompteAllocations compte;
+        for (int r = 2; r < 102; ++r) ÉcritQuaranteNombres(g, r);
+        EXPECT_EQ(compte.Nombre(), 100u) << "une allocation par ligne écrite cellule après cellule";
+        EXPECT_LE(compte.Octets(), 100 * ParLigne) << "des lignes écrites cellule après cellule";
+    }
+    {
+        TextesLigne posés;
+        for (int c = 1; c <= 40; ++c) posés.Écrit(c, "98765.432");
+        const CompteAllocations compte;
+        for (int r = 102; r < 152; ++r) g.PoseTextes(r, posés);
+        EXPECT_EQ(compte.Nombre(), 50u);
+        EXPECT_LE(compte.Octets(), 50 * ParLigne) << "des lignes posées d'un coup";
+    }
+    {
+        const CompteAllocations compte;
+        for (int r = 152; r < 162; ++r)
+            for (int c = 1; c <= 55; ++c) g.SetTextMatrix(r, c, "1");
+        // The first of them regrows once, at its forty-second cell, to the grid's width.
+        EXPECT_EQ(compte.Nombre(), 11u) << "des lignes plus larges que toutes les autres";
+    }
+    EXPECT_EQ(g.TexteVue(101, 40), "12345.678");
+    EXPECT_EQ(g.TexteVue(151, 40), "98765.432");
+    EXPECT_EQ(g.TexteVue(161, 55), "1");
 }
