@@ -327,8 +327,8 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
     // are alike: they are ordered as one row, marked by its last cell (no order rewrites that
     // column: the links trim only their Objet and Nom), then given back their number next to it.
     // Each order is stable and moves whole rows among rows of equal keys, so alike rows side by side
-    // stay side by side: the rows come out as if each had been ordered, and a grid of about twice
-    // the file's rows orders only the file's.
+    // stay side by side: the rows come out as if each had been ordered, and a short list in the
+    // grid of 50 rows orders only its own rows.
     std::size_t vides = 0;
     while (vides < t.nombre && t.Vide(t.nombre - 1 - vides)) ++vides;
     static constexpr char marque = '\0';
