@@ -44,6 +44,24 @@ Frm_CalculsReseaux& RésultatsDeLExemple(BancHydravex& b)
     return w;
 }
 
+// The example's results sheet, copied, with `ajoutées` rows of rooms, powers and numbers added
+// after its own (from row `départ`), as a longer building would give.
+Grille FeuilleDeLExempleAllongée(int ajoutées, int& départ)
+{
+    Grille feuille = CalculsHydravex::instance().État().FeuilleRésultats;
+    départ = feuille.Rows();
+    feuille.SetRows(départ + ajoutées);
+    for (int r = 0; r < ajoutées; ++r) {
+        std::string numéro = "N";
+        numéro += std::to_string(r);
+        feuille.SetTextMatrix(départ + r, 1, numéro);
+        feuille.SetTextMatrix(départ + r, 2, r % 3 == 0 ? "Séjour" : "Chambre 2");
+        feuille.SetTextMatrix(départ + r, 5, std::to_string(1000 + r % 7));
+        feuille.SetTextMatrix(départ + r, 14, std::to_string(12.5 + r));
+    }
+    return feuille;
+}
+
 // The results window showing the supply sections of a generated building of `radiateurs` radiators:
 // the generator finds no catalogue radiator for every room of a large building, so its Calculer
 // stops once the supply sections are written, the radiator sheet left with its radiators to choose
@@ -402,11 +420,10 @@ TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
     BancHydravex b;
     Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
     ASSERT_FALSE(::testing::Test::HasFailure());
-    Grille feuille = CalculsHydravex::instance().État().FeuilleRésultats;
-    ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
-    const int départ = feuille.Rows();
     constexpr int ajoutées = 70000;
-    feuille.SetRows(départ + ajoutées);
+    int départ = 0;
+    Grille feuille = FeuilleDeLExempleAllongée(ajoutées, départ);
+    ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
     const auto écrit = [&](int r, int c, std::string_view t) { feuille.SetTextMatrix(départ + r, c, t); };
     const auto gras = [&](int r, int c, double taille) {
         feuille.SetRow(départ + r);
@@ -414,14 +431,6 @@ TEST(Frm_CalculsReseaux, UneFeuilleDeTextesDifficilesSÉlargitCommeÀLOrigine)
         feuille.SetCellFontBold(true);
         if (taille > 0) feuille.SetCellFontSize(taille);
     };
-    for (int r = 0; r < ajoutées; ++r) {
-        std::string numéro = "N";
-        numéro += std::to_string(r);
-        écrit(r, 1, numéro);
-        écrit(r, 2, r % 3 == 0 ? "Séjour" : "Chambre 2");
-        écrit(r, 5, std::to_string(1000 + r % 7));
-        écrit(r, 14, std::to_string(12.5 + r));
-    }
     // Column 2: the longest text in plain type, a shorter one (by three bytes) bold and larger.
     écrit(1500, 2, "Salle de bains du 2e étage");
     écrit(40000, 2, "Dégagement du 2e étage");
@@ -466,19 +475,10 @@ TEST(Frm_CalculsReseaux, DesFeuillesQuiReprennentLesLignesDeLaFenêtreSÉlargiss
     BancHydravex b;
     Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
     ASSERT_FALSE(::testing::Test::HasFailure());
-    Grille feuille = CalculsHydravex::instance().État().FeuilleRésultats;
-    ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
-    const int départ = feuille.Rows();
     constexpr int ajoutées = 6000;  // more rows than a copy gives up in place
-    feuille.SetRows(départ + ajoutées);
-    for (int r = 0; r < ajoutées; ++r) {
-        std::string numéro = "N";
-        numéro += std::to_string(r);
-        feuille.SetTextMatrix(départ + r, 1, numéro);
-        feuille.SetTextMatrix(départ + r, 2, r % 3 == 0 ? "Séjour" : "Chambre 2");
-        feuille.SetTextMatrix(départ + r, 5, std::to_string(1000 + r % 7));
-        feuille.SetTextMatrix(départ + r, 14, std::to_string(12.5 + r));
-    }
+    int départ = 0;
+    Grille feuille = FeuilleDeLExempleAllongée(ajoutées, départ);
+    ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
     feuille.SetTextMatrix(départ + 10, 2, "Salle de réunion du troisième étage");
     feuille.SetTextMatrix(départ + 20, 5, "99999");
     feuille.SetRedraw(true);
