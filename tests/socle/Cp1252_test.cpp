@@ -93,62 +93,21 @@ std::string Utf8OctetParOctet(std::string_view octets)
     return texte;
 }
 
+// The text cut before each ASCII byte and each piece converted apart: no piece holds two ASCII
+// bytes, so the eight-byte copy never runs, and an accent never joins an ASCII letter of another
+// piece, since a piece ends where an ASCII character begins, which resets what an accent joins.
 void Cp1252CaractèreParCaractère(std::string& octets, std::string_view texte, std::size_t* remplacements)
 {
-    // Never more bytes than the text has: each character or fault gives one byte.
-    const std::size_t début = octets.size();
-    octets.resize(début + texte.size());
-    char* const base = octets.data() + début;
-    char* sortie = base;
-    std::size_t nombre = 0;
-    char32_t précédent = 0;  // the last character written, when it may take an accent
-    std::size_t i = 0;
-    while (i < texte.size()) {
-        const auto premier = static_cast<unsigned char>(texte[i]);
-        if (premier < 0x80) {
-            *sortie++ = static_cast<char>(premier);
-            précédent = premier;
-            ++i;
-            continue;
-        }
-        // U+00A0 to U+00FF, the accented letters and "§", are the byte of the same number.
-        if ((premier == 0xC2 || premier == 0xC3) && i + 1 < texte.size()) {
-            const auto second = static_cast<unsigned char>(texte[i + 1]);
-            const unsigned valeur = ((premier & 0x1Fu) << 6) | (second & 0x3Fu);
-            if ((second & 0xC0) == 0x80 && valeur >= 0xA0) {
-                *sortie++ = static_cast<char>(valeur);
-                précédent = 0;
-                i += 2;
-                continue;
-            }
-        }
-        char32_t c = 0;
-        if (!LitPointDeCode(texte, i, c)) {
-            *sortie++ = '?';
-            ++nombre;
-            précédent = 0;
-            continue;
-        }
-        if (EstAccentCombinant(c) && précédent != 0) {
-            const char32_t composé = ComposeLettre(précédent, c);
-            const auto octet = composé ? OctetCp1252(composé) : std::nullopt;
-            if (octet) {
-                sortie[-1] = static_cast<char>(*octet);
-                précédent = 0;
-                continue;
-            }
-        }
-        if (const auto octet = OctetCp1252(c)) {
-            *sortie++ = static_cast<char>(*octet);
-            précédent = c < 0x80 ? c : 0;
-        } else {
-            *sortie++ = '?';
-            ++nombre;
-            précédent = 0;
-        }
+    std::size_t total = 0;
+    std::size_t début = 0;
+    for (std::size_t i = 1; i <= texte.size(); ++i) {
+        if (i < texte.size() && static_cast<unsigned char>(texte[i]) >= 0x80) continue;
+        std::size_t n = 0;
+        AjouteCp1252DepuisUtf8(octets, texte.substr(début, i - début), &n);
+        total += n;
+        début = i;
     }
-    octets.resize(début + static_cast<std::size_t>(sortie - base));
-    if (remplacements) *remplacements = nombre;
+    if (remplacements) *remplacements = total;
 }
 
 }  // namespace
