@@ -616,8 +616,11 @@ void Grille::ÉcritTextes(int ligne, std::span<const int> colonnes, std::span<co
 {
     const std::size_t n = std::min(colonnes.size(), textes.size());
     if (ligne < 0 || ligne >= Rows() || n == 0) return;
+    // Cell by cell, each text as it stands at the call: one read from this row would move under
+    // the writes before it.
     const auto unÀUn = [&] {
-        for (std::size_t i = 0; i < n; ++i) SetTextMatrix(ligne, colonnes[i], textes[i]);
+        const std::vector<std::string> copies(textes.begin(), textes.begin() + static_cast<std::ptrdiff_t>(n));
+        for (std::size_t i = 0; i < n; ++i) SetTextMatrix(ligne, colonnes[i], copies[i]);
     };
     // What the writes one by one would go through, from the row as it stands (each column is
     // written once, so each compares its text with the row's): the cells that change, the row's
@@ -640,12 +643,12 @@ void Grille::ÉcritTextes(int ligne, std::span<const int> colonnes, std::span<co
         const int colonne = colonnes[i];
         if (i > 0 && colonne <= colonnes[i - 1]) return unÀUn();
         if (colonne < 0 || colonne >= Cols()) continue;
-        const std::string_view ancien = TexteVue(ligne, colonne);
         const std::string_view texte = textes[i];
-        if (ancien == texte) continue;
-        // A text read from this very row: its bytes move under the rebuild.
+        // A text read from this very row, even one left as it is: its bytes move under the rebuild.
         const auto où = reinterpret_cast<std::uintptr_t>(texte.data());
         if (lue != nullptr && où >= débutBloc && où < finBloc) return unÀUn();
+        const std::string_view ancien = TexteVue(ligne, colonne);
+        if (ancien == texte) continue;
         if (changées++ == 0) premièreChangée = colonne;
         dernièreChangée = colonne;
         longueur = longueur - ancien.size() + texte.size();

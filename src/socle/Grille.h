@@ -250,7 +250,8 @@ public:
     bool RemoveItems(const std::vector<int>& indices);
 
     // --- A run of a row's cells written at once
-    // Writes textes[i] at colonnes[i] of the row, as SetTextMatrix on each in order would (texts,
+    // Writes textes[i] at colonnes[i] of the row, each text as it stands at the call (one read
+    // from this very row included), as SetTextMatrix on each in order would (texts,
     // the cells told changed, the grid's width, a row shared with a copy or not stored yet, columns
     // outside the grid ignored), the row rebuilt once instead of moved cell by cell. The pairs
     // beyond the shorter of the two are ignored; columns not in strictly increasing order, or a

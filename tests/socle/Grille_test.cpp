@@ -1255,6 +1255,7 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
         Paires avant;     // what the row holds before
         Paires écrites;   // the run
         bool lueDansLaLigne = false;  // the last text is read from the row itself (its column 2)
+        int colonneLue = 8;           // ... and written there
     };
     const std::string long1(300, 'l');
     const std::string long2(700, 'm');
@@ -1275,21 +1276,28 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
         {"ligne hors de la grille, négative", -1, {}, {{1, "a"}}},
         {"colonnes dans le désordre", 3, {{5, "v"}}, {{5, "a"}, {3, "b"}, {5, "c"}, {1, ""}}},
         {"texte lu dans la ligne même", 3, {{2, "source"}, {6, "x"}}, {{1, "avant"}, {7, ""}}, true},
+        {"texte de la cellule même, déplacé par la précédente", 3, {{1, "a"}, {2, "source"}, {5, long1}, {5, "court"}},
+         {{1, "bbbbbb"}}, true, 2},
         {"texte long qui agrandit la ligne", 3, {{1, "a"}, {9, "z"}}, {{3, long2}, {4, long1}, {9, long2}}},
     };
     for (const Cas& c : cas) {
         for (const bool surUneCopie : {false, true}) {
             const std::string nom = std::string(c.nom) + (surUneCopie ? " (copie)" : "");
+            // Two grids written alike (not copies: the run writes into a row this grid holds alone).
+            const auto prépare = [&c](Grille& g) {
+                g.SetCols(10);
+                g.SetRows(6);
+                for (const auto& [colonne, texte] : c.avant) g.SetTextMatrix(c.ligne, colonne, texte);
+                // A look of its own on a cell of the row, which the write leaves as it is.
+                g.SetRow(std::max(c.ligne, 0));
+                g.SetCol(2);
+                g.SetCellFontBold(true);
+                g.PrendreChangements();
+            };
             Grille parCellule;
-            parCellule.SetCols(10);
-            parCellule.SetRows(6);
-            for (const auto& [colonne, texte] : c.avant) parCellule.SetTextMatrix(c.ligne, colonne, texte);
-            // A look of its own on a cell of the row, which the write leaves as it is.
-            parCellule.SetRow(std::max(c.ligne, 0));
-            parCellule.SetCol(2);
-            parCellule.SetCellFontBold(true);
-            parCellule.PrendreChangements();
-            Grille dUnCoup = parCellule;
+            prépare(parCellule);
+            Grille dUnCoup;
+            prépare(dUnCoup);
             std::optional<Grille> original;
             std::optional<ÉtatGrille> avant;
             if (surUneCopie) {
@@ -1303,13 +1311,16 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
                 textes.push_back(texte);
             }
             if (c.lueDansLaLigne) {
-                colonnes.push_back(8);
+                colonnes.push_back(c.colonneLue);
                 textes.push_back(dUnCoup.TexteVue(c.ligne, 2));
             }
             const std::uint64_t versionAvant = dUnCoup.Version();
+            const std::uint64_t versionAvantParCellule = parCellule.Version();
             dUnCoup.ÉcritTextes(c.ligne, colonnes, textes);
+            // One by one, the text read from the row taken as it stood before the run.
+            const std::string lue(parCellule.TexteVue(c.ligne, 2));
             for (std::size_t i = 0; i < colonnes.size(); ++i) {
-                const std::string_view texte = c.lueDansLaLigne && i + 1 == colonnes.size() ? parCellule.TexteVue(c.ligne, 2) : textes[i];
+                const std::string_view texte = c.lueDansLaLigne && i + 1 == colonnes.size() ? std::string_view(lue) : textes[i];
                 parCellule.SetTextMatrix(c.ligne, colonnes[i], texte);
             }
             EXPECT_EQ(État(dUnCoup), État(parCellule)) << nom;
@@ -1317,7 +1328,7 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
                 EXPECT_EQ(dUnCoup.LigneÉcrite(r), parCellule.LigneÉcrite(r)) << nom << " " << r;
                 EXPECT_EQ(dUnCoup.TextesDeLaLigne(r).Colonnes(), parCellule.TextesDeLaLigne(r).Colonnes()) << nom << " " << r;
             }
-            EXPECT_EQ(dUnCoup.Version() - versionAvant, parCellule.Version() - versionAvant) << nom;
+            EXPECT_EQ(dUnCoup.Version() - versionAvant, parCellule.Version() - versionAvantParCellule) << nom;
             const ChangementsGrille changements = dUnCoup.PrendreChangements();
             const ChangementsGrille attendus = parCellule.PrendreChangements();
             EXPECT_EQ(changements.cellules, attendus.cellules) << nom;
