@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -136,6 +137,16 @@ namespace {
 constexpr int ColonnesLuesSection[] = {3, 4, 5, 10, 11, 16, 21};
 constexpr int ColonnesÉcritesSection[] = {12, 13, 14, 15, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 36};
 constexpr int ColonneRéglage = 41;
+// The columns a row laid again receives, in order.
+constexpr std::array<int, std::size(ColonnesÉcritesSection) + 1> ColonnesAvecRéglage = [] {
+    std::array<int, std::size(ColonnesÉcritesSection) + 1> colonnes{};
+    for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i) colonnes[i] = ColonnesÉcritesSection[i];
+    colonnes.back() = ColonneRéglage;
+    return colonnes;
+}();
+static_assert(std::is_sorted(ColonnesAvecRéglage.begin(), ColonnesAvecRéglage.end()) &&
+                  std::adjacent_find(ColonnesAvecRéglage.begin(), ColonnesAvecRéglage.end()) == ColonnesAvecRéglage.end(),
+              "a run is written at once only with its columns in increasing order");
 
 // The texts end to end in one string (a row laid again reads a few lines of memory, not a string
 // object a column), each column's end after them.
@@ -183,9 +194,12 @@ public:
     }
     static void Pose(Grille& f, int ligne, const LigneSectionFaite& faite, SommesCircuit& sommes)
     {
-        for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i)
-            f.SetTextMatrix(ligne, ColonnesÉcritesSection[i], faite.Texte(i));
-        if (faite.réglage) f.SetTextMatrix(ligne, ColonneRéglage, *faite.réglage);
+        // The row's cells in one run (the columns in order, the setting's last), as one by one.
+        std::array<std::string_view, std::size(ColonnesAvecRéglage)> textes;
+        for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i) textes[i] = faite.Texte(i);
+        std::size_t nombre = std::size(ColonnesÉcritesSection);
+        if (faite.réglage) textes[nombre++] = *faite.réglage;
+        f.ÉcritTextes(ligne, std::span(ColonnesAvecRéglage).first(nombre), std::span(textes).first(nombre));
         sommes.Aller += faite.aller;
         sommes.Sections = true;
         sommes.Retour += faite.retour;

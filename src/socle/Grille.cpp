@@ -667,6 +667,91 @@ bool Grille::RemoveItems(const std::vector<int>& indices)
     return true;
 }
 
+// ---------------------------------------------------------------- a run of a row's cells
+
+void Grille::ÉcritTextes(int ligne, std::span<const int> colonnes, std::span<const std::string_view> textes)
+{
+    const std::size_t n = std::min(colonnes.size(), textes.size());
+    if (ligne < 0 || ligne >= Rows() || n == 0) return;
+    // Cell by cell, each text as it stands at the call: one read from this row would move under
+    // the writes before it.
+    const auto unÀUn = [&] {
+        const std::vector<std::string> copies(textes.begin(), textes.begin() + static_cast<std::ptrdiff_t>(n));
+        for (std::size_t i = 0; i < n; ++i) SetTextMatrix(ligne, colonnes[i], copies[i]);
+    };
+    // What the writes one by one would go through, from the row as it stands (each column is
+    // written once, so each compares its text with the row's): the cells that change, the row's
+    // length after each (the grid's width takes the longest), how far the row's cells go after
+    // the last (a row left without text has none).
+    LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
+    const BlocLigne* lue = stockée.n;
+    const std::uint32_t ancienNombre = lue != nullptr ? lue->nombre : 0;
+    const std::size_t ancienneLongueur = lue != nullptr ? lue->longueur : 0;
+    const auto débutBloc = reinterpret_cast<std::uintptr_t>(lue);
+    const auto finBloc = lue != nullptr ? reinterpret_cast<std::uintptr_t>(lue->Textes() + lue->placeTextes) : 0;
+    std::size_t changées = 0;
+    int premièreChangée = 0;
+    int dernièreChangée = 0;
+    std::size_t longueur = ancienneLongueur;
+    std::size_t longueurMaxi = ancienneLongueur;
+    std::uint32_t nombre = ancienNombre;
+    std::uint32_t nombreMaxi = ancienNombre;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int colonne = colonnes[i];
+        if (i > 0 && colonne <= colonnes[i - 1]) return unÀUn();
+        if (colonne < 0 || colonne >= Cols()) continue;
+        const std::string_view texte = textes[i];
+        // A text read from this very row, even one left as it is: its bytes move under the rebuild.
+        const auto où = reinterpret_cast<std::uintptr_t>(texte.data());
+        if (lue != nullptr && où >= débutBloc && où < finBloc) return unÀUn();
+        const std::string_view ancien = TexteVue(ligne, colonne);
+        if (ancien == texte) continue;
+        if (changées++ == 0) premièreChangée = colonne;
+        dernièreChangée = colonne;
+        longueur = longueur - ancien.size() + texte.size();
+        longueurMaxi = std::max(longueurMaxi, longueur);
+        nombre = std::max(nombre, static_cast<std::uint32_t>(colonne) + 1);
+        nombreMaxi = std::max(nombreMaxi, nombre);
+        if (longueur == 0) nombre = 0;
+    }
+    if (changées == 0) return;
+    Agrandit(stockée, nombreMaxi, static_cast<std::uint32_t>(longueurMaxi));
+    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, longueurMaxi);
+    BlocLigne& l = *stockée.n;
+    std::uint32_t* fins = l.Fins();
+    char* octets = l.Textes();
+    // From the first cell changed on, the row is laid again: the old texts and ends kept aside,
+    // each cell then takes its new text or its old one.
+    const auto p = static_cast<std::uint32_t>(premièreChangée);
+    const std::uint32_t début = p == 0 ? 0 : (p - 1 < ancienNombre ? fins[p - 1] : static_cast<std::uint32_t>(ancienneLongueur));
+    thread_local std::string anciensTextes;
+    thread_local std::vector<std::uint32_t> anciennesFins;
+    anciensTextes.assign(octets + début, ancienneLongueur - début);
+    anciennesFins.assign(fins + std::min(p, ancienNombre), fins + ancienNombre);
+    std::size_t i = 0;
+    while (colonnes[i] < premièreChangée) ++i;
+    // The cells between the row's old end and the first changed, empty.
+    if (nombre > p) std::fill(fins + std::min(ancienNombre, p), fins + p, début);
+    std::uint32_t position = début;
+    std::uint32_t finAncienne = début;
+    for (std::uint32_t k = p; k < nombre; ++k) {
+        std::string_view texte;
+        if (k < ancienNombre) {
+            const std::uint32_t fin = anciennesFins[k - p];
+            texte = std::string_view(anciensTextes).substr(finAncienne - début, fin - finAncienne);
+            finAncienne = fin;
+        }
+        if (i < n && colonnes[i] == static_cast<int>(k) && colonnes[i] < Cols()) texte = textes[i++];
+        if (!texte.empty()) std::memcpy(octets + position, texte.data(), texte.size());
+        position += static_cast<std::uint32_t>(texte.size());
+        fins[k] = position;
+    }
+    l.nombre = nombre;
+    l.longueur = nombre == 0 ? 0 : position;
+    CellulesChangées(ligne, premièreChangée, ligne, dernièreChangée);
+    version_ += changées - 1;  // one per cell changed, as one by one
+}
+
 // ---------------------------------------------------------------- current cell and selection
 
 void Grille::SetRow(int ligne)

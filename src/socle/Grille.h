@@ -42,6 +42,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -270,6 +271,16 @@ public:
     // Removes these scrolling rows (indices in increasing order) in one pass, as RemoveItem on each
     // from the last would. False, and nothing removed, when one is fixed or outside the grid.
     bool RemoveItems(const std::vector<int>& indices);
+
+    // --- A run of a row's cells written at once
+    // Writes textes[i] at colonnes[i] of the row, each text as it stands at the call (one read
+    // from this very row included), as SetTextMatrix on each in order would (texts,
+    // the cells told changed, the grid's width, a row shared with a copy or not stored yet, columns
+    // outside the grid ignored), the row rebuilt once instead of moved cell by cell. The pairs
+    // beyond the shorter of the two are ignored; columns not in strictly increasing order, or a
+    // text read from this very row, are written cell by cell. The observer is called after the
+    // whole run, not after its first cell.
+    void ÉcritTextes(int ligne, std::span<const int> colonnes, std::span<const std::string_view> textes);
 
     // --- Current cell and selection
     int Row() const { return ligne_; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -1100,7 +1102,7 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
     const auto tireÉcriture = [&]() -> Écriture {
         const int r = entier(-1, 20);
         const int c = entier(-1, 10);
-        switch (entier(0, 20)) {
+        switch (entier(0, 21)) {
         case 0: case 1: case 2: case 3: case 4: case 5:
             return [r, c, t = texte()](Grille& g) { g.SetTextMatrix(r, c, t); };
         case 6: {
@@ -1177,6 +1179,19 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
                 g.SetColSel(c);
                 g.Sort(mode);
             };
+        case 21: {
+            // A run of cells written at once, in order or not.
+            std::vector<int> colonnes;
+            std::vector<std::string> textes;
+            for (int k = entier(0, 6), colonne = entier(-1, 3); k > 0; --k, colonne += entier(entier(0, 5) == 0 ? -2 : 1, 3)) {
+                colonnes.push_back(colonne);
+                textes.push_back(texte());
+            }
+            return [r, colonnes, textes](Grille& g) {
+                const std::vector<std::string_view> vues(textes.begin(), textes.end());
+                g.ÉcritTextes(r, colonnes, vues);
+            };
+        }
         default:
             return [r](Grille& g) {
                 // A row read whole and laid again on the row after it.
@@ -1505,4 +1520,130 @@ TEST(Grille, UneLigneNeReçoitQueLesColonnesQueLesLignesOntAtteintes)
     EXPECT_EQ(g.TexteVue(101, 40), "12345.678");
     EXPECT_EQ(g.TexteVue(151, 40), "98765.432");
     EXPECT_EQ(g.TexteVue(161, 55), "1");
+}
+
+// A run of a row's cells written at once ends exactly as the same cells written one by one in
+// order: texts, how far the row goes, looks, the cells told changed and the version, on the grid
+// and on a copy sharing its rows (the original never sees the write).
+TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
+{
+    using Paires = std::vector<std::pair<int, std::string>>;
+    struct Cas {
+        const char* nom;
+        int ligne;
+        Paires avant;     // what the row holds before
+        Paires écrites;   // the run
+        bool lueDansLaLigne = false;  // the last text is read from the row itself (its column 2)
+        int colonneLue = 8;           // ... and written there
+    };
+    const std::string long1(300, 'l');
+    const std::string long2(700, 'm');
+    const std::vector<Cas> cas = {
+        {"ligne jamais écrite", 3, {}, {{2, "a"}, {4, ""}, {5, "12.5"}, {9, "fin"}}},
+        {"ligne jamais écrite, textes vides", 3, {}, {{1, ""}, {6, ""}}},
+        {"ligne pleine, textes plus longs et plus courts", 3,
+         {{0, "C3:L7"}, {1, "x"}, {2, "Acier"}, {3, "33.7x2.6"}, {5, "0.0450"}, {8, "bout"}},
+         {{1, "beaucoup plus long"}, {2, ""}, {3, "3"}, {4, "nouveau"}, {6, long1}, {7, ""}, {8, "b"}}},
+        {"mêmes textes: rien ne change", 3, {{1, "a"}, {4, "b"}}, {{1, "a"}, {3, ""}, {4, "b"}, {7, ""}}},
+        {"ligne vidée", 3, {{2, "ab"}, {5, "c"}}, {{2, ""}, {5, ""}, {8, ""}}},
+        {"ligne vidée puis écrite plus loin", 3, {{2, "ab"}, {7, "cd"}}, {{2, ""}, {7, ""}, {8, "e"}}},
+        {"ligne vidée puis écrite plus près", 3, {{2, "ab"}, {9, "cd"}, {9, ""}}, {{2, ""}, {4, "z"}}},
+        {"colonnes hors de la grille", 3, {{1, "a"}}, {{-2, "n"}, {-1, "m"}, {2, "b"}, {10, "c"}, {14, "d"}}},
+        {"écrite au-delà de la fin de la ligne", 3, {{1, "a"}}, {{4, "x"}, {5, ""}, {7, "y"}}},
+        {"ligne fixe", 0, {{2, "titre"}}, {{1, "x"}, {2, long2}, {3, "y"}}},
+        {"ligne hors de la grille", 6, {}, {{1, "a"}}},
+        {"ligne hors de la grille, négative", -1, {}, {{1, "a"}}},
+        {"colonnes dans le désordre", 3, {{5, "v"}}, {{5, "a"}, {3, "b"}, {5, "c"}, {1, ""}}},
+        {"texte lu dans la ligne même", 3, {{2, "source"}, {6, "x"}}, {{1, "avant"}, {7, ""}}, true},
+        {"texte de la cellule même, déplacé par la précédente", 3, {{1, "a"}, {2, "source"}, {5, long1}, {5, "court"}},
+         {{1, "bbbbbb"}}, true, 2},
+        {"texte long qui agrandit la ligne", 3, {{1, "a"}, {9, "z"}}, {{3, long2}, {4, long1}, {9, long2}}},
+    };
+    for (const Cas& c : cas) {
+        for (const bool surUneCopie : {false, true}) {
+            const std::string nom = std::string(c.nom) + (surUneCopie ? " (copie)" : "");
+            // Two grids written alike (not copies: the run writes into a row this grid holds alone).
+            const auto prépare = [&c](Grille& g) {
+                g.SetCols(10);
+                g.SetRows(6);
+                for (const auto& [colonne, texte] : c.avant) g.SetTextMatrix(c.ligne, colonne, texte);
+                // A look of its own on a cell of the row, which the write leaves as it is.
+                g.SetRow(std::max(c.ligne, 0));
+                g.SetCol(2);
+                g.SetCellFontBold(true);
+                g.PrendreChangements();
+            };
+            Grille parCellule;
+            prépare(parCellule);
+            Grille dUnCoup;
+            prépare(dUnCoup);
+            std::optional<Grille> original;
+            std::optional<ÉtatGrille> avant;
+            if (surUneCopie) {
+                original.emplace(dUnCoup);
+                avant = État(*original);
+            }
+            std::vector<int> colonnes;
+            std::vector<std::string_view> textes;
+            for (const auto& [colonne, texte] : c.écrites) {
+                colonnes.push_back(colonne);
+                textes.push_back(texte);
+            }
+            if (c.lueDansLaLigne) {
+                colonnes.push_back(c.colonneLue);
+                textes.push_back(dUnCoup.TexteVue(c.ligne, 2));
+            }
+            const std::uint64_t versionAvant = dUnCoup.Version();
+            const std::uint64_t versionAvantParCellule = parCellule.Version();
+            dUnCoup.ÉcritTextes(c.ligne, colonnes, textes);
+            // One by one, the text read from the row taken as it stood before the run.
+            const std::string lue(parCellule.TexteVue(c.ligne, 2));
+            for (std::size_t i = 0; i < colonnes.size(); ++i) {
+                const std::string_view texte = c.lueDansLaLigne && i + 1 == colonnes.size() ? std::string_view(lue) : textes[i];
+                parCellule.SetTextMatrix(c.ligne, colonnes[i], texte);
+            }
+            EXPECT_EQ(État(dUnCoup), État(parCellule)) << nom;
+            for (int r = 0; r < 6; ++r) {
+                EXPECT_EQ(dUnCoup.LigneÉcrite(r), parCellule.LigneÉcrite(r)) << nom << " " << r;
+                EXPECT_EQ(dUnCoup.TextesDeLaLigne(r).Colonnes(), parCellule.TextesDeLaLigne(r).Colonnes()) << nom << " " << r;
+            }
+            EXPECT_EQ(dUnCoup.Version() - versionAvant, parCellule.Version() - versionAvantParCellule) << nom;
+            const ChangementsGrille changements = dUnCoup.PrendreChangements();
+            const ChangementsGrille attendus = parCellule.PrendreChangements();
+            EXPECT_EQ(changements.cellules, attendus.cellules) << nom;
+            EXPECT_EQ(changements.structure, attendus.structure) << nom;
+            if (original) {
+                EXPECT_EQ(État(*original), *avant) << nom;
+            }
+        }
+    }
+    // The run does not break the arrays it is given: the shorter one sets the count.
+    Grille g;
+    g.SetCols(10);
+    const int colonnes[] = {1, 2, 3};
+    const std::string_view textes[] = {"a", "b"};
+    g.ÉcritTextes(1, colonnes, textes);
+    EXPECT_EQ(g.TexteVue(1, 2), "b");
+    EXPECT_EQ(g.TexteVue(1, 3), "");
+}
+
+// A row of a results sheet written as a run makes the grid's width grow as cell by cell would: the
+// next row written cell by cell is given that room at once.
+TEST(Grille, UneLigneÉcriteDUnCoupDonneSaLargeurAuxSuivantes)
+{
+    Grille g;
+    g.SetCols(60);
+    g.SetRows(4);
+    std::vector<int> colonnes;
+    std::vector<std::string_view> textes;
+    for (int c = 1; c <= 40; ++c) {
+        colonnes.push_back(c);
+        textes.push_back("12345.678");
+    }
+    g.ÉcritTextes(1, colonnes, textes);
+    const CompteAllocations compte;
+    ÉcritQuaranteNombres(g, 2);
+    EXPECT_LE(compte.Nombre(), 1u);
+    EXPECT_EQ(g.TexteVue(1, 40), "12345.678");
+    EXPECT_EQ(g.TexteVue(2, 40), "12345.678");
 }
