@@ -221,13 +221,7 @@ struct GrilleWidget::Impl {
         à.structure = à.structure || c.structure;
         à.position = à.position || c.position;
         à.dessin = à.dessin || c.dessin;
-        if (c.cellules.Vide()) return;
-        if (à.cellules.Vide()) {
-            à.cellules = c.cellules;
-            return;
-        }
-        à.cellules = {std::min(à.cellules.ligne1, c.cellules.ligne1), std::min(à.cellules.colonne1, c.cellules.colonne1),
-                      std::max(à.cellules.ligne2, c.cellules.ligne2), std::max(à.cellules.colonne2, c.cellules.colonne2)};
+        if (!c.cellules.Vide()) à.cellules.Étend(c.cellules);
     }
     // Sizes the widget sets itself (widths and heights fitted to the texts): they change no text,
     // look or merging, so they leave the last fitting valid; the refresh still sees them.

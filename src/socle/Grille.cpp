@@ -461,10 +461,7 @@ void Grille::PoseVue(int ligne, const VueTextesLigne& t)
     std::memcpy(l.Textes(), t.textes_, longueur);
     l.nombre = static_cast<std::uint32_t>(nombre);
     l.longueur = static_cast<std::uint32_t>(longueur);
-    if (ligne >= lignesFixes_) {
-        largeurLignes_ = std::max(largeurLignes_, longueur);
-        colonnesLignes_ = std::max(colonnesLignes_, nombre);
-    }
+    if (ligne >= lignesFixes_) RetientLargeur(longueur, nombre);
     int première = 0;
     while (t.fins_[static_cast<std::size_t>(première)] == 0) ++première;
     CellulesChangées(ligne, première, ligne, t.Colonnes() - 1);
@@ -490,10 +487,7 @@ void Grille::PoseLigne(int ligne, const LigneGardée& gardée)
         return;
     }
     stockée = gardée.ligne_;
-    if (ligne >= lignesFixes_) {
-        largeurLignes_ = std::max<std::size_t>(largeurLignes_, source.longueur);
-        colonnesLignes_ = std::max<std::size_t>(colonnesLignes_, source.nombre);
-    }
+    if (ligne >= lignesFixes_) RetientLargeur(source.longueur, source.nombre);
     const std::uint32_t* fins = source.Fins();
     int première = 0;
     while (fins[static_cast<std::size_t>(première)] == 0) ++première;
@@ -547,10 +541,7 @@ void Grille::ÉcrireTexte(LigneStockée& stockée, int colonne, std::string_view
         l.longueur = static_cast<std::uint32_t>(taille);
     }
     if (!texte.empty()) std::memcpy(textes + départ, texte.data(), texte.size());
-    if (!fixe) {
-        largeurLignes_ = std::max<std::size_t>(largeurLignes_, l.longueur);
-        colonnesLignes_ = std::max<std::size_t>(colonnesLignes_, l.nombre);
-    }
+    if (!fixe) RetientLargeur(l.longueur, l.nombre);
     if (l.longueur == 0) l.nombre = 0;
 }
 
@@ -716,7 +707,7 @@ void Grille::ÉcritTextes(int ligne, std::span<const int> colonnes, std::span<co
     }
     if (changées == 0) return;
     Agrandit(stockée, nombreMaxi, static_cast<std::uint32_t>(longueurMaxi));
-    if (ligne >= lignesFixes_) largeurLignes_ = std::max(largeurLignes_, longueurMaxi);
+    if (ligne >= lignesFixes_) RetientLargeur(longueurMaxi, nombreMaxi);
     BlocLigne& l = *stockée.n;
     std::uint32_t* fins = l.Fins();
     char* octets = l.Textes();
@@ -1227,13 +1218,7 @@ void Grille::Changé(bool structure)
 
 void Grille::CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2)
 {
-    PlageCellules& p = enAttente_.cellules;
-    if (p.Vide()) {
-        p = {ligne1, colonne1, ligne2, colonne2};
-    } else {
-        p = {std::min(p.ligne1, ligne1), std::min(p.colonne1, colonne1), std::max(p.ligne2, ligne2),
-             std::max(p.colonne2, colonne2)};
-    }
+    enAttente_.cellules.Étend({ligne1, colonne1, ligne2, colonne2});
     Avertir();
 }
 

@@ -98,6 +98,16 @@ struct PlageCellules {
     {
         return ligne >= ligne1 && ligne <= ligne2 && colonne >= colonne1 && colonne <= colonne2;
     }
+    // Grown to hold the other range too (an empty one becomes the other).
+    void Étend(const PlageCellules& autre)
+    {
+        if (Vide()) {
+            *this = autre;
+            return;
+        }
+        *this = {std::min(ligne1, autre.ligne1), std::min(colonne1, autre.colonne1), std::max(ligne2, autre.ligne2),
+                 std::max(colonne2, autre.colonne2)};
+    }
     bool operator==(const PlageCellules&) const = default;
 };
 
@@ -538,6 +548,13 @@ private:
     RéserveLignes réserve_;
     std::size_t largeurLignes_ = 0;  // the longest text a scrolling row held, whatever it holds now
     std::size_t colonnesLignes_ = 0;  // the most cells a scrolling row reached, likewise
+    // A scrolling row written: the widest yet, in text and in cells, is the room the next rows
+    // are given at their first growth.
+    void RetientLargeur(std::size_t longueur, std::size_t nombre)
+    {
+        largeurLignes_ = std::max(largeurLignes_, longueur);
+        colonnesLignes_ = std::max(colonnesLignes_, nombre);
+    }
     std::vector<Colonne> colonnes_;
     int lignesFixes_ = 1;
     int colonnesFixes_ = 1;
