@@ -148,6 +148,11 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     // those rows without it, as ever: the rows given it before the walk are noted.
     std::vector<int> lignesAvecEntrée;
     PrincipaleÀCompléter àCompléter;
+    // A main row given its inlet temperature: its section, when kept, keeps the row whole.
+    const auto gardeLaPrincipale = [&](const PrincipaleÀCompléter& p) {
+        if (!p.gardée) return;
+        if (const SectionGardée* g = gardées.Trouve(p.clé)) g->principaleLaissée = f.GardeLigne(p.ligne);
+    };
     // The inlet temperature of the main row laid before the row `suivante`, from that row's
     // outlet, as the closing walk would write it; its section, when kept, keeps the row whole.
     const auto complète = [&](int suivante) {
@@ -155,8 +160,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         if (p.ligne < 0 || p.ligne != suivante - 1 || !EstLigneSection(f.TexteVue(p.ligne, 1))) return;
         f.SetTextMatrix(p.ligne, 10, f.TexteVue(suivante, 11));
         lignesAvecEntrée.push_back(p.ligne);
-        if (p.gardée)
-            if (const SectionGardée* g = gardées.Trouve(p.clé)) g->principaleLaissée = f.GardeLigne(p.ligne);
+        gardeLaPrincipale(p);
     };
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
@@ -263,8 +267,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             f.SetTextMatrix(é.LigneFeuille - 1, 10, départ);
             // That row keeps it whatever comes after, as ever; its section keeps the row whole.
             if (!lignesAvecEntrée.empty() && lignesAvecEntrée.back() == é.LigneFeuille - 1) lignesAvecEntrée.pop_back();
-            if (àCompléter.ligne == é.LigneFeuille - 1 && àCompléter.gardée)
-                if (const SectionGardée* g = gardées.Trouve(àCompléter.clé)) g->principaleLaissée = f.GardeLigne(àCompléter.ligne);
+            if (àCompléter.ligne == é.LigneFeuille - 1) gardeLaPrincipale(àCompléter);
             àCompléter = {};
         }
         é.LigneFeuille += 2;
