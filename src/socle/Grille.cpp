@@ -494,6 +494,47 @@ void Grille::PoseLigne(int ligne, const LigneGardée& gardée)
     CellulesChangées(ligne, première, ligne, static_cast<int>(source.nombre) - 1);
 }
 
+bool Grille::RemplaceLigne(int ligne, const LigneGardée& avant, const LigneGardée& après)
+{
+    if (ligne < 0 || ligne >= Rows() || avant.ligne_.n == nullptr || lignes_[static_cast<std::size_t>(ligne)].n != avant.ligne_.n)
+        return false;
+    if (après.ligne_.n == avant.ligne_.n) return true;
+    const VueTextesLigne ancienne = Vue(avant.ligne_.n);
+    const VueTextesLigne nouvelle = après.ligne_.n == nullptr ? VueTextesLigne{} : Vue(après.ligne_.n);
+    const auto sansPlus = [](const BlocLigne* b) { return b->hauteur < 0 && !b->fusion && b->SansFormats(); };
+    const BlocLigne* source = après.ligne_.n;
+    if (source == nullptr || source->longueur == 0 || source->nombre > colonnes_.size() || source->nombre < avant.ligne_.n->nombre ||
+        !sansPlus(source) || !sansPlus(avant.ligne_.n)) {
+        // Cell by cell, each text read from the kept block (never this row's own, which moves).
+        const int colonnes = std::max(ancienne.Colonnes(), nouvelle.Colonnes());
+        for (int c = 0; c < colonnes; ++c) SetTextMatrix(ligne, c, nouvelle.Texte(c));
+        return true;
+    }
+    // What the writes one by one would go through, as in ÉcritTextes: the cells that change, the
+    // row's length after each (the grid's width takes the longest).
+    std::size_t longueur = avant.ligne_.n->longueur;
+    std::size_t longueurMaxi = longueur;
+    std::size_t nombre = avant.ligne_.n->nombre;
+    std::size_t nombreMaxi = nombre;
+    int première = -1, dernière = -1;
+    for (int c = 0; c < nouvelle.Colonnes(); ++c) {
+        const std::string_view texte = nouvelle.Texte(c), vieux = ancienne.Texte(c);
+        if (texte == vieux) continue;
+        if (première < 0) première = c;
+        dernière = c;
+        longueur = longueur - vieux.size() + texte.size();
+        longueurMaxi = std::max(longueurMaxi, longueur);
+        nombre = std::max(nombre, static_cast<std::size_t>(c) + 1);
+        nombreMaxi = std::max(nombreMaxi, nombre);
+        if (longueur == 0) nombre = 0;
+    }
+    lignes_[static_cast<std::size_t>(ligne)] = après.ligne_;
+    if (première < 0) return true;
+    if (ligne >= lignesFixes_) RetientLargeur(longueurMaxi, nombreMaxi);
+    CellulesChangées(ligne, première, ligne, dernière);
+    return true;
+}
+
 std::string Grille::TextMatrix(int ligne, int colonne) const
 {
     return std::string(TexteVue(ligne, colonne));

@@ -263,6 +263,21 @@ public:
     // row holds nothing but texts that fit the grid's columns, the row shares the kept block: no
     // copy, no allocation; the first write into either copies it (as between copies of a grid).
     void PoseLigne(int ligne, const LigneGardée& gardée);
+    // The stored block a row keeps, as an identity (null for a row not stored): rows with the same
+    // one read alike in every respect. Valid while that block is held (a LigneGardée of it keeps
+    // it), so that a walk can tell the rows that still share a block kept earlier.
+    const void* IdentitéLigne(int ligne) const
+    {
+        return ligne >= 0 && ligne < Rows() ? static_cast<const void*>(lignes_[static_cast<std::size_t>(ligne)].n) : nullptr;
+    }
+    // When the row keeps the very block `avant` holds (IdentitéLigne), it is given the texts of
+    // `après` as SetTextMatrix of each cell whose text differs would give them, in column order
+    // (texts, the cells told changed, the grid's width), and true; false, and nothing done, when
+    // it keeps another block. A row written the same way as another that held the same block
+    // takes that row's result so: when both blocks hold texts alone that fit the grid's columns
+    // (and `après` reaches as far as `avant`), the row shares `après`'s block, with no copy and no
+    // allocation, as PoseLigne shares it; else its cells are written one by one.
+    bool RemplaceLigne(int ligne, const LigneGardée& avant, const LigneGardée& après);
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell
