@@ -2,6 +2,7 @@
 
 #include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
+#include "calculation/LignesPartagees.h"
 #include "calculation/TablePlate.h"
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +108,7 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     const std::unordered_map<std::string, PlaceBilan> places = PlacesBilans(radiateurs);
     const std::string disponible = FormatGénéral(é.PressionCircuitIndex * 1.1);
     TotauxSections totaux;
+    RéécrituresLignes réécritures;
     double cumul = 0;
     int début = 2;
     // An empty row changes nothing: the walk stops after the last row written.
@@ -114,7 +117,13 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
         if (!Vide(f.TexteVue(ligne, 25))) {
             if (ligne == 2 || Vide(f.TexteVue(ligne - 1, 25))) début = ligne;
             const TotauxSections::Total& total = totaux.De(f.TexteVue(ligne, 34), f.TexteVue(ligne, 35), f.TexteVue(ligne, 36));
-            f.SetTextMatrix(ligne, 37, total.texte);
+            // The total follows from the row's texts alone: the rows sharing a block written
+            // already share its result too.
+            if (f.TexteVue(ligne, 37) != total.texte && !réécritures.Remplace(f, ligne)) {
+                RéécrituresLignes::Avant avant = RéécrituresLignes::Prend(f, ligne);
+                f.SetTextMatrix(ligne, 37, total.texte);
+                réécritures.Garde(f, ligne, std::move(avant));
+            }
             cumul += total.valeur;
             continue;
         }

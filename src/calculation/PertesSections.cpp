@@ -4,6 +4,7 @@
 #include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LignesEquilibrage.h"
+#include "calculation/LignesPartagees.h"
 #include "calculation/Progression.h"
 #include "calculation/TablePlate.h"
 #include "shared/Hydraulique.h"
@@ -155,6 +156,30 @@ struct LigneSectionFaite {
     std::array<std::uint32_t, std::size(ColonnesÉcritesSection)> fins{};
     std::optional<std::string> réglage;  // column 41, written only with a "Réglage"
     double aller = 0, retour = 0, circuit = 0;  // columns 24, 33 and 34 as the sums read them
+    // The rows of the key written so far, each as it stood before this phase and once written
+    // (column 6 included), one for each block they kept before: a row that still keeps one of
+    // those very blocks is given the written one. A section laid again by the supply keeps one
+    // block on all its rows; a key has a block or two.
+    std::vector<std::pair<RéécrituresLignes::Avant, Grille::LigneGardée>> réécritures;
+    bool Remplace(Grille& f, int ligne) const
+    {
+        const void* identité = f.IdentitéLigne(ligne);
+        if (identité == nullptr) return false;
+        for (const auto& [avant, après] : réécritures)
+            if (avant.identité == identité) return f.RemplaceLigne(ligne, avant.ligne, après);
+        return false;
+    }
+    void Réécrite(const Grille& f, int ligne, RéécrituresLignes::Avant avant)
+    {
+        if (avant.identité != nullptr) réécritures.emplace_back(std::move(avant), f.GardeLigne(ligne));
+    }
+    void AjouteAux(SommesCircuit& sommes) const
+    {
+        sommes.Aller += aller;
+        sommes.Sections = true;
+        sommes.Retour += retour;
+        sommes.Circuit += circuit;
+    }
     std::string_view Texte(std::size_t i) const
     {
         const std::uint32_t début = i == 0 ? 0 : fins[i - 1];
@@ -178,11 +203,12 @@ public:
         }
         return clé_;
     }
-    const LigneSectionFaite* Trouve(const std::string& clé) const { return faites_.Trouve(clé); }
-    // Keeps the row's texts for a key not kept yet.
-    void Garde(const std::string& clé, const Grille& f, int ligne)
+    LigneSectionFaite* Trouve(const std::string& clé) { return faites_.Trouve(clé); }
+    // Keeps the row's texts for a key not kept yet, and its block before and after its writes.
+    void Garde(const std::string& clé, const Grille& f, int ligne, RéécrituresLignes::Avant avant)
     {
         LigneSectionFaite& faite = faites_.Ajoute(clé);
+        faite.Réécrite(f, ligne, std::move(avant));
         for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i) {
             faite.textes.append(f.TexteVue(ligne, ColonnesÉcritesSection[i]));
             faite.fins[i] = static_cast<std::uint32_t>(faite.textes.size());
@@ -200,10 +226,7 @@ public:
         std::size_t nombre = std::size(ColonnesÉcritesSection);
         if (faite.réglage) textes[nombre++] = *faite.réglage;
         f.ÉcritTextes(ligne, std::span(ColonnesAvecRéglage).first(nombre), std::span(textes).first(nombre));
-        sommes.Aller += faite.aller;
-        sommes.Sections = true;
-        sommes.Retour += faite.retour;
-        sommes.Circuit += faite.circuit;
+        faite.AjouteAux(sommes);
     }
 
 private:
@@ -267,7 +290,6 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             continue;
         }
         if (suivante) {
-            f.SetTextMatrix(ligne, 6, f.TextMatrix(ligne, 23));
             const Pièce pièce = v.Dessin(cellule->colonne, cellule->ligne);
             // The tube whose return values the row takes; none for a radiator or a junction row
             // that keeps its columns (those read more than the key holds).
@@ -275,8 +297,21 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             if (EstTubeOuCoude(pièce)) tube = 1;
             else if (EstJonction(pièce)) tube = TubeLigneJonction(*cellule, *suivante, précédente);
             const std::string* clé = tube ? &faites.Clé(f, ligne, *cellule, *tube) : nullptr;
-            if (const LigneSectionFaite* faite = clé != nullptr ? faites.Trouve(*clé) : nullptr) {
+            LigneSectionFaite* faite = clé != nullptr ? faites.Trouve(*clé) : nullptr;
+            // A row laid from the same block as a row of its key written already: that row whole.
+            if (faite != nullptr && faite->Remplace(f, ligne)) {
+                faite->AjouteAux(sommes);
+                températureDépart();
+                précédente = cellule;
+                LigneOrigine(f, v, ligne, *cellule);
+                continue;
+            }
+            RéécrituresLignes::Avant avant;
+            if (clé != nullptr) avant = RéécrituresLignes::Prend(f, ligne);
+            f.SetTextMatrix(ligne, 6, f.TextMatrix(ligne, 23));
+            if (faite != nullptr) {
                 LignesSectionsFaites::Pose(f, ligne, *faite, sommes);
+                faite->Réécrite(f, ligne, std::move(avant));
                 températureDépart();
             } else {
                 ÉcoulementSection aller, retour;
@@ -286,7 +321,7 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
                 else if (!EstJonction(pièce) && !LigneRadiateur(c, é, ligne, *cellule)) return false;
                 if (!côté(ligne, *cellule, 25, retour)) return false;
                 ÉcritPertesRetour(f, ligne, retour, sommes);
-                if (clé != nullptr) faites.Garde(*clé, f, ligne);
+                if (clé != nullptr) faites.Garde(*clé, f, ligne, std::move(avant));
             }
             précédente = cellule;
         }

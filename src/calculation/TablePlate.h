@@ -127,6 +127,10 @@ public:
             if (entrées_[n].texte == texte) return &entrées_[n].valeur;
         return nullptr;
     }
+    Valeur* Trouve(std::string_view texte)
+    {
+        return const_cast<Valeur*>(static_cast<const TableTextes*>(this)->Trouve(texte));
+    }
     // The value of a text not kept yet, made now (as a new Valeur). Valid until the next Ajoute.
     Valeur& Ajoute(std::string_view texte)
     {

@@ -267,6 +267,52 @@ TEST(ÉquilibrageCircuits, LeTotalDUneSectionSuitSesTroisTextesEtNonLeursChiffre
     }
 }
 
+// A section on the paths of several radiators, laid on their circuits as one shared block (as the
+// supply lays a section coming back): its rows keep one block once their total is written, and
+// every row reads as on a sheet whose rows were each written on their own.
+TEST(ÉquilibrageCircuits, LesLignesDUneSectionPartagéeGardentUnBlocAvecLeurTotal)
+{
+    Équilibrage partagé, seul;
+    std::vector<int> lignes;
+    std::vector<std::string> repères;
+    for (Équilibrage* e : {&partagé, &seul}) {
+        lignes.clear();
+        // A first circuit long enough that the sorted totals (columns 42 and 43 of the first rows)
+        // are written on its rows alone.
+        std::vector<Feuille::Section> long_;
+        for (int i = 10; i < 18; ++i) long_.push_back({"C5:L" + std::to_string(i), "100", "3", "", "", ""});
+        e->s.Circuit(long_);
+        repères = {"C5/L10"};
+        for (int k = 1; k <= 3; ++k) {
+            const std::string x = std::to_string(10 * k);
+            const int début = e->s.Circuit({{"C" + x + ":L10", "100", std::to_string(100 + k), "1", "2", ""},
+                                            {"C50:L11", "300", "12.5", "", "", ""},
+                                            {"C50:L12", "300", "7", "", "", ""}});
+            lignes.push_back(début + 1);
+            repères.push_back("C" + x + "/L10");
+        }
+    }
+    Grille& f = partagé.s.f;
+    for (std::size_t i = 1; i < lignes.size(); ++i) {
+        for (const int l : {lignes[i], lignes[i] + 1}) {
+            ASSERT_TRUE(f.RemoveItem(l));
+            ASSERT_TRUE(f.AddItem("", l));
+            f.PoseLigne(l, f.GardeLigne(l - lignes[i] + lignes[0]));
+        }
+    }
+    ASSERT_EQ(f.IdentitéLigne(lignes[2]), f.IdentitéLigne(lignes[0]));
+    partagé.Lance(repères);
+    seul.Lance(repères);
+    for (int l = 0; l < seul.s.f.Rows(); ++l)
+        for (int c = 0; c < seul.s.f.Cols(); ++c) ASSERT_EQ(partagé.s(l, c), seul.s(l, c)) << l << ", " << c;
+    for (const int l : lignes) {
+        EXPECT_EQ(partagé.s(l, 37), "12.5");
+        EXPECT_EQ(partagé.s(l + 1, 37), "7.0");
+        EXPECT_EQ(partagé.s.f.IdentitéLigne(l), partagé.s.f.IdentitéLigne(lignes[0])) << l;
+        EXPECT_EQ(partagé.s.f.IdentitéLigne(l + 1), partagé.s.f.IdentitéLigne(lignes[0] + 1)) << l + 1;
+    }
+}
+
 // A row never written is an empty row: between two rows with a return flow it ends the first
 // circuit as a written row without a flow does, and the second starts a circuit of its own.
 TEST(EquilibrageVanne, UneLigneJamaisÉcriteFermeLeCircuitCommeUneLigneSansDébit)

@@ -205,12 +205,43 @@ struct Pertes : ::testing::Test {
         Champ(c, PerteChaleurRetourTube(k), "3");
         Champ(c, DzétaRetourTube(k), "1.5");
     }
-    int LigneDe(CelluleDessin c, int après = 0)
+    // The rows of each cell of `cellules` laid again on the later paths as one block with its first
+    // row, as the supply lays a section coming back with its cell's record unchanged (their texts
+    // are the same).
+    void Partage(const std::vector<CelluleDessin>& cellules)
+    {
+        Grille& f = F();
+        for (const CelluleDessin c : cellules) {
+            const int l1 = LigneDe(c);
+            for (int l = LigneDe(c, l1); l != 0; l = LigneDe(c, l, false)) {
+                for (int colonne = 0; colonne < f.Cols(); ++colonne) ASSERT_EQ(f.TexteVue(l, colonne), f.TexteVue(l1, colonne));
+                ASSERT_TRUE(f.RemoveItem(l));
+                ASSERT_TRUE(f.AddItem("", l));
+                f.PoseLigne(l, f.GardeLigne(l1));
+            }
+        }
+    }
+    // A tee's three tubes, 100, 200 and 300 kg/h back at 51, 52 and 53 °C.
+    void RetoursTé(CelluleDessin té)
+    {
+        Retour(té, 1, "100", "51.000", "50.000");
+        Retour(té, 2, "200", "52.000", "50.000");
+        Retour(té, 3, "300", "53.000", "50.000");
+    }
+    // The pipes and elbows of the drawing (above the tees, on every path).
+    std::vector<CelluleDessin> Tronc() const
+    {
+        std::vector<CelluleDessin> tronc;
+        for (const auto& [c, symbole] : s.Cellules)
+            if (symbole == '|' || symbole == 'r' || symbole == '7') tronc.push_back(c);
+        return tronc;
+    }
+    int LigneDe(CelluleDessin c, int après = 0, bool attendue = true)
     {
         const std::string ref = RéférenceCellule(c.colonne, c.ligne);
         for (int l = après + 1; l < F().Rows(); ++l)
             if (F().TextMatrix(l, 1) == ref) return l;
-        ADD_FAILURE() << ref;
+        if (attendue) ADD_FAILURE() << ref;
         return 0;
     }
 };
@@ -419,5 +450,106 @@ TEST_F(Pertes, UneCelluleRevenueSurPlusieursCircuitsDonneCeQuElleDonneraitSeule)
             EXPECT_EQ(ensemble.TextMatrix(ligne, colonne), F().TextMatrix(3, colonne)) << colonne;
             EXPECT_EQ(ensemble.TextMatrix(ligne + 1, colonne), F().TextMatrix(4, colonne)) << "total, " << colonne;
         }
+    }
+}
+
+namespace {
+
+// Every stored row of the sheet given a block of its own (a write and its undoing copy a shared
+// row): the sheet as rows laid cell by cell would hold it.
+void SansPartage(Grille& f)
+{
+    for (int l = 0; l < f.Rows(); ++l) {
+        if (!f.LigneÉcrite(l)) continue;
+        const std::string texte = f.TextMatrix(l, 1);
+        f.SetTextMatrix(l, 1, texte + "·");
+        f.SetTextMatrix(l, 1, texte);
+    }
+}
+
+// The first cell whose text differs between the two sheets ("" when none).
+std::string PremièreDifférence(const Grille& a, const Grille& b)
+{
+    if (a.Rows() != b.Rows() || a.Cols() != b.Cols()) return "tailles";
+    for (int l = 0; l < a.Rows(); ++l)
+        for (int c = 0; c < a.Cols(); ++c)
+            if (a.TexteVue(l, c) != b.TexteVue(l, c))
+                return "ligne " + std::to_string(l) + ", colonne " + std::to_string(c) + " : « " + a.TextMatrix(l, c) +
+                       " » / « " + b.TextMatrix(l, c) + " »";
+    return "";
+}
+
+}  // namespace
+
+TEST_F(Pertes, LesLignesDUneSectionRevenueGardentUnMêmeBlocEtLisentCommeÉcritesUneÀUne)
+{
+    // Two radiators whose paths meet at the tee: the pipes and elbows above it are on both, laid
+    // twice by the supply as one shared row; the tee's rows differ from one path to the other.
+    Prépare({"r7 ", "||  ", "|>D", "|B ", "O  "});
+    const CelluleDessin té = s.Cellule('>');
+    RetoursTé(té);
+    const std::vector<CelluleDessin> tronc = Tronc();
+    ASSERT_EQ(tronc.size(), 6u);
+    Partage(tronc);
+    for (const CelluleDessin c : tronc) Retour(c, 1, "400", "50.000", "49.900");
+    const Grille avant = F();
+    for (const CelluleDessin c : tronc) {
+        const int l1 = LigneDe(c), l2 = LigneDe(c, l1);
+        ASSERT_EQ(avant.IdentitéLigne(l1), avant.IdentitéLigne(l2)) << "laissées partagées " << l1 << " " << l2;
+    }
+    // What the rows read when each is written on its own, then from the same cells' records.
+    const GrilleDonnéesCellule données = d();
+    F() = avant;
+    SansPartage(F());
+    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+    const Grille uneÀUne = F();
+
+    F() = avant;
+    d() = données;
+    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+    EXPECT_EQ(PremièreDifférence(F(), uneÀUne), "");
+    for (const CelluleDessin c : tronc) {
+        const int l1 = LigneDe(c), l2 = LigneDe(c, l1);
+        EXPECT_FALSE(F().TextMatrix(l2, 34).empty()) << l2;
+        EXPECT_EQ(F().IdentitéLigne(l1), F().IdentitéLigne(l2)) << "la section du tronc " << l1 << " " << l2;
+    }
+    const int t1 = LigneDe(té), t2 = LigneDe(té, t1 + 1);
+    EXPECT_NE(F().TextMatrix(t1, 25), F().TextMatrix(t2, 25));
+    EXPECT_NE(F().IdentitéLigne(t1), F().IdentitéLigne(t2));
+    // The sheet before the phase never sees its writes.
+    EXPECT_TRUE(avant.TextMatrix(LigneDe(tronc[0]), 34).empty());
+}
+
+TEST_F(Pertes, UnArrêtAprèsUneSectionRevenueLaisseLesLignesCommeÉcritesUneÀUne)
+{
+    // Three radiators up one riser: the trunk's rows come back on each circuit, and the third
+    // radiator cannot be balanced: the phase stops on its row, after the trunk's rows of the first
+    // two circuits, whatever they share.
+    Prépare({"r7 ", "|>D", "|>D", "|B ", "O  "});
+    for (const CelluleDessin té : {s.Cellule('>', 0), s.Cellule('>', 1)}) RetoursTé(té);
+    const std::vector<CelluleDessin> tronc = Tronc();
+    ASSERT_EQ(tronc.size(), 5u);
+    Partage(tronc);
+    for (const CelluleDessin c : tronc) Retour(c, 1, "400", "50.000", "49.900");
+    Champ(s.Cellule('B'), RadiateurChoisi, " ");
+    const Grille avant = F();
+    const GrilleDonnéesCellule données = d();
+    F() = avant;
+    SansPartage(F());
+    b.v().CalculPossible = true;
+    ASSERT_FALSE(PhasePertesCharge(b.contexte, é));
+    const Grille uneÀUne = F();
+    F() = avant;
+    d() = données;
+    b.v().CalculPossible = true;
+    b.ports.dialogues.messages.clear();
+    ASSERT_FALSE(PhasePertesCharge(b.contexte, é));
+    EXPECT_EQ(PremièreDifférence(F(), uneÀUne), "");
+    EXPECT_FALSE(b.v().CalculPossible);
+    // The trunk's rows of the first two circuits were written, and share one block each.
+    for (const CelluleDessin c : tronc) {
+        const int l1 = LigneDe(c), l2 = LigneDe(c, l1);
+        EXPECT_FALSE(F().TextMatrix(l2, 34).empty()) << l2;
+        EXPECT_EQ(F().IdentitéLigne(l1), F().IdentitéLigne(l2)) << l1 << " " << l2;
     }
 }
