@@ -141,6 +141,22 @@ std::vector<CelluleDessin> CellulesChemin(std::string_view chemin)
     return cellules;
 }
 
+const std::vector<CelluleDessin>& CellulesChemins::De(const std::vector<std::string>& chemins, int indice)
+{
+    static const std::vector<CelluleDessin> aucune;
+    if (indice < 0 || static_cast<std::size_t>(indice) >= chemins.size()) return aucune;
+    const auto i = static_cast<std::size_t>(indice);
+    if (lus_.size() < chemins.size()) lus_.resize(chemins.size());
+    Lu& lu = lus_[i];
+    if (!lu.lu || lu.texte != chemins[i]) {
+        lu.cellules = CellulesChemin(chemins[i]);
+        lu.texte = chemins[i];
+        lu.lu = true;
+        ++lectures_;
+    }
+    return lu.cellules;
+}
+
 CelluleDessin CelluleSuivanteChemin(Pièce p, int k, CelluleDessin c)
 {
     using P = Pièce;

@@ -71,8 +71,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
-        const std::vector<CelluleDessin> cellules =
-            CellulesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(é.IndiceRéseau)]);
+        const std::vector<CelluleDessin>& cellules = é.Chemins.De(état.CheminsRadiateurs, é.IndiceRéseau);
         // The water leaves the origin through its top: the path must do so too.
         if (cellules.size() < 2 || v.Dessin(cellules[0].colonne, cellules[0].ligne) != Pièce::DeuxTubesVerticauxOrigine ||
             cellules[1] != CelluleDessin{cellules[0].colonne, cellules[0].ligne - 1})

@@ -165,8 +165,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calculs en cours ; Ecriture des données des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
-        std::vector<CelluleDessin> chemin = CellulesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(é.IndiceRéseau)]);
-        std::reverse(chemin.begin(), chemin.end());
+        const std::vector<CelluleDessin>& lu = é.Chemins.De(état.CheminsRadiateurs, é.IndiceRéseau);
+        const std::vector<CelluleDessin> chemin(lu.rbegin(), lu.rend());
         if (chemin.empty()) continue;
         f.SetTextMatrix(é.LigneFeuille, 1, VueChamp(d, chemin[0].colonne, chemin[0].ligne, NomLocal));
         f.SetRow(é.LigneFeuille);

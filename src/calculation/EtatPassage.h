@@ -2,14 +2,37 @@
 // The values of one run of the network pass that live from one phase to the next.
 #include "calculation/CataloguesEquilibrage.h"
 #include "calculation/Progression.h"
+#include "shared/CelluleDessin.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
+// The cells of each radiator's path text (CellulesChemin), read once a pass: the supply phases and
+// every sweep of the returns walk every path. Each is kept with the text it was read from and read
+// again only when that text is no longer the same.
+class CellulesChemins {
+public:
+    // The cells of chemins[indice] (none for an index outside the list).
+    const std::vector<CelluleDessin>& De(const std::vector<std::string>& chemins, int indice);
+    // How many path texts were read so far.
+    int Lectures() const { return lectures_; }
+
+private:
+    struct Lu {
+        bool lu = false;
+        std::string texte;
+        std::vector<CelluleDessin> cellules;
+    };
+    std::vector<Lu> lus_;
+    int lectures_ = 0;
+};
+
 struct ÉtatPassage {
     // The radiator of the phase's loop, 1 to NuméroRéseau.
     int IndiceRéseau = 0;
+    // The cells of the paths, read once a pass.
+    CellulesChemins Chemins;
     // The walk of the paths: the tube of the current cell with the largest flow, its designation
     // and length (the supply rows reuse them), the loop check's state.
     double DébitMaxi = 0;

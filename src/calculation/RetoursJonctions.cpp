@@ -116,7 +116,7 @@ bool PhaseRetours(ContexteCalcul& c, ÉtatPassage& é)
         for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
             PasProgression(c, é.Progression, std::nullopt, true);
             MarcheRetour m;
-            m.Chemin = CellulesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(é.IndiceRéseau)]);
+            m.Chemin = é.Chemins.De(état.CheminsRadiateurs, é.IndiceRéseau);
             m.Restant = m.Chemin.size();
             if (!RetireEntrée(m, m.CellulePrécédente) || !RetireEntrée(m, m.Section)) continue;
             marché = true;

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +23,9 @@
 // One radiator's walk (the pass's locals of the same names).
 struct MarcheRetour {
     // The path's cells from its first entry (the origin) to the radiator; the walk takes entries
-    // off the end: Chemin[0] to Chemin[Restant − 1] are still to be taken (CheminRestant).
-    std::vector<CelluleDessin> Chemin;
+    // off the end: Chemin[0] to Chemin[Restant − 1] are still to be taken (CheminRestant). A
+    // view of the pass's cells of the path (ÉtatPassage::Chemins), read once a pass.
+    std::span<const CelluleDessin> Chemin;
     std::size_t Restant = 0;
     CelluleDessin CellulePrécédente;
     CelluleDessin Section;           // the current cell (ColonneSection, LigneSection)

@@ -220,3 +220,23 @@ TEST(EntréesChemin, CommeLaRechercheDeLaMarqueDansLeTexte)
                                              "\xC2\xC2\xA7\xA7§", "12§3§4§5", "abc", "\xA7\xC2", "-1§-2§x§y§"};
     for (const std::string& texte : textes) EXPECT_EQ(EntréesChemin(texte), référence(texte)) << texte;
 }
+
+// A path's cells are kept with the text they were read from: a text written again differently is
+// read again, an index outside the paths has none.
+TEST(CellulesChemins, UnCheminRécritEstRelu)
+{
+    std::vector<std::string> chemins = {"", "10§06§10§07§11§8§", "12§3§"};
+    CellulesChemins lus;
+    const auto cellules = [&](int i) { return lus.De(chemins, i); };
+    EXPECT_EQ(cellules(1), CellulesChemin(chemins[1]));
+    EXPECT_EQ(cellules(1), CellulesChemin(chemins[1]));
+    EXPECT_EQ(lus.Lectures(), 1);
+    chemins[1] = "10§06§11§06§";
+    EXPECT_EQ(cellules(1), (std::vector<CelluleDessin>{{10, 6}, {11, 6}}));
+    EXPECT_EQ(lus.Lectures(), 2);
+    EXPECT_EQ(cellules(2), (std::vector<CelluleDessin>{{12, 3}}));
+    EXPECT_TRUE(cellules(0).empty());
+    EXPECT_TRUE(cellules(3).empty());
+    EXPECT_TRUE(cellules(-1).empty());
+    EXPECT_EQ(lus.Lectures(), 4);
+}

@@ -508,7 +508,8 @@ TEST(PasRetour, UnPasQuiNeTransmetRienNAtteintPasLOrigine)
 TEST(PasRetour, LesEntréesDuCheminSePrennentParLaFin)
 {
     MarcheRetour m;
-    m.Chemin = CellulesChemin("97§93§97§92§123§08§5§8§");
+    const std::vector<CelluleDessin> chemin = CellulesChemin("97§93§97§92§123§08§5§8§");
+    m.Chemin = chemin;
     m.Restant = m.Chemin.size();
     CelluleDessin c;
     const CelluleDessin attendues[] = {{5, 8}, {123, 8}, {97, 92}, {97, 93}};
@@ -573,4 +574,22 @@ TEST(RetoursGénérés, UnBalayageDesDébitsConservésDesTempératuresPlausibles
         EXPECT_EQ(jonctions > 0, radiateurs > 1);
         EXPECT_GE(températures, static_cast<int>(cellules.size()) - radiateurs) << "chaque tube du chemin de retour";
     }
+}
+
+// The supply phases and every sweep of the returns walk every radiator's path: each path text is
+// read into its cells once a pass, not once a phase and a sweep.
+TEST(Retours, ChaqueCheminEstLuUneFoisParPassage)
+{
+    Réseau n;
+    int lectures = -1, chemins = 0;
+    n.Calcule({"r7 ", "|>D", "|>D", "|B ", "O  "}, {}, [&](ContexteCalcul& c, ÉtatPassage& é) {
+        const bool suite = PhaseRetours(c, é);
+        lectures = é.Chemins.Lectures();
+        chemins = c.état.NuméroRéseau;
+        return suite;
+    });
+    ASSERT_TRUE(n.Message().empty()) << n.Message();
+    EXPECT_EQ(chemins, 3);
+    EXPECT_GE(n.balayages, 1);
+    EXPECT_EQ(lectures, chemins);
 }
