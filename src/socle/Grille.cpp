@@ -494,44 +494,65 @@ void Grille::PoseLigne(int ligne, const LigneGardée& gardée)
     CellulesChangées(ligne, première, ligne, static_cast<int>(source.nombre) - 1);
 }
 
+Grille::Réécriture Grille::PrépareRéécriture(LigneGardée avant, LigneGardée après) const
+{
+    Réécriture r;
+    r.avant_ = std::move(avant);
+    r.après_ = std::move(après);
+    r.colonnes_ = colonnes_.size();
+    const BlocLigne* ancien = r.avant_.ligne_.n;
+    const BlocLigne* source = r.après_.ligne_.n;
+    if (ancien == nullptr || source == ancien) return r;
+    const auto sansPlus = [](const BlocLigne* b) { return b->hauteur < 0 && !b->fusion && b->SansFormats(); };
+    r.partageable_ = source != nullptr && source->longueur != 0 && source->nombre <= colonnes_.size() &&
+                     source->nombre >= ancien->nombre && sansPlus(source) && sansPlus(ancien);
+    if (!r.partageable_) return r;
+    // What the writes one by one would go through, as in ÉcritTextes: the cells that change, the
+    // row's length after each (the grid's width takes the longest).
+    const VueTextesLigne vieux = Vue(ancien), neufs = Vue(source);
+    std::size_t longueur = ancien->longueur;
+    r.longueurMaxi_ = longueur;
+    std::size_t nombre = ancien->nombre;
+    r.nombreMaxi_ = nombre;
+    for (int c = 0; c < neufs.Colonnes(); ++c) {
+        const std::string_view texte = neufs.Texte(c), ancienTexte = vieux.Texte(c);
+        if (texte == ancienTexte) continue;
+        if (r.première_ < 0) r.première_ = c;
+        r.dernière_ = c;
+        longueur = longueur - ancienTexte.size() + texte.size();
+        r.longueurMaxi_ = std::max(r.longueurMaxi_, longueur);
+        nombre = std::max(nombre, static_cast<std::size_t>(c) + 1);
+        r.nombreMaxi_ = std::max(r.nombreMaxi_, nombre);
+        if (longueur == 0) nombre = 0;
+    }
+    return r;
+}
+
 bool Grille::RemplaceLigne(int ligne, const LigneGardée& avant, const LigneGardée& après)
 {
     if (ligne < 0 || ligne >= Rows() || avant.ligne_.n == nullptr || lignes_[static_cast<std::size_t>(ligne)].n != avant.ligne_.n)
         return false;
-    if (après.ligne_.n == avant.ligne_.n) return true;
-    const VueTextesLigne ancienne = Vue(avant.ligne_.n);
-    const VueTextesLigne nouvelle = après.ligne_.n == nullptr ? VueTextesLigne{} : Vue(après.ligne_.n);
-    const auto sansPlus = [](const BlocLigne* b) { return b->hauteur < 0 && !b->fusion && b->SansFormats(); };
-    const BlocLigne* source = après.ligne_.n;
-    if (source == nullptr || source->longueur == 0 || source->nombre > colonnes_.size() || source->nombre < avant.ligne_.n->nombre ||
-        !sansPlus(source) || !sansPlus(avant.ligne_.n)) {
-        // Cell by cell, each text read from the kept block (never this row's own, which moves).
-        const int colonnes = std::max(ancienne.Colonnes(), nouvelle.Colonnes());
-        for (int c = 0; c < colonnes; ++c) SetTextMatrix(ligne, c, nouvelle.Texte(c));
+    return RemplaceLigne(ligne, PrépareRéécriture(avant, après));
+}
+
+bool Grille::RemplaceLigne(int ligne, const Réécriture& r)
+{
+    const BlocLigne* ancien = r.avant_.ligne_.n;
+    if (ligne < 0 || ligne >= Rows() || ancien == nullptr || lignes_[static_cast<std::size_t>(ligne)].n != ancien) return false;
+    if (r.après_.ligne_.n == ancien) return true;
+    if (r.colonnes_ != colonnes_.size()) return RemplaceLigne(ligne, PrépareRéécriture(r.avant_, r.après_));
+    if (!r.partageable_) {
+        // Cell by cell, each text read from the kept blocks (never this row's own, which moves).
+        const VueTextesLigne vieux = Vue(ancien);
+        const VueTextesLigne neufs = r.après_.ligne_.n == nullptr ? VueTextesLigne{} : Vue(r.après_.ligne_.n);
+        const int colonnes = std::max(vieux.Colonnes(), neufs.Colonnes());
+        for (int c = 0; c < colonnes; ++c) SetTextMatrix(ligne, c, neufs.Texte(c));
         return true;
     }
-    // What the writes one by one would go through, as in ÉcritTextes: the cells that change, the
-    // row's length after each (the grid's width takes the longest).
-    std::size_t longueur = avant.ligne_.n->longueur;
-    std::size_t longueurMaxi = longueur;
-    std::size_t nombre = avant.ligne_.n->nombre;
-    std::size_t nombreMaxi = nombre;
-    int première = -1, dernière = -1;
-    for (int c = 0; c < nouvelle.Colonnes(); ++c) {
-        const std::string_view texte = nouvelle.Texte(c), vieux = ancienne.Texte(c);
-        if (texte == vieux) continue;
-        if (première < 0) première = c;
-        dernière = c;
-        longueur = longueur - vieux.size() + texte.size();
-        longueurMaxi = std::max(longueurMaxi, longueur);
-        nombre = std::max(nombre, static_cast<std::size_t>(c) + 1);
-        nombreMaxi = std::max(nombreMaxi, nombre);
-        if (longueur == 0) nombre = 0;
-    }
-    lignes_[static_cast<std::size_t>(ligne)] = après.ligne_;
-    if (première < 0) return true;
-    if (ligne >= lignesFixes_) RetientLargeur(longueurMaxi, nombreMaxi);
-    CellulesChangées(ligne, première, ligne, dernière);
+    lignes_[static_cast<std::size_t>(ligne)] = r.après_.ligne_;
+    if (r.première_ < 0) return true;
+    if (ligne >= lignesFixes_) RetientLargeur(r.longueurMaxi_, r.nombreMaxi_);
+    CellulesChangées(ligne, r.première_, ligne, r.dernière_);
     return true;
 }
 

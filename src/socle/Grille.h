@@ -278,6 +278,11 @@ public:
     // (and `après` reaches as far as `avant`), the row shares `après`'s block, with no copy and no
     // allocation, as PoseLigne shares it; else its cells are written one by one.
     bool RemplaceLigne(int ligne, const LigneGardée& avant, const LigneGardée& après);
+    // The same, the two kept rows compared once for all the rows given the result (see
+    // Réécriture); a grid whose columns changed since compares them again.
+    class Réécriture;
+    Réécriture PrépareRéécriture(LigneGardée avant, LigneGardée après) const;
+    bool RemplaceLigne(int ligne, const Réécriture& réécriture);
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell
@@ -623,4 +628,21 @@ public:
 private:
     friend class Grille;
     LigneStockée ligne_;
+};
+
+// A row kept before its writes and the same row after them, compared once (Grille::
+// PrépareRéécriture): what writing each cell that differs would tell and leave, so that each row
+// still keeping the first block is given the second without comparing them again.
+class Grille::Réécriture {
+public:
+    const LigneGardée& Avant() const { return avant_; }
+    const LigneGardée& Après() const { return après_; }
+
+private:
+    friend class Grille;
+    LigneGardée avant_, après_;
+    std::size_t colonnes_ = 0;  // of the grid it was prepared for
+    bool partageable_ = false;  // the result's block can be shared (else cell by cell)
+    int première_ = -1, dernière_ = -1;  // the cells that differ (none: -1)
+    std::size_t longueurMaxi_ = 0, nombreMaxi_ = 0;  // the longest the row grows through the writes
 };

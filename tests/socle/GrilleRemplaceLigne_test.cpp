@@ -118,7 +118,7 @@ TEST(GrilleRemplaceLigne, UneLigneQuiGardeLeBlocDAvantFinitCommeSesCellulesÉcri
         const Grille::LigneGardée avant = source.GardeLigne(c.ligne);
         // Two copies whose row keeps the block "before": one is given the result, the other the
         // cells that differ, one by one.
-        Grille remplacée = source, écrite = source;
+        Grille remplacée = source, écrite = source, préparée = source;
         for (Grille* g : {&remplacée, &écrite}) {
             g->SetCols(c.colonnesCible);
             g->PrendreChangements();
@@ -126,12 +126,18 @@ TEST(GrilleRemplaceLigne, UneLigneQuiGardeLeBlocDAvantFinitCommeSesCellulesÉcri
         ASSERT_EQ(remplacée.IdentitéLigne(c.ligne), source.IdentitéLigne(c.ligne)) << c.nom;
         c.écrit(source, c.ligne);
         const Grille::LigneGardée après = source.GardeLigne(c.ligne);
+        // A third copy given the result prepared once, on the grid's former columns.
+        const Grille::Réécriture réécriture = préparée.PrépareRéécriture(avant, après);
+        préparée.SetCols(c.colonnesCible);
+        EXPECT_TRUE(préparée.RemplaceLigne(c.ligne, réécriture)) << c.nom;
         const std::uint64_t version = remplacée.Version();
         EXPECT_TRUE(remplacée.RemplaceLigne(c.ligne, avant, après)) << c.nom;
         const VueTextesLigne vieux = avant.Textes(), neufs = après.Textes();
         for (int colonne = 0; colonne < std::max(vieux.Colonnes(), neufs.Colonnes()); ++colonne)
             écrite.SetTextMatrix(c.ligne, colonne, std::string(neufs.Texte(colonne)));
         EXPECT_EQ(État(remplacée), État(écrite)) << c.nom;
+        EXPECT_EQ(État(préparée), État(écrite)) << c.nom;
+        EXPECT_EQ(préparée.IdentitéLigne(c.ligne) == source.IdentitéLigne(c.ligne), c.partagée) << c.nom;
         const ChangementsGrille changements = remplacée.PrendreChangements();
         EXPECT_EQ(changements.cellules, écrite.PrendreChangements().cellules) << c.nom;
         EXPECT_EQ(remplacée.Version() != version, !changements.cellules.Vide()) << c.nom;
