@@ -30,8 +30,7 @@ public:
         if (identité == nullptr) return false;
         const std::uint32_t* numéro = places_.Trouve(identité);
         if (numéro == nullptr) return false;
-        const auto& [avant, après] = réécritures_[*numéro];
-        return f.RemplaceLigne(ligne, avant, après);
+        return f.RemplaceLigne(ligne, réécritures_[*numéro]);
     }
     static Avant Prend(const Grille& f, int ligne)
     {
@@ -41,14 +40,14 @@ public:
         return a;
     }
     // The row once written: the rows that keep its block from before are given it (the first
-    // result kept for a block stays).
+    // result kept for a block stays; the two are compared once, here).
     void Garde(const Grille& f, int ligne, Avant avant)
     {
         if (avant.identité == nullptr) return;
         auto [numéro, nouveau] = places_.Place(avant.identité);
         if (!nouveau) return;
         *numéro = static_cast<std::uint32_t>(réécritures_.size());
-        réécritures_.emplace_back(std::move(avant.ligne), f.GardeLigne(ligne));
+        réécritures_.push_back(f.PrépareRéécriture(std::move(avant.ligne), f.GardeLigne(ligne)));
     }
     std::size_t Nombre() const { return réécritures_.size(); }
 
@@ -65,5 +64,5 @@ private:
     };
     // Each kept "before" holds its block: no other block takes its address while it is a key.
     TablePlate<const void*, std::uint32_t, Règles> places_;
-    std::vector<std::pair<Grille::LigneGardée, Grille::LigneGardée>> réécritures_;
+    std::vector<Grille::Réécriture> réécritures_;
 };

@@ -160,18 +160,19 @@ struct LigneSectionFaite {
     // (column 6 included), one for each block they kept before: a row that still keeps one of
     // those very blocks is given the written one. A section laid again by the supply keeps one
     // block on all its rows; a key has a block or two.
-    std::vector<std::pair<RéécrituresLignes::Avant, Grille::LigneGardée>> réécritures;
+    std::vector<std::pair<const void*, Grille::Réécriture>> réécritures;
     bool Remplace(Grille& f, int ligne) const
     {
         const void* identité = f.IdentitéLigne(ligne);
         if (identité == nullptr) return false;
-        for (const auto& [avant, après] : réécritures)
-            if (avant.identité == identité) return f.RemplaceLigne(ligne, avant.ligne, après);
+        for (const auto& [avant, réécriture] : réécritures)
+            if (avant == identité) return f.RemplaceLigne(ligne, réécriture);
         return false;
     }
     void Réécrite(const Grille& f, int ligne, RéécrituresLignes::Avant avant)
     {
-        if (avant.identité != nullptr) réécritures.emplace_back(std::move(avant), f.GardeLigne(ligne));
+        if (avant.identité != nullptr)
+            réécritures.emplace_back(avant.identité, f.PrépareRéécriture(std::move(avant.ligne), f.GardeLigne(ligne)));
     }
     void AjouteAux(SommesCircuit& sommes) const
     {
