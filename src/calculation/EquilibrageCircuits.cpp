@@ -108,7 +108,7 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     const std::unordered_map<std::string, PlaceBilan> places = PlacesBilans(radiateurs);
     const std::string disponible = FormatGénéral(é.PressionCircuitIndex * 1.1);
     TotauxSections totaux;
-    RéécrituresLignes réécritures;
+    RéécrituresLignes<double> réécritures;
     double cumul = 0;
     int début = 2;
     // An empty row changes nothing: the walk stops after the last row written.
@@ -116,13 +116,17 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     for (int ligne = 2; ligne <= dernière; ++ligne) {
         if (!Vide(f.TexteVue(ligne, 25))) {
             if (ligne == 2 || Vide(f.TexteVue(ligne - 1, 25))) début = ligne;
+            // The total follows from the row's texts alone: a row still keeping the block of a
+            // row written already is given that row, and its total's value.
+            if (const double* valeur = réécritures.Remplace(f, ligne)) {
+                cumul += *valeur;
+                continue;
+            }
             const TotauxSections::Total& total = totaux.De(f.TexteVue(ligne, 34), f.TexteVue(ligne, 35), f.TexteVue(ligne, 36));
-            // The total follows from the row's texts alone: the rows sharing a block written
-            // already share its result too.
-            if (f.TexteVue(ligne, 37) != total.texte && !réécritures.Remplace(f, ligne)) {
-                RéécrituresLignes::Avant avant = RéécrituresLignes::Prend(f, ligne);
+            if (f.TexteVue(ligne, 37) != total.texte) {
+                RéécrituresLignes<double>::Avant avant = RéécrituresLignes<double>::Prend(f, ligne);
                 f.SetTextMatrix(ligne, 37, total.texte);
-                réécritures.Garde(f, ligne, std::move(avant));
+                réécritures.Garde(f, ligne, std::move(avant), total.valeur);
             }
             cumul += total.valeur;
             continue;

@@ -13,6 +13,13 @@
 #include <utility>
 #include <vector>
 
+// What a row's writes gave besides its texts (the sums a phase takes from them), kept with them.
+struct AucuneSuite {};
+
+// By the block a row keeps before its writes and a small number telling apart the ways a phase
+// writes such a row (its tube, say: what the row's texts do not say), the result of the first
+// row written, and what those writes gave (`Suite`).
+template <typename Suite = AucuneSuite>
 class RéécrituresLignes {
 public:
     // A row as it stands before its writes (nothing kept for a row not stored: no other row
@@ -21,17 +28,6 @@ public:
         const void* identité = nullptr;
         Grille::LigneGardée ligne;
     };
-
-    // When the row keeps a block a row written before kept too: the row is given that row's
-    // result, and true. False, and nothing done, otherwise.
-    bool Remplace(Grille& f, int ligne) const
-    {
-        const void* identité = f.IdentitéLigne(ligne);
-        if (identité == nullptr) return false;
-        const std::uint32_t* numéro = places_.Trouve(identité);
-        if (numéro == nullptr) return false;
-        return f.RemplaceLigne(ligne, réécritures_[*numéro]);
-    }
     static Avant Prend(const Grille& f, int ligne)
     {
         Avant a;
@@ -39,30 +35,53 @@ public:
         if (a.identité != nullptr) a.ligne = f.GardeLigne(ligne);
         return a;
     }
+
+    // When the row keeps a block a row written before (the same way) kept too: the row is given
+    // that row's result, and what those writes gave. Null, and nothing done, otherwise.
+    const Suite* Remplace(Grille& f, int ligne, int façon = 0) const
+    {
+        const void* identité = f.IdentitéLigne(ligne);
+        if (identité == nullptr) return nullptr;
+        const std::uint32_t* numéro = places_.Trouve({identité, façon});
+        if (numéro == nullptr) return nullptr;
+        const Entrée& e = entrées_[*numéro];
+        return f.RemplaceLigne(ligne, e.réécriture) ? &e.suite : nullptr;
+    }
     // The row once written: the rows that keep its block from before are given it (the first
     // result kept for a block stays; the two are compared once, here).
-    void Garde(const Grille& f, int ligne, Avant avant)
+    void Garde(const Grille& f, int ligne, Avant avant, Suite suite = {}, int façon = 0)
     {
         if (avant.identité == nullptr) return;
-        auto [numéro, nouveau] = places_.Place(avant.identité);
+        auto [numéro, nouveau] = places_.Place({avant.identité, façon});
         if (!nouveau) return;
-        *numéro = static_cast<std::uint32_t>(réécritures_.size());
-        réécritures_.push_back(f.PrépareRéécriture(std::move(avant.ligne), f.GardeLigne(ligne)));
+        *numéro = static_cast<std::uint32_t>(entrées_.size());
+        entrées_.push_back({f.PrépareRéécriture(std::move(avant.ligne), f.GardeLigne(ligne)), std::move(suite)});
     }
-    std::size_t Nombre() const { return réécritures_.size(); }
+    std::size_t Nombre() const { return entrées_.size(); }
 
 private:
+    struct Clé {
+        const void* bloc = nullptr;
+        int façon = 0;
+        bool operator==(const Clé&) const = default;
+    };
     struct Règles {
-        static constexpr const void* vide = nullptr;
-        static bool Vide(const void* p) { return p == nullptr; }
-        static bool Gardable(const void* p) { return p != nullptr; }
-        static std::uint64_t Hache(const void* p)
+        static constexpr Clé vide{};
+        static bool Vide(const Clé& c) { return c.bloc == nullptr; }
+        static bool Gardable(const Clé& c) { return c.bloc != nullptr; }
+        static std::uint64_t Hache(const Clé& c)
         {
-            std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)) * 0x9E3779B97F4A7C15ull;
+            std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(c.bloc)) ^
+                               static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.façon))) *
+                              0x9E3779B97F4A7C15ull;
             return h ^ (h >> 29);
         }
     };
+    struct Entrée {
+        Grille::Réécriture réécriture;
+        Suite suite;
+    };
     // Each kept "before" holds its block: no other block takes its address while it is a key.
-    TablePlate<const void*, std::uint32_t, Règles> places_;
-    std::vector<Grille::Réécriture> réécritures_;
+    TablePlate<Clé, std::uint32_t, Règles> places_;
+    std::vector<Entrée> entrées_;
 };

@@ -149,31 +149,9 @@ static_assert(std::is_sorted(ColonnesAvecRéglage.begin(), ColonnesAvecRéglage.
                   std::adjacent_find(ColonnesAvecRéglage.begin(), ColonnesAvecRéglage.end()) == ColonnesAvecRéglage.end(),
               "a run is written at once only with its columns in increasing order");
 
-// The texts end to end in one string (a row laid again reads a few lines of memory, not a string
-// object a column), each column's end after them.
-struct LigneSectionFaite {
-    std::string textes;
-    std::array<std::uint32_t, std::size(ColonnesÉcritesSection)> fins{};
-    std::optional<std::string> réglage;  // column 41, written only with a "Réglage"
-    double aller = 0, retour = 0, circuit = 0;  // columns 24, 33 and 34 as the sums read them
-    // The rows of the key written so far, each as it stood before this phase and once written
-    // (column 6 included), one for each block they kept before: a row that still keeps one of
-    // those very blocks is given the written one. A section laid again by the supply keeps one
-    // block on all its rows; a key has a block or two.
-    std::vector<std::pair<const void*, Grille::Réécriture>> réécritures;
-    bool Remplace(Grille& f, int ligne) const
-    {
-        const void* identité = f.IdentitéLigne(ligne);
-        if (identité == nullptr) return false;
-        for (const auto& [avant, réécriture] : réécritures)
-            if (avant == identité) return f.RemplaceLigne(ligne, réécriture);
-        return false;
-    }
-    void Réécrite(const Grille& f, int ligne, RéécrituresLignes::Avant avant)
-    {
-        if (avant.identité != nullptr)
-            réécritures.emplace_back(avant.identité, f.PrépareRéécriture(std::move(avant.ligne), f.GardeLigne(ligne)));
-    }
+// What a section row adds to its circuit's sums: columns 24, 33 and 34 as the sums read them.
+struct SommesLigne {
+    double aller = 0, retour = 0, circuit = 0;
     void AjouteAux(SommesCircuit& sommes) const
     {
         sommes.Aller += aller;
@@ -181,6 +159,15 @@ struct LigneSectionFaite {
         sommes.Retour += retour;
         sommes.Circuit += circuit;
     }
+};
+
+// The texts end to end in one string (a row laid again reads a few lines of memory, not a string
+// object a column), each column's end after them.
+struct LigneSectionFaite {
+    std::string textes;
+    std::array<std::uint32_t, std::size(ColonnesÉcritesSection)> fins{};
+    std::optional<std::string> réglage;  // column 41, written only with a "Réglage"
+    SommesLigne sommes;  // columns 24, 33 and 34 as the sums read them
     std::string_view Texte(std::size_t i) const
     {
         const std::uint32_t début = i == 0 ? 0 : fins[i - 1];
@@ -204,20 +191,18 @@ public:
         }
         return clé_;
     }
-    LigneSectionFaite* Trouve(const std::string& clé) { return faites_.Trouve(clé); }
-    // Keeps the row's texts for a key not kept yet, and its block before and after its writes.
-    void Garde(const std::string& clé, const Grille& f, int ligne, RéécrituresLignes::Avant avant)
+    const LigneSectionFaite* Trouve(const std::string& clé) const { return faites_.Trouve(clé); }
+    // Keeps the row's texts for a key not kept yet.
+    const LigneSectionFaite& Garde(const std::string& clé, const Grille& f, int ligne)
     {
         LigneSectionFaite& faite = faites_.Ajoute(clé);
-        faite.Réécrite(f, ligne, std::move(avant));
         for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i) {
             faite.textes.append(f.TexteVue(ligne, ColonnesÉcritesSection[i]));
             faite.fins[i] = static_cast<std::uint32_t>(faite.textes.size());
         }
         if (f.TexteVue(ligne, 36) == "Réglage") faite.réglage = f.TextMatrix(ligne, ColonneRéglage);
-        faite.aller = Nombre(f, ligne, 24);
-        faite.retour = Nombre(f, ligne, 33);
-        faite.circuit = Nombre(f, ligne, 34);
+        faite.sommes = {Nombre(f, ligne, 24), Nombre(f, ligne, 33), Nombre(f, ligne, 34)};
+        return faite;
     }
     static void Pose(Grille& f, int ligne, const LigneSectionFaite& faite, SommesCircuit& sommes)
     {
@@ -227,7 +212,7 @@ public:
         std::size_t nombre = std::size(ColonnesÉcritesSection);
         if (faite.réglage) textes[nombre++] = *faite.réglage;
         f.ÉcritTextes(ligne, std::span(ColonnesAvecRéglage).first(nombre), std::span(textes).first(nombre));
-        faite.AjouteAux(sommes);
+        faite.sommes.AjouteAux(sommes);
     }
 
 private:
@@ -272,6 +257,9 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
         return static_cast<bool>(r);
     };
     LignesSectionsFaites faites;
+    // The rows written so far by the block they kept before and their tube: the rows the supply
+    // laid as one block are given the first one's result and stay one block.
+    RéécrituresLignes<SommesLigne> réécrites;
 
     SommesCircuit sommes;
     std::optional<CelluleDessin> précédente;
@@ -297,22 +285,23 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             std::optional<int> tube;
             if (EstTubeOuCoude(pièce)) tube = 1;
             else if (EstJonction(pièce)) tube = TubeLigneJonction(*cellule, *suivante, précédente);
-            const std::string* clé = tube ? &faites.Clé(f, ligne, *cellule, *tube) : nullptr;
-            LigneSectionFaite* faite = clé != nullptr ? faites.Trouve(*clé) : nullptr;
-            // A row laid from the same block as a row of its key written already: that row whole.
-            if (faite != nullptr && faite->Remplace(f, ligne)) {
-                faite->AjouteAux(sommes);
+            // A row still keeping the block of a row written already with the same tube (so with
+            // the same cell and read texts, the same key): that row whole, without its key.
+            if (const SommesLigne* s = tube ? réécrites.Remplace(f, ligne, *tube) : nullptr) {
+                s->AjouteAux(sommes);
                 températureDépart();
                 précédente = cellule;
                 LigneOrigine(f, v, ligne, *cellule);
                 continue;
             }
-            RéécrituresLignes::Avant avant;
-            if (clé != nullptr) avant = RéécrituresLignes::Prend(f, ligne);
+            const std::string* clé = tube ? &faites.Clé(f, ligne, *cellule, *tube) : nullptr;
+            const LigneSectionFaite* faite = clé != nullptr ? faites.Trouve(*clé) : nullptr;
+            RéécrituresLignes<SommesLigne>::Avant avant;
+            if (clé != nullptr) avant = RéécrituresLignes<SommesLigne>::Prend(f, ligne);
             f.SetTextMatrix(ligne, 6, f.TextMatrix(ligne, 23));
             if (faite != nullptr) {
                 LignesSectionsFaites::Pose(f, ligne, *faite, sommes);
-                faite->Réécrite(f, ligne, std::move(avant));
+                réécrites.Garde(f, ligne, std::move(avant), faite->sommes, *tube);
                 températureDépart();
             } else {
                 ÉcoulementSection aller, retour;
@@ -322,7 +311,7 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
                 else if (!EstJonction(pièce) && !LigneRadiateur(c, é, ligne, *cellule)) return false;
                 if (!côté(ligne, *cellule, 25, retour)) return false;
                 ÉcritPertesRetour(f, ligne, retour, sommes);
-                if (clé != nullptr) faites.Garde(*clé, f, ligne, std::move(avant));
+                if (clé != nullptr) réécrites.Garde(f, ligne, std::move(avant), faites.Garde(*clé, f, ligne).sommes, *tube);
             }
             précédente = cellule;
         }
