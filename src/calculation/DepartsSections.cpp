@@ -272,9 +272,14 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         }
         é.LigneFeuille += 2;
     }
-    // The rows after the last one written hold no cell.
+    // The rows after the last one written hold no cell. Nearly every row holds its inlet
+    // temperature already (laid with it, or given it as the next row was laid): an equal text is
+    // no write, so the texts are compared before the row's cell is read.
     const int dernière = std::min(f.Rows() - 2, FinLignesÉcrites(f));
-    for (int ligne = 1; ligne <= dernière; ++ligne)
-        if (EstLigneSection(f.TexteVue(ligne, 1))) f.SetTextMatrix(ligne, 10, f.TexteVue(ligne + 1, 11));
+    for (int ligne = 1; ligne <= dernière; ++ligne) {
+        const std::string_view sortieSuivante = f.TexteVue(ligne + 1, 11);
+        if (f.TexteVue(ligne, 10) != sortieSuivante && EstLigneSection(f.TexteVue(ligne, 1)))
+            f.SetTextMatrix(ligne, 10, sortieSuivante);
+    }
     return true;
 }
