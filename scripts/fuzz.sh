@@ -15,6 +15,13 @@
 #
 # A finding that is fixed goes, renamed by what it shows, into tests/fuzz/corpus/<target>/, which
 # the replay of `make test` runs at every build. Exit status 1 when a target found something.
+#
+# The code that reads no outside bytes (tests/fuzz/SansTrace.txt: the grid's storage, the standard
+# sorts...) is built without libFuzzer's coverage and comparison tracing, under the sanitizers all
+# the same: its branches say nothing of what an input holds, so tracing them guided nothing, and
+# they took a large part of the time of the targets that load grids. Each is tested by its own
+# randomized tests. Coverage counts ("couverture", "traits") are therefore not comparable with
+# those of runs made before the list existed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

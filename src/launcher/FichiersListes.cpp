@@ -42,27 +42,40 @@ ListeLue LitListe(std::string_view octets, int champs)
     liste.nombreChamps_ = std::max(champs, 1);
     liste.texte_ = Utf8DepuisCp1252(octets);
     const std::string_view texte = liste.texte_;
+    constexpr std::size_t npos = std::string_view::npos;
+    const auto parRangée = static_cast<std::size_t>(liste.nombreChamps_);
+    // The field a line holds: the line less one trailing and one leading double quote.
+    const auto ajoute = [&liste, texte](std::size_t début, std::size_t fin) {
+        ListeLue::Étendue champ{début, fin};
+        if (champ.fin > champ.début && texte[champ.fin - 1] == '"') --champ.fin;
+        if (champ.fin > champ.début && texte[champ.début] == '"') ++champ.début;
+        liste.étendues_.push_back(champ);
+    };
     // A line ends at CR LF, LF or CR, as LecteurChamps::Ligne reads it; a last line without its line
-    // end is a line. The next CR and the next LF are each found by a search of one character and
-    // kept until passed.
+    // end is a line. The files the launcher writes, and most edited by hand, end their lines with CR
+    // LF or LF: while no CR stands alone, a line ends at the next LF, one search a line (the next CR
+    // is searched again only once passed, which a file of LF alone never does). Room for those
+    // lines at once: one a LF, plus a last one.
+    std::size_t lignes = 1;
+    for (std::size_t p = texte.find('\n'); p != npos; p = texte.find('\n', p + 1)) ++lignes;
+    liste.étendues_.reserve((lignes + parRangée - 1) / parRangée * parRangée);
     std::size_t position = 0;
     std::size_t cr = texte.find('\r');
-    std::size_t lf = texte.find('\n');
-    // Room for every line at once: no more lines than line-end characters, plus a last one.
-    std::size_t lignes = 1;
-    for (std::size_t p = cr; p != std::string_view::npos; p = texte.find('\r', p + 1)) ++lignes;
-    for (std::size_t p = lf; p != std::string_view::npos; p = texte.find('\n', p + 1)) ++lignes;
-    const auto parRangée = static_cast<std::size_t>(liste.nombreChamps_);
-    liste.étendues_.reserve((lignes + parRangée - 1) / parRangée * parRangée);
+    while (position < texte.size()) {
+        if (cr < position) cr = texte.find('\r', position);
+        const std::size_t lf = texte.find('\n', position);
+        // A CR in this line that does not end it with the LF (or the last line holding a CR):
+        // from this line on, each line end is the first of the next CR and the next LF.
+        if (cr < lf && cr + 1 != lf) break;
+        ajoute(position, cr < lf ? cr : std::min(lf, texte.size()));  // a CR before the LF is the CR right before it
+        position = lf == npos ? texte.size() : lf + 1;
+    }
+    std::size_t lf = texte.find('\n', position);
     while (position < texte.size()) {
         if (cr < position) cr = texte.find('\r', position);
         if (lf < position) lf = texte.find('\n', position);
         const std::size_t fin = std::min({cr, lf, texte.size()});
-        // The field a line holds: the line less one trailing and one leading double quote.
-        ListeLue::Étendue champ{position, fin};
-        if (champ.fin > champ.début && texte[champ.fin - 1] == '"') --champ.fin;
-        if (champ.fin > champ.début && texte[champ.début] == '"') ++champ.début;
-        liste.étendues_.push_back(champ);
+        ajoute(position, fin);
         position = fin;
         if (position < texte.size() && texte[position] == '\r') ++position;
         if (position < texte.size() && texte[position] == '\n') ++position;

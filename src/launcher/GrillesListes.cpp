@@ -216,24 +216,31 @@ void TrieParGroupes(Rangées& t, std::size_t colonne, MêmeGroupe mêmeGroupe)
 {
     std::size_t début = 0;
     std::vector<std::string> clés;
-    std::vector<char> vides;
+    // For each row of the group, its key among `clés`, or Vide: a row whose trimmed text is its
+    // upper neighbour's takes that row's key, so a run of equal texts makes one key, and a group of
+    // one text throughout one key only (then in order as it is: the sort is stable).
+    static constexpr std::size_t Vide = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> rangs;
     while (début < t.nombre) {
         std::size_t fin = début + 1;
         while (fin < t.nombre && mêmeGroupe(début, fin)) ++fin;
         if (fin - début >= 2) {
-            clés.assign(fin - début, std::string());
-            vides.assign(fin - début, 0);
+            clés.clear();
+            rangs.assign(fin - début, Vide);
             for (std::size_t i = début; i < fin; ++i) {
-                t(i, colonne) = SansEspaces(t(i, colonne));
-                if (t(i, colonne).empty()) {
-                    vides[i - début] = 1;
+                const std::string_view texte = t(i, colonne) = SansEspaces(t(i, colonne));
+                if (texte.empty()) continue;
+                if (i > début && texte == t(i - 1, colonne)) {
+                    rangs[i - début] = rangs[i - 1 - début];
                 } else {
-                    clés[i - début] = CléAlphabétique(t(i, colonne));
+                    rangs[i - début] = clés.size();
+                    clés.push_back(CléAlphabétique(texte));
                 }
             }
             TrieRangées(t, début, fin, colonne, [&](std::size_t a, std::size_t b) {
-                if (vides[a] || vides[b]) return !vides[a] && vides[b];
-                return clés[a] < clés[b];
+                if (rangs[a] == rangs[b]) return false;
+                if (rangs[a] == Vide || rangs[b] == Vide) return rangs[b] == Vide;
+                return clés[rangs[a]] < clés[rangs[b]];
             });
         }
         début = fin;

@@ -86,13 +86,18 @@ std::string RaisonErreurSystème(int numéro)
 Résultat EnregistreAtomiquement(const fs::path& cibleDonnée, std::string_view octets,
                                 const OpérationsEnregistrement& opérations)
 {
-    // A symbolic link stays a link: the file it designates is replaced.
+    // A symbolic link stays a link: the file it designates is replaced. The name's own status
+    // (lstat) is the designated file's status (stat) whenever the name is not a link: the file is
+    // asked about once, and a second time only through a link.
     fs::path cible = cibleDonnée;
-    std::error_code erreur;
-    if (fs::is_symlink(fs::symlink_status(cible, erreur))) {
+    struct stat ancien {};
+    bool trouvé = ::lstat(cible.c_str(), &ancien) == 0;
+    if (trouvé && S_ISLNK(ancien.st_mode)) {
+        std::error_code erreur;
         const fs::path désignée = fs::weakly_canonical(cible, erreur);
         if (erreur) return Échec(cibleDonnée, erreur.value());
         cible = désignée;
+        trouvé = ::stat(cible.c_str(), &ancien) == 0;
     }
     if (cible.filename().empty()) return Échec(cibleDonnée, EISDIR);
     fs::path dossier = cible.parent_path();
@@ -100,8 +105,7 @@ Résultat EnregistreAtomiquement(const fs::path& cibleDonnée, std::string_view 
 
     // A file that nobody may write is one the user protected: the rename would replace it all
     // the same (the folder allows it, and root ignores the rights), so it is refused here.
-    struct stat ancien {};
-    const bool existe = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+    const bool existe = trouvé && S_ISREG(ancien.st_mode);
     if (existe && (ancien.st_mode & 0222) == 0) {
         return Résultat::Échec("Enregistrement impossible : " + cibleDonnée.string() + " (fichier en lecture seule).",
                                cibleDonnée.string());

@@ -15,6 +15,8 @@
 #include "socle/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace fs = std::filesystem;
 
@@ -67,6 +69,32 @@ void Clé(const std::string& nom)
               "la clé de " + Aperçu(nom) + " dépend du dossier");
 }
 
+// Whether every byte differs between the plain and the scrambled bytes (no key byte 0): eight bytes
+// at a time, a byte of their XOR 0 found by the usual test (exact: it holds when, and only when, one
+// of the eight bytes is 0), instead of a traced comparison for each byte of up to a megabyte.
+bool AucunOctetEnClair(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= a.size(); i += 8) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        const std::uint64_t v = x ^ y;
+        if (((v - 0x0101010101010101ULL) & ~v & 0x8080808080808080ULL) != 0) return false;
+    }
+    for (; i < a.size(); ++i)
+        if (a[i] == b[i]) return false;
+    return true;
+}
+
+// The first byte left in clear (for the message).
+std::size_t PremierEnClair(std::string_view a, std::string_view b)
+{
+    std::size_t i = 0;
+    while (i < a.size() && a[i] != b[i]) ++i;
+    return i;
+}
+
 // The key of a name is up to 10 000 bytes drawn one by one: each is made once per input.
 std::string Brouillé(std::string octets, std::string_view clé)
 {
@@ -76,11 +104,14 @@ std::string Brouillé(std::string octets, std::string_view clé)
 
 void Champs(std::string_view enClair, const std::vector<std::string>& champs)
 {
-    const auto guillemets = static_cast<std::size_t>(std::count(enClair.begin(), enClair.end(), '"'));
+    // Counted and looked for by searches of one character (no traced test for each byte).
+    std::size_t guillemets = 0;
+    for (std::size_t p = enClair.find('"'); p != std::string_view::npos; p = enClair.find('"', p + 1)) ++guillemets;
     PROPRIETE(champs.size() == guillemets / 2, std::to_string(champs.size()) + " champs pour " +
                                                   std::to_string(guillemets) + " guillemets");
     for (const std::string& champ : champs) {
-        PROPRIETE(champ.find_first_of("\",") == std::string::npos, "le champ " + Aperçu(champ) + " garde « \" » ou « , »");
+        PROPRIETE(champ.find('"') == std::string::npos && champ.find(',') == std::string::npos,
+                  "le champ " + Aperçu(champ) + " garde « \" » ou « , »");
         PROPRIETE(EstUtf8Valide(champ), "le champ " + Aperçu(champ) + " n'est pas de l'UTF-8");
     }
     // That the fields written again read back the same is checked through the editor's save (see
@@ -219,8 +250,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* données, std::size_t 
     if (nom != nomDonné) Clé(nom);
     const std::shared_ptr<const std::string> clé = CléCatalogueCommune(nom);
     const std::string brouillé = Brouillé(std::string(enClair), *clé);
-    for (std::size_t i = 0; i < enClair.size(); ++i)
-        PROPRIETE(brouillé[i] != enClair[i], "l'octet " + std::to_string(i) + " reste en clair");
+    PROPRIETE(AucunOctetEnClair(enClair, brouillé), "l'octet " + std::to_string(PremierEnClair(enClair, brouillé)) +
+                                                          " reste en clair");
     PROPRIETE(Brouillé(brouillé, *clé) == enClair, "brouiller deux fois ne rend pas les octets");
 
     const std::vector<std::string> champs = ChampsCatalogue(enClair);

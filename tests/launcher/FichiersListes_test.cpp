@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <random>
 
 TEST(FichiersListes, UneLigneParChampLesGuillemetsIntérieursGardés)
 {
@@ -93,6 +95,32 @@ TEST(FichiersListes, LaLectureDUnePièceDonneLesRangéesDeLaLectureParLignes)
                 for (std::size_t c = 0; c < attendues[r].size(); ++c)
                     ASSERT_EQ(lue.Champ(r, c), attendues[r][c]) << Aperçu(texte) << ", rangée " << r << ", champ " << c;
             ASSERT_EQ(LitLignesListe(texte, champs), attendues) << Aperçu(texte);
+        }
+    }
+}
+
+// Longer texts of lines ended by CR LF or LF, now and then a CR alone (at a line's end, inside a
+// line, at the very end) after many lines: the reading by LF alone, up to the first lone CR, then
+// by CR or LF, gives the rows of the line-by-line reading.
+TEST(FichiersListes, LesLignesFiniesParLFJusquAuPremierCRSeulCommeLaLectureParLignes)
+{
+    const std::string morceaux[] = {"\"a\"", "\"\"", "x\"y", " ", "\xE9", "\"", "abcdefghijk"};
+    const std::string fins[] = {"\r\n", "\r\n", "\r\n", "\n", "\n", "\r", ""};
+    std::mt19937 aléa(60);
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string texte;
+        const int lignes = static_cast<int>(aléa() % 14);
+        // Mostly CR LF and LF alone, a lone CR or a line without its end in one text of four.
+        const bool crSeul = aléa() % 4 == 0;
+        for (int l = 0; l < lignes; ++l) {
+            const int n = static_cast<int>(aléa() % 3);
+            for (int k = 0; k < n; ++k) texte += morceaux[aléa() % std::size(morceaux)];
+            texte += fins[aléa() % (crSeul ? std::size(fins) : 5)];
+        }
+        if (aléa() % 5 == 0) texte += crSeul ? "\r" : "\"fin\"";
+        for (int champs : {1, ChampsLiens, ChampsRegistre}) {
+            const std::vector<LigneListe> attendues = LignesParLeLecteurDeChamps(texte, champs);
+            ASSERT_EQ(LitLignesListe(texte, champs), attendues) << Aperçu(texte) << ", " << champs << " champs";
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ListesDeTest.h"
 #include "socle/ChampsFichier.h"
+#include "socle/ComparaisonNoms.h"
 #include "socle/Cp1252.h"
 #include "socle/PortsFactices.h"
 
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <random>
 
 namespace {
 
@@ -191,6 +193,57 @@ TEST(GrillesListes, DésignationsParCodeDeCaractèreEtNomsDansChaqueObjet)
                                                  {"E", "q", " x ", "l6"},
                                                  {"b", "o", "n", "l1"},
                                                  {"Éco", "", "e", "l4"}}));
+}
+
+// The links' order over drawn grids whose Objets and Noms repeat, equal as texts or only as keys
+// (case, accents, blanks around), against the order built step by step: a stable sort by
+// Désignation, then each group of one Désignation by its trimmed Objet's key, then each group of
+// one Désignation and Objet by its trimmed Nom's key, an empty one last in each.
+TEST(GrillesListes, LesGroupesDeTextesRépétésOrdonnésCommeClésParClés)
+{
+    const auto rogné = [](std::string_view texte) {
+        const std::size_t début = texte.find_first_not_of(' ');
+        if (début == std::string_view::npos) return std::string();
+        return std::string(texte.begin() + static_cast<std::ptrdiff_t>(début),
+                           texte.begin() + static_cast<std::ptrdiff_t>(texte.find_last_not_of(' ') + 1));
+    };
+    const auto parGroupes = [&](std::vector<LigneListe>& lignes, std::size_t colonne) {
+        std::size_t début = 0;
+        while (début < lignes.size()) {
+            std::size_t fin = début + 1;
+            while (fin < lignes.size() && std::equal(lignes[début].begin(), lignes[début].begin() + static_cast<std::ptrdiff_t>(colonne),
+                                                     lignes[fin].begin()))
+                ++fin;
+            if (fin - début >= 2) {
+                for (std::size_t i = début; i < fin; ++i) lignes[i][colonne] = rogné(lignes[i][colonne]);
+                std::stable_sort(lignes.begin() + static_cast<std::ptrdiff_t>(début), lignes.begin() + static_cast<std::ptrdiff_t>(fin),
+                                 [&](const LigneListe& a, const LigneListe& b) {
+                                     if (a[colonne].empty() || b[colonne].empty()) return !a[colonne].empty() && b[colonne].empty();
+                                     return CléAlphabétique(a[colonne]) < CléAlphabétique(b[colonne]);
+                                 });
+            }
+            début = fin;
+        }
+    };
+    const std::vector<std::string> désignations{"A", "B", "b", "É"};
+    // Equal texts, texts equal by their keys only, and texts of one length with other keys.
+    const std::vector<std::string> textes{"",    " ",   "abc",   "abc",   "ABC",   " abc ", "Abc", "abd", "ab",
+                                          "école", "ecole", "écolf", "x", "x", " x", "y", "X"};
+    std::mt19937 aléa(60);
+    for (int essai = 0; essai < 500; ++essai) {
+        std::vector<LigneListe> lignes(2 + aléa() % 30);
+        for (std::size_t i = 0; i < lignes.size(); ++i)
+            lignes[i] = {désignations[aléa() % (1 + aléa() % désignations.size())], textes[aléa() % textes.size()],
+                         textes[aléa() % textes.size()], std::to_string(i)};
+        Grille g = GrilleDeTest(ChampsLiens, lignes);
+        TriLiensInternet(g);
+        std::stable_sort(lignes.begin(), lignes.end(), [](const LigneListe& a, const LigneListe& b) {
+            return Cp1252DepuisUtf8(a[0]) < Cp1252DepuisUtf8(b[0]);
+        });
+        parGroupes(lignes, ColonneObjet);
+        parGroupes(lignes, ColonneNom);
+        ASSERT_EQ(LignesAffichées(g), lignes) << "essai " << essai;
+    }
 }
 
 TEST(GrillesListes, LesLiensZZZZSontCachésMaisGardés)

@@ -1,11 +1,14 @@
 #include "shared/FichierCatalogue.h"
 
+#include "socle/Cp1252.h"
 #include "socle/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -218,6 +221,40 @@ TEST(LitFichierCatalogue, RègleDesChamps)
         ASSERT_TRUE(LitFichierCatalogue(chemin, champs)) << c.nom;
         EXPECT_EQ(champs, c.champs) << c.nom;
         EXPECT_EQ(ChampsCatalogue(c.enClair), c.champs) << c.nom;
+    }
+}
+
+// The field rule a byte at a time: a quote opens a field or closes the open one, a byte of an
+// open field is added converted on its own ("," as "."), any other byte is skipped. The fields
+// cut from the text converted at once must be these, whatever the bytes around the quotes.
+TEST(LitFichierCatalogue, LesChampsDuTexteConvertiEnUneFoisSontCeuxDUnOctetÀLaFois)
+{
+    const auto pasÀPas = [](std::string_view octets) {
+        std::vector<std::string> champs;
+        std::optional<std::string> ouvert;
+        for (const char o : octets) {
+            if (o == '"') {
+                if (ouvert) champs.push_back(*ouvert);
+                ouvert = ouvert ? std::nullopt : std::optional<std::string>(std::string());
+            } else if (ouvert) {
+                *ouvert += o == ',' ? std::string(".") : Utf8DepuisCp1252(std::string_view(&o, 1));
+            }
+        }
+        return champs;
+    };
+    // Quotes, commas, line ends, ASCII, a NUL, bytes of two and three UTF-8 bytes and the five
+    // bytes the code page leaves undefined; runs of ASCII long enough for the eight-byte copies.
+    const std::string alphabet("\"\",\r\na.\0\x80\x81\x8D\x8F\x90\x9D\xE9\xFF", 16);
+    std::mt19937 aléa(60);
+    for (int essai = 0; essai < 3000; ++essai) {
+        std::string octets;
+        const int morceaux = static_cast<int>(aléa() % 12);
+        for (int m = 0; m < morceaux; ++m) {
+            if (aléa() % 3 == 0) octets.append(aléa() % 20, static_cast<char>('A' + aléa() % 26));
+            const int n = static_cast<int>(aléa() % 6);
+            for (int k = 0; k < n; ++k) octets += alphabet[aléa() % alphabet.size()];
+        }
+        ASSERT_EQ(ChampsCatalogue(octets), pasÀPas(octets)) << ::testing::PrintToString(octets);
     }
 }
 

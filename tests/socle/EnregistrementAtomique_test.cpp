@@ -61,6 +61,27 @@ TEST(EnregistrementAtomique, UnLienSymboliqueResteUnLien)
     EXPECT_EQ(ContenuFichier(vrai), "nouveau");
 }
 
+// Through a link, the rights are those of the file it designates (the link's own are all on):
+// kept when it is replaced, and a read-only one refused.
+TEST(EnregistrementAtomique, UnLienPrendLesDroitsDuFichierDésigné)
+{
+    DossierTemporaire d;
+    const fs::path vrai = d.Fichier("Données/vrai.txt", AncienContenu);
+    const fs::path lien = d.Chemin() / "lien.txt";
+    fs::create_symlink(vrai, lien);
+    fs::permissions(vrai, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(EnregistreAtomiquement(lien, "nouveau"));
+    EXPECT_EQ(fs::status(vrai).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ContenuFichier(vrai), "nouveau");
+
+    fs::permissions(vrai, fs::perms::owner_read | fs::perms::group_read);
+    const Résultat r = EnregistreAtomiquement(lien, "refusé");
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.message, "Enregistrement impossible : " + lien.string() + " (fichier en lecture seule).");
+    EXPECT_EQ(ContenuFichier(vrai), "nouveau");
+    EXPECT_TRUE(fs::is_symlink(lien));
+}
+
 TEST(EnregistrementAtomique, UnÉchecLaisseLAncienFichierEntierEtDitPourquoi)
 {
     struct Cas {
