@@ -225,6 +225,15 @@ public:
         return ligne >= 0 && ligne < Rows() && ligne < autre.Rows() &&
                lignes_[static_cast<std::size_t>(ligne)].n == autre.lignes_[static_cast<std::size_t>(ligne)].n;
     }
+    // The stored block a row holds, as a number: two rows (of this grid, or of grids sharing their
+    // rows) give the same number exactly when they keep one same block, and then hold the same
+    // texts, looks, height and merging; 0 for a row not stored or outside the grid. Told from the
+    // table of rows alone. Valid until the next change (a block given up may be taken again).
+    std::uintptr_t BlocDeLaLigne(int ligne) const
+    {
+        if (ligne < 0 || ligne >= Rows()) return 0;
+        return reinterpret_cast<std::uintptr_t>(lignes_[static_cast<std::size_t>(ligne)].n);
+    }
     // The texts of a row in one go, each as TexteVue reads it (a row outside the grid holds none).
     VueTextesLigne TextesDeLaLigne(int ligne) const;
     // Calls lire(ligne, textes) for each stored row from première to dernière, in order, the

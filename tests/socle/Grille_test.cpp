@@ -1333,6 +1333,60 @@ TEST(Grille, DeuxGrillesDisentLesLignesQuEllesPartagent)
     EXPECT_EQ(partagées(g, copie), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+// The block each row holds tells the rows kept in one same block from the others: the rows laid
+// from one kept row share it, in the grid and in its copy, until each is written (in either); a
+// row written anew with the same texts holds its own; a row not stored, or outside the grid, none.
+TEST(Grille, LesLignesQuiGardentUnMêmeBlocSeReconnaissent)
+{
+    TextesLigne modèle;
+    for (int c = 1; c <= 8; ++c) modèle.Écrit(c, std::to_string(c * 37));
+    Grille g;
+    g.SetCols(10);
+    g.SetRows(12);
+    g.PoseTextes(2, modèle);
+    const Grille::LigneGardée gardée = g.GardeLigne(2);
+    for (const int r : {3, 4, 5, 6, 7}) g.PoseLigne(r, gardée);
+    g.PoseTextes(8, modèle);  // the same texts, copied
+    g.SetTextMatrix(9, 1, "seule");
+    // The rows grouped by the block they hold, and those that hold none.
+    const auto groupes = [](const Grille& grille) {
+        std::vector<std::vector<int>> parBloc;
+        std::vector<std::uintptr_t> blocs;
+        std::vector<int> sansBloc;
+        for (int r = -1; r <= grille.Rows(); ++r) {
+            const std::uintptr_t b = grille.BlocDeLaLigne(r);
+            if (b == 0) {
+                sansBloc.push_back(r);
+                continue;
+            }
+            const auto i = static_cast<std::size_t>(std::find(blocs.begin(), blocs.end(), b) - blocs.begin());
+            if (i == blocs.size()) {
+                blocs.push_back(b);
+                parBloc.emplace_back();
+            }
+            parBloc[i].push_back(r);
+        }
+        return std::pair(parBloc, sansBloc);
+    };
+    using Groupes = std::pair<std::vector<std::vector<int>>, std::vector<int>>;
+    const std::vector<int> vides{-1, 0, 1, 10, 11, 12};
+    EXPECT_EQ(groupes(g), (Groupes{{{2, 3, 4, 5, 6, 7}, {8}, {9}}, vides}));
+
+    Grille copie = g;
+    for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(copie.BlocDeLaLigne(r), g.BlocDeLaLigne(r)) << r;
+    copie.SetTextMatrix(3, 1, "37");  // the same text: nothing written
+    copie.SetTextMatrix(4, 1, "autre");
+    copie.SetRowHeight(5, 600);
+    copie.SetRow(6);
+    copie.SetCol(2);
+    copie.SetCellFontBold(true);
+    g.SetMergeRow(7, true);
+    EXPECT_EQ(groupes(copie), (Groupes{{{2, 3, 7}, {4}, {5}, {6}, {8}, {9}}, vides}));
+    EXPECT_EQ(groupes(g), (Groupes{{{2, 3, 4, 5, 6}, {7}, {8}, {9}}, vides}));
+    for (const int r : {2, 3}) EXPECT_EQ(copie.BlocDeLaLigne(r), g.BlocDeLaLigne(r)) << r;
+    for (const int r : {4, 5, 6, 7}) EXPECT_NE(copie.BlocDeLaLigne(r), g.BlocDeLaLigne(r)) << r;
+}
+
 // A grid that gave up its rows keeps the room of its table: a long sheet copied into it takes no
 // new memory, and reads and writes as any copy; the rows it gave up stay whole where others hold them.
 TEST(Grille, UneGrilleVidéeEnGardantSaPlaceReçoitUneCopieSansAllouer)
