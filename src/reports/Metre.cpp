@@ -128,12 +128,16 @@ public:
     // One line of the seven texts, in table order.
     void Ajoute(const std::array<std::string_view, 7>& champs)
     {
-        tampon_.clear();
+        std::size_t taille = champs.size();
+        for (const std::string_view champ : champs) taille += champ.size();
+        if (tampon_.size() < taille) tampon_.resize(2 * taille);
+        char* o = tampon_.data();
         for (const std::string_view champ : champs) {
-            tampon_ += champ;
-            tampon_ += '\t';
+            std::memcpy(o, champ.data(), champ.size());
+            o += champ.size();
+            *o++ = '\t';
         }
-        suite_.push_back(Indice(tampon_));
+        suite_.push_back(Indice({tampon_.data(), taille}));
     }
 
     // Sorted without regard to case (TAB below every other character), equal lines in table
