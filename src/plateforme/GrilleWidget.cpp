@@ -926,12 +926,17 @@ void GrilleWidget::Impl::Touche(QKeyEvent* e)
     }
     if (navigation) {
         if (r < l0 || r > l1 || c < c0 || c > c1) return;
+        const int haut = g.TopRow();
+        const int gauche = g.LeftCol();
         ShowCell(r, c);
         if (étend) {
             Déplacer(g.Row(), g.Col(), r, c);
         } else {
             Déplacer(r, c, r, c);
         }
+        // A key that brings the cell into view scrolls the grid as the scroll bars do, and the
+        // window hears of it the same way (what it keeps over the cells follows).
+        if (g.TopRow() != haut || g.LeftCol() != gauche) emit q.Scroll();
         return;
     }
 

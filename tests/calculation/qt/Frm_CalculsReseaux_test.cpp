@@ -307,6 +307,14 @@ TEST(Frm_CalculsReseaux, LeBoutonExportSurLaCelluleVideSeCacheQuandLaFeuilleDéf
     EXPECT_FALSE(w.Command1->isVisible());
     w.FlexGrid1->barreHorizontale()->setValue(w.FlexGrid1->grille().FixedCols());
     EXPECT_TRUE(w.Command1->isVisible());
+    // The keys scroll it sideways as well: Ctrl+End to the last cell, Ctrl+Home back.
+    w.FlexGrid1->vue()->setFocus();
+    QTest::keyClick(w.FlexGrid1->vue(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(w.FlexGrid1->grille().LeftCol(), w.FlexGrid1->grille().FixedCols());
+    EXPECT_FALSE(w.Command1->isVisible());
+    QTest::keyClick(w.FlexGrid1->vue(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(w.FlexGrid1->grille().LeftCol(), w.FlexGrid1->grille().FixedCols());
+    EXPECT_TRUE(w.Command1->isVisible());
 
     // The export of the window's sheet, opened by the desktop's program; refused during a Calculer.
     w.Command1->click();
