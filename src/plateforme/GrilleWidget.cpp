@@ -1340,11 +1340,23 @@ void GrilleWidget::Mesure(int première, int dernière, const QFont& police, boo
         const PoliceCellule policeGrille{g.FontSize(), false, false};
         // A row that holds a block already read (a section's row laid again on each path through
         // it) holds the same texts, looks and merging: it adds nothing to a column's widest text.
-        BlocsLus lus;
-        const int lignes = g.Rows();
-        for (int r = 0; r < lignes; ++r) {
-            const std::uintptr_t bloc = g.BlocDeLaLigne(r);
-            if (bloc == 0 || !lus.Nouveau(bloc)) continue;
+        // The rows of distinct blocks are listed first, from the table of rows alone, then read,
+        // each block asked for a few rows ahead (a distinct row is far from the one before; the
+        // number that tells a block is its address, and a prefetch of any address is harmless).
+        std::vector<int> distinctes;
+        {
+            BlocsLus lus;
+            const int lignes = g.Rows();
+            for (int r = 0; r < lignes; ++r) {
+                const std::uintptr_t bloc = g.BlocDeLaLigne(r);
+                if (bloc != 0 && lus.Nouveau(bloc)) distinctes.push_back(r);
+            }
+        }
+        constexpr std::size_t Avance = 8;
+        for (std::size_t i = 0; i < distinctes.size(); ++i) {
+            if (i + Avance < distinctes.size())
+                __builtin_prefetch(reinterpret_cast<const void*>(g.BlocDeLaLigne(distinctes[i + Avance])));
+            const int r = distinctes[i];
             const VueTextesLigne ligne = g.TextesDeLaLigne(r);
             if (ligne.Colonnes() <= premièreLue) continue;  // no text in the columns fitted
             const bool ligneFusionnée = fusion && g.MergeRow(r);
