@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -112,6 +113,11 @@ void Mémoire(benchmark::State& state, const BancCalcul& b)
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     state.counters["mémoire_crête_Mo"] = static_cast<double>(u.ru_maxrss) / 1024.0;
+    // What the process still holds after the last pass: its resident pages, and the part of them
+    // the allocator has handed out and not been given back (the rest is free room it keeps).
+    state.counters["mémoire_tenue_Mo"] = MémoireRésidenteMo();
+    const struct mallinfo2 tas = mallinfo2();
+    state.counters["mémoire_allouée_Mo"] = static_cast<double>(tas.uordblks + tas.hblkhd) / (1024.0 * 1024.0);
     state.counters["mémoire_bâtiment_Mo"] = mémoireBâtimentMo;
     state.counters["lignes"] = static_cast<double>(b.état->FeuilleRésultats.Rows());
 }

@@ -86,4 +86,32 @@ void FusionsDUnÉcran(benchmark::State& état)
 }
 BENCHMARK(FusionsDUnÉcran)->Unit(benchmark::kMicrosecond);
 
+// A finished results sheet's repeated rows put in one block each: 190 000 rows of forty numbers
+// laid as ten thousand distinct sections, as a Calculer on a 1 000-radiator building leaves them.
+// Each round takes a copy (a pointer a row) and hashes, compares and shares its rows; the blocks
+// the copy gives up stay the sheet's, so every round does the same work.
+void PartagerLesLignesÉgales(benchmark::State& état)
+{
+    constexpr int LignesFeuille = 190000;
+    constexpr int Distinctes = 10000;
+    Grille g;
+    g.SetCols(Colonnes);
+    g.SetRows(LignesFeuille);
+    g.SetFixedRows(2);
+    for (int r = 2; r < LignesFeuille; ++r) {
+        const int section = (r * 7919) % Distinctes;
+        TextesLigne t;
+        for (int c = 1; c <= 40; ++c) t.Écrit(c, std::to_string(section * 61 + c) + "." + std::to_string(c % 7));
+        g.PoseTextes(r, t);
+    }
+    std::size_t partagées = 0;
+    for (auto _ : état) {
+        Grille copie = g;
+        partagées = copie.PartageLignesÉgales();
+        benchmark::DoNotOptimize(copie.TexteVue(LignesFeuille / 2, 3));
+    }
+    état.counters["lignes_partagées"] = static_cast<double>(partagées);
+}
+BENCHMARK(PartagerLesLignesÉgales)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -20,8 +20,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -129,6 +131,15 @@ void BM_OuvertureAprèsUnNouveauCalcul(benchmark::State& state)
     }
     f.Compte(state, départ);
     state.counters["lignes"] = f.Feuille().Rows();
+    // The rows stored, and the distinct blocks among them (the rest repeat a row cell for cell):
+    // what the window's walks of the sheet read.
+    const Grille& g = f.w->FlexGrid1->grille();
+    std::vector<std::uintptr_t> blocs;
+    for (int r = 0; r < g.Rows(); ++r)
+        if (const std::uintptr_t b = g.BlocDeLaLigne(r)) blocs.push_back(b);
+    state.counters["stockées"] = static_cast<double>(blocs.size());
+    std::sort(blocs.begin(), blocs.end());
+    state.counters["blocs"] = static_cast<double>(std::unique(blocs.begin(), blocs.end()) - blocs.begin());
 }
 BENCHMARK(BM_OuvertureAprèsUnNouveauCalcul)->Unit(benchmark::kMillisecond)->Iterations(6);
 

@@ -71,9 +71,12 @@ void FinReconstruction(ContexteCalcul& c)
     c.état.PassageInterrompu = false;
 }
 
-// Phase 10: everything shown again.
+// Phase 10: everything shown again. The sheet is complete: a section's row, laid again on every
+// path through it, is kept once from here on (the window, the export and the save walk far fewer
+// blocks, and the sheet holds a fraction of the memory); nothing it shows changes.
 void FinHydraulique(ContexteCalcul& c)
 {
+    c.état.FeuilleRésultats.PartageLignesÉgales();
     c.état.FeuilleRésultats.SetRedraw(true);
     for (int bouton = 23; bouton <= 29; ++bouton) c.fenêtre.ActiveBouton(bouton, true);
     c.état.FeuilleRadiateurs.SetRedraw(true);

@@ -10,7 +10,8 @@
 //   5  when the results were cleared since the last run (RésultatsEffacés): the radiator sheet
 //      rebuilt from the cells, and the pass ends there; otherwise phases 6 to 10
 //   6  the return networks           7  pressure losses and radiator balancing
-//   8  the index circuit             9  the balancing of every circuit      10 the end
+//   8  the index circuit             9  the balancing of every circuit      10 the end (the
+//   results sheet's equal rows then kept in one block each, Grille::PartageLignesÉgales)
 // The progress strip of the radiator sheet counts the steps of phases 1, 3, 6 and 7; those steps
 // are the only places where the pass lets window events through. The pass reports through the
 // shared flags: CalculPossible false after an inconsistency of the paths; RésultatsEffacés false

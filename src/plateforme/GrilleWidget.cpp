@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -925,12 +926,17 @@ void GrilleWidget::Impl::Touche(QKeyEvent* e)
     }
     if (navigation) {
         if (r < l0 || r > l1 || c < c0 || c > c1) return;
+        const int haut = g.TopRow();
+        const int gauche = g.LeftCol();
         ShowCell(r, c);
         if (étend) {
             Déplacer(g.Row(), g.Col(), r, c);
         } else {
             Déplacer(r, c, r, c);
         }
+        // A key that brings the cell into view scrolls the grid as the scroll bars do, and the
+        // window hears of it the same way (what it keeps over the cells follows).
+        if (g.TopRow() != haut || g.LeftCol() != gauche) emit q.Scroll();
         return;
     }
 
@@ -1217,6 +1223,48 @@ private:
     std::size_t longueurMax_ = 0;
 };
 
+// The blocks of rows a walk of the sheet has read (Grille::BlocDeLaLigne), in an open table: the
+// few thousand distinct rows of a sheet of a hundred thousand stay in the processor's cache.
+class BlocsLus {
+public:
+    // True the first time the block is met.
+    bool Nouveau(std::uintptr_t bloc)
+    {
+        if (2 * (nombre_ + 1) > cases_.size()) Agrandit();
+        const std::size_t masque = cases_.size() - 1;
+        for (std::size_t i = Empreinte(bloc) & masque;; i = (i + 1) & masque) {
+            if (cases_[i] == bloc) return false;
+            if (cases_[i] == 0) {
+                cases_[i] = bloc;
+                ++nombre_;
+                return true;
+            }
+        }
+    }
+
+private:
+    static std::size_t Empreinte(std::uintptr_t bloc)
+    {
+        const std::uint64_t h = static_cast<std::uint64_t>(bloc) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    void Agrandit()
+    {
+        std::vector<std::uintptr_t> anciennes = std::move(cases_);
+        cases_.assign(std::max<std::size_t>(1024, 2 * anciennes.size()), 0);
+        const std::size_t masque = cases_.size() - 1;
+        for (const std::uintptr_t b : anciennes) {
+            if (b == 0) continue;
+            std::size_t i = Empreinte(b) & masque;
+            while (cases_[i] != 0) i = (i + 1) & masque;
+            cases_[i] = b;
+        }
+    }
+
+    std::vector<std::uintptr_t> cases_;
+    std::size_t nombre_ = 0;
+};
+
 }  // namespace
 
 void GrilleWidget::ÉlargitColonnesÀLeursTextes(int première, int dernière)
@@ -1276,7 +1324,8 @@ void GrilleWidget::Mesure(int première, int dernière, const QFont& police, boo
     const Grille& g = d->grille;
     Impl::Ajustement& a = d->ajustement;
     // Only the longest texts of a column can need the most room (TextesÀMesurer). The sheet is
-    // read once, each stored row in one go, and each distinct text measured once for each font.
+    // read once, each distinct stored row in one go, and each distinct text measured once for each
+    // font.
     constexpr std::size_t Marge = TextesÀMesurer::Marge;
     struct Colonne {
         int colonne = 0;
@@ -1289,8 +1338,27 @@ void GrilleWidget::Mesure(int première, int dernière, const QFont& police, boo
         // The font of a cell without a look of its own: most rows of a long sheet have none, and
         // theirs need not be looked up cell by cell.
         const PoliceCellule policeGrille{g.FontSize(), false, false};
-        g.LitLignesÉcrites(0, g.Rows() - 1, [&](int r, const VueTextesLigne& ligne) {
-            if (ligne.Colonnes() <= premièreLue) return;  // no text in the columns fitted
+        // A row that holds a block already read (a section's row laid again on each path through
+        // it) holds the same texts, looks and merging: it adds nothing to a column's widest text.
+        // The rows of distinct blocks are listed first, from the table of rows alone, then read,
+        // each block asked for a few rows ahead (a distinct row is far from the one before; the
+        // number that tells a block is its address, and a prefetch of any address is harmless).
+        std::vector<int> distinctes;
+        {
+            BlocsLus lus;
+            const int lignes = g.Rows();
+            for (int r = 0; r < lignes; ++r) {
+                const std::uintptr_t bloc = g.BlocDeLaLigne(r);
+                if (bloc != 0 && lus.Nouveau(bloc)) distinctes.push_back(r);
+            }
+        }
+        constexpr std::size_t Avance = 8;
+        for (std::size_t i = 0; i < distinctes.size(); ++i) {
+            if (i + Avance < distinctes.size())
+                __builtin_prefetch(reinterpret_cast<const void*>(g.BlocDeLaLigne(distinctes[i + Avance])));
+            const int r = distinctes[i];
+            const VueTextesLigne ligne = g.TextesDeLaLigne(r);
+            if (ligne.Colonnes() <= premièreLue) continue;  // no text in the columns fitted
             const bool ligneFusionnée = fusion && g.MergeRow(r);
             const bool apparences = g.LigneAvecApparences(r);
             for (Colonne& k : colonnes) {
@@ -1305,7 +1373,7 @@ void GrilleWidget::Mesure(int première, int dernière, const QFont& police, boo
                     continue;
                 k.textes.Ajoute(t, apparences ? g.Police(r, c) : policeGrille);
             }
-        });
+        }
     };
     std::vector<Colonne> colonnes;  // the shown columns only
     for (int c = première; c <= dernière; ++c) {

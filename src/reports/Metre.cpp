@@ -13,9 +13,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -113,40 +113,132 @@ void PourChaqueCelluleMétré(const VariablesCommunes& v, int colonnesMax, int l
     }
 }
 
-// One take-off line: the seven texts, each followed by a TAB.
-void AjouteLigne(std::vector<std::string>& lignes, const std::array<std::string_view, 7>& champs)
-{
-    std::size_t taille = champs.size();
-    for (const std::string_view champ : champs) taille += champ.size();
-    std::string t;
-    t.reserve(taille);
-    for (const std::string_view champ : champs) {
-        t += champ;
-        t += '\t';
-    }
-    lignes.push_back(std::move(t));
-}
+// The take-off lines, each distinct text kept once: a drawing repeats the same few lines (one
+// location, material, size, insulation, length and emission) on thousands of cells, and a line is
+// sorted, cut and read once however often it comes.
+struct LignesTriées {
+    std::vector<std::string> textes;   // each distinct line: its seven texts, each followed by a TAB
+    std::vector<std::uint32_t> ordre;  // every line, sorted, as its index in textes
+};
 
-std::vector<std::string> TrieLignesMétré(std::vector<std::string> lignes);
+class CollecteLignes {
+public:
+    explicit CollecteLignes(std::size_t prévues) { suite_.reserve(prévues); }
+
+    // One line of the seven texts, in table order.
+    void Ajoute(const std::array<std::string_view, 7>& champs)
+    {
+        std::size_t taille = champs.size();
+        for (const std::string_view champ : champs) taille += champ.size();
+        if (tampon_.size() < taille) tampon_.resize(2 * taille);
+        char* o = tampon_.data();
+        for (const std::string_view champ : champs) {
+            std::memcpy(o, champ.data(), champ.size());
+            o += champ.size();
+            *o++ = '\t';
+        }
+        suite_.push_back(Indice({tampon_.data(), taille}));
+    }
+
+    // Sorted without regard to case (TAB below every other character), equal lines in table
+    // order: each distinct line's key computed once, the keys ranked (the key ends with the exact
+    // bytes, so two distinct lines never tie), then the lines placed by rank in table order (a
+    // counting sort).
+    LignesTriées Trie() &&
+    {
+        std::vector<std::string> clés;
+        clés.reserve(textes_.size());
+        for (const std::string& t : textes_) clés.push_back(CléTriListe(t));
+        std::vector<std::uint32_t> parClé(clés.size());
+        std::iota(parClé.begin(), parClé.end(), 0u);
+        std::sort(parClé.begin(), parClé.end(), [&](std::uint32_t a, std::uint32_t b) { return clés[a] < clés[b]; });
+        std::vector<std::uint32_t> rang(clés.size());
+        for (std::size_t r = 0; r < parClé.size(); ++r) rang[parClé[r]] = static_cast<std::uint32_t>(r);
+        std::vector<std::size_t> début(clés.size() + 1, 0);
+        for (const std::uint32_t n : suite_) ++début[rang[n] + 1];
+        for (std::size_t r = 1; r < début.size(); ++r) début[r] += début[r - 1];
+        LignesTriées triées;
+        triées.ordre.resize(suite_.size());
+        for (const std::uint32_t n : suite_) triées.ordre[début[rang[n]]++] = n;
+        triées.textes = std::move(textes_);
+        return triées;
+    }
+
+private:
+    static constexpr std::uint32_t Libre = 0xFFFFFFFFu;
+    struct Case {
+        std::uint64_t empreinte = 0;
+        std::uint32_t indice = Libre;
+    };
+
+    static std::uint64_t Empreinte(std::string_view t)
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ t.size();
+        std::size_t i = 0;
+        for (; i + 8 <= t.size(); i += 8) {
+            std::uint64_t mot;
+            std::memcpy(&mot, t.data() + i, 8);
+            h = (h ^ mot) * 0xD6E8FEB86659FD93ull;
+            h ^= h >> 32;
+        }
+        std::uint64_t reste = 0;
+        std::memcpy(&reste, t.data() + i, t.size() - i);
+        h = (h ^ reste) * 0xD6E8FEB86659FD93ull;
+        return h ^ (h >> 29);
+    }
+
+    std::uint32_t Indice(std::string_view ligne)
+    {
+        if (2 * (textes_.size() + 1) > cases_.size()) Agrandit();
+        const std::uint64_t h = Empreinte(ligne);
+        const std::size_t masque = cases_.size() - 1;
+        for (std::size_t i = static_cast<std::size_t>(h) & masque;; i = (i + 1) & masque) {
+            Case& c = cases_[i];
+            if (c.indice == Libre) {
+                c = {h, static_cast<std::uint32_t>(textes_.size())};
+                textes_.emplace_back(ligne);
+                return c.indice;
+            }
+            if (c.empreinte == h && textes_[c.indice] == ligne) return c.indice;
+        }
+    }
+
+    void Agrandit()
+    {
+        std::vector<Case> anciennes = std::move(cases_);
+        cases_.assign(std::max<std::size_t>(64, 2 * anciennes.size()), Case{});
+        const std::size_t masque = cases_.size() - 1;
+        for (const Case& c : anciennes) {
+            if (c.indice == Libre) continue;
+            std::size_t i = static_cast<std::size_t>(c.empreinte) & masque;
+            while (cases_[i].indice != Libre) i = (i + 1) & masque;
+            cases_[i] = c;
+        }
+    }
+
+    std::string tampon_;
+    std::vector<std::string> textes_;
+    std::vector<Case> cases_;
+    std::vector<std::uint32_t> suite_;
+};
 
 // The take-off lines straight from the records, as LignesMétré(TableCellulesMétré(...)) gives them
 // without the table's copies.
-std::vector<std::string> LignesDuDessin(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes,
-                                        int colonnesMax, int lignesMax)
+LignesTriées LignesDuDessin(const VariablesCommunes& v, const std::vector<std::string>& sériesTubes, int colonnesMax,
+                            int lignesMax)
 {
-    std::vector<std::string> lignes;
-    lignes.reserve(4 * v.DonnéesCellule.NombreEnregistrements());
+    CollecteLignes lignes(4 * v.DonnéesCellule.NombreEnregistrements());
     PourChaqueCelluleMétré(v, colonnesMax, lignesMax, [&](const CelluleDessin& c, const EnregistrementCellule& e) {
         const std::string position = PositionTube(v.DonnéesCellule, c.colonne, c.ligne);
         const std::string matière = NomMatière(v, sériesTubes, c.colonne, c.ligne);
         for (int k = 1; k <= 4; ++k) {
             const std::string_view diamètre = e.Valeur(DésignationTube(k));
             if (Blanc(diamètre)) continue;
-            AjouteLigne(lignes, {position, matière, diamètre, e.Valeur(ConductivitéIsolant), e.Valeur(EpaisseurIsolant),
-                                 e.Valeur(LongueurTube(k)), e.Valeur(EmissionTube(k))});
+            lignes.Ajoute({position, matière, diamètre, e.Valeur(ConductivitéIsolant), e.Valeur(EpaisseurIsolant),
+                           e.Valeur(LongueurTube(k)), e.Valeur(EmissionTube(k))});
         }
     });
-    return TrieLignesMétré(std::move(lignes));
+    return std::move(lignes).Trie();
 }
 
 }  // namespace
@@ -175,54 +267,24 @@ std::vector<LigneCellulesMétré> TableCellulesMétré(const VariablesCommunes& 
 
 std::vector<std::string> LignesMétré(const std::vector<LigneCellulesMétré>& table)
 {
-    std::vector<std::string> lignes;
-    lignes.reserve(4 * table.size());
+    CollecteLignes collecte(4 * table.size());
     for (const LigneCellulesMétré& l : table) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (Blanc(l[ColDiamètre + k])) continue;
-            AjouteLigne(lignes, {l[ColPosition], l[ColMatière], l[ColDiamètre + k], l[ColIsolation], l[ColEpaisseur],
-                                 l[ColLongueur + k], l[ColEmission + k]});
+            collecte.Ajoute({l[ColPosition], l[ColMatière], l[ColDiamètre + k], l[ColIsolation], l[ColEpaisseur],
+                             l[ColLongueur + k], l[ColEmission + k]});
         }
     }
-    return TrieLignesMétré(std::move(lignes));
+    const LignesTriées triées = std::move(collecte).Trie();
+    std::vector<std::string> lignes;
+    lignes.reserve(triées.ordre.size());
+    for (const std::uint32_t n : triées.ordre) lignes.push_back(triées.textes[n]);
+    return lignes;
 }
-
-namespace {
-
-std::vector<std::string> TrieLignesMétré(std::vector<std::string> lignes)
-{
-    // Each distinct line's key computed once (a take-off repeats the same lines many times), the
-    // keys ranked, then a stable sort of the line numbers by rank keeps equal lines in table order.
-    std::unordered_map<std::string_view, std::uint32_t> distinctes;
-    std::vector<std::uint32_t> numéros(lignes.size());
-    std::vector<std::string> clés;
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        const auto [place, nouvelle] = distinctes.try_emplace(lignes[i], static_cast<std::uint32_t>(clés.size()));
-        if (nouvelle) clés.push_back(CléTriListe(lignes[i]));
-        numéros[i] = place->second;
-    }
-    std::vector<std::uint32_t> parClé(clés.size());
-    std::iota(parClé.begin(), parClé.end(), 0u);
-    std::sort(parClé.begin(), parClé.end(), [&](std::uint32_t a, std::uint32_t b) { return clés[a] < clés[b]; });
-    std::vector<std::uint32_t> rang(clés.size());
-    for (std::size_t r = 0; r < parClé.size(); ++r) {
-        // Two lines of one key share its rank.
-        rang[parClé[r]] = r > 0 && clés[parClé[r]] == clés[parClé[r - 1]] ? rang[parClé[r - 1]] : static_cast<std::uint32_t>(r);
-    }
-    // The lines placed by rank, in table order within a rank: a counting sort, stable.
-    std::vector<std::size_t> début(clés.size() + 1, 0);
-    for (const std::uint32_t n : numéros) ++début[rang[n] + 1];
-    for (std::size_t r = 1; r < début.size(); ++r) début[r] += début[r - 1];
-    std::vector<std::string> triées(lignes.size());
-    for (std::size_t i = 0; i < lignes.size(); ++i) triées[début[rang[numéros[i]]]++] = std::move(lignes[i]);
-    return triées;
-}
-
-}  // namespace
 
 void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax, int lignesMax, Grille& g)
 {
-    const std::vector<std::string> lignes = LignesDuDessin(v, sources.SériesTubes, colonnesMax, lignesMax);
+    const LignesTriées lignes = LignesDuDessin(v, sources.SériesTubes, colonnesMax, lignesMax);
 
     g.Clear();
     g.SetFixedRows(0);
@@ -242,26 +304,35 @@ void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax
     Titres(g, 0, {"Désignation", "Diamètre nominal", "Longueur (m)", "Capacité (l)", "Surface à peindre (m²)",
                   "Poids à vide\r\n(kg)"});
 
-    // Each line cut once; each distinct length or emission read once.
-    std::vector<LigneMétré> découpées;
-    découpées.reserve(lignes.size());
-    for (const std::string& texte : lignes) découpées.push_back(Découpe(texte));
-    std::unordered_map<std::string_view, double> nombres;
-    const auto nombre = [&](std::string_view texte) {
-        const auto [place, nouveau] = nombres.try_emplace(texte, 0.0);
-        if (nouveau) place->second = TexteEnNombre(texte);
-        return place->second;
+    // Each distinct line cut once, its length and emission read once.
+    struct Distincte {
+        LigneMétré champs;
+        double longueur = 0, emission = 0;
+        bool isolée = false;
     };
+    std::vector<Distincte> distinctes;
+    distinctes.reserve(lignes.textes.size());
+    for (const std::string& texte : lignes.textes) {
+        const LigneMétré l = Découpe(texte);
+        distinctes.push_back({l, TexteEnNombre(l.longueur), TexteEnNombre(l.emission), !Blanc(l.isolation)});
+    }
 
-    // Pipe groups: consecutive lines of one material and size.
+    // Pipe groups: consecutive lines of one material and size (a line the same as the one before
+    // is in its group), their lengths added in the lines' order.
     std::vector<GroupeTubes> tubes(1);
-    for (std::size_t i = 0; i < découpées.size(); ++i) {
-        const LigneMétré& l = découpées[i];
-        if (i > 0 && (l.diamètre != tubes.back().diamètre || l.matière != tubes.back().matière)) tubes.emplace_back();
-        GroupeTubes& groupe = tubes.back();
-        if (groupe.matière != l.matière) groupe.matière = l.matière;
-        if (groupe.diamètre != l.diamètre) groupe.diamètre = l.diamètre;
-        groupe.longueur += 2 * nombre(l.longueur);
+    std::uint32_t précédente = 0;
+    for (std::size_t i = 0; i < lignes.ordre.size(); ++i) {
+        const std::uint32_t id = lignes.ordre[i];
+        const Distincte& d = distinctes[id];
+        if (i == 0 || id != précédente) {
+            const LigneMétré& l = d.champs;
+            if (i > 0 && (l.diamètre != tubes.back().diamètre || l.matière != tubes.back().matière)) tubes.emplace_back();
+            GroupeTubes& groupe = tubes.back();
+            if (groupe.matière != l.matière) groupe.matière = l.matière;
+            if (groupe.diamètre != l.diamètre) groupe.diamètre = l.diamètre;
+            précédente = id;
+        }
+        tubes.back().longueur += 2 * d.longueur;
     }
     const int n = static_cast<int>(tubes.size());
     g.SetRows(n + 2);
@@ -313,16 +384,24 @@ void Métré(VariablesCommunes& v, const SourcesTables& sources, int colonnesMax
     Titres(g, h, {"Désignation", "Diamètre nominal", "Longueur (m)", "Conductivité\r\n(W/m.K)", "Epaisseur (m)",
                   "Pertes (W/h)"});
 
-    // Insulation groups: consecutive insulated lines of one size and conductivity.
+    // Insulation groups: consecutive insulated lines of one size and conductivity (an insulated line
+    // the same as the insulated one before is in its group).
     std::vector<GroupeIsolation> isolations;
-    for (const LigneMétré& l : découpées) {
-        if (Blanc(l.isolation)) continue;
-        if (isolations.empty() || l.diamètre != isolations.back().diamètre ||
-            l.isolation != isolations.back().isolation) {
-            isolations.push_back({std::string(l.diamètre), std::string(l.isolation), std::string(l.epaisseur), 0, 0});
+    bool premièreIsolée = true;
+    for (const std::uint32_t id : lignes.ordre) {
+        const Distincte& d = distinctes[id];
+        if (!d.isolée) continue;
+        if (premièreIsolée || id != précédente) {
+            const LigneMétré& l = d.champs;
+            if (isolations.empty() || l.diamètre != isolations.back().diamètre ||
+                l.isolation != isolations.back().isolation) {
+                isolations.push_back({std::string(l.diamètre), std::string(l.isolation), std::string(l.epaisseur), 0, 0});
+            }
+            premièreIsolée = false;
+            précédente = id;
         }
-        isolations.back().longueur += 2 * nombre(l.longueur);
-        isolations.back().pertes += nombre(l.emission);
+        isolations.back().longueur += 2 * d.longueur;
+        isolations.back().pertes += d.emission;
     }
     const int m = static_cast<int>(isolations.size());
     g.SetRows(g.Rows() + m + 1);

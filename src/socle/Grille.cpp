@@ -187,6 +187,38 @@ void RemplaceCellule(std::string& textes, std::vector<std::uint32_t>& fins, std:
     }
 }
 
+// Two words mixed through their full product (the hash of rows' content).
+std::uint64_t Mêle(std::uint64_t a, std::uint64_t b)
+{
+    const unsigned __int128 produit = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(produit) ^ static_cast<std::uint64_t>(produit >> 64);
+}
+
+constexpr std::uint64_t GrainHache0 = 0xa0761d6478bd642fULL;
+constexpr std::uint64_t GrainHache1 = 0xe7037ed1a0b428dbULL;
+
+// A hash of bytes, sixteen at a time, carried on from h.
+std::uint64_t HacheOctets(const void* données, std::size_t taille, std::uint64_t h)
+{
+    const auto* p = static_cast<const unsigned char*>(données);
+    const std::size_t total = taille;
+    while (taille >= 16) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + 8, 8);
+        h = Mêle(a ^ GrainHache0, b ^ h);
+        p += 16;
+        taille -= 16;
+    }
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (taille > 0) std::memcpy(&a, p, std::min<std::size_t>(taille, 8));
+    if (taille > 8) std::memcpy(&b, p + 8, taille - 8);
+    h = Mêle(a ^ GrainHache0, b ^ h ^ GrainHache1);
+    return Mêle(h ^ GrainHache1, total ^ GrainHache0);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- construction and structure
@@ -312,9 +344,10 @@ Grille::LigneStockée& Grille::LigneÀÉcrire(int ligne)
     return stockée;
 }
 
-void Grille::Range(LigneStockée& stockée)
+void Grille::Range(LigneStockée& stockée) { RangeBloc(stockée.Retire()); }
+
+void Grille::RangeBloc(BlocPossédé bloc)
 {
-    BlocPossédé bloc = stockée.Retire();
     if (!bloc) return;
     bloc->nombre = 0;
     bloc->longueur = 0;
@@ -554,6 +587,81 @@ bool Grille::RemplaceLigne(int ligne, const Réécriture& r)
     if (ligne >= lignesFixes_) RetientLargeur(r.longueurMaxi_, r.nombreMaxi_);
     CellulesChangées(ligne, r.première_, ligne, r.dernière_);
     return true;
+bool Grille::MêmeContenu(const BlocLigne& a, const BlocLigne& b)
+{
+    if (a.nombre != b.nombre || a.longueur != b.longueur || a.hauteur != b.hauteur || a.fusion != b.fusion ||
+        a.SansFormats() != b.SansFormats())
+        return false;
+    if (!a.SansFormats() && *a.formats != *b.formats) return false;
+    return std::memcmp(a.Fins(), b.Fins(), std::size_t{a.nombre} * sizeof(std::uint32_t)) == 0 &&
+           std::memcmp(a.Textes(), b.Textes(), a.longueur) == 0;
+}
+
+std::uint64_t Grille::HacheContenu(const BlocLigne& l)
+{
+    // The texts and their count of cells: rows alike in these and apart in their ends, looks,
+    // height or merging are rare enough on a sheet to be told apart by the comparison alone, and
+    // the ends would cost as much again to hash as the texts.
+    const std::uint64_t h = Mêle((std::uint64_t{l.nombre} << 32 | l.longueur) ^ GrainHache0, GrainHache1);
+    return HacheOctets(l.Textes(), l.longueur, h);
+}
+
+std::size_t Grille::PartageLignesÉgales()
+{
+    // The distinct rows met so far, by the hash of their texts: an open table kept at most half
+    // full, grown with them (a sheet of two hundred thousand rows holds about ten thousand distinct
+    // ones: the table stays in the cache), each entry a row whose block the equal rows after it take.
+    struct Entrée {
+        std::uint32_t hache = 0;
+        std::int32_t ligne = -1;
+    };
+    std::vector<Entrée> table(1024);
+    std::size_t distinctes = 0;
+    const auto agrandit = [&table] {
+        std::vector<Entrée> grande(table.size() * 2);
+        const std::size_t masque = grande.size() - 1;
+        for (const Entrée& e : table) {
+            if (e.ligne < 0) continue;
+            std::size_t i = e.hache & masque;
+            while (grande[i].ligne >= 0) i = (i + 1) & masque;
+            grande[i] = e;
+        }
+        table.swap(grande);
+    };
+    std::size_t partagées = 0;
+    constexpr std::size_t Avance = 8;
+    for (std::size_t r = 0; r < lignes_.size(); ++r) {
+        if (r + Avance < lignes_.size()) {
+            if (const BlocLigne* n = lignes_[r + Avance].n) {
+                __builtin_prefetch(n);
+                __builtin_prefetch(reinterpret_cast<const char*>(n) + 64);
+            }
+        }
+        BlocLigne* bloc = lignes_[r].n;
+        if (bloc == nullptr) continue;
+        const auto h = static_cast<std::uint32_t>(HacheContenu(*bloc));
+        const std::size_t masque = table.size() - 1;
+        for (std::size_t i = h & masque;; i = (i + 1) & masque) {
+            Entrée& e = table[i];
+            if (e.ligne < 0) {
+                e = {h, static_cast<std::int32_t>(r)};
+                if (++distinctes * 2 > table.size()) agrandit();
+                break;
+            }
+            if (e.hache != h) continue;
+            LigneStockée& modèle = lignes_[static_cast<std::size_t>(e.ligne)];
+            if (modèle.n == bloc) break;  // one block already
+            if (!MêmeContenu(*modèle.n, *bloc)) continue;
+            // The block given up is freed when no other row, copy or kept row holds it, not kept to
+            // lend: the rows of the next pass do not all need a block of their own, and a
+            // finished sheet would otherwise pin the memory of every row it shares.
+            lignes_[r].Retire();
+            lignes_[r] = modèle;
+            ++partagées;
+            break;
+        }
+    }
+    return partagées;
 }
 
 std::string Grille::TextMatrix(int ligne, int colonne) const

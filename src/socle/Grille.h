@@ -225,6 +225,16 @@ public:
         return ligne >= 0 && ligne < Rows() && ligne < autre.Rows() &&
                lignes_[static_cast<std::size_t>(ligne)].n == autre.lignes_[static_cast<std::size_t>(ligne)].n;
     }
+    // The stored block a row holds, as a number (its address, which a long walk may ask the
+    // processor to fetch ahead): two rows (of this grid, or of grids sharing their rows) give the
+    // same number exactly when they keep one same block, and then hold the same texts, looks,
+    // height and merging; 0 for a row not stored or outside the grid. Told from the table of rows
+    // alone. Valid until the next change (a block given up may be taken again).
+    std::uintptr_t BlocDeLaLigne(int ligne) const
+    {
+        if (ligne < 0 || ligne >= Rows()) return 0;
+        return reinterpret_cast<std::uintptr_t>(lignes_[static_cast<std::size_t>(ligne)].n);
+    }
     // The texts of a row in one go, each as TexteVue reads it (a row outside the grid holds none).
     VueTextesLigne TextesDeLaLigne(int ligne) const;
     // Calls lire(ligne, textes) for each stored row from première to dernière, in order, the
@@ -283,6 +293,24 @@ public:
     class Réécriture;
     Réécriture PrépareRéécriture(LigneGardée avant, LigneGardée après) const;
     bool RemplaceLigne(int ligne, const Réécriture& réécriture);
+    // Makes the stored rows whose whole content is equal (texts and how they are split into
+    // cells, cell looks, height, merging; never the spare room of their blocks) share one block,
+    // the blocks only they held freed (not kept to lend): a finished sheet that repeats a
+    // section's row on every path through it keeps each distinct row once. Each row's texts are
+    // hashed once and rows of equal hashes compared whole. Nothing the grid shows changes, so the
+    // version does not grow and no cell is told changed (an observer's copy stays right; a copy
+    // taken before keeps its own blocks). The first write into one of those rows copies that row
+    // alone. Rows not stored stay so, and a stored row emptied stays stored. Gives the number of
+    // rows that took another's block.
+    std::size_t PartageLignesÉgales();
+    // Whether two rows of the grid are kept in one same stored block (PoseLigne, or
+    // PartageLignesÉgales): they then hold the same texts, looks, height and merging. False when
+    // either is outside the grid or not stored.
+    bool LignesEnUnBloc(int ligne1, int ligne2) const
+    {
+        return ligne1 >= 0 && ligne1 < Rows() && ligne2 >= 0 && ligne2 < Rows() && LigneLue(ligne1) != nullptr &&
+               LigneLue(ligne1) == LigneLue(ligne2);
+    }
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell
@@ -428,6 +456,7 @@ private:
         float taille = 0;
         Couleur fond = 0;
         Couleur texte = 0;
+        bool operator==(const FormatCellule&) const = default;
     };
     struct Colonne {
         std::int32_t largeur = -1;
@@ -516,6 +545,11 @@ private:
         RéserveLignes& operator=(RéserveLignes&&) noexcept = default;
     };
     void Range(LigneStockée& ligne);
+    // A block given up by every row, emptied and kept to lend (null: nothing to keep).
+    void RangeBloc(BlocPossédé bloc);
+    // The whole content of a stored row, its spare room aside; the hash of its texts.
+    static bool MêmeContenu(const BlocLigne& a, const BlocLigne& b);
+    static std::uint64_t HacheContenu(const BlocLigne& l);
     // An empty row's block with at least that room: one the grid dropped, else a new one.
     BlocPossédé BlocVide(std::uint32_t placeFins, std::uint32_t placeTextes);
     // The row made ready for placeFins ends and placeTextes bytes of text, held by this grid alone:

@@ -3,13 +3,17 @@
 #include "shared/ChampsCellule.h"
 #include "shared/TablesTubes.h"
 #include "shared/VariablesCommunes.h"
+#include "socle/ComparaisonNoms.h"
 #include "socle/DossierTemporaire.h"
+#include "socle/FormatNombres.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -236,4 +240,101 @@ TEST(LignesMétré, OrdreSansCasseTabulationEnPremier)
         "a\tCuivre\t10x1\t \t \t3\t \t", "A\tCuivre\t10x1\t \t \t5\t \t", "a\tCuivre\t8x1\t \t \t4\t \t",
         "B\tCuivre\tab\t \t \t2\t \t",   "b\tCuivre\tab\t \t \t6\t \t",   "b\tCuivre\tab-\t \t \t1\t \t"};
     EXPECT_EQ(lignes, attendu);
+}
+
+// A drawing whose take-off lines repeat and interleave: sizes typed in two cases (sorted together,
+// then apart by the fields after them), bare and insulated tubes of one size, lengths whose sum
+// depends on the order they are added in. Each row of the two blocks is a run of consecutive lines
+// of the sorted list LignesMétré gives (insulated lines alone for the second block): its material,
+// size, length, conductivity, first thickness and losses, row after row.
+TEST(Métré, ChaqueGroupeEstUneSuiteDeLignesTriées)
+{
+    Banc b;
+    std::mt19937 aléa(7);
+    const auto choix = [&](const auto& valeurs) {
+        return std::string(valeurs[std::uniform_int_distribution<std::size_t>(0, std::size(valeurs) - 1)(aléa)]);
+    };
+    const char* const matières[] = {"02", "02", "00"};
+    const char* const tailles[] = {"12x1", "12X1", "14x1", "16x1", "99x9"};
+    const char* const longueurs[] = {"0.1", "0.7", "2.35", "1,2", "3"};
+    const char* const emissions[] = {"10", "12.5", "40"};
+    const char* const isolants[] = {" ", "0.035", "0.04"};
+    const char* const épaisseurs[] = {"0.009", "0.02"};
+    const char* const positions[] = {"00", "01"};
+    for (int x = 1; x <= b.colonnesMax; ++x) {
+        for (int y = 1; y <= b.lignesMax; ++y) {
+            std::vector<Tube> tubes(std::uniform_int_distribution<std::size_t>(1, 4)(aléa));
+            for (Tube& t : tubes) t = {choix(tailles), choix(longueurs), choix(emissions)};
+            Cellule(b.v, x, y, choix(matières), tubes, choix(isolants), choix(épaisseurs), choix(positions));
+        }
+    }
+    // The lines of the cell table, sorted without regard to case, equal keys in table order.
+    std::vector<std::string> lignes;
+    for (const LigneCellulesMétré& l : TableCellulesMétré(b.v, b.sources.SériesTubes, b.colonnesMax, b.lignesMax)) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (l[2 + k] == " ") continue;
+            std::string ligne;
+            for (const std::string& champ : {l[0], l[1], l[2 + k], l[6], l[7], l[8 + k], l[12 + k]}) ligne += champ + '\t';
+            lignes.push_back(ligne);
+        }
+    }
+    std::stable_sort(lignes.begin(), lignes.end(),
+                     [](const std::string& a, const std::string& b) { return CléTriListe(a) < CléTriListe(b); });
+    b.Construit();
+
+    struct Champs {
+        std::string matière, diamètre, isolation, epaisseur;
+        double longueur = 0, emission = 0;
+    };
+    std::vector<Champs> champs;
+    for (const std::string& ligne : lignes) {
+        std::vector<std::string> c;
+        std::size_t début = 0;
+        for (std::size_t tab; (tab = ligne.find('\t', début)) != std::string::npos; début = tab + 1)
+            c.push_back(ligne.substr(début, tab - début));
+        ASSERT_EQ(c.size(), 7u) << ligne;
+        champs.push_back({c[1], c[2], c[3], c[4], TexteEnNombre(c[5]), TexteEnNombre(c[6])});
+    }
+    std::vector<L> tubes;
+    double longueur = 0;
+    for (std::size_t i = 0; i < champs.size(); ++i) {
+        const Champs& l = champs[i];
+        longueur += 2 * l.longueur;
+        if (i + 1 == champs.size() || champs[i + 1].matière != l.matière || champs[i + 1].diamètre != l.diamètre) {
+            tubes.push_back({l.matière, l.diamètre, Format(longueur, "###,##0.00")});
+            longueur = 0;
+        }
+    }
+    std::vector<L> isolations;
+    const Champs* groupe = nullptr;
+    double pertes = 0;
+    const auto fermeGroupe = [&] {
+        if (groupe == nullptr) return;
+        isolations.push_back({"Calorifuge", groupe->diamètre, Format(longueur, "###,##0.00"), groupe->isolation,
+                              groupe->epaisseur, FormatGénéral(pertes)});
+        longueur = pertes = 0;
+    };
+    for (const Champs& l : champs) {
+        if (l.isolation == " ") continue;
+        if (groupe == nullptr || l.diamètre != groupe->diamètre || l.isolation != groupe->isolation) {
+            fermeGroupe();
+            groupe = &l;
+        }
+        longueur += 2 * l.longueur;
+        pertes += l.emission;
+    }
+    fermeGroupe();
+    // The two cases of one size interleave: far more runs than materials, locations and sizes.
+    ASSERT_GT(tubes.size(), 100u);
+    ASSERT_GT(isolations.size(), 100u);
+
+    for (std::size_t i = 0; i < tubes.size(); ++i) {
+        const L rangée = b.Ligne(static_cast<int>(i) + 1);
+        EXPECT_EQ(L(rangée.begin(), rangée.begin() + 3), tubes[i]) << i;
+    }
+    EXPECT_EQ(b.Ligne(static_cast<int>(tubes.size()) + 1)[0], "Totaux");
+    const int h = static_cast<int>(tubes.size()) + 3;
+    ASSERT_EQ(b.Ligne(h)[0], "Désignation");
+    for (std::size_t i = 0; i < isolations.size(); ++i) EXPECT_EQ(b.Ligne(h + 1 + static_cast<int>(i)), isolations[i]) << i;
+    EXPECT_EQ(b.Ligne(h + 1 + static_cast<int>(isolations.size()))[0], "Totaux");
 }

@@ -1102,7 +1102,7 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
     const auto tireÉcriture = [&]() -> Écriture {
         const int r = entier(-1, 20);
         const int c = entier(-1, 10);
-        switch (entier(0, 21)) {
+        switch (entier(0, 22)) {
         case 0: case 1: case 2: case 3: case 4: case 5:
             return [r, c, t = texte()](Grille& g) { g.SetTextMatrix(r, c, t); };
         case 6: {
@@ -1178,6 +1178,11 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
                 g.SetCol(c);
                 g.SetColSel(c);
                 g.Sort(mode);
+            };
+        case 22:
+            // Equal rows put in one block: the grids built without copies never share them.
+            return [&sansPartage](Grille& g) {
+                if (!sansPartage) g.PartageLignesÉgales();
             };
         case 21: {
             // A run of cells written at once, in order or not.
@@ -1331,6 +1336,60 @@ TEST(Grille, DeuxGrillesDisentLesLignesQuEllesPartagent)
     copie = g;
     copie.SetRows(8);
     EXPECT_EQ(partagées(g, copie), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+// The block each row holds tells the rows kept in one same block from the others: the rows laid
+// from one kept row share it, in the grid and in its copy, until each is written (in either); a
+// row written anew with the same texts holds its own; a row not stored, or outside the grid, none.
+TEST(Grille, LesLignesQuiGardentUnMêmeBlocSeReconnaissent)
+{
+    TextesLigne modèle;
+    for (int c = 1; c <= 8; ++c) modèle.Écrit(c, std::to_string(c * 37));
+    Grille g;
+    g.SetCols(10);
+    g.SetRows(12);
+    g.PoseTextes(2, modèle);
+    const Grille::LigneGardée gardée = g.GardeLigne(2);
+    for (const int r : {3, 4, 5, 6, 7}) g.PoseLigne(r, gardée);
+    g.PoseTextes(8, modèle);  // the same texts, copied
+    g.SetTextMatrix(9, 1, "seule");
+    // The rows grouped by the block they hold, and those that hold none.
+    const auto groupes = [](const Grille& grille) {
+        std::vector<std::vector<int>> parBloc;
+        std::vector<std::uintptr_t> blocs;
+        std::vector<int> sansBloc;
+        for (int r = -1; r <= grille.Rows(); ++r) {
+            const std::uintptr_t b = grille.BlocDeLaLigne(r);
+            if (b == 0) {
+                sansBloc.push_back(r);
+                continue;
+            }
+            const auto i = static_cast<std::size_t>(std::find(blocs.begin(), blocs.end(), b) - blocs.begin());
+            if (i == blocs.size()) {
+                blocs.push_back(b);
+                parBloc.emplace_back();
+            }
+            parBloc[i].push_back(r);
+        }
+        return std::pair(parBloc, sansBloc);
+    };
+    using Groupes = std::pair<std::vector<std::vector<int>>, std::vector<int>>;
+    const std::vector<int> vides{-1, 0, 1, 10, 11, 12};
+    EXPECT_EQ(groupes(g), (Groupes{{{2, 3, 4, 5, 6, 7}, {8}, {9}}, vides}));
+
+    Grille copie = g;
+    for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(copie.BlocDeLaLigne(r), g.BlocDeLaLigne(r)) << r;
+    copie.SetTextMatrix(3, 1, "37");  // the same text: nothing written
+    copie.SetTextMatrix(4, 1, "autre");
+    copie.SetRowHeight(5, 600);
+    copie.SetRow(6);
+    copie.SetCol(2);
+    copie.SetCellFontBold(true);
+    g.SetMergeRow(7, true);
+    EXPECT_EQ(groupes(copie), (Groupes{{{2, 3, 7}, {4}, {5}, {6}, {8}, {9}}, vides}));
+    EXPECT_EQ(groupes(g), (Groupes{{{2, 3, 4, 5, 6}, {7}, {8}, {9}}, vides}));
+    for (const int r : {2, 3}) EXPECT_EQ(copie.BlocDeLaLigne(r), g.BlocDeLaLigne(r)) << r;
+    for (const int r : {4, 5, 6, 7}) EXPECT_NE(copie.BlocDeLaLigne(r), g.BlocDeLaLigne(r)) << r;
 }
 
 // A grid that gave up its rows keeps the room of its table: a long sheet copied into it takes no
@@ -1646,4 +1705,276 @@ TEST(Grille, UneLigneÉcriteDUnCoupDonneSaLargeurAuxSuivantes)
     EXPECT_LE(compte.Nombre(), 1u);
     EXPECT_EQ(g.TexteVue(1, 40), "12345.678");
     EXPECT_EQ(g.TexteVue(2, 40), "12345.678");
+}
+
+// Rows whose whole content is equal end in one block; rows equal in their bytes but split into
+// other cells, or differing in a look, a height or merging, stay apart. Nothing the grid shows
+// changes: the same state, the same rows stored, the same version, no change told.
+TEST(Grille, LesLignesÉgalesPartagentUnBlocEtLesAutresRestentÀPart)
+{
+    using Paires = std::vector<std::pair<int, int>>;
+    struct Cas {
+        const char* nom;
+        std::function<void(Grille&)> écrit;  // on 12 rows of 8 columns, one fixed row
+        Paires ensemble;                     // rows that end in one block
+        Paires àPart;                        // rows that stay apart
+        std::size_t prises;                  // rows that take another's block
+    };
+    const auto section = [](Grille& g, int r) {
+        g.SetTextMatrix(r, 1, "C3:L7");
+        g.SetTextMatrix(r, 4, "0.0460");
+    };
+    const auto look = [](Grille& g, int r, int c, const std::function<void(Grille&)>& pose) {
+        g.SetRow(r);
+        g.SetCol(c);
+        pose(g);
+    };
+    const auto gras = [](Grille& g) { g.SetCellFontBold(true); };
+    const std::vector<Cas> cas = {
+        {"mêmes textes", [&](Grille& g) { section(g, 2); section(g, 5); section(g, 9); }, {{2, 5}, {2, 9}}, {}, 2},
+        {"mêmes textes écrits autrement",
+         [&](Grille& g) {
+             section(g, 2);
+             TextesLigne t;
+             t.Écrit(1, "C3:L7");
+             t.Écrit(4, "0.0460");
+             g.PoseTextes(5, t);
+             g.SetTextMatrix(6, 4, "0.0460");
+             g.SetTextMatrix(6, 1, "C3:L7");
+             g.SetTextMatrix(7, 1, "C3:L7 et plus");
+             g.SetTextMatrix(7, 1, "C3:L7");
+             g.SetTextMatrix(7, 4, "0.0460");
+         },
+         {{2, 5}, {2, 6}, {2, 7}}, {}, 3},
+        {"mêmes octets découpés autrement",
+         [](Grille& g) {
+             g.SetTextMatrix(2, 1, "1");
+             g.SetTextMatrix(2, 2, "23");
+             g.SetTextMatrix(3, 1, "12");
+             g.SetTextMatrix(3, 2, "3");
+             g.SetTextMatrix(4, 1, "123");
+             g.SetTextMatrix(5, 2, "123");
+         },
+         {}, {{2, 3}, {2, 4}, {3, 4}, {4, 5}}, 0},
+        {"une apparence",
+         [&](Grille& g) {
+             for (const int r : {2, 5, 7, 8}) section(g, r);
+             look(g, 5, 4, gras);
+             look(g, 7, 4, gras);
+             look(g, 8, 3, gras);
+         },
+         {{5, 7}}, {{2, 5}, {5, 8}, {2, 8}}, 1},
+        {"une couleur",
+         [&](Grille& g) {
+             for (const int r : {2, 5, 7, 8}) section(g, r);
+             look(g, 5, 1, [](Grille& h) { h.SetCellBackColor(0x00C0FFFFu); });
+             look(g, 7, 1, [](Grille& h) { h.SetCellBackColor(0x00C0FFFFu); });
+             look(g, 8, 1, [](Grille& h) { h.SetCellBackColor(0x00C0FFFEu); });
+         },
+         {{5, 7}}, {{2, 5}, {5, 8}}, 1},
+        {"une hauteur",
+         [&](Grille& g) {
+             for (const int r : {2, 5, 7, 8}) section(g, r);
+             g.SetRowHeight(5, 600);
+             g.SetRowHeight(7, 600);
+             g.SetRowHeight(8, 900);
+         },
+         {{5, 7}}, {{2, 5}, {5, 8}}, 1},
+        {"une hauteur seule",
+         [&](Grille& g) {
+             g.SetRowHeight(3, 500);
+             g.SetRowHeight(4, 500);
+             g.SetRowHeight(6, 500);
+             section(g, 6);
+         },
+         {{3, 4}}, {{3, 6}}, 1},
+        {"la fusion",
+         [&](Grille& g) {
+             for (const int r : {2, 5, 6}) section(g, r);
+             g.SetMergeCells(FusionLibre);
+             g.SetMergeRow(5, true);
+             g.SetMergeRow(6, true);
+         },
+         {{5, 6}}, {{2, 5}}, 1},
+        {"une apparence coupée avec sa colonne",
+         [&](Grille& g) {
+             section(g, 2);
+             section(g, 5);
+             look(g, 2, 7, gras);
+             g.SetCols(6);
+         },
+         {{2, 5}}, {}, 1},
+        {"une ligne fixe", [&](Grille& g) { section(g, 0); section(g, 4); }, {{0, 4}}, {}, 1},
+        {"des lignes vidées",
+         [](Grille& g) {
+             g.SetTextMatrix(3, 2, "x");
+             g.SetTextMatrix(3, 2, "");
+             g.SetTextMatrix(6, 5, "y");
+             g.SetTextMatrix(6, 5, "");
+         },
+         {{3, 6}}, {{3, 10}}, 1},
+    };
+    for (const Cas& c : cas) {
+        Grille g;
+        g.SetCols(8);
+        g.SetRows(12);
+        c.écrit(g);
+        g.PrendreChangements();
+        for (const auto& [a, b] : c.ensemble) ASSERT_FALSE(g.LignesEnUnBloc(a, b)) << c.nom << " " << a << " " << b;
+        const ÉtatGrille avant = État(g);
+        std::vector<bool> écrites;
+        for (int r = 0; r < g.Rows(); ++r) écrites.push_back(g.LigneÉcrite(r));
+        const std::uint64_t version = g.Version();
+
+        EXPECT_EQ(g.PartageLignesÉgales(), c.prises) << c.nom;
+
+        for (const auto& [a, b] : c.ensemble) EXPECT_TRUE(g.LignesEnUnBloc(a, b)) << c.nom << " " << a << " " << b;
+        for (const auto& [a, b] : c.àPart) EXPECT_FALSE(g.LignesEnUnBloc(a, b)) << c.nom << " " << a << " " << b;
+        EXPECT_EQ(État(g), avant) << c.nom;
+        for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.LigneÉcrite(r), écrites[static_cast<std::size_t>(r)]) << c.nom << " " << r;
+        EXPECT_EQ(g.Version(), version) << c.nom;
+        EXPECT_TRUE(g.PrendreChangements().Aucun()) << c.nom;
+        EXPECT_EQ(g.PartageLignesÉgales(), 0u) << c.nom << " : une seconde fois";
+    }
+}
+
+namespace {
+
+// A sheet whose rows repeat three sections (some written cell by cell, some laid whole), a row of
+// titles, two rows alike with a height, two alike with a look, a row never written: once its
+// equal rows share their blocks, rows 1, 4, 7… are one block, 2, 5, 8… another.
+Grille FeuilleRépétitive()
+{
+    Grille g;
+    g.SetCols(8);
+    g.SetRows(24);
+    for (int c = 0; c < 8; ++c) g.SetTextMatrix(0, c, "titre " + std::to_string(c));
+    for (int r = 1; r <= 15; ++r) {
+        const int section = r % 3;
+        if (r % 2 == 0) {
+            TextesLigne t;
+            for (int c = 1; c < 7; ++c) t.Écrit(c, std::to_string(section * 100 + c) + ".5");
+            g.PoseTextes(r, t);
+        } else {
+            for (int c = 1; c < 7; ++c) g.SetTextMatrix(r, c, std::to_string(section * 100 + c) + ".5");
+        }
+    }
+    for (const int r : {16, 17}) {
+        g.SetTextMatrix(r, 2, "haute");
+        g.SetRowHeight(r, 480);
+    }
+    for (const int r : {18, 19, 20}) {
+        g.SetTextMatrix(r, 3, "grasse");
+        g.SetRow(r);
+        g.SetCol(3);
+        g.SetCellFontBold(true);
+    }
+    g.SetRow(1);
+    g.SetCol(1);
+    g.PrendreChangements();
+    return g;
+}
+
+}  // namespace
+
+// Once equal rows share a block, a write of any kind into one of them shows in that row alone,
+// exactly as in a sheet that never shared them, through copies, a Clear and the reserve of
+// blocks; a copy taken before, a copy taken after and a row kept before all stay as they were.
+TEST(Grille, DesLignesÉgalesMisesEnCommunNeVoientQueLeursPropresÉcritures)
+{
+    const std::string longue(2000, 'z');
+    struct Écriture {
+        const char* nom;
+        std::function<void(Grille&)> écrit;
+    };
+    const auto sélection = [](Grille& g) {
+        g.SetRow(3);
+        g.SetCol(2);
+        g.SetRowSel(5);
+        g.SetColSel(4);
+        g.SetFillStyle(RemplissageRépété);
+    };
+    const std::vector<Écriture> écritures = {
+        {"SetTextMatrix", [](Grille& g) { g.SetTextMatrix(4, 2, "écrit"); }},
+        {"SetTextMatrix d'un texte plus long que le bloc", [&](Grille& g) { g.SetTextMatrix(7, 6, longue); }},
+        {"SetTextMatrix vide", [](Grille& g) { g.SetTextMatrix(10, 6, ""); }},
+        {"SetTextMatrix après la dernière cellule", [](Grille& g) { g.SetTextMatrix(4, 7, "fin"); }},
+        {"SetTextMatrix lu d'une ligne du même bloc", [](Grille& g) { g.SetTextMatrix(4, 3, g.TexteVue(7, 5)); }},
+        {"SetTextMatrix d'une ligne fixe", [](Grille& g) { g.SetTextMatrix(0, 2, "autre titre"); }},
+        {"SetText sélection", [&](Grille& g) { sélection(g); g.SetText("partout"); }},
+        {"ÉcritTextes",
+         [](Grille& g) {
+             const std::vector<int> colonnes = {1, 2, 6};
+             const std::vector<std::string_view> textes = {"a", "bb", "ccc"};
+             g.ÉcritTextes(13, colonnes, textes);
+         }},
+        {"ÉcritTextes lu d'une ligne du même bloc",
+         [](Grille& g) {
+             const std::vector<int> colonnes = {2, 5};
+             const std::vector<std::string_view> textes = {g.TexteVue(7, 6), "x"};
+             g.ÉcritTextes(4, colonnes, textes);
+         }},
+        {"PoseTextes",
+         [](Grille& g) {
+             TextesLigne t;
+             t.Écrit(2, "posé");
+             g.PoseTextes(5, t);
+             g.PoseTextes(21, t);
+         }},
+        {"PoseLigne puis écriture",
+         [](Grille& g) {
+             g.PoseLigne(21, g.GardeLigne(4));
+             g.SetTextMatrix(21, 1, "x");
+             g.PoseLigne(22, g.GardeLigne(8));
+         }},
+        {"SetRowHeight", [](Grille& g) { g.SetRowHeight(7, 900); g.SetRowHeight(17, -1); }},
+        {"SetMergeRow", [](Grille& g) { g.SetMergeCells(FusionLibre); g.SetMergeRow(10, true); }},
+        {"SetCellBackColor", [](Grille& g) { g.SetRow(4); g.SetCol(2); g.SetCellBackColor(0x00FF0000u); }},
+        {"SetCellFontBold enlevé", [](Grille& g) { g.SetRow(19); g.SetCol(3); g.SetCellFontBold(false); }},
+        {"Clear puis écritures",
+         [](Grille& g) {
+             g.Clear();
+             for (int r = 1; r < 20; ++r) g.SetTextMatrix(r, 1 + r % 6, "après " + std::to_string(r));
+         }},
+        {"SetCols moins puis plus", [](Grille& g) { g.SetCols(4); g.SetCols(8); g.SetTextMatrix(4, 6, "x"); }},
+        {"SetRows moins puis plus", [](Grille& g) { g.SetRows(6); g.SetRows(24); g.SetTextMatrix(10, 3, "x"); g.SetTextMatrix(4, 3, "y"); }},
+        {"Sort", [](Grille& g) { g.SetRow(1); g.SetRowSel(1); g.SetCol(2); g.SetColSel(2); g.Sort(TriTexteDécroissant); g.SetTextMatrix(1, 2, "x"); }},
+        {"RemoveItem puis écriture", [](Grille& g) { g.RemoveItem(4); g.SetTextMatrix(6, 2, "x"); }},
+        {"AddItem", [](Grille& g) { g.AddItem("a\tb", 4); g.SetTextMatrix(8, 2, "x"); }},
+    };
+    const auto ÉtatComplet = [](const Grille& g) {
+        std::pair<ÉtatGrille, std::vector<bool>> e{État(g), {}};
+        for (int r = 0; r < g.Rows(); ++r) e.second.push_back(g.LigneÉcrite(r));
+        return e;
+    };
+    const auto avant = ÉtatComplet(FeuilleRépétitive());
+    for (const Écriture& é : écritures) {
+        Grille jamaisPartagée = FeuilleRépétitive();
+        é.écrit(jamaisPartagée);
+        const auto attendu = ÉtatComplet(jamaisPartagée);
+        ASSERT_NE(attendu, avant) << é.nom << " : l'écriture doit changer la grille";
+
+        Grille g = FeuilleRépétitive();
+        const Grille copieAvant = g;
+        const Grille::LigneGardée gardée = g.GardeLigne(7);
+        const std::string gardé(gardée.Texte(5));
+        ASSERT_EQ(g.PartageLignesÉgales(), 15u) << é.nom;
+        ASSERT_TRUE(g.LignesEnUnBloc(4, 7)) << é.nom;
+        ASSERT_TRUE(g.LignesEnUnBloc(17, 16)) << é.nom;
+        ASSERT_TRUE(g.LignesEnUnBloc(18, 20)) << é.nom;
+        const Grille copieAprès = g;
+        é.écrit(g);
+        EXPECT_EQ(ÉtatComplet(g), attendu) << é.nom;
+        EXPECT_EQ(ÉtatComplet(copieAvant), avant) << é.nom << " : copie prise avant";
+        EXPECT_EQ(ÉtatComplet(copieAprès), avant) << é.nom << " : copie prise après";
+        EXPECT_EQ(gardée.Texte(5), gardé) << é.nom << " : ligne gardée avant";
+
+        // Written into a copy of the shared sheet: the sheet stays as it was.
+        Grille partagée = FeuilleRépétitive();
+        partagée.PartageLignesÉgales();
+        Grille copie = partagée;
+        é.écrit(copie);
+        EXPECT_EQ(ÉtatComplet(copie), attendu) << é.nom << " : copie écrite";
+        EXPECT_EQ(ÉtatComplet(partagée), avant) << é.nom << " : original d'une copie écrite";
+    }
 }

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -59,6 +60,45 @@ Grille FeuilleDeLExempleAllongée(int ajoutées, int& départ)
         feuille.SetTextMatrix(départ + r, 5, std::to_string(1000 + r % 7));
         feuille.SetTextMatrix(départ + r, 14, std::to_string(12.5 + r));
     }
+    return feuille;
+}
+
+// A results sheet (the example's) with `ajoutées` rows after its own (from row `départ`), most of them
+// laid from two kept rows, as a sheet lays a section's row again on each path through it: A on
+// every third row (its room `salleA`), B on the next; the third of each three written cell by cell.
+// Every added row starts with the same text.
+Grille FeuilleAuxLignesPartagées(const Grille& exemple, int ajoutées, std::string_view salleA, int& départ)
+{
+    Grille feuille = exemple;
+    départ = feuille.Rows();
+    feuille.SetRows(départ + ajoutées);
+    TextesLigne a;
+    a.Écrit(1, "Départ");
+    a.Écrit(2, salleA);
+    a.Écrit(5, "1200");
+    a.Écrit(14, "12.5");
+    TextesLigne b;
+    b.Écrit(1, "Départ");
+    b.Écrit(2, "Chambre 2");
+    b.Écrit(5, "1234567.89");
+    b.Écrit(9, "Robinet");
+    b.Écrit(14, "7.25");
+    feuille.PoseTextes(départ, a);
+    feuille.PoseTextes(départ + 1, b);
+    const Grille::LigneGardée gardéeA = feuille.GardeLigne(départ);
+    const Grille::LigneGardée gardéeB = feuille.GardeLigne(départ + 1);
+    for (int r = 2; r < ajoutées; ++r) {
+        if (r % 3 == 0) {
+            feuille.PoseLigne(départ + r, gardéeA);
+        } else if (r % 3 == 1) {
+            feuille.PoseLigne(départ + r, gardéeB);
+        } else {
+            feuille.SetTextMatrix(départ + r, 1, "Départ");
+            feuille.SetTextMatrix(départ + r, 2, "Séjour");
+            feuille.SetTextMatrix(départ + r, 14, std::to_string(12.5 + r));
+        }
+    }
+    feuille.SetRedraw(true);
     return feuille;
 }
 
@@ -266,6 +306,14 @@ TEST(Frm_CalculsReseaux, LeBoutonExportSurLaCelluleVideSeCacheQuandLaFeuilleDéf
     w.FlexGrid1->barreHorizontale()->setValue(6);
     EXPECT_FALSE(w.Command1->isVisible());
     w.FlexGrid1->barreHorizontale()->setValue(w.FlexGrid1->grille().FixedCols());
+    EXPECT_TRUE(w.Command1->isVisible());
+    // The keys scroll it sideways as well: Ctrl+End to the last cell, Ctrl+Home back.
+    w.FlexGrid1->vue()->setFocus();
+    QTest::keyClick(w.FlexGrid1->vue(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_GT(w.FlexGrid1->grille().LeftCol(), w.FlexGrid1->grille().FixedCols());
+    EXPECT_FALSE(w.Command1->isVisible());
+    QTest::keyClick(w.FlexGrid1->vue(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(w.FlexGrid1->grille().LeftCol(), w.FlexGrid1->grille().FixedCols());
     EXPECT_TRUE(w.Command1->isVisible());
 
     // The export of the window's sheet, opened by the desktop's program; refused during a Calculer.
@@ -549,5 +597,72 @@ TEST(Frm_CalculsReseaux, DesFeuillesQuiReprennentLesLignesDeLaFenêtreSÉlargiss
         nouvelle.SetTextMatrix(départ + 70, 14, "123456789012.123456");
         feuille = nouvelle;
         montre(quoi);
+    }
+}
+
+// The window shown sheets whose rows mostly share a few blocks (a section's row laid on each path
+// through it), some of them written after they were laid: one shared row made longer, bold, or given
+// a text in another column; the sheet laid anew with its longest text shortened (the column read
+// again), then in another font size. Each sheet is shown as the sheet first showed, every width,
+// height, text, look and merge the same.
+TEST(Frm_CalculsReseaux, DesFeuillesAuxLignesPartagéesSÉlargissentCommeÀLOrigine)
+{
+    BancHydravex b;
+    Frm_CalculsReseaux& w = RésultatsDeLExemple(b);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    constexpr int ajoutées = 6000;
+    int départ = 0;
+    const Grille exemple = CalculsHydravex::instance().État().FeuilleRésultats;
+    Grille feuille = FeuilleAuxLignesPartagées(exemple, ajoutées, "Salle de réunion du troisième étage", départ);
+    ASSERT_EQ(feuille.Cols(), ColonnesFeuilleRésultats);
+    const auto blocsDistincts = [](const Grille& g) {
+        std::vector<std::uintptr_t> blocs;
+        for (int r = 0; r < g.Rows(); ++r)
+            if (const std::uintptr_t bloc = g.BlocDeLaLigne(r)) blocs.push_back(bloc);
+        const std::size_t stockées = blocs.size();
+        std::sort(blocs.begin(), blocs.end());
+        return std::pair(stockées, static_cast<std::size_t>(std::unique(blocs.begin(), blocs.end()) - blocs.begin()));
+    };
+    const auto [stockées, distincts] = blocsDistincts(feuille);
+    ASSERT_LT(3 * distincts, 2 * stockées) << "des lignes partagées";
+    const auto gras = [&](int r, int c) {
+        feuille.SetRow(r);
+        feuille.SetCol(c);
+        feuille.SetCellFontBold(true);
+    };
+    struct Cas {
+        const char* quoi;
+        std::function<void()> change;
+        int colonne;      // a column whose width must move (-1: none)
+        int sens;         // +1 wider, -1 narrower than before the change
+    };
+    const Cas cas[] = {
+        {"des lignes posées de deux blocs", [] {}, -1, 0},
+        {"une ligne partagée écrite plus longue",
+         [&] { feuille.SetTextMatrix(départ + 3000, 2, "Salle de réunion du troisième étage, aile nord"); }, 2, +1},
+        {"une ligne partagée mise en gras", [&] { gras(départ + 4501, 5); }, 5, +1},
+        {"une ligne partagée écrite dans une autre colonne",
+         [&] { feuille.SetTextMatrix(départ + 5101, 9, "Robinet thermostatique à tête déportée"); }, 9, +1},
+        {"la feuille reposée, son plus long texte raccourci",
+         [&] { feuille = FeuilleAuxLignesPartagées(exemple, ajoutées, "Hall", départ); }, 2, -1},
+        {"la police de la feuille", [&] { feuille.SetFontSize(11); }, 2, +1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const int avant = c.colonne >= 0 ? w.FlexGrid1->grille().ColWidth(c.colonne) : 0;
+        c.change();
+        feuille.SetRedraw(true);
+        Grille& état = CalculsHydravex::instance().État().FeuilleRésultats;
+        état = feuille;
+        état.SetRedraw(false);  // a version the window has not shown
+        état.SetRedraw(true);
+        w.Actualise();
+        QApplication::processEvents();
+        MêmeAffichageQuÀLOrigine(w, feuille);
+        if (c.sens > 0) {
+            EXPECT_GT(w.FlexGrid1->grille().ColWidth(c.colonne), avant);
+        } else if (c.sens < 0) {
+            EXPECT_LT(w.FlexGrid1->grille().ColWidth(c.colonne), avant);
+        }
     }
 }

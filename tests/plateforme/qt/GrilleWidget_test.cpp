@@ -329,6 +329,7 @@ TEST_F(GrilleAffichée, ClavierDéplaceLaCelluleEtFaitDéfiler)
     g().SetRowHeight(3, 0);
     widget.Actualiser();
     widget.vue()->setFocus();
+    QSignalSpy défilement(&widget, &GrilleWidget::Scroll);
 
     // Down skips the hidden row 3; Up never enters the fixed row.
     QTest::keyClick(widget.vue(), Qt::Key_Down);
@@ -336,11 +337,20 @@ TEST_F(GrilleAffichée, ClavierDéplaceLaCelluleEtFaitDéfiler)
     EXPECT_EQ(g().Row(), 4);
     for (int k = 0; k < 10; ++k) QTest::keyClick(widget.vue(), Qt::Key_Up);
     EXPECT_EQ(g().Row(), 1);
+    EXPECT_EQ(défilement.count(), 0) << "moves within the view scroll nothing";
 
-    // Down past the bottom scrolls; the current cell stays whole in view.
-    for (int k = 0; k < 40; ++k) QTest::keyClick(widget.vue(), Qt::Key_Down);
+    // Down past the bottom scrolls, telling the window each time as the scroll bars do; the
+    // current cell stays whole in view.
+    int défilés = 0;
+    for (int k = 0; k < 40; ++k) {
+        const int haut = g().TopRow();
+        QTest::keyClick(widget.vue(), Qt::Key_Down);
+        if (g().TopRow() != haut) ++défilés;
+    }
     EXPECT_EQ(g().Row(), 42);
     EXPECT_GT(g().TopRow(), 1);
+    EXPECT_GT(défilés, 0);
+    EXPECT_EQ(défilement.count(), défilés);
     const QRect courante = widget.RectangleCellule(42, 1);
     ASSERT_FALSE(courante.isEmpty());
     const QWidget* cellules = widget.vue()->viewport();
@@ -357,12 +367,14 @@ TEST_F(GrilleAffichée, ClavierDéplaceLaCelluleEtFaitDéfiler)
     QTest::keyClick(widget.vue(), Qt::Key_Down);
     EXPECT_EQ(g().Sélection(), (PlageCellules{42, 1, 43, 1}));
 
-    // Code moves the current cell: the view follows.
+    // Code moves the current cell: the view follows, and no event is raised.
+    const int défilementsAvant = static_cast<int>(défilement.count());
     g().SetRow(2);
     g().SetCol(2);
     g().SetTopRow(1);
     widget.Actualiser();
     EXPECT_EQ(widget.vue()->currentIndex(), vueModèle()->index(2, 2));
+    EXPECT_EQ(défilement.count(), défilementsAvant);
 }
 
 TEST_F(GrilleAffichée, ClicSurLaLigneFixeSélectionneLaColonne)
