@@ -587,6 +587,8 @@ bool Grille::RemplaceLigne(int ligne, const Réécriture& r)
     if (ligne >= lignesFixes_) RetientLargeur(r.longueurMaxi_, r.nombreMaxi_);
     CellulesChangées(ligne, r.première_, ligne, r.dernière_);
     return true;
+}
+
 bool Grille::MêmeContenu(const BlocLigne& a, const BlocLigne& b)
 {
     if (a.nombre != b.nombre || a.longueur != b.longueur || a.hauteur != b.hauteur || a.fusion != b.fusion ||
