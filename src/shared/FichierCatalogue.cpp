@@ -140,29 +140,22 @@ void BrouilleOctets(std::string& octets, std::string_view clé)
 
 std::vector<std::string> ChampsCatalogue(std::string_view octetsEnClair)
 {
-    // Only the bytes from the first double quote to the last can be in a field: they are converted
-    // at once, and each "," made "." by a search, before the fields are cut. The same fields as a
-    // conversion of each field apart: Windows-1252 decodes byte by byte, each byte below 0x80 as
-    // itself, any other as bytes of 0x80 and above; so the quotes and the commas of the converted
-    // text are the file's own, and the converted field between two quotes is the field converted.
-    const std::size_t premier = octetsEnClair.find('"');
-    if (premier == std::string_view::npos) return {};
-    const std::size_t dernier = octetsEnClair.rfind('"');
-    std::string texte = Utf8DepuisCp1252(octetsEnClair.substr(premier, dernier + 1 - premier));
-    for (std::size_t p = texte.find(','); p != std::string::npos; p = texte.find(',', p + 1)) texte[p] = '.';
     // Room for every field at once: a catalogue holds hundreds of them.
     std::size_t guillemets = 0;
-    for (std::size_t p = texte.find('"'); p != std::string::npos; p = texte.find('"', p + 1)) ++guillemets;
+    for (std::size_t p = octetsEnClair.find('"'); p != std::string_view::npos; p = octetsEnClair.find('"', p + 1)) ++guillemets;
     std::vector<std::string> champs;
     champs.reserve(guillemets / 2);
-    // The text opens on a quote; each field closes on the next one, the next field opens on the
-    // quote after that. A field still open at the end is dropped.
-    const std::string_view vue = texte;
-    for (std::size_t ouverture = 0; ouverture != std::string_view::npos; ouverture = vue.find('"', ouverture + 1)) {
-        const std::size_t fermeture = vue.find('"', ouverture + 1);
-        if (fermeture == std::string_view::npos) break;
-        champs.emplace_back(vue.substr(ouverture + 1, fermeture - ouverture - 1));
-        ouverture = fermeture;
+    std::size_t position = 0;
+    while (true) {
+        const std::size_t ouverture = octetsEnClair.find('"', position);
+        if (ouverture == std::string_view::npos) break;
+        const std::size_t fermeture = octetsEnClair.find('"', ouverture + 1);
+        if (fermeture == std::string_view::npos) break;  // a field still open at the end is dropped
+        // A "," is the same byte in Windows-1252 and UTF-8, and no other character's UTF-8 holds
+        // that byte: it is replaced after the conversion, in the field's only copy.
+        std::string& champ = champs.emplace_back(Utf8DepuisCp1252(octetsEnClair.substr(ouverture + 1, fermeture - ouverture - 1)));
+        std::replace(champ.begin(), champ.end(), ',', '.');
+        position = fermeture + 1;
     }
     return champs;
 }

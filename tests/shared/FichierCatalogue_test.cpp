@@ -226,8 +226,9 @@ TEST(LitFichierCatalogue, RègleDesChamps)
 
 // The field rule a byte at a time: a quote opens a field or closes the open one, a byte of an
 // open field is added converted on its own ("," as "."), any other byte is skipped. The fields
-// cut from the text converted at once must be these, whatever the bytes around the quotes.
-TEST(LitFichierCatalogue, LesChampsDuTexteConvertiEnUneFoisSontCeuxDUnOctetÀLaFois)
+// read must be these, whatever the bytes around the quotes (the conversion copies runs of ASCII
+// eight bytes at a time).
+TEST(LitFichierCatalogue, LesChampsSontCeuxDeLaRègleAppliquéeUnOctetÀLaFois)
 {
     const auto pasÀPas = [](std::string_view octets) {
         std::vector<std::string> champs;
