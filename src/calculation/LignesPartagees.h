@@ -25,14 +25,14 @@ public:
     // A row as it stands before its writes (nothing kept for a row not stored: no other row
     // shares it).
     struct Avant {
-        const void* identité = nullptr;
+        std::uintptr_t identité = 0;  // Grille::BlocDeLaLigne, 0: not stored
         Grille::LigneGardée ligne;
     };
     static Avant Prend(const Grille& f, int ligne)
     {
         Avant a;
-        a.identité = f.IdentitéLigne(ligne);
-        if (a.identité != nullptr) a.ligne = f.GardeLigne(ligne);
+        a.identité = f.BlocDeLaLigne(ligne);
+        if (a.identité != 0) a.ligne = f.GardeLigne(ligne);
         return a;
     }
 
@@ -40,8 +40,8 @@ public:
     // that row's result, and what those writes gave. Null, and nothing done, otherwise.
     const Suite* Remplace(Grille& f, int ligne, int façon = 0) const
     {
-        const void* identité = f.IdentitéLigne(ligne);
-        if (identité == nullptr) return nullptr;
+        const std::uintptr_t identité = f.BlocDeLaLigne(ligne);
+        if (identité == 0) return nullptr;
         const std::uint32_t* numéro = places_.Trouve({identité, façon});
         if (numéro == nullptr) return nullptr;
         const Entrée& e = entrées_[*numéro];
@@ -51,7 +51,7 @@ public:
     // result kept for a block stays; the two are compared once, here).
     void Garde(const Grille& f, int ligne, Avant avant, Suite suite = {}, int façon = 0)
     {
-        if (avant.identité == nullptr) return;
+        if (avant.identité == 0) return;
         auto [numéro, nouveau] = places_.Place({avant.identité, façon});
         if (!nouveau) return;
         *numéro = static_cast<std::uint32_t>(entrées_.size());
@@ -61,17 +61,17 @@ public:
 
 private:
     struct Clé {
-        const void* bloc = nullptr;
+        std::uintptr_t bloc = 0;
         int façon = 0;
         bool operator==(const Clé&) const = default;
     };
     struct Règles {
         static constexpr Clé vide{};
-        static bool Vide(const Clé& c) { return c.bloc == nullptr; }
-        static bool Gardable(const Clé& c) { return c.bloc != nullptr; }
+        static bool Vide(const Clé& c) { return c.bloc == 0; }
+        static bool Gardable(const Clé& c) { return c.bloc != 0; }
         static std::uint64_t Hache(const Clé& c)
         {
-            std::uint64_t h = (static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(c.bloc)) ^
+            std::uint64_t h = (static_cast<std::uint64_t>(c.bloc) ^
                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.façon))) *
                               0x9E3779B97F4A7C15ull;
             return h ^ (h >> 29);

@@ -229,7 +229,8 @@ public:
     // processor to fetch ahead): two rows (of this grid, or of grids sharing their rows) give the
     // same number exactly when they keep one same block, and then hold the same texts, looks,
     // height and merging; 0 for a row not stored or outside the grid. Told from the table of rows
-    // alone. Valid until the next change (a block given up may be taken again).
+    // alone. Valid until the next change (a block given up may be taken again), or for as long as a
+    // LigneGardée of that block holds it (no other block then takes its address).
     std::uintptr_t BlocDeLaLigne(int ligne) const
     {
         if (ligne < 0 || ligne >= Rows()) return 0;
@@ -273,14 +274,7 @@ public:
     // row holds nothing but texts that fit the grid's columns, the row shares the kept block: no
     // copy, no allocation; the first write into either copies it (as between copies of a grid).
     void PoseLigne(int ligne, const LigneGardée& gardée);
-    // The stored block a row keeps, as an identity (null for a row not stored): rows with the same
-    // one read alike in every respect. Valid while that block is held (a LigneGardée of it keeps
-    // it), so that a walk can tell the rows that still share a block kept earlier.
-    const void* IdentitéLigne(int ligne) const
-    {
-        return ligne >= 0 && ligne < Rows() ? static_cast<const void*>(lignes_[static_cast<std::size_t>(ligne)].n) : nullptr;
-    }
-    // When the row keeps the very block `avant` holds (IdentitéLigne), it is given the texts of
+    // When the row keeps the very block `avant` holds (BlocDeLaLigne), it is given the texts of
     // `après` as SetTextMatrix of each cell whose text differs would give them, in column order
     // (texts, the cells told changed, the grid's width), and true; false, and nothing done, when
     // it keeps another block. A row written the same way as another that held the same block
@@ -303,14 +297,6 @@ public:
     // alone. Rows not stored stay so, and a stored row emptied stays stored. Gives the number of
     // rows that took another's block.
     std::size_t PartageLignesÉgales();
-    // Whether two rows of the grid are kept in one same stored block (PoseLigne, or
-    // PartageLignesÉgales): they then hold the same texts, looks, height and merging. False when
-    // either is outside the grid or not stored.
-    bool LignesEnUnBloc(int ligne1, int ligne2) const
-    {
-        return ligne1 >= 0 && ligne1 < Rows() && ligne2 >= 0 && ligne2 < Rows() && LigneLue(ligne1) != nullptr &&
-               LigneLue(ligne1) == LigneLue(ligne2);
-    }
     std::string TextArray(int index) const;                   // index = row × Cols + column
     void SetTextArray(int index, std::string_view texte);
     std::string Text() const;                 // the current cell

@@ -300,7 +300,7 @@ TEST(ÉquilibrageCircuits, LesLignesDUneSectionPartagéeGardentUnBlocAvecLeurTot
             f.PoseLigne(l, f.GardeLigne(l - lignes[i] + lignes[0]));
         }
     }
-    ASSERT_EQ(f.IdentitéLigne(lignes[2]), f.IdentitéLigne(lignes[0]));
+    ASSERT_EQ(f.BlocDeLaLigne(lignes[2]), f.BlocDeLaLigne(lignes[0]));
     partagé.Lance(repères);
     seul.Lance(repères);
     for (int l = 0; l < seul.s.f.Rows(); ++l)
@@ -308,8 +308,8 @@ TEST(ÉquilibrageCircuits, LesLignesDUneSectionPartagéeGardentUnBlocAvecLeurTot
     for (const int l : lignes) {
         EXPECT_EQ(partagé.s(l, 37), "12.5");
         EXPECT_EQ(partagé.s(l + 1, 37), "7.0");
-        EXPECT_EQ(partagé.s.f.IdentitéLigne(l), partagé.s.f.IdentitéLigne(lignes[0])) << l;
-        EXPECT_EQ(partagé.s.f.IdentitéLigne(l + 1), partagé.s.f.IdentitéLigne(lignes[0] + 1)) << l + 1;
+        EXPECT_EQ(partagé.s.f.BlocDeLaLigne(l), partagé.s.f.BlocDeLaLigne(lignes[0])) << l;
+        EXPECT_EQ(partagé.s.f.BlocDeLaLigne(l + 1), partagé.s.f.BlocDeLaLigne(lignes[0] + 1)) << l + 1;
     }
 }
 

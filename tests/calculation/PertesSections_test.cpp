@@ -495,7 +495,7 @@ TEST_F(Pertes, LesLignesDUneSectionRevenueGardentUnMêmeBlocEtLisentCommeÉcrite
     const Grille avant = F();
     for (const CelluleDessin c : tronc) {
         const int l1 = LigneDe(c), l2 = LigneDe(c, l1);
-        ASSERT_EQ(avant.IdentitéLigne(l1), avant.IdentitéLigne(l2)) << "laissées partagées " << l1 << " " << l2;
+        ASSERT_EQ(avant.BlocDeLaLigne(l1), avant.BlocDeLaLigne(l2)) << "laissées partagées " << l1 << " " << l2;
     }
     // What the rows read when each is written on its own, then from the same cells' records.
     const GrilleDonnéesCellule données = d();
@@ -511,11 +511,11 @@ TEST_F(Pertes, LesLignesDUneSectionRevenueGardentUnMêmeBlocEtLisentCommeÉcrite
     for (const CelluleDessin c : tronc) {
         const int l1 = LigneDe(c), l2 = LigneDe(c, l1);
         EXPECT_FALSE(F().TextMatrix(l2, 34).empty()) << l2;
-        EXPECT_EQ(F().IdentitéLigne(l1), F().IdentitéLigne(l2)) << "la section du tronc " << l1 << " " << l2;
+        EXPECT_EQ(F().BlocDeLaLigne(l1), F().BlocDeLaLigne(l2)) << "la section du tronc " << l1 << " " << l2;
     }
     const int t1 = LigneDe(té), t2 = LigneDe(té, t1 + 1);
     EXPECT_NE(F().TextMatrix(t1, 25), F().TextMatrix(t2, 25));
-    EXPECT_NE(F().IdentitéLigne(t1), F().IdentitéLigne(t2));
+    EXPECT_NE(F().BlocDeLaLigne(t1), F().BlocDeLaLigne(t2));
     // The sheet before the phase never sees its writes.
     EXPECT_TRUE(avant.TextMatrix(LigneDe(tronc[0]), 34).empty());
 }
@@ -550,6 +550,6 @@ TEST_F(Pertes, UnArrêtAprèsUneSectionRevenueLaisseLesLignesCommeÉcritesUneÀU
     for (const CelluleDessin c : tronc) {
         const int l1 = LigneDe(c), l2 = LigneDe(c, l1);
         EXPECT_FALSE(F().TextMatrix(l2, 34).empty()) << l2;
-        EXPECT_EQ(F().IdentitéLigne(l1), F().IdentitéLigne(l2)) << l1 << " " << l2;
+        EXPECT_EQ(F().BlocDeLaLigne(l1), F().BlocDeLaLigne(l2)) << l1 << " " << l2;
     }
 }

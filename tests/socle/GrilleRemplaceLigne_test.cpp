@@ -123,7 +123,7 @@ TEST(GrilleRemplaceLigne, UneLigneQuiGardeLeBlocDAvantFinitCommeSesCellulesÉcri
             g->SetCols(c.colonnesCible);
             g->PrendreChangements();
         }
-        ASSERT_EQ(remplacée.IdentitéLigne(c.ligne), source.IdentitéLigne(c.ligne)) << c.nom;
+        ASSERT_EQ(remplacée.BlocDeLaLigne(c.ligne), source.BlocDeLaLigne(c.ligne)) << c.nom;
         c.écrit(source, c.ligne);
         const Grille::LigneGardée après = source.GardeLigne(c.ligne);
         // A third copy given the result prepared once, on the grid's former columns.
@@ -137,11 +137,11 @@ TEST(GrilleRemplaceLigne, UneLigneQuiGardeLeBlocDAvantFinitCommeSesCellulesÉcri
             écrite.SetTextMatrix(c.ligne, colonne, std::string(neufs.Texte(colonne)));
         EXPECT_EQ(État(remplacée), État(écrite)) << c.nom;
         EXPECT_EQ(État(préparée), État(écrite)) << c.nom;
-        EXPECT_EQ(préparée.IdentitéLigne(c.ligne) == source.IdentitéLigne(c.ligne), c.partagée) << c.nom;
+        EXPECT_EQ(préparée.BlocDeLaLigne(c.ligne) == source.BlocDeLaLigne(c.ligne), c.partagée) << c.nom;
         const ChangementsGrille changements = remplacée.PrendreChangements();
         EXPECT_EQ(changements.cellules, écrite.PrendreChangements().cellules) << c.nom;
         EXPECT_EQ(remplacée.Version() != version, !changements.cellules.Vide()) << c.nom;
-        EXPECT_EQ(remplacée.IdentitéLigne(c.ligne) == source.IdentitéLigne(c.ligne), c.partagée) << c.nom;
+        EXPECT_EQ(remplacée.BlocDeLaLigne(c.ligne) == source.BlocDeLaLigne(c.ligne), c.partagée) << c.nom;
         // Shared or not, a write into either row shows in that row alone.
         remplacée.SetTextMatrix(c.ligne, 38, "après");
         EXPECT_EQ(source.TexteVue(c.ligne, 38), "") << c.nom;

@@ -1710,6 +1710,9 @@ TEST(Grille, UneLigneÉcriteDUnCoupDonneSaLargeurAuxSuivantes)
 // Rows whose whole content is equal end in one block; rows equal in their bytes but split into
 // other cells, or differing in a look, a height or merging, stay apart. Nothing the grid shows
 // changes: the same state, the same rows stored, the same version, no change told.
+// Two rows of one grid kept in one same stored block.
+bool EnUnBloc(const Grille& g, int a, int b) { return g.BlocDeLaLigne(a) != 0 && g.BlocDeLaLigne(a) == g.BlocDeLaLigne(b); }
+
 TEST(Grille, LesLignesÉgalesPartagentUnBlocEtLesAutresRestentÀPart)
 {
     using Paires = std::vector<std::pair<int, int>>;
@@ -1820,7 +1823,7 @@ TEST(Grille, LesLignesÉgalesPartagentUnBlocEtLesAutresRestentÀPart)
         g.SetRows(12);
         c.écrit(g);
         g.PrendreChangements();
-        for (const auto& [a, b] : c.ensemble) ASSERT_FALSE(g.LignesEnUnBloc(a, b)) << c.nom << " " << a << " " << b;
+        for (const auto& [a, b] : c.ensemble) ASSERT_FALSE(EnUnBloc(g, a, b)) << c.nom << " " << a << " " << b;
         const ÉtatGrille avant = État(g);
         std::vector<bool> écrites;
         for (int r = 0; r < g.Rows(); ++r) écrites.push_back(g.LigneÉcrite(r));
@@ -1828,8 +1831,8 @@ TEST(Grille, LesLignesÉgalesPartagentUnBlocEtLesAutresRestentÀPart)
 
         EXPECT_EQ(g.PartageLignesÉgales(), c.prises) << c.nom;
 
-        for (const auto& [a, b] : c.ensemble) EXPECT_TRUE(g.LignesEnUnBloc(a, b)) << c.nom << " " << a << " " << b;
-        for (const auto& [a, b] : c.àPart) EXPECT_FALSE(g.LignesEnUnBloc(a, b)) << c.nom << " " << a << " " << b;
+        for (const auto& [a, b] : c.ensemble) EXPECT_TRUE(EnUnBloc(g, a, b)) << c.nom << " " << a << " " << b;
+        for (const auto& [a, b] : c.àPart) EXPECT_FALSE(EnUnBloc(g, a, b)) << c.nom << " " << a << " " << b;
         EXPECT_EQ(État(g), avant) << c.nom;
         for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.LigneÉcrite(r), écrites[static_cast<std::size_t>(r)]) << c.nom << " " << r;
         EXPECT_EQ(g.Version(), version) << c.nom;
@@ -1959,9 +1962,9 @@ TEST(Grille, DesLignesÉgalesMisesEnCommunNeVoientQueLeursPropresÉcritures)
         const Grille::LigneGardée gardée = g.GardeLigne(7);
         const std::string gardé(gardée.Texte(5));
         ASSERT_EQ(g.PartageLignesÉgales(), 15u) << é.nom;
-        ASSERT_TRUE(g.LignesEnUnBloc(4, 7)) << é.nom;
-        ASSERT_TRUE(g.LignesEnUnBloc(17, 16)) << é.nom;
-        ASSERT_TRUE(g.LignesEnUnBloc(18, 20)) << é.nom;
+        ASSERT_TRUE(EnUnBloc(g, 4, 7)) << é.nom;
+        ASSERT_TRUE(EnUnBloc(g, 17, 16)) << é.nom;
+        ASSERT_TRUE(EnUnBloc(g, 18, 20)) << é.nom;
         const Grille copieAprès = g;
         é.écrit(g);
         EXPECT_EQ(ÉtatComplet(g), attendu) << é.nom;
