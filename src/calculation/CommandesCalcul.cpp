@@ -2,7 +2,6 @@
 
 #include "calculation/ArretsCalcul.h"
 #include "calculation/ControleReglages.h"
-#include "calculation/DepartsSections.h"
 #include "calculation/Effacement.h"
 #include "calculation/LecturesCellule.h"
 #include "calculation/Progression.h"
@@ -236,7 +235,6 @@ void Calculer(ContexteCalcul& c, const PasseCalcul& passe)
     const FinProgression finProgression(c);
     // The pipe series are checked on disk once for the whole command, not once a section.
     const PasseSériesTubes séries(v.SériesLues);
-    const SectionsDépartsDuCalcul sections(c.état);
     v.ErreurCalcul = false;
     const std::string départSaisi = v.Réglages.TempératureDépart();
     if (CalculeJusquAuBout(c, passe)) return;

@@ -4,7 +4,6 @@
 #include "calculation/CheminsRadiateurs.h"
 #include "calculation/CoefficientsSinguliers.h"
 #include "calculation/EquilibrageVanne.h"
-#include "calculation/EtatCalcul.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
 #include "calculation/Progression.h"
@@ -17,10 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -51,123 +47,38 @@ struct CléSection {
     bool operator==(const CléSection&) const = default;
 };
 struct SectionGardée {
-    CléSection clé;
     std::uint64_t révision = 0;  // of the cell's record, unchanged by the computation
-    // The record's text itself: a later pass of the same command finds the record given fields
-    // again (a new revision) with the same text, and the same inputs give the same section.
-    std::string enregistrement;
     Pièce pièce = Pièce::Aucune;
-    std::uint32_t passe = 0;  // the last pass that laid it
-    // A pipe's computation gives tube 1 the cell's largest flow: when that changed the record,
-    // its text, written again each time the section is laid (the record then reads as after the
-    // computation); empty when it changed nothing.
-    std::string débitÉcrit;
-    // The next section of the same key, computed from another text of the record (a pipe's record
-    // before and after that flow is written), or none.
-    std::size_t suivante = SIZE_MAX;
     SectionÉcrite section;
     // The rows as laid on the sheet, shared by the rows that lay the section again instead of a
     // copy of its texts each: the branch's as soon as it is laid (its inlet temperature is laid
     // with it), the main row's once its inlet temperature is written (from the row laid after it).
-    // Empty until then: the section's texts are laid. They serve the pass that laid them alone.
+    // Empty until then: the section's texts are laid.
     mutable Grille::LigneGardée brancheLaissée, principaleLaissée;
 };
 
-}  // namespace
-
 // The kept sections by their key: a flat table (`TablePlate`) of keys and places in the list of
 // sections. A flow that is not a number never finds its entry again: nothing is kept for it.
-// Beside the record, a section reads the settings, the fluid's table and the list of pipe series
-// (the same through one command's passes, but for a raised supply temperature): they are kept
-// with the sections, which are dropped when one of them differs.
-class SectionsDépartsGardées {
+class SectionsGardées {
 public:
-    static constexpr std::size_t Aucune = SIZE_MAX;
-    const SectionGardée& Section(std::size_t numéro) const { return sections_[numéro]; }
-    // The section kept for the key computed from the record's very text, or Aucune: found by the
-    // record's revision, else by its text (the revision is then noted, so that the rows of the
-    // pass find it by revision).
-    std::size_t TrouvePour(const CléSection& clé, const EnregistrementCellule* e, Pièce pièce)
+    const SectionGardée* Trouve(const CléSection& clé) const
     {
-        const std::size_t* tête = places_.Trouve(clé);
-        if (tête == nullptr || e == nullptr || e->Révision() == 0) return Aucune;
-        for (std::size_t i = *tête; i != Aucune; i = sections_[i].suivante)
-            if (sections_[i].pièce == pièce && sections_[i].révision == e->Révision()) return Prise(i);
-        for (std::size_t i = *tête; i != Aucune; i = sections_[i].suivante) {
-            SectionGardée& g = sections_[i];
-            if (g.pièce == pièce && g.enregistrement == e->Texte()) {
-                g.révision = e->Révision();
-                return Prise(i);
-            }
-        }
-        return Aucune;
+        const std::size_t* numéro = places_.Trouve(clé);
+        return numéro == nullptr ? nullptr : &sections_[*numéro];
     }
-    // Keeps the section for its key, in place of one computed from the same text; its number, or
-    // Aucune for a key never found again.
-    std::size_t Garde(SectionGardée section)
+    void Garde(const CléSection& clé, SectionGardée section)
     {
-        if (!Règles::Gardable(section.clé)) return Aucune;
-        section.passe = passe_;
-        section.suivante = Aucune;
-        auto [tête, nouvelle] = places_.Place(section.clé);
-        if (nouvelle) {
-            *tête = sections_.size();
-            sections_.push_back(std::move(section));
-            return *tête;
-        }
-        std::size_t i = *tête;
-        for (;; i = sections_[i].suivante) {
-            SectionGardée& g = sections_[i];
-            if (g.pièce == section.pièce && g.enregistrement == section.enregistrement) {
-                section.suivante = g.suivante;
-                g = std::move(section);
-                return i;
-            }
-            if (g.suivante == Aucune) break;
-        }
-        sections_[i].suivante = sections_.size();
-        sections_.push_back(std::move(section));
-        return sections_.size() - 1;
-    }
-    // At a pass's start: the sections drop when what they read beside the record changed.
-    void Vérifie(const VariablesCommunes& v, const SourcesTables& sources)
-    {
-        ++passe_;
-        if (lues_ && réglages_ == v.Réglages && fluide_ == v.TableFluide && séries_ == sources.SériesTubes &&
-            dossier_ == sources.DossierSuite)
+        if (!Règles::Gardable(clé)) return;
+        auto [numéro, nouvelle] = places_.Place(clé);
+        if (!nouvelle) {
+            sections_[*numéro] = std::move(section);
             return;
-        places_ = {};
-        sections_.clear();
-        réglages_ = v.Réglages;
-        fluide_ = v.TableFluide;
-        séries_ = sources.SériesTubes;
-        dossier_ = sources.DossierSuite;
-        lues_ = true;
-    }
-    // The sections computed since the command began, kept or not.
-    void NoteCalcul() { ++calculées_; }
-    std::size_t Calculées() const { return calculées_; }
-    // At a pass's end: the rows laid belong to its sheet, and the sections it did not lay go (the
-    // flows of the next pass are nearer this one's than any before).
-    void FinPasse()
-    {
-        std::vector<SectionGardée> restantes;
-        for (SectionGardée& g : sections_)
-            if (g.passe == passe_) restantes.push_back(std::move(g));
-        sections_.clear();
-        places_ = {};
-        for (SectionGardée& g : restantes) {
-            g.brancheLaissée = g.principaleLaissée = {};
-            Garde(std::move(g));
         }
+        *numéro = sections_.size();
+        sections_.push_back(std::move(section));
     }
 
 private:
-    std::size_t Prise(std::size_t i)
-    {
-        sections_[i].passe = passe_;
-        return i;
-    }
     struct Règles {
         static constexpr CléSection vide{0, INT_MIN, 0};
         static bool Vide(const CléSection& c) { return c.côté == INT_MIN; }
@@ -176,28 +87,7 @@ private:
     };
     TablePlate<CléSection, std::size_t, Règles> places_;
     std::vector<SectionGardée> sections_;
-    std::size_t calculées_ = 0;
-    std::uint32_t passe_ = 0;
-    bool lues_ = false;
-    RéglagesCalcul réglages_;
-    decltype(VariablesCommunes::TableFluide) fluide_;
-    std::vector<std::string> séries_;
-    std::filesystem::path dossier_;
 };
-
-SectionsDépartsDuCalcul::SectionsDépartsDuCalcul(ÉtatCalcul& état) : état_(état)
-{
-    état_.SectionsDéparts = std::make_shared<SectionsDépartsGardées>();
-}
-
-SectionsDépartsDuCalcul::~SectionsDépartsDuCalcul() { état_.SectionsDéparts.reset(); }
-
-std::size_t SectionsDépartsDuCalcul::Calculées() const
-{
-    return état_.SectionsDéparts == nullptr ? 0 : état_.SectionsDéparts->Calculées();
-}
-
-namespace {
 
 // The sheet grows by the rows it has always grown by for a cell's rows (one a row and two more),
 // owed until the path's end (Solde) and given in one go then: the rows written lie well above the
@@ -249,7 +139,8 @@ void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, c
 // key of its kept section (when kept): once that temperature is written, the row is kept whole.
 struct PrincipaleÀCompléter {
     int ligne = -1;
-    std::size_t gardée = SectionsDépartsGardées::Aucune;
+    bool gardée = false;
+    CléSection clé;
 };
 
 std::uint64_t RévisionCellule(const GrilleDonnéesCellule& d, int x, int y)
@@ -271,15 +162,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
     CroissanceFeuille croissance(f);
-    // The command's sections when Calculer runs, else the pass's own; either way the rows laid
-    // are let go at the phase's end, however it ends.
-    SectionsDépartsGardées propres;
-    SectionsDépartsGardées& gardées = état.SectionsDéparts != nullptr ? *état.SectionsDéparts : propres;
-    gardées.Vérifie(v, c.sources);
-    struct FinPhase {
-        SectionsDépartsGardées& g;
-        ~FinPhase() { g.FinPasse(); }
-    } const finPhase{gardées};
+    SectionsGardées gardées;
     // A row enters at the outlet of the row after it (the closing walk copies the next row's
     // column 11 into a section row's column 10). A junction's branch row is laid with it, and a main
     // row is given it as soon as the row after it is laid, then kept so, so that the rows laying
@@ -289,7 +172,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     PrincipaleÀCompléter àCompléter;
     // A main row given its inlet temperature: its section, when kept, keeps the row whole.
     const auto gardeLaPrincipale = [&](const PrincipaleÀCompléter& p) {
-        if (p.gardée != SectionsDépartsGardées::Aucune) gardées.Section(p.gardée).principaleLaissée = f.GardeLigne(p.ligne);
+        if (!p.gardée) return;
+        if (const SectionGardée* g = gardées.Trouve(p.clé)) g->principaleLaissée = f.GardeLigne(p.ligne);
     };
     // The inlet temperature of the main row laid before the row `suivante`, from that row's
     // outlet, as the closing walk would write it; its section, when kept, keeps the row whole.
@@ -325,23 +209,16 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             // The tube toward the cell before (1 to 4), 0 for none.
             const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
             const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
-            const EnregistrementCellule* enregistrement = d.Enregistrement(x, y);
-            const std::uint64_t révision = enregistrement == nullptr ? 0 : enregistrement->Révision();
-            if (const std::size_t numéro = gardées.TrouvePour(clé, enregistrement, pièce); numéro != SectionsDépartsGardées::Aucune) {
-                const SectionGardée* g = &gardées.Section(numéro);
-                if (!g->débitÉcrit.empty()) EcritChamp(d, x, y, DébitTube(1), g->débitÉcrit);
+            const std::uint64_t révision = RévisionCellule(d, x, y);
+            if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
                 const int première = é.LigneFeuille;
                 ÉcritSection(f, croissance, é, g->section, g, lignesAvecEntrée);
-                // A section kept from an earlier pass is laid from its texts here first.
-                if (g->section.jonction && g->brancheLaissée.Vide()) g->brancheLaissée = f.GardeLigne(première);
                 complète(première);
-                if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, numéro};
+                if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, true, clé};
                 précédente = cel;
                 ++é.LigneFeuille;
                 continue;
             }
-            gardées.NoteCalcul();
-            std::string texteAvant = enregistrement == nullptr ? std::string() : enregistrement->Texte();
             CelluleDzéta cellule = LitCelluleDzéta(v, x, y);
             é.CatégorieSection = cellule.catégorie;
             const double débitMaxi = *std::max_element(cellule.débits.begin() + 1, cellule.débits.end());
@@ -349,9 +226,6 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             section.catégorie = cellule.catégorie;
             section.débitSortant = é.DébitEntrant;
             int tubePrincipal = 1, branche = 0;
-            // The record as the computation leaves it, and the flow it wrote when that changed it.
-            std::uint64_t révisionAprès = révision;
-            std::string débitÉcrit;
             const auto coefficient = [&](int tube, double évalué, std::string& texte) {
                 DzétaAller dzéta;
                 const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
@@ -371,10 +245,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 tubePrincipal = k;
                 if (!coefficient(k, section.débitSortant, section.dzétaPrincipal)) return false;
             } else if (pièce >= Pièce::TubesHorizontaux && pièce <= Pièce::CoudesVersBasGauche) {
-                std::string débit = FormatGénéral(débitMaxi);
-                EcritChamp(d, x, y, DébitTube(1), débit);
-                révisionAprès = RévisionCellule(d, x, y);
-                if (révisionAprès != révision) débitÉcrit = std::move(débit);
+                EcritChamp(d, x, y, DébitTube(1), FormatGénéral(débitMaxi));
                 cellule.débits[1] = débitMaxi;
                 if (!coefficient(1, débitMaxi, section.dzétaPrincipal)) return false;
             } else {
@@ -401,16 +272,13 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             ÉcritSection(f, croissance, é, section, nullptr, lignesAvecEntrée);
             complète(première);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
-            // Kept under the record's text as the computation found it, when nothing but the flow
-            // it wrote changed the record since.
-            std::size_t gardée = SectionsDépartsGardées::Aucune;
-            if (révision != 0 && RévisionCellule(d, x, y) == révisionAprès) {
-                SectionGardée g{clé, révision, std::move(texteAvant), pièce, 0, std::move(débitÉcrit), SectionsDépartsGardées::Aucune,
-                                std::move(section), {}, {}};
+            const bool gardée = révision != 0 && RévisionCellule(d, x, y) == révision;
+            if (gardée) {
+                SectionGardée g{révision, pièce, std::move(section), {}, {}};
                 if (g.section.jonction) g.brancheLaissée = f.GardeLigne(première);
-                gardée = gardées.Garde(std::move(g));
+                gardées.Garde(clé, std::move(g));
             }
-            àCompléter = {é.LigneFeuille, gardée};
+            àCompléter = {é.LigneFeuille, gardée, clé};
             précédente = cel;
             ++é.LigneFeuille;
         }

@@ -7,23 +7,5 @@
 #include "calculation/ContexteCalcul.h"
 #include "calculation/EtatPassage.h"
 
-#include <cstddef>
-
 // The phase. A run whose size cannot be computed stops the calculation on its cell (false).
 bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é);
-
-// The supply sections one Calculer command computed, kept from one of its passes to the next for
-// the cells whose record's text, entering flow and side are the same (ÉtatCalcul::SectionsDéparts),
-// for the life of this object, which a command holds: never from one command to the next.
-class SectionsDépartsDuCalcul {
-public:
-    explicit SectionsDépartsDuCalcul(ÉtatCalcul& état);
-    ~SectionsDépartsDuCalcul();
-    SectionsDépartsDuCalcul(const SectionsDépartsDuCalcul&) = delete;
-    SectionsDépartsDuCalcul& operator=(const SectionsDépartsDuCalcul&) = delete;
-    // The sections the command's passes computed so far (those taken from an earlier pass aside).
-    std::size_t Calculées() const;
-
-private:
-    ÉtatCalcul& état_;
-};

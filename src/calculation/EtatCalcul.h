@@ -8,11 +8,8 @@
 #include "socle/Grille.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
-
-class SectionsDépartsGardées;
 
 struct ÉtatCalcul {
     // The radiators counted by the tracing (LectureRadiateurs), the bound of the paths.
@@ -57,9 +54,6 @@ struct ÉtatCalcul {
     // At rest (empty, true) outside Calculer.
     std::vector<double> DébitsImposés;
     bool EnregistrementAuPassage = true;
-    // The supply sections computed by Calculer's passes, kept from one pass to the next while the
-    // command runs (SectionsDépartsDuCalcul); null outside Calculer: a pass then keeps its own.
-    std::shared_ptr<SectionsDépartsGardées> SectionsDéparts;
 
     // What the progress displays and the status bar have still to show (repainted at a bounded
     // rate), shared by every step of a run, the radiator sheet's building within it included.

@@ -14,14 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace {
 
-// The bench of the supply phases, one a test (a table of cases builds one a case).
-struct BancDéparts {
+struct Départs : ::testing::Test {
     BancCalcul b;
     SchémaDessiné s;
     GrilleDonnéesCellule& d() { return b.v().DonnéesCellule; }
@@ -65,10 +62,6 @@ struct BancDéparts {
     }
     static std::string T(double t) { return Format(t, "00.0000"); }
     static std::string W(double w) { return Format(LitNombre(Format(w, "####")), "#####0"); }
-};
-
-struct Départs : ::testing::Test, BancDéparts {
-    using BancDéparts::Run;
 };
 
 }  // namespace
@@ -387,104 +380,6 @@ TEST_F(Départs, UnArrêtDansLesSectionsLaisseLesLignesSansLeurTempératureDEntr
     EXPECT_EQ(f.Rows(), 28);
 }
 
-namespace {
-
-// Every written cell of the sheet, with its row and column.
-std::vector<std::string> CellulesÉcrites(const Grille& f)
-{
-    std::vector<std::string> textes;
-    for (int l = 0; l < f.Rows(); ++l)
-        for (int c = 0; c < f.Cols(); ++c)
-            if (!f.TextMatrix(l, c).empty()) textes.push_back(std::to_string(l) + "," + std::to_string(c) + " " + f.TextMatrix(l, c));
-    return textes;
-}
-
-std::vector<std::string> TextesFeuille(const Grille& f)
-{
-    std::vector<std::string> textes;
-    for (int l = 0; l < f.Rows(); ++l)
-        for (int c = 0; c < f.Cols(); ++c) textes.push_back(std::to_string(l) + "," + std::to_string(c) + " " + f.TextMatrix(l, c));
-    return textes;
-}
-
-}  // namespace
-
-// One Calculer's passes find their cells' records given the same fields again (new revisions, the
-// same texts): the sections of the pass before are laid again, none computed, the sheet the same.
-TEST_F(Départs, UnePasseSuivanteDuMêmeCalculReprendSesSectionsSansLesCalculer)
-{
-    const SectionsDépartsDuCalcul sections(*b.état);
-    Calcule({"r7 ", "|>D", "|>D", "|B ", "O  "});
-    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
-    const std::vector<std::string> première = TextesFeuille(Feuille());
-    const std::size_t calculées = sections.Calculées();
-    ASSERT_GT(calculées, 0u);
-    Passe();
-    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
-    EXPECT_EQ(sections.Calculées(), calculées);
-    EXPECT_EQ(TextesFeuille(Feuille()), première);
-}
-
-// What a section reads beside its key changes between two passes of one command: the next pass
-// lays what a pass of a command of its own lays (the sheet differs from the pass before).
-TEST_F(Départs, UnePasseSuivanteAprèsUnChangementÉcritLesLignesDUnCalculNeuf)
-{
-    struct Cas {
-        const char* nom;
-        std::function<void(BancDéparts&)> change;
-    };
-    const std::vector<Cas> cas = {
-        {"longueur du tronc", [](BancDéparts& t) { EcritChamp(t.d(), t.s.Cellule('|', 2).colonne, t.s.Cellule('|', 2).ligne, LongueurTube(1), "7"); }},
-        {"désignation imposée du coude",
-         [](BancDéparts& t) {
-             const CelluleDessin coude = t.s.Cellule('r');
-             EcritChamp(t.d(), coude.colonne, coude.ligne, DiamètreImposé(1), "01");
-             EcritChamp(t.d(), coude.colonne, coude.ligne, LigneTube(1), "6");
-         }},
-    };
-    for (const Cas& k : cas) {
-        SCOPED_TRACE(k.nom);
-        BancDéparts t;
-        std::vector<std::string> avant, après;
-        {
-            const SectionsDépartsDuCalcul sections(*t.b.état);
-            t.Calcule({"r7 ", "|>D", "|>D", "|B ", "O  "});
-            ASSERT_TRUE(t.b.Messages().empty()) << t.b.Messages()[0].texte;
-            avant = TextesFeuille(t.Feuille());
-            k.change(t);
-            t.Passe();
-            ASSERT_TRUE(t.b.Messages().empty()) << t.b.Messages()[0].texte;
-            après = TextesFeuille(t.Feuille());
-        }
-        EXPECT_NE(après, avant);
-        t.Passe();
-        EXPECT_EQ(après, TextesFeuille(t.Feuille()));
-    }
-}
-
-// The settings change between two passes of one command, the records staying as they are (the
-// phase run again on its own): the sizes, and so the elbows' coefficients, follow the settings
-// as in a pass of a command of its own.
-TEST_F(Départs, UnRéglageChangéEntreDeuxPassesDuMêmeCalculFaitRecalculerLesSections)
-{
-    std::vector<std::string> avant, après;
-    {
-        const SectionsDépartsDuCalcul sections(*b.état);
-        Calcule({"r7 ", "|>D", "|>D", "|B ", "O  "});
-        ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
-        avant = CellulesÉcrites(Feuille());
-        b.v().Réglages.VitesseMaximale = true;
-        b.v().Réglages.VitesseMaxi() = "0.05";
-        ÉtatPassage é;
-        ASSERT_TRUE(PhaseDépartsSections(b.contexte, é));
-        après = CellulesÉcrites(Feuille());
-    }
-    EXPECT_NE(après, avant);
-    ÉtatPassage é;
-    ASSERT_TRUE(PhaseDépartsSections(b.contexte, é));
-    EXPECT_EQ(après, CellulesÉcrites(Feuille()));
-}
-
 // A stop on a cell in the middle of a path (a size imposed that its series does not have, on the
 // trunk): the message names the cell, and the sheet is as long as ever — grown by three rows for
 // each cell laid before it (four for a junction), the cell stopped on not counted.
@@ -503,7 +398,10 @@ TEST_F(Départs, UnArrêtAuMilieuDUnCheminLaisseLaFeuilleAussiLongueQueJamais)
     phases.DépartsSections = PhaseDépartsSections;
     LectureRéseauxRadiateurs(b.contexte, phases);
     ASSERT_EQ(b.Messages().size(), 1u);
-    EXPECT_NE(b.Messages()[0].texte.find("C" + std::to_string(tronc.colonne) + "; L" + std::to_string(tronc.ligne)), std::string::npos)
-        << b.Messages()[0].texte;
+    std::string cellule = "C";
+    cellule += std::to_string(tronc.colonne);
+    cellule += "; L";
+    cellule += std::to_string(tronc.ligne);
+    EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
     EXPECT_EQ(Feuille().Rows(), 19);
 }
