@@ -89,13 +89,34 @@ private:
     std::vector<SectionGardée> sections_;
 };
 
-// The rows of a cell, in their order, the sheet grown by the rows it has always grown by for them
-// (one a row and two more), in one go: the rows written lie well above the sheet's end. The rows
-// laid with their inlet temperature (column 10) are noted: a stop clears it from them.
-void ÉcritSection(Grille& f, ÉtatPassage& é, const SectionÉcrite& s, const SectionGardée* gardée,
-                  std::vector<int>& lignesAvecEntrée)
+// The sheet grows by the rows it has always grown by for a cell's rows (one a row and two more),
+// owed until the path's end (Solde) and given in one go then: the rows written lie well above the
+// sheet's end, and a row that would not is given them before it is written. A stop gives them
+// before it is told: the sheet is then as long as ever.
+class CroissanceFeuille {
+public:
+    explicit CroissanceFeuille(Grille& f) : f_(f) {}
+    void Doit(int lignes, int dernièreÉcrite)
+    {
+        dues_ += lignes;
+        if (dernièreÉcrite >= f_.Rows()) Solde();
+    }
+    void Solde()
+    {
+        if (dues_ != 0) f_.SetRows(f_.Rows() + std::exchange(dues_, 0));
+    }
+
+private:
+    Grille& f_;
+    int dues_ = 0;
+};
+
+// The rows of a cell, in their order, the sheet's growth for them owed. The rows laid with their
+// inlet temperature (column 10) are noted: a stop clears it from them.
+void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, const SectionÉcrite& s,
+                  const SectionGardée* gardée, std::vector<int>& lignesAvecEntrée)
 {
-    f.SetRows(f.Rows() + (s.jonction ? 4 : 3));
+    croissance.Doit(s.jonction ? 4 : 3, é.LigneFeuille + (s.jonction ? 1 : 0));
     if (s.jonction) {
         if (gardée != nullptr && !gardée->brancheLaissée.Vide())
             f.PoseLigne(é.LigneFeuille, gardée->brancheLaissée);
@@ -140,6 +161,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     constexpr std::string_view légende = "Lecture du réseau : ";
     é.LigneFeuille = 2;
     TaillesCalculées tailles;
+    CroissanceFeuille croissance(f);
     SectionsGardées gardées;
     // A row enters at the outlet of the row after it (the closing walk copies the next row's
     // column 11 into a section row's column 10). A junction's branch row is laid with it, and a main
@@ -190,7 +212,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             const std::uint64_t révision = RévisionCellule(d, x, y);
             if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
                 const int première = é.LigneFeuille;
-                ÉcritSection(f, é, g->section, g, lignesAvecEntrée);
+                ÉcritSection(f, croissance, é, g->section, g, lignesAvecEntrée);
                 complète(première);
                 if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, true, clé};
                 précédente = cel;
@@ -208,6 +230,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 DzétaAller dzéta;
                 const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
                 if (!r) {
+                    croissance.Solde();
                     é.DébitEntrant = section.débitSortant;
                     for (const int ligne : lignesAvecEntrée) f.SetTextMatrix(ligne, 10, "");
                     ArrêtSurCellule(c, x, y, r);
@@ -246,7 +269,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             // what that row keeps (an empty one is left to the walk).
             if (section.jonction) section.branche.Écrit(10, section.principale.Texte(11));
             const int première = é.LigneFeuille;
-            ÉcritSection(f, é, section, nullptr, lignesAvecEntrée);
+            ÉcritSection(f, croissance, é, section, nullptr, lignesAvecEntrée);
             complète(première);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
             const bool gardée = révision != 0 && RévisionCellule(d, x, y) == révision;
@@ -259,6 +282,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             précédente = cel;
             ++é.LigneFeuille;
         }
+        croissance.Solde();
         if (origine) {
             const std::string départ = Format(é.TempératureDépartSaisie, "##0.000");
             EcritChamp(d, origine->colonne, origine->ligne, TempératureDépartOrigine, FormatGénéral(é.TempératureDépartSaisie));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -374,4 +375,33 @@ TEST_F(Départs, UnArrêtDansLesSectionsLaisseLesLignesSansLeurTempératureDEntr
     }
     EXPECT_EQ(f.TextMatrix(origine1 - 1, 10), "60.000");
     EXPECT_EQ(f.TextMatrix(origine1, 11), "60.000");
+    // The sheet as long as ever at the stop: grown by three rows for each cell laid (four for a
+    // junction), the cell stopped on not counted.
+    EXPECT_EQ(f.Rows(), 28);
+}
+
+// A stop on a cell in the middle of a path (a size imposed that its series does not have, on the
+// trunk): the message names the cell, and the sheet is as long as ever — grown by three rows for
+// each cell laid before it (four for a junction), the cell stopped on not counted.
+TEST_F(Départs, UnArrêtAuMilieuDUnCheminLaisseLaFeuilleAussiLongueQueJamais)
+{
+    ASSERT_TRUE(b.Dessine({"r7 ", "|>D", "|>D", "|B ", "O  "}, s, {10, 10}));
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
+    LectureRadiateurs(b.contexte);
+    ASSERT_TRUE(b.v().CalculPossible);
+    const CelluleDessin tronc = s.Cellule('|', 1);
+    EcritChamp(d(), tronc.colonne, tronc.ligne, DiamètreImposé(1), "01");
+    EcritChamp(d(), tronc.colonne, tronc.ligne, LigneTube(1), "99");
+    PhasesPassage phases;
+    phases.DépartsChaleur = PhaseDépartsChaleur;
+    phases.DépartsSections = PhaseDépartsSections;
+    LectureRéseauxRadiateurs(b.contexte, phases);
+    ASSERT_EQ(b.Messages().size(), 1u);
+    std::string cellule = "C";
+    cellule += std::to_string(tronc.colonne);
+    cellule += "; L";
+    cellule += std::to_string(tronc.ligne);
+    EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
+    EXPECT_EQ(Feuille().Rows(), 19);
 }
