@@ -805,6 +805,24 @@ Grille GrilleVariée()
 
 }  // namespace
 
+
+// A write of a table of writes, named for the failure's message.
+struct Écriture {
+    const char* nom;
+    std::function<void(Grille&)> écrit;
+};
+
+// The cells from (ligne, colonne) to (ligneFin, colonneFin) selected, a text or a look given to
+// the selection filling every cell of it.
+void SélectionRemplie(Grille& g, int ligne, int colonne, int ligneFin, int colonneFin)
+{
+    g.SetRow(ligne);
+    g.SetCol(colonne);
+    g.SetRowSel(ligneFin);
+    g.SetColSel(colonneFin);
+    g.SetFillStyle(RemplissageRépété);
+}
+
 // A copy of a grid shares its rows until one of the two writes: whatever is written into the copy,
 // by any means, never shows in the original, and the other way round; and the grid written ends
 // exactly as a grid of its own would after the same writes.
@@ -813,17 +831,7 @@ TEST(Grille, UneCopieEtSonOriginalNeSeVoientJamaisÉcrire)
     TextesLigne posés;
     posés.Écrit(1, "posé");
     posés.Écrit(4, "aussi");
-    struct Écriture {
-        const char* nom;
-        std::function<void(Grille&)> écrit;
-    };
-    const auto sélection = [](Grille& g) {
-        g.SetRow(2);
-        g.SetCol(1);
-        g.SetRowSel(4);
-        g.SetColSel(3);
-        g.SetFillStyle(RemplissageRépété);
-    };
+    const auto sélection = [](Grille& g) { SélectionRemplie(g, 2, 1, 4, 3); };
     const std::vector<Écriture> écritures = {
         {"SetTextMatrix", [](Grille& g) { g.SetTextMatrix(4, 2, "écrit"); }},
         {"SetTextMatrix vide", [](Grille& g) { g.SetTextMatrix(4, 5, ""); }},
@@ -1886,17 +1894,7 @@ Grille FeuilleRépétitive()
 TEST(Grille, DesLignesÉgalesMisesEnCommunNeVoientQueLeursPropresÉcritures)
 {
     const std::string longue(2000, 'z');
-    struct Écriture {
-        const char* nom;
-        std::function<void(Grille&)> écrit;
-    };
-    const auto sélection = [](Grille& g) {
-        g.SetRow(3);
-        g.SetCol(2);
-        g.SetRowSel(5);
-        g.SetColSel(4);
-        g.SetFillStyle(RemplissageRépété);
-    };
+    const auto sélection = [](Grille& g) { SélectionRemplie(g, 3, 2, 5, 4); };
     const std::vector<Écriture> écritures = {
         {"SetTextMatrix", [](Grille& g) { g.SetTextMatrix(4, 2, "écrit"); }},
         {"SetTextMatrix d'un texte plus long que le bloc", [&](Grille& g) { g.SetTextMatrix(7, 6, longue); }},

@@ -247,6 +247,19 @@ void MêmeAffichageQuÀLOrigine(Frm_CalculsReseaux& w, const Grille& feuille)
     w.FlexGrid1->Actualiser();
 }
 
+// The sheet handed to the window under a version it has not shown, then the window's grid
+// against that sheet shown the first way.
+void MontréeSousUneNouvelleVersion(Frm_CalculsReseaux& w, const Grille& feuille)
+{
+    Grille& état = CalculsHydravex::instance().État().FeuilleRésultats;
+    état = feuille;
+    état.SetRedraw(false);
+    état.SetRedraw(true);
+    w.Actualise();
+    QApplication::processEvents();
+    MêmeAffichageQuÀLOrigine(w, feuille);
+}
+
 }  // namespace
 
 TEST(Frm_CalculsReseaux, CachéeEtMontréeDeNouveauAvecLaMêmeFeuilleEtLeMêmeDéfilement)
@@ -532,13 +545,7 @@ TEST(Frm_CalculsReseaux, DesFeuillesQuiReprennentLesLignesDeLaFenêtreSÉlargiss
     feuille.SetRedraw(true);
     const auto montre = [&](const char* quoi) {
         SCOPED_TRACE(quoi);
-        Grille& état = CalculsHydravex::instance().État().FeuilleRésultats;
-        état = feuille;
-        état.SetRedraw(false);  // a version the window has not shown
-        état.SetRedraw(true);
-        w.Actualise();
-        QApplication::processEvents();
-        MêmeAffichageQuÀLOrigine(w, feuille);
+        MontréeSousUneNouvelleVersion(w, feuille);
     };
     const auto gras = [&](int r, int c) {
         feuille.SetRow(r);
@@ -652,13 +659,7 @@ TEST(Frm_CalculsReseaux, DesFeuillesAuxLignesPartagéesSÉlargissentCommeÀLOrig
         const int avant = c.colonne >= 0 ? w.FlexGrid1->grille().ColWidth(c.colonne) : 0;
         c.change();
         feuille.SetRedraw(true);
-        Grille& état = CalculsHydravex::instance().État().FeuilleRésultats;
-        état = feuille;
-        état.SetRedraw(false);  // a version the window has not shown
-        état.SetRedraw(true);
-        w.Actualise();
-        QApplication::processEvents();
-        MêmeAffichageQuÀLOrigine(w, feuille);
+        MontréeSousUneNouvelleVersion(w, feuille);
         if (c.sens > 0) {
             EXPECT_GT(w.FlexGrid1->grille().ColWidth(c.colonne), avant);
         } else if (c.sens < 0) {
