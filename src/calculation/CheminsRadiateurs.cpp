@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -188,16 +189,35 @@ CelluleDessin CelluleSuivanteChemin(Pièce p, int k, CelluleDessin c)
 
 namespace {
 
-// Each cell walked, with what the walk reads of it: the cells' fields do not change in this
-// phase, and a cell on the path of many radiators is read once.
+// A step's entry in a path text, kept as its bytes: at most "1001§1001§", 12 bytes, with room to
+// copy it as one block of 16.
+struct EntréeÉcrite {
+    std::array<char, 16> octets{};
+    std::uint8_t taille = 0;
+};
+
+EntréeÉcrite ÉcritEntrée(CelluleDessin c)
+{
+    std::string texte;
+    AjouteEntrée(texte, c);
+    EntréeÉcrite e;
+    e.taille = static_cast<std::uint8_t>(std::min(texte.size(), e.octets.size()));
+    std::copy_n(texte.data(), e.taille, e.octets.data());
+    return e;
+}
+
+// Each cell walked, with what the walk reads of it: the cells' fields and pieces do not change in
+// this phase, and a cell on the path of many radiators is read once. A walk from a cell always goes
+// on to the same cell: once found, it is kept (`après`).
 struct CelluleMarchée {
     int vue = 0;  // the radiator whose walk passed it last
     double débitMaxi = 0;
-    int tube = 0;
     std::string désignation;
     double longueur = 0;
     CelluleDessin suivante;  // the cell the walk goes on to, and its entry in a path text
-    std::string entrée;
+    EntréeÉcrite entrée;
+    bool finit = false;  // the walk stops there: out of the grid, the origin or an empty cell
+    CelluleMarchée* après = nullptr;
 };
 
 // The cells walked by their key (positive): a flat table (`TablePlate`) of keys and places, the
@@ -234,10 +254,11 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
     const int dernièreLigne = std::min(c.vue().VScroll1.Max, DernierIndiceGrille);
     const int dernièreColonne = std::min(c.vue().HScroll1.Max, DernierIndiceGrille);
     // The cells the current walk has passed, marked with the radiator's number. The path text
-    // and its loop check (the extract found again further on) are what they always were, but a
-    // walk only finds its extract again once it has come back to a cell it passed: until then
-    // the cells are gathered and the text written once at the end, without the check's search
-    // of the whole text at every step.
+    // and its loop check (the extract found again further on) are what they always were, but the
+    // check is made once a walk has come back to a cell it passed: a walk of a tree is never
+    // stopped by it (its extract can be found again out of step with the entries, e.g. the row of
+    // one cell and the entry of the next). Until then the cells are gathered, the extract written
+    // only when a check or the walk's end needs it, and the text written once at the end.
     const int côté = DernierIndiceGrille + 3;
     CellulesMarchées marchées;
     const auto marchée = [&](CelluleDessin cel) -> CelluleMarchée& {
@@ -253,10 +274,13 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             m.débitMaxi = débits[static_cast<std::size_t>(maxi)];
             m.désignation = LitChamp(d, cel.colonne, cel.ligne, DésignationTube(maxi));
             m.longueur = LitNombre(LitChamp(d, cel.colonne, cel.ligne, LongueurTube(maxi)));
-            m.tube = 1;
-            while (m.tube < 4 && débits[static_cast<std::size_t>(m.tube)] != m.débitMaxi) ++m.tube;
-            m.suivante = CelluleSuivanteChemin(v.Dessin(cel.colonne, cel.ligne), m.tube, cel);
-            AjouteEntrée(m.entrée, m.suivante);
+            int tube = 1;
+            while (tube < 4 && débits[static_cast<std::size_t>(tube)] != m.débitMaxi) ++tube;
+            m.suivante = CelluleSuivanteChemin(v.Dessin(cel.colonne, cel.ligne), tube, cel);
+            m.entrée = ÉcritEntrée(m.suivante);
+            const CelluleDessin s = m.suivante;
+            m.finit = !DansLaGrille(s.colonne, s.ligne) || v.Dessin(s.colonne, s.ligne) == Pièce::DeuxTubesVerticauxOrigine ||
+                      v.Dessin(s.colonne, s.ligne) == Pièce::Aucune;
         }
         return m;
     };
@@ -271,55 +295,89 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
                                              std::to_string(état.NombreRadiateurs));
             if (c.fenêtres.FeuilleRadiateursVisible()) PasProgression(c, é.Progression, "Lecture du réseau : ", false);
             const std::string départ = std::to_string(x).append(Paragraphe).append(std::to_string(y)).append(Paragraphe);
+            pasFaits.clear();
+            std::size_t octets = départ.size();  // the path text's length
             // The path's text from the origin back to the radiator: its last `nombre` steps and the
-            // radiator (all of them when nombre is -1).
-            const auto texteChemin = [&](std::string& t, int nombre) {
+            // radiator (all of them when nombre is -1), up to the step `dernier` (its index in
+            // pasFaits).
+            const auto texteChemin = [&](std::string& t, int nombre, std::size_t dernier) {
                 t.clear();
-                if (nombre < 0) t.reserve((pasFaits.size() + 1) * 10);
                 int écrits = 0;
-                for (auto p = pasFaits.rbegin(); p != pasFaits.rend() && écrits != nombre; ++p, ++écrits) t += (*p)->entrée;
+                for (std::size_t i = dernier + 1; i-- > 0 && écrits != nombre; ++écrits)
+                    t.append(pasFaits[i]->entrée.octets.data(), pasFaits[i]->entrée.taille);
                 if (nombre < 0 || écrits < nombre) t += départ;
             };
-            pasFaits.clear();
+            // The whole path text, each entry copied as one block.
+            const auto texteEntier = [&](std::string& t) {
+                t.clear();
+                t.resize(octets + 16);
+                char* p = t.data();
+                for (auto i = pasFaits.rbegin(); i != pasFaits.rend(); ++i) {
+                    std::memcpy(p, (*i)->entrée.octets.data(), 16);
+                    p += (*i)->entrée.taille;
+                }
+                std::memcpy(p, départ.data(), départ.size());
+                t.resize(octets);
+            };
+            // The loop check's extract: the first 12 characters of the path text as it stood after
+            // the step `extraitPas`, written when asked for.
+            bool extraitÀÉcrire = false;
+            std::size_t extraitPas = 0;
+            const auto écritExtrait = [&] {
+                if (!extraitÀÉcrire) return;
+                texteChemin(début, 3, extraitPas);
+                é.ExtraitChemin.assign(début, 0, OctetsDesCaractères(début, 12));
+                extraitÀÉcrire = false;
+            };
+            // What the last step read: the largest flow's values, and the radiator of the last step.
+            const auto derniersRelevés = [&] {
+                if (pasFaits.empty()) return;
+                const CelluleMarchée& l = *pasFaits.back();
+                é.RéseauPrécédent = n;
+                é.DébitMaxi = l.débitMaxi;
+                é.DésignationMaxi = l.désignation;
+                é.LongueurMaxi = l.longueur;
+            };
             std::string& chemin = état.CheminsRadiateurs[static_cast<std::size_t>(n)];
             bool revenu = false;  // the walk came back to a cell: the text is kept from then on
-            CelluleDessin courante{x, y};
-            for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
-                              v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
-                 ++pas) {
-                CelluleMarchée& lue = marchée(courante);
-                int& vue = lue.vue;
-                if (vue == n && !revenu) {
+            CelluleMarchée* lue = &marchée({x, y});
+            for (int pas = 0;; ++pas) {
+                if (lue->vue == n && !revenu) {
                     revenu = true;
-                    texteChemin(chemin, -1);
+                    écritExtrait();
+                    texteEntier(chemin);
                 }
-                vue = n;
+                lue->vue = n;
                 // A walk of a tree never passes more cells than are drawn.
-                if ((revenu && é.RéseauPrécédent == n && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
-                    if (!revenu) texteChemin(chemin, -1);
+                if ((revenu && !pasFaits.empty() && BoucleTrouvée(chemin, é.ExtraitChemin)) || pas > é.CellulesDessinées) {
+                    if (!revenu) texteEntier(chemin);
+                    écritExtrait();
+                    derniersRelevés();
                     SignaleIncohérence(c, std::nullopt);
                     v.CalculPossible = false;
                     return false;
                 }
-                é.RéseauPrécédent = n;
-                é.DébitMaxi = lue.débitMaxi;
-                é.DésignationMaxi = lue.désignation;
-                é.LongueurMaxi = lue.longueur;
-                const CelluleDessin suivante = lue.suivante;
-                pasFaits.push_back(&lue);
-                if (revenu) chemin.insert(0, lue.entrée);
+                pasFaits.push_back(lue);
+                octets += lue->entrée.taille;
+                if (revenu) chemin.insert(0, lue->entrée.octets.data(), lue->entrée.taille);
                 if (++é.CompteurPas == 2) {
                     // The first 12 characters of the path: three entries hold them.
-                    if (revenu) début.assign(chemin, 0, 64);
-                    else texteChemin(début, 3);
-                    é.ExtraitChemin.assign(début, 0, OctetsDesCaractères(début, 12));
+                    if (revenu) {
+                        é.ExtraitChemin.assign(chemin, 0, OctetsDesCaractères(chemin, 12));
+                        extraitÀÉcrire = false;
+                    } else {
+                        extraitÀÉcrire = true;
+                        extraitPas = pasFaits.size() - 1;
+                    }
                     é.CompteurPas = 0;
                 }
-                // A step out of the grid is a dead end.
-                if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
-                courante = suivante;
+                if (lue->finit) break;
+                if (!lue->après) lue->après = &marchée(lue->suivante);
+                lue = lue->après;
             }
-            if (!revenu) texteChemin(chemin, -1);
+            if (!revenu) texteEntier(chemin);
+            écritExtrait();
+            derniersRelevés();
         }
     }
     RéglagesInter(c);

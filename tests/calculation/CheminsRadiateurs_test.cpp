@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 // The tracing and the pass over a drawn network, as Calculer runs them.
@@ -239,4 +241,188 @@ TEST(CellulesChemins, UnCheminRécritEstRelu)
     EXPECT_TRUE(cellules(3).empty());
     EXPECT_TRUE(cellules(-1).empty());
     EXPECT_EQ(lus.Lectures(), 4);
+}
+
+namespace {
+
+// The walk of the paths as it was first written: the path text built by putting each step's entry
+// in front of it, the loop check searching the whole text at every step. `gardée`: the check only
+// once the walk has come back to a cell it passed (a walk of a tree is never stopped by it).
+struct MarcheAncienne {
+    bool finie = true;
+    int numéro = 0;
+    std::vector<std::string> chemins{""};
+    double débitMaxi = 0;
+    std::string désignationMaxi;
+    double longueurMaxi = 0;
+    int réseauPrécédent = 0;
+    std::string extrait;
+    int compteurPas = 0;
+};
+
+std::size_t OctetsCaractères(std::string_view t, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t k = 0; i < t.size() && k < n; ++k) {
+        ++i;
+        while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+bool BoucleDansLeTexte(std::string_view chemin, std::string_view extrait)
+{
+    std::size_t caractères = 0;
+    for (const char c : chemin) caractères += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (extrait.empty() || caractères < 13) return false;
+    const std::size_t début = OctetsCaractères(chemin, 12);
+    const std::size_t trouvé = chemin.find(extrait, début);
+    return trouvé != std::string_view::npos && trouvé > début;
+}
+
+MarcheAncienne MarcheDuTexte(const VariablesCommunes& v, int dernièreColonne, int dernièreLigne, int cellulesDessinées, bool gardée)
+{
+    MarcheAncienne m;
+    const GrilleDonnéesCellule& d = v.DonnéesCellule;
+    const auto entrée = [](CelluleDessin c) { return Format(c.colonne, "00") + "§" + Format(c.ligne, "00") + "§"; };
+    for (int y = 1; y <= dernièreLigne; ++y) {
+        for (int x = 1; x <= dernièreColonne; ++x) {
+            if (!EstRadiateur(v.Dessin(x, y))) continue;
+            const int n = ++m.numéro;
+            std::string chemin = std::to_string(x) + "§" + std::to_string(y) + "§";
+            std::set<std::pair<int, int>> passées;
+            bool revenu = false;
+            CelluleDessin courante{x, y};
+            for (int pas = 0; v.Dessin(courante.colonne, courante.ligne) != Pièce::DeuxTubesVerticauxOrigine &&
+                              v.Dessin(courante.colonne, courante.ligne) != Pièce::Aucune;
+                 ++pas) {
+                revenu = !passées.insert({courante.colonne, courante.ligne}).second || revenu;
+                if ((m.réseauPrécédent == n && (revenu || !gardée) && BoucleDansLeTexte(chemin, m.extrait)) ||
+                    pas > cellulesDessinées) {
+                    m.chemins.push_back(chemin);
+                    m.finie = false;
+                    return m;
+                }
+                m.réseauPrécédent = n;
+                double débits[5] = {};
+                for (int k = 1; k <= 4; ++k) débits[k] = LitNombre(LitChamp(d, courante.colonne, courante.ligne, DébitTube(k)));
+                int maxi = débits[1] > débits[2] ? 1 : 2;
+                for (const int k : {3, 4})
+                    if (débits[k] > débits[maxi]) maxi = k;
+                m.débitMaxi = débits[maxi];
+                m.désignationMaxi = LitChamp(d, courante.colonne, courante.ligne, DésignationTube(maxi));
+                m.longueurMaxi = LitNombre(LitChamp(d, courante.colonne, courante.ligne, LongueurTube(maxi)));
+                int k = 1;
+                while (débits[k] != m.débitMaxi) ++k;
+                const CelluleDessin suivante = CelluleSuivanteChemin(v.Dessin(courante.colonne, courante.ligne), k, courante);
+                chemin.insert(0, entrée(suivante));
+                if (++m.compteurPas == 2) {
+                    m.extrait = chemin.substr(0, OctetsCaractères(chemin, 12));
+                    m.compteurPas = 0;
+                }
+                if (!DansLaGrille(suivante.colonne, suivante.ligne)) break;
+                courante = suivante;
+            }
+            m.chemins.push_back(chemin);
+        }
+    }
+    return m;
+}
+
+// A drawing of walks: each cell a cross ('^' '>' 'v' '<') or a radiator ('N' 'E' 'S' 'W') whose
+// only flow leads up, right, down or left; 'O' the origin. The first character of the first row
+// stands at `coin`.
+struct Marches {
+    CelluleDessin coin;
+    std::vector<std::string_view> lignes;
+};
+
+void DessineMarches(VariablesCommunes& v, const Marches& m, int& cellules)
+{
+    v.Dessin.EffaceTout();
+    v.DonnéesCellule.EffaceTout();
+    cellules = 0;
+    for (std::size_t l = 0; l < m.lignes.size(); ++l)
+        for (std::size_t i = 0; i < m.lignes[l].size(); ++i) {
+            const char ch = m.lignes[l][i];
+            const int x = m.coin.colonne + static_cast<int>(i), y = m.coin.ligne + static_cast<int>(l);
+            if (ch == ' ') continue;
+            ++cellules;
+            if (ch == 'O') {
+                v.Dessin.PoseDessin(x, y, Pièce::DeuxTubesVerticauxOrigine);
+                continue;
+            }
+            const std::string_view sens = "^>v<NESW";
+            const std::size_t s = sens.find(ch);
+            ASSERT_NE(s, std::string_view::npos) << ch;
+            v.Dessin.PoseDessin(x, y, s >= 4 ? Pièce::RadiateurGauche : Pièce::DeuxTubesVerticauxCroix);
+            v.DonnéesCellule.PoseEnregistrement(x, y, EnregistrementCellule());
+            const int k = static_cast<int>(s % 4) + 1;
+            EcritChamp(v.DonnéesCellule, x, y, DébitTube(k), std::to_string(10 + (x * 7 + y) % 5));
+            EcritChamp(v.DonnéesCellule, x, y, DésignationTube(k), std::string("T").append(std::to_string(x)).append("-").append(std::to_string(y)));
+            EcritChamp(v.DonnéesCellule, x, y, LongueurTube(k), std::to_string(y % 9 + 1));
+        }
+}
+
+}  // namespace
+
+// The walk of every radiator, its path text, where and whether the loop check stops the pass and the
+// state the walk leaves (the largest flow's values, the check's extract and counter) are those of
+// the walk as first written, its check applied once the walk has come back to a cell: rings caught
+// on their second turn, two cells handing the walk to each other (found again only at the 13th
+// character, so never caught: the bound stops it), rings through the radiator, across column and
+// row 100, near the grid's end, after walks that reach the origin or leave the grid.
+TEST(MarcheChemins, CommeLaMarcheDuTexteVérifiéeAprèsUnRetour)
+{
+    // A tree at three-digit coordinates: its extract "993§994§993§" (an entry and a half) is found
+    // again across two entries, the row of (993, 993) and the entry of (994, 993), before any cell
+    // is passed twice.
+    const Marches arbre = {{993, 993}, {"vW", "v ", "v ", "v ", "O "}};
+    const std::vector<Marches> dessins = {
+        {{10, 10}, {"S ", ">v", "^<"}},
+        {{3, 4}, {"S ", ">v", "^<"}},
+        {{10, 10}, {"S ", "><"}},
+        {{99, 99}, {"S ", "><"}},
+        {{120, 7}, {"S ", "><"}},
+        {{2, 3}, {"Ev", "^<"}},
+        {{40, 40}, {"Ev", "^<"}},
+        {{97, 97}, {"E>v", "^ v", "^<<"}},
+        {{98, 5}, {"E>>>v", "^   v", "^<<<<"}},
+        {{5, 98}, {"S    ", "v    ", ">>>>v", "^   v", "^<<<<"}},
+        {{994, 993}, {"  S ", "  v ", ">>>v", "^  v", "^<<<"}},
+        {{996, 996}, {"E>>>v", "    >"}},
+        {{20, 20}, {"  O  ", "  ^  ", "E>^<W", "     ", "E>v  ", "^ v  ", "^<<  "}},
+        {{996, 20}, {"E>>>>", "   O ", "S  ^ ", ">>>^ ", "     ", "S    ", ">v   ", "^<   "}},
+        arbre,
+        {{8, 8}, {"E>>>>>>>>>v", "^         v", "^<<<<<<<<<<"}},
+        {{89, 89}, {"S          ", ">>>>>>>>>>v", "^         v", "^         v", "^<<<<<<<<<<"}},
+    };
+    for (const Marches& m : dessins) {
+        SCOPED_TRACE(::testing::Message() << "coin " << m.coin.colonne << ", " << m.coin.ligne);
+        BancCalcul b;
+        b.vue().HScroll1.Max = b.vue().VScroll1.Max = 1000;
+        ÉtatPassage é;
+        DessineMarches(b.v(), m, é.CellulesDessinées);
+        é.CellulesDessinées += 40;  // as if drawn further away: the bound stops the walk late
+        const MarcheAncienne attendue = MarcheDuTexte(b.v(), 1000, 1000, é.CellulesDessinées, true);
+        b.état->NombreRadiateurs = attendue.numéro;
+        b.état->CheminsRadiateurs.assign(static_cast<std::size_t>(attendue.numéro) + 1, "");
+        b.v().CalculPossible = true;
+        EXPECT_EQ(PhaseChemins(b.contexte, é), attendue.finie);
+        EXPECT_EQ(b.Messages().size(), attendue.finie ? 0u : 1u);
+        EXPECT_EQ(b.v().CalculPossible, attendue.finie);
+        EXPECT_EQ(b.état->NuméroRéseau, static_cast<int>(attendue.chemins.size()) - 1);
+        for (std::size_t k = 1; k < attendue.chemins.size(); ++k) EXPECT_EQ(b.état->CheminsRadiateurs.at(k), attendue.chemins[k]) << k;
+        EXPECT_EQ(é.DébitMaxi, attendue.débitMaxi);
+        EXPECT_EQ(é.DésignationMaxi, attendue.désignationMaxi);
+        EXPECT_EQ(é.LongueurMaxi, attendue.longueurMaxi);
+        EXPECT_EQ(é.RéseauPrécédent, attendue.réseauPrécédent);
+        EXPECT_EQ(é.ExtraitChemin, attendue.extrait);
+        EXPECT_EQ(é.CompteurPas, attendue.compteurPas);
+    }
+    // Checked at every step, that tree would be refused.
+    BancCalcul b;
+    int cellules = 0;
+    DessineMarches(b.v(), arbre, cellules);
+    EXPECT_FALSE(MarcheDuTexte(b.v(), 1000, 1000, cellules, false).finie);
 }
