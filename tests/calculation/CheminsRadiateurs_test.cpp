@@ -371,7 +371,8 @@ void DessineMarches(VariablesCommunes& v, const Marches& m, int& cellules)
 // the walk as first written, its check applied once the walk has come back to a cell: rings caught
 // on their second turn, two cells handing the walk to each other (found again only at the 13th
 // character, so never caught: the bound stops it), rings through the radiator, across column and
-// row 100, near the grid's end, after walks that reach the origin or leave the grid.
+// row 100, near the grid's end, after walks that reach the origin or leave the grid, and rings whose
+// extract stands at the 13th or the 14th character of the text.
 TEST(MarcheChemins, CommeLaMarcheDuTexteVérifiéeAprèsUnRetour)
 {
     // A tree at three-digit coordinates: its extract "993§994§993§" (an entry and a half) is found
@@ -396,6 +397,10 @@ TEST(MarcheChemins, CommeLaMarcheDuTexteVérifiéeAprèsUnRetour)
         arbre,
         {{8, 8}, {"E>>>>>>>>>v", "^         v", "^<<<<<<<<<<"}},
         {{89, 89}, {"S          ", ">>>>>>>>>>v", "^         v", "^         v", "^<<<<<<<<<<"}},
+        // The extract found at the 13th character and further on: the first find decides.
+        {{102, 101}, {"Ev", "v<", ">^"}},
+        // Entries of two and three digits: the extract found at the 14th character.
+        {{92, 99}, {"v", "N"}},
     };
     for (const Marches& m : dessins) {
         SCOPED_TRACE(::testing::Message() << "coin " << m.coin.colonne << ", " << m.coin.ligne);
