@@ -265,15 +265,17 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
         auto [place, nouvelle] = marchées.Place((cel.colonne + 1) * côté + (cel.ligne + 1));
         CelluleMarchée& m = *place;
         if (nouvelle) {
+            // The cell's fields as LitChamp gives them (a cell without record reads empty), read in place.
+            const EnregistrementCellule* fiche = d.Enregistrement(cel.colonne, cel.ligne);
+            const auto champ = [&](int numéro) { return fiche == nullptr ? std::string_view{} : fiche->Valeur(numéro); };
             std::array<double, 5> débits{};
-            for (int k = 1; k <= 4; ++k)
-                débits[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, cel.colonne, cel.ligne, DébitTube(k)));
+            for (int k = 1; k <= 4; ++k) débits[static_cast<std::size_t>(k)] = LitNombre(champ(DébitTube(k)));
             int maxi = débits[1] > débits[2] ? 1 : 2;
             for (const int k : {3, 4})
                 if (débits[static_cast<std::size_t>(k)] > débits[static_cast<std::size_t>(maxi)]) maxi = k;
             m.débitMaxi = débits[static_cast<std::size_t>(maxi)];
-            m.désignation = LitChamp(d, cel.colonne, cel.ligne, DésignationTube(maxi));
-            m.longueur = LitNombre(LitChamp(d, cel.colonne, cel.ligne, LongueurTube(maxi)));
+            m.désignation = champ(DésignationTube(maxi));
+            m.longueur = LitNombre(champ(LongueurTube(maxi)));
             int tube = 1;
             while (tube < 4 && débits[static_cast<std::size_t>(tube)] != m.débitMaxi) ++tube;
             m.suivante = CelluleSuivanteChemin(v.Dessin(cel.colonne, cel.ligne), tube, cel);
