@@ -158,6 +158,15 @@ const std::vector<CelluleDessin>& CellulesChemins::De(const std::vector<std::str
     return lu.cellules;
 }
 
+void CellulesChemins::Garde(int indice, const std::string& texte, std::vector<CelluleDessin> cellules)
+{
+    if (indice < 0) return;
+    const auto i = static_cast<std::size_t>(indice);
+    if (lus_.size() <= i) lus_.resize(i + 1);
+    lus_[i] = {true, texte, std::move(cellules)};
+    ++lectures_;
+}
+
 CelluleDessin CelluleSuivanteChemin(Pièce p, int k, CelluleDessin c)
 {
     using P = Pièce;
@@ -380,6 +389,13 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
             if (!revenu) texteEntier(chemin);
             écritExtrait();
             derniersRelevés();
+            // The path's cells for the next phases, as its text names them: where the walk
+            // stopped, each cell walked back to the radiator, the radiator.
+            std::vector<CelluleDessin> cellules;
+            cellules.reserve(pasFaits.size() + 1);
+            for (auto i = pasFaits.rbegin(); i != pasFaits.rend(); ++i) cellules.push_back((*i)->suivante);
+            cellules.push_back({x, y});
+            é.Chemins.Garde(n, chemin, std::move(cellules));
         }
     }
     RéglagesInter(c);

@@ -15,7 +15,10 @@ class CellulesChemins {
 public:
     // The cells of chemins[indice] (none for an index outside the list).
     const std::vector<CelluleDessin>& De(const std::vector<std::string>& chemins, int indice);
-    // How many path texts were read so far.
+    // The cells of the path text `texte` of index `indice` as the walk that wrote it knows them
+    // (those CellulesChemin reads from it): the text is not read.
+    void Garde(int indice, const std::string& texte, std::vector<CelluleDessin> cellules);
+    // How many path texts had their cells read or kept so far.
     int Lectures() const { return lectures_; }
 
 private:

@@ -392,6 +392,7 @@ TEST(MarcheChemins, CommeLaMarcheDuTexteVérifiéeAprèsUnRetour)
         {{5, 98}, {"S    ", "v    ", ">>>>v", "^   v", "^<<<<"}},
         {{994, 993}, {"  S ", "  v ", ">>>v", "^  v", "^<<<"}},
         {{996, 996}, {"E>>>v", "    >"}},
+        {{0, 5}, {"<W"}},
         {{20, 20}, {"  O  ", "  ^  ", "E>^<W", "     ", "E>v  ", "^ v  ", "^<<  "}},
         {{996, 20}, {"E>>>>", "   O ", "S  ^ ", ">>>^ ", "     ", "S    ", ">v   ", "^<   "}},
         arbre,
@@ -424,6 +425,13 @@ TEST(MarcheChemins, CommeLaMarcheDuTexteVérifiéeAprèsUnRetour)
         EXPECT_EQ(é.RéseauPrécédent, attendue.réseauPrécédent);
         EXPECT_EQ(é.ExtraitChemin, attendue.extrait);
         EXPECT_EQ(é.CompteurPas, attendue.compteurPas);
+        // The next phases find each finished path's cells, those of its text, without reading it.
+        if (!attendue.finie) continue;
+        const int lectures = é.Chemins.Lectures();
+        for (int k = 1; k <= attendue.numéro; ++k)
+            EXPECT_EQ(é.Chemins.De(b.état->CheminsRadiateurs, k), CellulesChemin(b.état->CheminsRadiateurs.at(static_cast<std::size_t>(k)))) << k;
+        EXPECT_EQ(é.Chemins.Lectures(), lectures);
+        EXPECT_EQ(lectures, attendue.numéro);
     }
     // Checked at every step, that tree would be refused.
     BancCalcul b;
