@@ -221,6 +221,19 @@ TEST(EntréesChemin, CommeLaRechercheDeLaMarqueDansLeTexte)
                                              "1\xC2" "2§3§", "1\xA7" "2§3§", "1\xC2§2§", "12§3\xC2", "12§3§\xC2",
                                              "\xC2\xC2\xA7\xA7§", "12§3§4§5", "abc", "\xA7\xC2", "-1§-2§x§y§"};
     for (const std::string& texte : textes) EXPECT_EQ(EntréesChemin(texte), référence(texte)) << texte;
+    // Longer texts drawn from digits, "-", the mark and its two bytes alone, at every offset.
+    std::uint32_t graine = 12345;
+    const std::string_view morceaux[] = {"1", "23", "-", "§", "\xC2", "\xA7", "§§", "\xC2§"};
+    for (int k = 0; k < 3000; ++k) {
+        std::string texte;
+        graine = graine * 1664525u + 1013904223u;
+        const int longueur = static_cast<int>(graine >> 26);
+        for (int m = 0; m < longueur; ++m) {
+            graine = graine * 1664525u + 1013904223u;
+            texte += morceaux[(graine >> 24) % std::size(morceaux)];
+        }
+        ASSERT_EQ(EntréesChemin(texte), référence(texte)) << texte;
+    }
 }
 
 // A path's cells are kept with the text they were read from: a text written again differently is
