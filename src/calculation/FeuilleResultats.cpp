@@ -1,5 +1,6 @@
 #include "calculation/FeuilleResultats.h"
 
+#include "calculation/DernierTexte.h"
 #include "mainwindow/PanneauCellule.h"
 #include "shared/ChampsCellule.h"
 #include "shared/Hydraulique.h"
@@ -10,9 +11,7 @@
 #include "socle/Nombres.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 
@@ -103,40 +102,6 @@ std::string TempératureAmbiante(std::string_view champ)
     return nombre ? Format(*nombre, "##0") : std::string(champ);
 }
 
-// The last text a formatting gave and what it was given: the references of the sections in a
-// row along a path mostly repeat (the room, the series' roughness, a length), and the same input
-// gives the same text, so it is formatted again only for another input. A number is compared bit
-// for bit.
-class DernierTexte {
-public:
-    template <class Formate>
-    std::string_view De(double x, Formate formate)
-    {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-        if (!valide_ || bits != bits_) {
-            texte_ = formate(x);
-            bits_ = bits;
-            valide_ = true;
-        }
-        return texte_;
-    }
-    template <class Formate>
-    std::string_view DuTexte(std::string_view entrée, Formate formate)
-    {
-        if (!valide_ || entrée != entrée_) {
-            texte_ = formate(entrée);
-            entrée_.assign(entrée);
-            valide_ = true;
-        }
-        return texte_;
-    }
-
-private:
-    bool valide_ = false;
-    std::uint64_t bits_ = 0;
-    std::string entrée_, texte_;
-};
-
 }  // namespace
 
 std::string_view TitreGroupeRésultats(int colonne)
@@ -182,15 +147,17 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
 TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std::string>& séries, int x, int y, int k)
 {
     static constexpr int colonnes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 23};
-    thread_local DernierTexte rugosités, longueurs, ambiantes, sorties;
+    thread_local DernierTexte rugosités, longueurs, ambiantes, sorties, conductivités, épaisseurs;
     const GrilleDonnéesCellule& d = v.DonnéesCellule;
     const std::optional<double> rugosité = RugositéTube(d, x, y);
     const std::string_view texteRugosité =
         rugosité ? rugosités.De(*rugosité, [](double r) { return Format(r, "#0.0000"); }) : std::string_view();
     const double conductivité = Valeur(v, x, y, ConductivitéIsolant);
     const std::string référence = RéférenceCellule(x, y);
-    const std::array<std::string, 2> isolation{conductivité > 0 ? FormatGénéral(conductivité) : std::string(),
-                                               conductivité > 0 ? FormatGénéral(Valeur(v, x, y, EpaisseurIsolant)) : std::string()};
+    const auto général = [](double x) { return FormatGénéral(x); };
+    const std::array<std::string_view, 2> isolation{
+        conductivité > 0 ? conductivités.De(conductivité, général) : std::string_view(),
+        conductivité > 0 ? épaisseurs.De(Valeur(v, x, y, EpaisseurIsolant), général) : std::string_view()};
     const std::array<std::string_view, 12> textes{
         référence,
         Entrée(ÉlémentsEmplacement, Valeur(v, x, y, EmplacementTube)),
