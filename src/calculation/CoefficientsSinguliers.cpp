@@ -1,5 +1,6 @@
 #include "calculation/CoefficientsSinguliers.h"
 
+#include "calculation/DernierTexte.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
 #include "shared/Hydraulique.h"
@@ -19,6 +20,10 @@ double Positif(double x) { return std::isfinite(x) && x > 0 ? x : 0; }
 bool SérieAcier(std::string_view catégorie) { return catégorie == "00" || catégorie == "01"; }
 
 std::string UneDécimale(double x) { return Format(x, "#0.0"); }
+
+// The same, through the last value this caller formatted (most coefficients repeat the one
+// before: 0 on a straight run, a tee's table value).
+std::string UneDécimale(DernierTexte& dernier, double x) { return std::string(dernier.De(x, [](double y) { return UneDécimale(y); })); }
 
 // The first tube of `tubes` whose flow equals `débit`.
 std::optional<int> TubeDuDébit(const CelluleDzéta& c, std::initializer_list<int> tubes, double débit)
@@ -85,7 +90,8 @@ double Coude(std::string_view catégorie, double diamètre)
 // The fixed part: an elbow's fit, a tee's or the cross's table, nothing for other pieces.
 std::string PartieFixe(const CelluleDzéta& c, double évalué, double voisin, double diamètre, bool retour)
 {
-    if (c.pièce >= Pièce::CoudesVersHautDroit && c.pièce <= Pièce::CoudesVersBasGauche) return UneDécimale(Coude(c.catégorie, diamètre));
+    thread_local DernierTexte coudes;
+    if (c.pièce >= Pièce::CoudesVersHautDroit && c.pièce <= Pièce::CoudesVersBasGauche) return UneDécimale(coudes, Coude(c.catégorie, diamètre));
     if (const auto té = TéDe(c.pièce)) {
         static const char* passageAller[2] = {"0.5", ""};
         static const char* passageRetour[2] = {"1.0", "0.5"};
@@ -122,13 +128,18 @@ double PartieSupplémentaire(std::string_view liste, std::string_view catégorie
     return Positif(z1) + Positif(z2) + Positif(z3);
 }
 
-std::string DzétaAller::Coefficient() const { return UneDécimale(LitNombre(Dzéta) + LitNombre(Complémentaire)); }
+std::string DzétaAller::Coefficient() const
+{
+    thread_local DernierTexte sommes;
+    return UneDécimale(sommes, LitNombre(Dzéta) + LitNombre(Complémentaire));
+}
 
 DzétaAller CoefficientAller(const CelluleDzéta& c, double évalué, double voisin, std::string_view liste, double diamètre,
                             double pd)
 {
-    return {UneDécimale(LitNombre(PartieFixe(c, évalué, voisin, diamètre, false))),
-            UneDécimale(PartieSupplémentaire(liste, c.catégorie, diamètre, évalué, pd) / 2)};
+    thread_local DernierTexte fixes, supplémentaires;
+    return {UneDécimale(fixes, LitNombre(PartieFixe(c, évalué, voisin, diamètre, false))),
+            UneDécimale(supplémentaires, PartieSupplémentaire(liste, c.catégorie, diamètre, évalué, pd) / 2)};
 }
 
 std::string CoefficientRetour(const CelluleDzéta& c, double évalué, double voisin, std::string_view liste, double diamètre,

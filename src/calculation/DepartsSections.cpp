@@ -132,7 +132,8 @@ void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, c
         f.PoseTextes(é.LigneFeuille, s.principale);
     }
     é.DébitEntrant = s.débitSortant;
-    é.CatégorieSection = s.catégorie;
+    // Mostly the series of the row before: no copy then.
+    if (é.CatégorieSection != s.catégorie) é.CatégorieSection = s.catégorie;
 }
 
 // The main row laid last from its section's texts, its inlet temperature not written yet, and the

@@ -1,5 +1,6 @@
 #include "calculation/FeuilleResultats.h"
 
+#include "calculation/DernierTexte.h"
 #include "mainwindow/PanneauCellule.h"
 #include "shared/ChampsCellule.h"
 #include "shared/Hydraulique.h"
@@ -95,10 +96,10 @@ std::string_view Entrée(const Liste& liste, double index)
 
 // A room temperature as the sheet shows it: a number to the nearest degree, any other text as it
 // stands (a blank stays blank).
-std::string TempératureAmbiante(const std::string& champ)
+std::string TempératureAmbiante(std::string_view champ)
 {
     const std::optional<double> nombre = NombreTapé(SansBlancs(champ));
-    return nombre ? Format(*nombre, "##0") : champ;
+    return nombre ? Format(*nombre, "##0") : std::string(champ);
 }
 
 }  // namespace
@@ -146,22 +147,29 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
 TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std::string>& séries, int x, int y, int k)
 {
     static constexpr int colonnes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 23};
+    thread_local DernierTexte rugosités, longueurs, ambiantes, sorties, conductivités, épaisseurs;
     const GrilleDonnéesCellule& d = v.DonnéesCellule;
     const std::optional<double> rugosité = RugositéTube(d, x, y);
-    const std::string texteRugosité = rugosité ? Format(*rugosité, "#0.0000") : std::string();
+    const std::string_view texteRugosité =
+        rugosité ? rugosités.De(*rugosité, [](double r) { return Format(r, "#0.0000"); }) : std::string_view();
     const double conductivité = Valeur(v, x, y, ConductivitéIsolant);
-    std::array<std::string, 12> textes{
-        RéférenceCellule(x, y),
-        std::string(Entrée(ÉlémentsEmplacement, Valeur(v, x, y, EmplacementTube))),
-        std::string(Entrée(séries, Valeur(v, x, y, CatégorieTube))),
-        LitChamp(d, x, y, DésignationTube(k)),
-        Format(Valeur(v, x, y, LongueurTube(k)), "####0.00"),
+    const std::string référence = RéférenceCellule(x, y);
+    const auto général = [](double x) { return FormatGénéral(x); };
+    const std::array<std::string_view, 2> isolation{
+        conductivité > 0 ? conductivités.De(conductivité, général) : std::string_view(),
+        conductivité > 0 ? épaisseurs.De(Valeur(v, x, y, EpaisseurIsolant), général) : std::string_view()};
+    const std::array<std::string_view, 12> textes{
+        référence,
+        Entrée(ÉlémentsEmplacement, Valeur(v, x, y, EmplacementTube)),
+        Entrée(séries, Valeur(v, x, y, CatégorieTube)),
+        VueChamp(d, x, y, DésignationTube(k)),
+        longueurs.De(Valeur(v, x, y, LongueurTube(k)), [](double l) { return Format(l, "####0.00"); }),
         texteRugosité,
-        conductivité > 0 ? FormatGénéral(conductivité) : std::string(),
-        conductivité > 0 ? FormatGénéral(Valeur(v, x, y, EpaisseurIsolant)) : std::string(),
-        TempératureAmbiante(LitChamp(d, x, y, TempératureLocal)),
-        Format(Valeur(v, x, y, TempératureSortieTube(k)), "##0.000"),
-        LitChamp(d, x, y, DébitTube(k)),
+        isolation[0],
+        isolation[1],
+        ambiantes.DuTexte(VueChamp(d, x, y, TempératureLocal), TempératureAmbiante),
+        sorties.De(Valeur(v, x, y, TempératureSortieTube(k)), [](double t) { return Format(t, "##0.000"); }),
+        VueChamp(d, x, y, DébitTube(k)),
         texteRugosité};
     TextesLigne ligne;
     for (std::size_t i = 0; i < std::size(colonnes); ++i) ligne.Écrit(colonnes[i], textes[i]);

@@ -29,6 +29,12 @@ double NombreSérieTubes(std::string_view champ)
     return LitNombre(texte);
 }
 
+TailleSérieTubes TailleDeLaLigne(std::string_view ligne)
+{
+    return {NombreSérieTubes(ChampTube(ligne, ChampEpaisseurTube)), NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube)),
+            NombreSérieTubes(ChampTube(ligne, ChampContenanceTube))};
+}
+
 Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série,
                        std::size_t maxiTailles)
 {
@@ -45,6 +51,8 @@ Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier,
         lue.Lignes.push_back(std::move(*champ));
     }
     while (!lue.Lignes.empty() && lue.Lignes.back().empty()) lue.Lignes.pop_back();
+    lue.Tailles.reserve(lue.Lignes.size());
+    for (const std::string& ligne : lue.Lignes) lue.Tailles.push_back(TailleDeLaLigne(ligne));
     série = std::move(lue);
     return Résultat::Succès();
 }
@@ -68,34 +76,43 @@ PasseSériesTubes::PasseSériesTubes(CacheSériesTubes& cache) : cache_(cache)
 {
     if (cache_.passes_++ == 0) {
         ++cache_.passe_;
-        cache_.mémoire_.clear();
-        cache_.sourcesMémorisées_ = nullptr;
+        cache_.Oublie();
     }
 }
 
 PasseSériesTubes::~PasseSériesTubes()
 {
-    if (--cache_.passes_ == 0) {
-        cache_.mémoire_.clear();
-        cache_.sourcesMémorisées_ = nullptr;
-    }
+    if (--cache_.passes_ == 0) cache_.Oublie();
+}
+
+void CacheSériesTubes::Oublie()
+{
+    mémoire_.clear();
+    sourcesMémorisées_ = nullptr;
+    dernière_ = {};
 }
 
 CacheSériesTubes::SérieMémorisée CacheSériesTubes::Mémorisée(const void* sources, std::string_view code) const
 {
     if (passes_ == 0 || sources != sourcesMémorisées_) return {};
+    if (dernière_.série != nullptr && code == dernierCode_) return dernière_;
     const auto trouvée = mémoire_.find(std::string(code));
-    return trouvée == mémoire_.end() ? SérieMémorisée{} : trouvée->second;
+    if (trouvée == mémoire_.end()) return {};
+    dernierCode_.assign(code);
+    dernière_ = trouvée->second;
+    return dernière_;
 }
 
 void CacheSériesTubes::Mémorise(const void* sources, std::string_view code, SérieMémorisée s)
 {
     if (passes_ == 0) return;
     if (sources != sourcesMémorisées_) {
-        mémoire_.clear();
+        Oublie();
         sourcesMémorisées_ = sources;
     }
     mémoire_[std::string(code)] = s;
+    dernierCode_.assign(code);
+    dernière_ = s;
 }
 
 Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const SérieTubes*& série, std::uint64_t* lecture)

@@ -49,11 +49,23 @@ std::string_view ChampTube(std::string_view ligne, int k);
 // typed, so a file may hold "0,0015" or "13,6", which must not read 0 and 13.
 double NombreSérieTubes(std::string_view champ);
 
+// The numbers of a size line the calculation reads at every section: its fields 4, 5 and 6 as
+// NombreSérieTubes reads them (ChampTube of the line), read once with the line.
+struct TailleSérieTubes {
+    double Epaisseur = 0;          // wall thickness, mm
+    double DiamètreIntérieur = 0;  // mm
+    double Contenance = 0;         // l/m
+};
+
 // A series file as read.
 struct SérieTubes {
     std::array<double, 4> EnTête{};  // roughness minimum, mean, maximum (mm), conductivity
     std::vector<std::string> Lignes;  // the size lines as they stand (TABs kept)
+    std::vector<TailleSérieTubes> Tailles;  // one a line of Lignes, in the same order
 };
+
+// The numbers of a size line (TailleSérieTubes).
+TailleSérieTubes TailleDeLaLigne(std::string_view ligne);
 
 // Reads the bytes of a series file; `nomFichier` names it in the messages. Header values are read
 // by NombreSérieTubes. Blank lines at the end of the file (a text editor leaves them) are no sizes;
@@ -114,6 +126,11 @@ private:
     std::uint64_t passe_ = 0;   // number of the open run
     const void* sourcesMémorisées_ = nullptr;
     std::unordered_map<std::string, SérieMémorisée> mémoire_;
+    // The code last asked and its series (a run asks the same code section after section);
+    // empty `dernière_.série` when none.
+    mutable std::string dernierCode_;
+    mutable SérieMémorisée dernière_;
+    void Oublie();
 };
 
 // The cache held by a calculation for its run (see CacheSériesTubes::EnPasse); nested holds keep

@@ -32,7 +32,20 @@ bool LitFluide(const VariablesCommunes& variables, double température, Fluide& 
     const int n = LigneTableFluide(température);
     if (n == 0) return false;
     const std::string_view ligne = variables.TableFluide[static_cast<std::size_t>(n)];
-    const Fluide lu{LitNombre(ligne.substr(0, 4)) / 1000, ligne.size() > 4 ? LitNombre(ligne.substr(4, 6)) / 100 : 0.0};
+    // Every section sized reads the same line: the fluid is a function of the line's text alone,
+    // so the last text read and its fluid are kept, and an equal text gives that fluid again.
+    struct Dernière {
+        std::string texte;
+        Fluide lu;
+        bool valide = false;
+    };
+    thread_local Dernière dernière;
+    if (!dernière.valide || dernière.texte != ligne) {
+        dernière.texte.assign(ligne);
+        dernière.lu = {LitNombre(ligne.substr(0, 4)) / 1000, ligne.size() > 4 ? LitNombre(ligne.substr(4, 6)) / 100 : 0.0};
+        dernière.valide = true;
+    }
+    const Fluide& lu = dernière.lu;
     if (!(lu.viscosité > 0 && lu.masseVolumique > 0)) return false;
     fluide = lu;
     return true;
@@ -72,38 +85,49 @@ double PressionDynamique(double masseVolumique, double vitesse)
     return masseVolumique * (vitesse * vitesse / 2 / 9.81) * 9.81 / 10;
 }
 
-// The results of one size, computed apart so that a failure leaves the section as it was.
+// The friction loss per metre of PerteChargeLinéaire, the fluid given (read at TempératureDépart).
+void PerteLinéaireDuFluide(const Fluide& fluide, double vitesse, double diamètre, double masseVolumique,
+                           double& perteLinéaire, double rugosité)
+{
+    const double ν = fluide.viscosité;
+    const double reynolds = vitesse * diamètre * 1000 / ν;
+    if (RégimeÉcoulement(reynolds) == Laminaire) {
+        perteLinéaire = 3262 * ν * vitesse / (diamètre * diamètre);
+    } else {
+        const double λ = CoefficientFrottement(reynolds, rugosité / diamètre);
+        perteLinéaire = 9.81 * λ * 1000 * (masseVolumique * (vitesse * vitesse) / 2 / 9.81) / diamètre / 10;
+    }
+}
+
+// The results of one size, computed apart so that a failure leaves the section as it was. The
+// designation is a view of the series' line, valid while the series stays loaded.
 struct RésultatsTaille {
-    std::string désignation;
+    std::string_view désignation;
     double diamètre = 0, contenance = 0, vitesse = 0, perteLinéaire = 0, pressionDynamique = 0;
 };
 
-double DiamètreLigne(const VariablesCommunes& variables, int i)
+// Size i (from 1) of the series just loaded, `fluide` read at TempératureDépart since: the numbers
+// of its line come read with the series (TableTubes[i] is its line i), and the fluid is the one
+// PerteChargeLinéaire would read again, as nothing changed the table or the temperature since.
+void CalculeTaille(const SérieTubes& série, int i, double débit, const Fluide& fluide, double& rugosité,
+                   RésultatsTaille& taille)
 {
-    return NombreSérieTubes(ChampTube(variables.TableTubes[static_cast<std::size_t>(i)], ChampDiamètreIntérieurTube));
-}
-
-Résultat CalculeTaille(VariablesCommunes& variables, int i, double débit, const Fluide& fluide,
-                       double& rugosité, RésultatsTaille& taille)
-{
-    const std::string_view ligne = variables.TableTubes[static_cast<std::size_t>(i)];
-    taille.diamètre = NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube));
-    taille.contenance = NombreSérieTubes(ChampTube(ligne, ChampContenanceTube));
-    taille.désignation = std::string(ChampTube(ligne, ChampDésignationTube));
+    const auto k = static_cast<std::size_t>(i - 1);
+    const TailleSérieTubes& nombres = série.Tailles[k];
+    taille.diamètre = nombres.DiamètreIntérieur;
+    taille.contenance = nombres.Contenance;
+    taille.désignation = ChampTube(série.Lignes[k], ChampDésignationTube);
     taille.vitesse = VitesseTube(débit, fluide.masseVolumique, taille.diamètre);
-    if (Résultat r = PerteChargeLinéaire(variables, taille.vitesse, taille.diamètre, fluide.masseVolumique,
-                                         taille.perteLinéaire, rugosité);
-        !r)
-        return r;
+    if (rugosité == 0) rugosité = RugositéParDéfaut;
+    PerteLinéaireDuFluide(fluide, taille.vitesse, taille.diamètre, fluide.masseVolumique, taille.perteLinéaire, rugosité);
     taille.pressionDynamique = PressionDynamique(fluide.masseVolumique, taille.vitesse);
-    return Résultat::Succès();
 }
 
 void Reporte(const RésultatsTaille& taille, SectionTube& section)
 {
     section.Diamètre = taille.diamètre;
     section.Contenance = taille.contenance;
-    section.Désignation = taille.désignation;
+    section.Désignation = std::string(taille.désignation);
     section.Vitesse = taille.vitesse;
     section.PerteLinéaire = taille.perteLinéaire;
     section.PressionDynamique = taille.pressionDynamique;
@@ -118,15 +142,15 @@ Résultat TailleChoisie(VariablesCommunes& variables, const SourcesTables& sourc
     if (section.Débit == " ") return Résultat::Succès();
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
-    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code); !r) return r;
+    const SérieTubes* série = nullptr;
+    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code, série); !r) return r;
     int i = 1;
     while (i <= variables.NombreTubes && !trouve(i)) ++i;
     if (i > variables.NombreTubes)
         return ÉchecSection(variables, manquante + " n'existe pas dans la série " + NomSérie(sources, section.Code) + ".");
     RésultatsTaille taille;
     taille.perteLinéaire = section.PerteLinéaire;
-    if (Résultat r = CalculeTaille(variables, i, LitNombre(section.Débit), fluide, section.Rugosité, taille); !r)
-        return r;
+    CalculeTaille(*série, i, LitNombre(section.Débit), fluide, section.Rugosité, taille);
     Reporte(taille, section);
     return Résultat::Succès();
 }
@@ -180,14 +204,7 @@ Résultat PerteChargeLinéaire(VariablesCommunes& variables, double vitesse, dou
     if (rugosité == 0) rugosité = RugositéParDéfaut;
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
-    const double ν = fluide.viscosité;
-    const double reynolds = vitesse * diamètre * 1000 / ν;
-    if (RégimeÉcoulement(reynolds) == Laminaire) {
-        perteLinéaire = 3262 * ν * vitesse / (diamètre * diamètre);
-    } else {
-        const double λ = CoefficientFrottement(reynolds, rugosité / diamètre);
-        perteLinéaire = 9.81 * λ * 1000 * (masseVolumique * (vitesse * vitesse) / 2 / 9.81) / diamètre / 10;
-    }
+    PerteLinéaireDuFluide(fluide, vitesse, diamètre, masseVolumique, perteLinéaire, rugosité);
     return Résultat::Succès();
 }
 
@@ -204,14 +221,17 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
         réglages.VitesseMaximale || débit == 0 ? LitRéglage(réglages.VitesseMaxi()) : VitesseMaxiOptimisée(débit);
     const double perteMaxi = LitRéglage(réglages.PerteChargeMaxi());
 
-    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code); !r) return r;
+    const SérieTubes* série = nullptr;
+    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code, série); !r) return r;
     const int nombre = variables.NombreTubes;
     if (nombre == 0)
         return ÉchecSection(variables, "La série " + NomSérie(sources, section.Code) + " ne contient aucun diamètre.");
 
     // From one size below the first that meets the velocity limit...
     int i = 1;
-    while (i <= nombre && !(VitesseTube(débit, fluide.masseVolumique, DiamètreLigne(variables, i)) < vitesseMaxi)) ++i;
+    while (i <= nombre &&
+           !(VitesseTube(débit, fluide.masseVolumique, série->Tailles[static_cast<std::size_t>(i - 1)].DiamètreIntérieur) < vitesseMaxi))
+        ++i;
     if (i > nombre)
         return ÉchecSection(variables, "Aucun diamètre de la série " + NomSérie(sources, section.Code) +
                                            " ne respecte la vitesse maximale.");
@@ -221,7 +241,7 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
     RésultatsTaille taille;
     taille.perteLinéaire = section.PerteLinéaire;
     for (;; ++i) {
-        if (Résultat r = CalculeTaille(variables, i, débit, fluide, section.Rugosité, taille); !r) return r;
+        CalculeTaille(*série, i, débit, fluide, section.Rugosité, taille);
         if (taille.perteLinéaire <= perteMaxi || i == nombre) break;
     }
     Reporte(taille, section);
@@ -252,8 +272,9 @@ Résultat PerteChargeTubeNommé(VariablesCommunes& variables, const SourcesTable
 
 std::optional<double> RugositéTube(const GrilleDonnéesCellule& données, int colonne, int ligne)
 {
-    const std::string aspect = LitChamp(données, colonne, ligne, AspectTube);
-    const std::string code = LitChamp(données, colonne, ligne, CatégorieTube);
+    // Read in place: every section sized and every supply row asks it.
+    const std::string_view aspect = VueChamp(données, colonne, ligne, AspectTube);
+    const std::string_view code = VueChamp(données, colonne, ligne, CatégorieTube);
     const int classe = aspect == "00" ? 0 : aspect == "01" ? 1 : 2;
     static constexpr double galvanisé[] = {0.15, 0.175, 0.2};
     static constexpr double noir[] = {0.045, 0.0675, 0.09};
@@ -268,10 +289,10 @@ Résultat ChoixCalculTube(VariablesCommunes& variables, const SourcesTables& sou
                          const RéglagesCalcul& réglages, SectionTube& section, int colonne, int ligne,
                          int champMode)
 {
-    const std::string mode = LitChamp(variables.DonnéesCellule, colonne, ligne, champMode);
+    const std::string_view mode = VueChamp(variables.DonnéesCellule, colonne, ligne, champMode);
     if (mode == "00") return DimensionnementTube(variables, sources, réglages, section);
     if (mode == "01") {
-        section.Ligne = LitChamp(variables.DonnéesCellule, colonne, ligne, champMode - 4);
+        section.Ligne = VueChamp(variables.DonnéesCellule, colonne, ligne, champMode - 4);
         return PerteChargeTubeImposé(variables, sources, réglages, section);
     }
     return Résultat::Succès();

@@ -53,12 +53,14 @@ Résultat PerteChaleurTube(VariablesCommunes& variables, const SourcesTables& so
     }
 
     std::string code = tube.Code;
-    if (Résultat r = ChargementSérieTubes(variables, sources, code); !r) return r;
+    const SérieTubes* série = nullptr;
+    if (Résultat r = ChargementSérieTubes(variables, sources, code, série); !r) return r;
     double diamètre = 0, paroi = 0;  // mm
     if (tube.Ligne >= 1 && tube.Ligne <= variables.NombreTubes) {
-        const std::string& ligne = variables.TableTubes[static_cast<std::size_t>(tube.Ligne)];
-        diamètre = NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube));
-        paroi = NombreSérieTubes(ChampTube(ligne, ChampEpaisseurTube));
+        // The numbers of line TableTubes[tube.Ligne], read with the series.
+        const TailleSérieTubes& taille = série->Tailles[static_cast<std::size_t>(tube.Ligne - 1)];
+        diamètre = taille.DiamètreIntérieur;
+        paroi = taille.Epaisseur;
     }
     double tw = tube.TempératureEntrée;
     if (!(diamètre > 0) || !(tw > ta)) {

@@ -47,7 +47,8 @@ Résultat ÉchecSérie(VariablesCommunes& variables, Résultat échec)
 }
 
 // Reads the series of a code into EnTêteTubes and TableTubes; the number of its lines in `nombre`.
-Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, std::string_view code, int& nombre)
+Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, std::string_view code, int& nombre,
+                  const SérieTubes** chargée = nullptr)
 {
     // The names of the list are the names of the files: the exact path is tried first, which
     // spares the sizing of every section a look-up in the folder.
@@ -73,6 +74,7 @@ Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, 
         std::copy(série->Lignes.begin(), série->Lignes.end(), variables.TableTubes.begin() + 1);
         variables.LectureSérieEnTable = cache.EnPasse() ? lue.lecture : 0;
     }
+    if (chargée != nullptr) *chargée = série;
     return Résultat::Succès();
 }
 
@@ -123,10 +125,20 @@ Résultat FichierSérieTubes(const SourcesTables& sources, std::string_view code
 
 Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code)
 {
+    const SérieTubes* série = nullptr;
+    return ChargementSérieTubes(variables, sources, code, série);
+}
+
+Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code,
+                              const SérieTubes*& série)
+{
+    série = nullptr;
     if (code.empty()) code = "01";
     int nombre = 0;
-    if (Résultat r = LitSérie(variables, sources, code, nombre); !r) return r;
+    const SérieTubes* lue = nullptr;
+    if (Résultat r = LitSérie(variables, sources, code, nombre, &lue); !r) return r;
     variables.NombreTubes = nombre;
+    série = lue;
     return Résultat::Succès();
 }
 

@@ -166,3 +166,39 @@ TEST(TaillesCalculées, ChaqueTailleRetenueSeRetrouveParSaCléEtParElleSeule)
         EXPECT_EQ(trouvée->pressionDynamique, t.pressionDynamique);
     }
 }
+
+// A supply coefficient is the same whatever coefficients were computed before it: elbows of
+// near and equal diameters, tees, the cross, extra lists, a zero and a negative zero, each after
+// every other against itself after an unrelated one.
+TEST(CoefficientsSinguliers, UnCoefficientNeDépendPasDesCoefficientsCalculésAvant)
+{
+    using P = Pièce;
+    const CelluleDzéta coude = Cellule(P::CoudesVersHautDroit), té = Cellule(P::DeuxTubesVerticauxPiquagesDroit, {0, 100, 0, 100, 40}),
+                       croix = Cellule(P::DeuxTubesVerticauxCroix, {0, 10, 20, 30, 40}), droit = Cellule(P::TubesHorizontaux, {0, 50});
+    const struct {
+        const CelluleDzéta* cellule;
+        double évalué, voisin;
+        const char* liste;
+        double diamètre, pd;
+    } cas[] = {{&coude, 0, 0, "", 20, 3},       {&coude, 0, 0, "", 20.0000001, 3}, {&coude, 0, 0, "", 21.6, 3},
+               {&coude, 0, 0, "2;1;0", 21.6, 3}, {&té, 100, 100, "", 16, 2},       {&té, 100, 40, "", 16, 2},
+               {&té, 40, 100, "1;0;2.5", 16, 0}, {&croix, 10, 30, "", 16, 2},      {&croix, 20, 40, "", 16, 2},
+               {&droit, 50, 0, "", 27.3, 1},     {&droit, 50, 0, " ", 27.3, -0.0}, {&droit, 50, 0, "0;0;4", 27.3, 1.5}};
+    const auto texte = [&](const auto& c) {
+        const DzétaAller d = CoefficientAller(*c.cellule, c.évalué, c.voisin, c.liste, c.diamètre, c.pd);
+        return d.Dzéta + " " + d.Complémentaire + " " + d.Coefficient();
+    };
+    const auto autre = [&] { CoefficientAller(coude, 0, 0, "9;9;9", 150, 40).Coefficient(); };
+    const int n = static_cast<int>(std::size(cas));
+    for (int i = 0; i < n; ++i) {
+        autre();
+        const std::string seul = texte(cas[i]);
+        for (int avant = 0; avant < n; ++avant) {
+            texte(cas[avant]);
+            EXPECT_EQ(texte(cas[i]), seul) << "cas " << i << " après le cas " << avant;
+        }
+    }
+    autre();
+    EXPECT_EQ(texte(cas[9]), "0.0 0.0 0.0");
+    EXPECT_EQ(texte(cas[5]), "1.5 0.0 1.5");
+}

@@ -140,3 +140,59 @@ TEST(LigneFeuille, SeulCLigneDeChiffresNommeUneCellule)
                               "C1:l2", "C 1:L2", "C1234567890:L1", "C1:L0000000001", "C-1:L2", "C1:L+2"})
         EXPECT_FALSE(EstLigneSection(texte)) << texte;
 }
+
+// A cell's references are the same whatever cells were written before it: texts of equal and
+// different lengths, roughnesses, room temperatures (numbers, the same number typed otherwise,
+// words, blanks) and outlet temperatures, each cell's row after every other cell's row against
+// its row after an unrelated one.
+TEST_F(Feuille, LesRéférencesDUneCelluleNeDépendentPasDesCellulesÉcritesAvant)
+{
+    const struct {
+        const char *longueur, *aspect, *catégorie, *local, *sortie, *conductivité;
+    } fiches[] = {{"2.5", "00", "01", "19", "70.25", "0"},
+                  {"2.5", "00", "01", "19", "70.25", "0.04"},
+                  {"2.50", "01", "01", "19,0", "70.2500001", "0"},
+                  {"-0", "02", "00", "19.4", "-0", "0"},
+                  {"0", "02", "02", "Cave", "0", "0"},
+                  {"1234567.891", "01", "07", " ", "1e300", "0"},
+                  {"abc", "00", "00", "", "nan", "0.035"},
+                  {"0.005", "00", "01", "20.5", "69.9995", "0"}};
+    const int n = static_cast<int>(std::size(fiches));
+    for (int i = 0; i < n; ++i) {
+        const auto& c = fiches[i];
+        const int x = 10 + i, y = 20;
+        Écrit(x, y, LongueurTube(1), c.longueur);
+        Écrit(x, y, AspectTube, c.aspect);
+        Écrit(x, y, CatégorieTube, c.catégorie);
+        Écrit(x, y, TempératureLocal, c.local);
+        Écrit(x, y, TempératureSortieTube(1), c.sortie);
+        Écrit(x, y, ConductivitéIsolant, c.conductivité);
+        Écrit(x, y, EpaisseurIsolant, "0.03");
+        Écrit(x, y, DésignationTube(1), "20 x 27");
+        Écrit(x, y, DébitTube(1), "512.5");
+    }
+    // The unrelated cell: other values in every field read.
+    Écrit(40, 40, LongueurTube(1), "77.77");
+    Écrit(40, 40, AspectTube, "01");
+    Écrit(40, 40, CatégorieTube, "03");
+    Écrit(40, 40, TempératureLocal, "-12");
+    Écrit(40, 40, TempératureSortieTube(1), "33.125");
+    const auto textes = [&](int i) {
+        const TextesLigne t = TextesRéférences(*v, Séries, 10 + i, 20, 1);
+        std::vector<std::string> colonnes;
+        for (int c = 0; c < 30; ++c) colonnes.emplace_back(t.Texte(c));
+        return colonnes;
+    };
+    for (int i = 0; i < n; ++i) {
+        TextesRéférences(*v, Séries, 40, 40, 1);
+        const std::vector<std::string> seule = textes(i);
+        for (int avant = 0; avant < n; ++avant) {
+            textes(avant);
+            EXPECT_EQ(textes(i), seule) << "cellule " << i << " après la cellule " << avant;
+        }
+    }
+    TextesRéférences(*v, Séries, 40, 40, 1);
+    EXPECT_EQ(textes(0)[5], "2.50");
+    EXPECT_EQ(textes(2)[9], "19");
+    EXPECT_EQ(textes(4)[9], "Cave");
+}

@@ -2,10 +2,13 @@
 
 #include "shared/ChampsCellule.h"
 #include "shared/FichiersTables.h"
+#include "shared/PerteChaleurTube.h"
 #include "shared/SuiteEssai.h"
+#include "socle/EnregistrementAtomique.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -414,4 +417,99 @@ TEST(CoefficientFrottement, ÀMoinsDe1PourCentDeColebrookWhiteRésolu)
         }
     }
     RecordProperty("EcartMaxi", FormatGénéral(écartMaxi));
+}
+
+// The sizes' numbers come read with their series, and the fluid of a line is kept while its text
+// stays: a run of sections over two series (one with decimal commas), another fluid line at the
+// same temperature, and a series rewritten between two runs, each section against the same one
+// computed alone on fresh state.
+TEST(DimensionnementTube, LesTaillesEtLeFluideSontCeuxChargésÀChaqueSection)
+{
+    SuiteEssai suite;
+    std::vector<std::string> virgules;
+    for (const double d : {13.6, 17.3, 21.7, 27.9, 36.6}) {
+        std::string ligne = LigneTaille("V" + FormatGénéral(d), d, 2.3, d / 90);
+        std::replace(ligne.begin(), ligne.end(), '.', ',');
+        virgules.push_back(ligne);
+    }
+    suite.Série("Acier", OctetsSérie(TaillesEssai()));
+    suite.Série("Cuivre", OctetsSérie(virgules));
+    const SourcesTables sources = suite.Sources();
+    ASSERT_EQ(sources.SériesTubes, (std::vector<std::string>{"Acier", "Cuivre"}));
+    const fs::path fichierAcier = suite.dossier.Chemin() / "Tubes" / "Acier.txt";
+    const std::string eauFroide = LigneFluide(1300, 99970), eauChaude = LigneFluide(365, 97180);
+
+    enum class Mode { Auto, Imposé, Nommé, Chaleur };
+    struct Cas {
+        const char* code;
+        const char* débit;
+        Mode mode;
+        const char* ligne;
+        const char* désignation;
+        const std::string* fluide;
+    };
+    // What a section gives: its outputs, or the heat of a pipe, as text to compare whole.
+    const auto calcule = [&](VariablesCommunes& v, const Cas& c) {
+        v.SaisiesValides = true;
+        v.TableFluide[71] = *c.fluide;
+        RéglagesCalcul réglages = Réglages("70", "15", "0.9");
+        SectionTube s;
+        s.Débit = c.débit;
+        s.Code = c.code;
+        s.Ligne = c.ligne;
+        s.Désignation = c.désignation;
+        Résultat r = Résultat::Succès();
+        if (c.mode == Mode::Auto) r = DimensionnementTube(v, sources, réglages, s);
+        if (c.mode == Mode::Imposé) r = PerteChargeTubeImposé(v, sources, réglages, s);
+        if (c.mode == Mode::Nommé) r = PerteChargeTubeNommé(v, sources, réglages, s);
+        if (c.mode == Mode::Chaleur) {
+            TubeChaleur t;
+            t.Code = c.code;
+            t.Débit = LitNombre(c.débit);
+            t.Longueur = 3.4;
+            t.TempératureEntrée = 70;
+            t.TempératureAmbiante = 18;
+            t.Emplacement = "00";
+            t.Ligne = static_cast<int>(LitNombre(c.ligne));
+            double sortie = 0, chaleur = 0;
+            r = PerteChaleurTube(v, sources, t, sortie, chaleur);
+            return std::string(r ? "" : "échec ") + FormatGénéral(sortie) + " " + FormatGénéral(chaleur);
+        }
+        return std::string(r ? "" : "échec ") + s.Ligne + " " + s.Désignation + " " + FormatGénéral(s.Diamètre) + " " +
+               FormatGénéral(s.Contenance) + " " + FormatGénéral(s.Vitesse) + " " + FormatGénéral(s.PerteLinéaire) + " " +
+               FormatGénéral(s.PressionDynamique);
+    };
+    const auto seul = [&](const Cas& c) {
+        SuiteEssai frais;
+        return calcule(*frais.variables, c);
+    };
+    const Cas cas[] = {{"00", "500", Mode::Auto, "", "", &eauChaude},
+                       {"01", "500", Mode::Auto, "", "", &eauChaude},
+                       {"00", "500", Mode::Auto, "", "", &eauFroide},
+                       {"01", "90", Mode::Imposé, "03", "", &eauFroide},
+                       {"00", "90", Mode::Imposé, "03", "", &eauFroide},
+                       {"01", "240", Mode::Nommé, "", "V21,7", &eauChaude},
+                       {"00", "240", Mode::Nommé, "", "F", &eauChaude},
+                       {"01", "240", Mode::Chaleur, "04", "", &eauChaude},
+                       {"00", "240", Mode::Chaleur, "04", "", &eauChaude},
+                       {"01", "1800", Mode::Auto, "", "", &eauFroide}};
+    VariablesCommunes& v = *suite.variables;
+    for (int tour = 0; tour < 2; ++tour) {
+        {
+            PasseSériesTubes passe(v.SériesLues);
+            for (const Cas& c : cas) EXPECT_EQ(calcule(v, c), seul(c)) << "tour " << tour << " série " << c.code << " débit " << c.débit;
+            // The fresh state reads the same kept fluid: the two waters must still give two sizes.
+            for (const Cas& c : {cas[0], cas[1]}) {
+                Cas froide = c;
+                froide.fluide = &eauFroide;
+                EXPECT_NE(calcule(v, c), calcule(v, froide)) << "série " << c.code;
+                EXPECT_EQ(calcule(v, froide), seul(froide)) << "série " << c.code;
+            }
+        }
+        for (const Cas& c : cas) EXPECT_EQ(calcule(v, c), seul(c)) << "hors passe, série " << c.code << " débit " << c.débit;
+        // The steel series saved again with other sizes: the next run sizes with them.
+        std::vector<std::string> autres;
+        for (const double d : {11.0, 15.5, 19.0, 26.0, 33.5, 41.0}) autres.push_back(LigneTaille(FormatGénéral(d), d, 3.1, d / 70));
+        ASSERT_TRUE(EnregistreAtomiquement(fichierAcier, OctetsSérie(autres)));
+    }
 }

@@ -504,3 +504,30 @@ TEST(DonnéesLivrées, LaViscositéDeLEauEstCelleDeLaFormulationIAPWS2008)
         EXPECT_LE(std::abs(écrite - calculée), 0.5 + 1e-9) << t << " °C : " << ligne << " pour " << calculée;
     }
 }
+
+// The numbers the calculation takes from a size line come read with the series, as the plain
+// reading of the line's fields gives them: full lines, decimal commas, missing and extra fields,
+// empty and unreadable fields, a line without TAB.
+TEST(LitSérieTubes, LesNombresDeChaqueTailleSontCeuxDesChampsDeSaLigne)
+{
+    const std::vector<std::string> lignes = {LigneTaille("A", 16.1, 2.35, 0.2),
+                                             "B\t-\t26,9\t2,65\t21,6\t0,366\t1,7\t0,084\t",
+                                             "C\t-\t30\t3\t24",
+                                             "D\t-\t30\t3\t\t\t",
+                                             "E\t-\t30\tx\t1e1\t.5\t\t\textra\t",
+                                             "F seul",
+                                             "G\t\t\t\t  18 \t 0,25"};
+    SérieTubes série;
+    ASSERT_TRUE(LitSérieTubes(OctetsSérie(lignes), "Essai.txt", série));
+    ASSERT_EQ(série.Lignes, lignes);
+    ASSERT_EQ(série.Tailles.size(), lignes.size());
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const TailleSérieTubes& t = série.Tailles[i];
+        EXPECT_EQ(t.Epaisseur, NombreSérieTubes(ChampTube(lignes[i], ChampEpaisseurTube))) << lignes[i];
+        EXPECT_EQ(t.DiamètreIntérieur, NombreSérieTubes(ChampTube(lignes[i], ChampDiamètreIntérieurTube))) << lignes[i];
+        EXPECT_EQ(t.Contenance, NombreSérieTubes(ChampTube(lignes[i], ChampContenanceTube))) << lignes[i];
+    }
+    EXPECT_EQ(série.Tailles[1].DiamètreIntérieur, 21.6);
+    EXPECT_EQ(série.Tailles[1].Epaisseur, 2.65);
+    EXPECT_EQ(série.Tailles[1].Contenance, 0.366);
+}
