@@ -152,12 +152,18 @@ bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
     if (propre.data() != valeur.data() && std::string_view(texte_).substr(début, ancienneLongueur) == propre) {
         return false;
     }
+    révision_ = NouvelleRévision();
+    if (propre.size() == ancienneLongueur) {
+        // A value of the same length (a number to the same digits, most of the results written
+        // again): the later fields stay where they are.
+        texte_.replace(début, ancienneLongueur, propre);
+        return true;
+    }
     texte_.replace(début, ancienneLongueur, propre);
     const auto écart = static_cast<std::uint32_t>(propre.size() - ancienneLongueur);  // modulo 2^32
     for (std::size_t n = static_cast<std::size_t>(champ) + 1; n < débuts_.size(); ++n) {
         débuts_[n] += écart;
     }
-    révision_ = NouvelleRévision();
     return true;
 }
 
