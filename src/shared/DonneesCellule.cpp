@@ -263,12 +263,16 @@ bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int cha
     if (champ < PremierChamp || champ > DernierChamp) {
         return false;
     }
-    const bool nouveau = !données.PossèdeEnregistrement(colonne, ligne);
+    // A cell that has a record is looked up once (and marked, as AssureEnregistrement would).
+    if (EnregistrementCellule* e = données.Enregistrement(colonne, ligne)) {
+        return e->ChangeValeur(champ, valeur);
+    }
     EnregistrementCellule* e = données.AssureEnregistrement(colonne, ligne);
     if (e == nullptr) {
         return false;
     }
-    return e->ChangeValeur(champ, valeur) || nouveau;
+    e->ChangeValeur(champ, valeur);
+    return true;
 }
 
 bool EffaceChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ)

@@ -20,6 +20,22 @@ std::size_t LongueurÉtiquette(int champ)
 
 bool ChampValide(int champ) { return champ >= PremierChamp && champ <= DernierChamp; }
 
+// Whether a text holds "§": looked for byte by byte in the short values that fields hold (a few
+// digits), a library search in the long ones.
+bool ContientSéparateur(std::string_view valeur)
+{
+    static_assert(SéparateurChamps.size() == 2);
+    if (valeur.size() > 32) {
+        return valeur.find(SéparateurChamps) != std::string_view::npos;
+    }
+    for (std::size_t i = 1; i < valeur.size(); ++i) {
+        if (valeur[i] == SéparateurChamps[1] && valeur[i - 1] == SéparateurChamps[0]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Résultat Illisible(const std::string& raison, std::string champ = {})
 {
     return Résultat::Échec("Enregistrement de cellule illisible : " + raison, {}, 0, std::move(champ));
@@ -122,7 +138,7 @@ std::string_view EnregistrementCellule::SansSéparateur(std::string_view valeur,
     // A "§" would end the value early and shift every later field of the record. Its two bytes
     // may also come together once another "§" between them is gone (in text that is not UTF-8,
     // "\xC2§\xA7"): each byte kept is checked with the one before it, so none is left.
-    if (valeur.find(SéparateurChamps) == std::string_view::npos) {
+    if (!ContientSéparateur(valeur)) {
         return valeur;
     }
     tampon.clear();

@@ -108,6 +108,11 @@ TEST(EcritChamp, LaLivreEstGardéeLeParagrapheRetiré)
         {"§§§", ""},
         {"a\xC2\xC2" "§" "\xA7\xA7" "b", "ab"},
         {"a\xC2" "b\xA7", "a\xC2" "b\xA7"},
+        {"\xA7\xC2", "\xA7\xC2"},
+        {"§", ""},
+        {"Salle de bains du deuxième étage, côté cour§", "Salle de bains du deuxième étage, côté cour"},
+        {"Salle de bains du deuxième étage, côté cour x\xC2§\xA7", "Salle de bains du deuxième étage, côté cour x"},
+        {"Salle de bains du deuxième étage, côté cour \xA7\xC2", "Salle de bains du deuxième étage, côté cour \xA7\xC2"},
     };
     for (const auto& c : cas) {
         EcritChamp(d, 8, 2, NomLocal, c.valeur);
