@@ -11,6 +11,10 @@
 #include "socle/Nombres.h"
 
 #include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -23,6 +27,19 @@ std::optional<int> CôtéEntrée(CelluleDessin p, CelluleDessin c)
     if (c.colonne == p.colonne && c.ligne == p.ligne + 1) return CôtéHaut;
     if (c.colonne == p.colonne && c.ligne == p.ligne - 1) return CôtéBas;
     return std::nullopt;
+}
+
+// The outlet temperature and the heat written for a run that carries no water.
+const std::string& SortieNulle()
+{
+    static const std::string texte = Format(0.0, "00.0000");
+    return texte;
+}
+
+const std::string& ChaleurNulle()
+{
+    static const std::string texte = Format(LitNombre(" "), "#####0");
+    return texte;
 }
 
 bool Incohérence(ContexteCalcul& c)
@@ -100,16 +117,18 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 continue;
             }
             Calculée calculée{tubeEntrée, températureEntrée, {}, {}};
+            // The cell's fields read from its record, found once (a cell without one reads "").
+            const EnregistrementCellule* fiche = std::as_const(d).Enregistrement(x, y);
+            const auto champ = [&](int n) { return fiche == nullptr ? std::string_view{} : fiche->Valeur(n); };
             std::array<Tube, 5> tubes{};
             for (int k = 1; k <= 4; ++k)
-                tubes[static_cast<std::size_t>(k)] = {LitNombre(VueChamp(d, x, y, DébitTube(k))),
-                                                      LitNombre(VueChamp(d, x, y, LongueurTube(k)))};
+                tubes[static_cast<std::size_t>(k)] = {LitNombre(champ(DébitTube(k))), LitNombre(champ(LongueurTube(k)))};
             TubeChaleur base;
-            base.Code = LitChamp(d, x, y, CatégorieTube);
-            base.TempératureAmbiante = LitNombre(VueChamp(d, x, y, TempératureLocal));
-            base.Emplacement = LitChamp(d, x, y, EmplacementTube);
-            base.EpaisseurIsolant = LitNombre(VueChamp(d, x, y, EpaisseurIsolant));
-            base.ConductivitéIsolant = LitNombre(VueChamp(d, x, y, ConductivitéIsolant));
+            base.Code = champ(CatégorieTube);
+            base.TempératureAmbiante = LitNombre(champ(TempératureLocal));
+            base.Emplacement = champ(EmplacementTube);
+            base.EpaisseurIsolant = LitNombre(champ(EpaisseurIsolant));
+            base.ConductivitéIsolant = LitNombre(champ(ConductivitéIsolant));
             if (tubeOuCoude) {
                 for (int k = 1; k <= 4; ++k) {
                     if (tubes[static_cast<std::size_t>(k)].débit > 0) {
@@ -118,6 +137,8 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                         break;
                     }
                 }
+                // The write may have given the cell its record, or moved the records.
+                fiche = std::as_const(d).Enregistrement(x, y);
             }
             // One run: its outlet temperature and its heat loss (a run the routine leaves alone keeps
             // its inlet temperature and loses nothing).
@@ -126,7 +147,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 t.Débit = tubes[static_cast<std::size_t>(k)].débit;
                 t.Longueur = tubes[static_cast<std::size_t>(k)].longueur;
                 t.TempératureEntrée = entre;
-                t.Ligne = static_cast<int>(LitNombre(VueChamp(d, x, y, LigneTube(k))));
+                t.Ligne = static_cast<int>(LitNombre(champ(LigneTube(k))));
                 sortie = entre;
                 chaleur = 0;
                 const Résultat r = PerteChaleurTube(v, c.sources, t, sortie, chaleur);
@@ -159,8 +180,13 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             }
             calculées.Garde(IndexCellule(x, y), calculée);
             for (int k = 1; k <= 4; ++k) {
-                EcritChamp(d, x, y, TempératureSortieTube(k), Format(sorties[static_cast<std::size_t>(k)], "00.0000"));
-                EcritChamp(d, x, y, EmissionTube(k), Format(LitNombre(chaleurs[static_cast<std::size_t>(k)]), "#####0"));
+                const double sortie = sorties[static_cast<std::size_t>(k)];
+                const std::string& chaleur = chaleurs[static_cast<std::size_t>(k)];
+                // A run that carries no water (most tubes of a cell) writes the same two texts
+                // everywhere: they are formatted once.
+                EcritChamp(d, x, y, TempératureSortieTube(k),
+                           sortie == 0 && !std::signbit(sortie) ? SortieNulle() : Format(sortie, "00.0000"));
+                EcritChamp(d, x, y, EmissionTube(k), chaleur == " " ? ChaleurNulle() : Format(LitNombre(chaleur), "#####0"));
             }
             if (EstRadiateur(pièce)) break;
         }

@@ -70,12 +70,12 @@ TubeChaleur TubeChaleurCellule(const GrilleDonnéesCellule& d, int x, int y, int
                                double longueur, double entrée)
 {
     TubeChaleur t;
-    t.Code = LitChamp(d, x, y, CatégorieTube);
+    t.Code = VueChamp(d, x, y, CatégorieTube);
     t.Débit = débit;
     t.Longueur = longueur;
     t.TempératureEntrée = entrée;
     t.TempératureAmbiante = LitNombre(VueChamp(d, x, y, TempératureLocal));
-    t.Emplacement = LitChamp(d, x, y, EmplacementTube);
+    t.Emplacement = VueChamp(d, x, y, EmplacementTube);
     t.EpaisseurIsolant = LitNombre(VueChamp(d, x, y, EpaisseurIsolant));
     t.ConductivitéIsolant = LitNombre(VueChamp(d, x, y, ConductivitéIsolant));
     t.Ligne = static_cast<int>(LitNombre(VueChamp(d, x, y, LigneTube(tubeLigne))));

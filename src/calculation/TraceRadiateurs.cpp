@@ -54,9 +54,9 @@ public:
         GrilleDonnéesCellule& d = v_.DonnéesCellule;
         SectionTube s;
         s.Débit = débit;
-        s.Code = LitChamp(d, x, y, CatégorieTube);
-        s.Désignation = LitChamp(d, x, y, DésignationTube(k));
-        s.Ligne = LitChamp(d, x, y, LigneTube(k));
+        s.Code = VueChamp(d, x, y, CatégorieTube);
+        s.Désignation = VueChamp(d, x, y, DésignationTube(k));
+        s.Ligne = VueChamp(d, x, y, LigneTube(k));
         s.Rugosité = RugositéTube(d, x, y).value_or(0);
         const Résultat r = ChoixCalculTube(v_, c_.sources, v_.Réglages, s, x, y, DiamètreImposé(k));
         if (!r) {
@@ -91,7 +91,7 @@ public:
             const Pièce p = v_.Dessin(x, y);
             if (p == Pièce::DeuxTubesVerticauxOrigine) return IssueMarche::Origine;
             std::array<double, 5> f{};
-            for (int k = 1; k <= 4; ++k) f[static_cast<std::size_t>(k)] = LitNombre(LitChamp(d, x, y, DébitTube(k)));
+            for (int k = 1; k <= 4; ++k) f[static_cast<std::size_t>(k)] = LitNombre(VueChamp(d, x, y, DébitTube(k)));
             int sortie = 0;
             std::string transmis;
             if (EstJonction(p)) {

@@ -2,29 +2,24 @@
 
 #include "shared/ChampsCellule.h"
 
-namespace {
-
-bool EffaceChamps(GrilleDonnéesCellule& d, int colonne, int ligne, int premier, int dernier)
-{
-    bool changé = false;
-    for (int n = premier; n <= dernier; ++n) changé |= EffaceChamp(d, colonne, ligne, n);
-    return changé;
-}
-
-}  // namespace
-
 bool EffaceRésultatsCellule(GrilleDonnéesCellule& d, int colonne, int ligne, bool avecDébitRadiateur)
 {
-    bool changé = avecDébitRadiateur && EffaceChamp(d, colonne, ligne, DébitRadiateur);
-    changé |= EffaceChamps(d, colonne, ligne, PremierChampCalculé, DernierChampCalculé);
+    // The record is taken to be changed, and so marked, as each field's clearing took it; a cell
+    // without one has nothing to clear.
+    EnregistrementCellule* e = d.Enregistrement(colonne, ligne);
+    if (e == nullptr) return false;
+    // Each run of fields blanked in one go: most are blank already, and a run found blank costs
+    // one comparison.
+    bool changé = avecDébitRadiateur && e->EffaceChamps(DébitRadiateur, DébitRadiateur);
+    changé |= e->EffaceChamps(PremierChampCalculé, DernierChampCalculé);
     for (int k = 1; k <= 4; ++k) {
-        if (LitChamp(d, colonne, ligne, DiamètreImposé(k)) != "00") continue;
-        changé |= EffaceChamp(d, colonne, ligne, DésignationTube(k));
-        changé |= EcritChamp(d, colonne, ligne, LigneTube(k), "00");
+        if (e->Valeur(DiamètreImposé(k)) != "00") continue;
+        changé |= e->ChangeValeur(DésignationTube(k), " ");
+        changé |= e->ChangeValeur(LigneTube(k), "00");
     }
-    changé |= EffaceChamps(d, colonne, ligne, MarquePassage, 51);
-    changé |= EffaceChamps(d, colonne, ligne, PremierChampRetour, DernierChampRetour);
-    changé |= EffaceChamps(d, colonne, ligne, PressionÉquilibrage, PressionDisponible);
+    changé |= e->EffaceChamps(MarquePassage, 51);
+    changé |= e->EffaceChamps(PremierChampRetour, DernierChampRetour);
+    changé |= e->EffaceChamps(PressionÉquilibrage, PressionDisponible);
     return changé;
 }
 

@@ -3,6 +3,46 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Cells' indexes (IndexCellule) in the drawing's order: row by row from the top, left to right
+// within a row.
+bool AvantParLignes(std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t la = a % TailleGrille;
+    const std::uint32_t lb = b % TailleGrille;
+    return la != lb ? la < lb : a < b;
+}
+
+// Puts cells' indexes in that order. A clearing of the results sorts the cells marked at every
+// calculation: a long list is put in order by two stable counting passes, by column and then by
+// row, in a time that grows as the list; the order is the same as a sort's.
+void TrieParLignes(std::vector<std::uint32_t>& index)
+{
+    if (index.size() < 512) {
+        std::sort(index.begin(), index.end(), AvantParLignes);
+        return;
+    }
+    std::vector<std::uint32_t> tampon(index.size());
+    std::vector<std::uint32_t> compte(static_cast<std::size_t>(TailleGrille) + 1);
+    const auto passe = [&compte](const std::vector<std::uint32_t>& de, std::vector<std::uint32_t>& vers, auto clé) {
+        std::fill(compte.begin(), compte.end(), 0u);
+        for (const std::uint32_t i : de) {
+            ++compte[clé(i) + 1];
+        }
+        for (std::size_t k = 1; k < compte.size(); ++k) {
+            compte[k] += compte[k - 1];
+        }
+        for (const std::uint32_t i : de) {
+            vers[compte[clé(i)]++] = i;
+        }
+    };
+    passe(index, tampon, [](std::uint32_t i) { return static_cast<std::size_t>(i / TailleGrille); });
+    passe(tampon, index, [](std::uint32_t i) { return static_cast<std::size_t>(i % TailleGrille); });
+}
+
+}  // namespace
+
 GrilleDonnéesCellule::GrilleDonnéesCellule() = default;
 
 EnregistrementCellule* GrilleDonnéesCellule::Ajoute(int colonne, int ligne, EnregistrementCellule enregistrement)
@@ -155,11 +195,7 @@ std::vector<CelluleDessin> GrilleDonnéesCellule::CellulesÀEffacer()
 {
     // The list keeps, in the order of marking, cells since removed or unmarked, and a cell
     // removed and given a record again twice: only the cells marked now remain, once each.
-    std::sort(marquées_.begin(), marquées_.end(), [](std::uint32_t a, std::uint32_t b) {
-        const int la = static_cast<int>(a % TailleGrille);
-        const int lb = static_cast<int>(b % TailleGrille);
-        return la != lb ? la < lb : a < b;
-    });
+    TrieParLignes(marquées_);
     marquées_.erase(std::unique(marquées_.begin(), marquées_.end()), marquées_.end());
     std::erase_if(marquées_, [this](std::uint32_t index) {
         const std::uint32_t e = Emplacement(static_cast<int>(index / TailleGrille), static_cast<int>(index % TailleGrille));
@@ -227,12 +263,16 @@ bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int cha
     if (champ < PremierChamp || champ > DernierChamp) {
         return false;
     }
-    const bool nouveau = !données.PossèdeEnregistrement(colonne, ligne);
+    // A cell that has a record is looked up once (and marked, as AssureEnregistrement would).
+    if (EnregistrementCellule* e = données.Enregistrement(colonne, ligne)) {
+        return e->ChangeValeur(champ, valeur);
+    }
     EnregistrementCellule* e = données.AssureEnregistrement(colonne, ligne);
     if (e == nullptr) {
         return false;
     }
-    return e->ChangeValeur(champ, valeur) || nouveau;
+    e->ChangeValeur(champ, valeur);
+    return true;
 }
 
 bool EffaceChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ)

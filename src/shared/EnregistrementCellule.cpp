@@ -1,5 +1,6 @@
 #include "shared/EnregistrementCellule.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 
@@ -18,6 +19,22 @@ std::size_t LongueurÉtiquette(int champ)
 }
 
 bool ChampValide(int champ) { return champ >= PremierChamp && champ <= DernierChamp; }
+
+// Whether a text holds "§": looked for byte by byte in the short values that fields hold (a few
+// digits), a library search in the long ones.
+bool ContientSéparateur(std::string_view valeur)
+{
+    static_assert(SéparateurChamps.size() == 2);
+    if (valeur.size() > 32) {
+        return valeur.find(SéparateurChamps) != std::string_view::npos;
+    }
+    for (std::size_t i = 1; i < valeur.size(); ++i) {
+        if (valeur[i] == SéparateurChamps[1] && valeur[i - 1] == SéparateurChamps[0]) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Résultat Illisible(const std::string& raison, std::string champ = {})
 {
@@ -116,34 +133,97 @@ std::string_view EnregistrementCellule::Valeur(int champ) const
     return std::string_view(texte_).substr(début, FinValeur(champ) - début);
 }
 
+std::string_view EnregistrementCellule::SansSéparateur(std::string_view valeur, std::string& tampon)
+{
+    // A "§" would end the value early and shift every later field of the record. Its two bytes
+    // may also come together once another "§" between them is gone (in text that is not UTF-8,
+    // "\xC2§\xA7"): each byte kept is checked with the one before it, so none is left.
+    if (!ContientSéparateur(valeur)) {
+        return valeur;
+    }
+    tampon.clear();
+    tampon.reserve(valeur.size());
+    for (const char octet : valeur) {
+        tampon += octet;
+        if (tampon.ends_with(SéparateurChamps)) {
+            tampon.resize(tampon.size() - SéparateurChamps.size());
+        }
+    }
+    return tampon;
+}
+
 bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
 {
     if (!ChampValide(champ)) {
         return false;
     }
-    // A "§" would end the value early and shift every later field of the record. Its two bytes
-    // may also come together once another "§" between them is gone (in text that is not UTF-8,
-    // "\xC2§\xA7"): each byte kept is checked with the one before it, so none is left.
-    std::string sansSéparateur;
-    if (valeur.find(SéparateurChamps) != std::string_view::npos) {
-        sansSéparateur.reserve(valeur.size());
-        for (const char octet : valeur) {
-            sansSéparateur += octet;
-            if (sansSéparateur.ends_with(SéparateurChamps)) {
-                sansSéparateur.resize(sansSéparateur.size() - SéparateurChamps.size());
-            }
-        }
-        valeur = sansSéparateur;
-    }
-    const std::string_view propre = valeur;
-    if (Valeur(champ) == propre) {
-        return false;
-    }
     const std::size_t début = débuts_[static_cast<std::size_t>(champ)];
     const std::size_t ancienneLongueur = FinValeur(champ) - début;
+    // A value the record holds has no "§": the same text needs no look for one.
+    if (std::string_view(texte_).substr(début, ancienneLongueur) == valeur) {
+        return false;
+    }
+    std::string tampon;
+    const std::string_view propre = SansSéparateur(valeur, tampon);
+    if (propre.data() != valeur.data() && std::string_view(texte_).substr(début, ancienneLongueur) == propre) {
+        return false;
+    }
+    révision_ = NouvelleRévision();
+    if (propre.size() == ancienneLongueur) {
+        // A value of the same length (a number to the same digits, most of the results written
+        // again): the later fields stay where they are.
+        texte_.replace(début, ancienneLongueur, propre);
+        return true;
+    }
     texte_.replace(début, ancienneLongueur, propre);
     const auto écart = static_cast<std::uint32_t>(propre.size() - ancienneLongueur);  // modulo 2^32
     for (std::size_t n = static_cast<std::size_t>(champ) + 1; n < débuts_.size(); ++n) {
+        débuts_[n] += écart;
+    }
+    return true;
+}
+
+const EnregistrementCellule& EnregistrementCellule::ToutBlanc()
+{
+    static const EnregistrementCellule blanc = [] {
+        std::string texte;
+        for (int champ = PremierChamp; champ <= DernierChamp; ++champ) {
+            texte.append(SéparateurChamps).append(NuméroChamp(champ)).append("- ");
+        }
+        texte.append(SéparateurChamps);
+        EnregistrementCellule e{SansTexte{}};
+        [[maybe_unused]] const Résultat r = DepuisTexte(texte, e);
+        assert(r.réussi);
+        return e;
+    }();
+    return blanc;
+}
+
+bool EnregistrementCellule::EffaceChamps(int premier, int dernier)
+{
+    premier = std::max(premier, PremierChamp);
+    dernier = std::min(dernier, DernierChamp);
+    if (premier > dernier) {
+        return false;
+    }
+    // From the first field's value to the last one's, the record blanked holds the same labels as
+    // the blank one over the same fields, with one space for each value: that whole stretch is
+    // compared, and given, at once.
+    const EnregistrementCellule& blanc = ToutBlanc();
+    const std::size_t débutBlanc = blanc.débuts_[static_cast<std::size_t>(premier)];
+    const std::string_view blancs =
+        std::string_view(blanc.texte_).substr(débutBlanc, blanc.FinValeur(dernier) - débutBlanc);
+    const std::size_t début = débuts_[static_cast<std::size_t>(premier)];
+    const std::size_t ancienneLongueur = FinValeur(dernier) - début;
+    if (std::string_view(texte_).substr(début, ancienneLongueur) == blancs) {
+        return false;
+    }
+    texte_.replace(début, ancienneLongueur, blancs);
+    for (auto n = static_cast<std::size_t>(premier); n <= static_cast<std::size_t>(dernier); ++n) {
+        débuts_[n] = static_cast<std::uint32_t>(début + (blanc.débuts_[n] - débutBlanc));
+    }
+    const auto écart = static_cast<std::uint32_t>(blancs.size() - ancienneLongueur);  // modulo 2^32
+    for (auto n = static_cast<std::size_t>(dernier) + 1; n < débuts_.size(); ++n) {
         débuts_[n] += écart;
     }
     révision_ = NouvelleRévision();

@@ -61,6 +61,12 @@ public:
     // 0 to 100 changes nothing. Returns true when the record changed.
     bool ChangeValeur(int champ, std::string_view valeur);
 
+    // Blanks (one space) every field from `premier` to `dernier` in one go, leaving the text that
+    // ChangeValeur(n, " ") of each would leave; the part of the range outside 0 to 100 is left
+    // out. A range already blank costs one comparison; otherwise the text is changed once, under
+    // one new revision. Returns true when the record changed.
+    bool EffaceChamps(int premier, int dernier);
+
     friend bool operator==(const EnregistrementCellule& a, const EnregistrementCellule& b)
     {
         return a.révision_ == b.révision_ || a.texte_ == b.texte_;
@@ -70,7 +76,11 @@ private:
     struct SansTexte {};
     explicit EnregistrementCellule(SansTexte) {}
     static const EnregistrementCellule& Vierge();
+    // The record whose every field is one space.
+    static const EnregistrementCellule& ToutBlanc();
     std::size_t FinValeur(int champ) const;
+    // The value once every "§" is left out (see ChangeValeur), in `tampon` when it had one.
+    static std::string_view SansSéparateur(std::string_view valeur, std::string& tampon);
 
     static std::uint64_t NouvelleRévision();
 

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -306,4 +309,72 @@ TEST(EffacementDébitDessinÀJour, LeDessinMontreCeQuUnRedessinCompletMontrerait
     b.vue().VScroll1.Value += 1;
     EffacementDébitDessinÀJour(b.contexte);
     EXPECT_TRUE(b.fenêtre.AAppelé("AffichageVertical")) << "défilé depuis le dernier dessin";
+}
+
+namespace {
+
+// The clearing of one record as it was first written, field by field through the grid: the
+// reference of the clearing made in one go.
+bool EffaceRésultatsChampParChamp(GrilleDonnéesCellule& d, int colonne, int ligne, bool avecDébitRadiateur)
+{
+    const auto efface = [&](int premier, int dernier) {
+        bool changé = false;
+        for (int n = premier; n <= dernier; ++n) changé |= EffaceChamp(d, colonne, ligne, n);
+        return changé;
+    };
+    bool changé = avecDébitRadiateur && EffaceChamp(d, colonne, ligne, DébitRadiateur);
+    changé |= efface(PremierChampCalculé, DernierChampCalculé);
+    for (int k = 1; k <= 4; ++k) {
+        if (LitChamp(d, colonne, ligne, DiamètreImposé(k)) != "00") continue;
+        changé |= EffaceChamp(d, colonne, ligne, DésignationTube(k));
+        changé |= EcritChamp(d, colonne, ligne, LigneTube(k), "00");
+    }
+    changé |= efface(MarquePassage, 51);
+    changé |= efface(PremierChampRetour, DernierChampRetour);
+    changé |= efface(PressionÉquilibrage, PressionDisponible);
+    return changé;
+}
+
+}  // namespace
+
+// Records of every kind (fields blank, empty, "00", numbers, long texts; tubes automatic,
+// imposed or neither; results already cleared), cleared with and without the radiator flow: the
+// clearing leaves each as the field-by-field clearing does, says the same, marks the same cells and
+// gives a new revision exactly when the text changed.
+TEST(EffaceRésultatsCellule, CommeChaqueChampEffacéUnÀUn)
+{
+    std::mt19937 hasard(58);
+    const std::string valeurs[] = {" ", "", "00", "01", "0", "12.75", "une désignation de tube assez longue", "0;0;0;0"};
+    const auto tire = [&](std::size_t n) { return static_cast<std::size_t>(hasard() % n); };
+    const CelluleDessin c{12, 7};
+    for (int essai = 0; essai < 400; ++essai) {
+        EnregistrementCellule départ;
+        const bool déjàEffacé = essai % 5 == 4;
+        for (int n = PremierChamp; n <= DernierChamp; ++n) {
+            if (tire(3) == 0) départ.ChangeValeur(n, valeurs[tire(std::size(valeurs))]);
+        }
+        for (int k = 1; k <= 4; ++k) départ.ChangeValeur(DiamètreImposé(k), tire(4) == 0 ? "01" : tire(6) == 0 ? " " : "00");
+        GrilleDonnéesCellule unParUn, ensemble;
+        unParUn.PoseEnregistrement(c.colonne, c.ligne, départ);
+        if (déjàEffacé) EffaceRésultatsChampParChamp(unParUn, c.colonne, c.ligne, true);
+        unParUn.CellulesÀEffacer();
+        unParUn.MarqueSansRésultats(c.colonne, c.ligne);
+        ensemble = unParUn;
+        const bool avecDébit = essai % 2 == 0;
+        const std::uint64_t avant = ensemble.Enregistrement(c.colonne, c.ligne)->Révision();
+        const std::string texteAvant = ensemble.Texte(c.colonne, c.ligne);
+        const bool attendu = EffaceRésultatsChampParChamp(unParUn, c.colonne, c.ligne, avecDébit);
+        ASSERT_EQ(EffaceRésultatsCellule(ensemble, c.colonne, c.ligne, avecDébit), attendu) << essai;
+        ASSERT_EQ(ensemble.Texte(c.colonne, c.ligne), unParUn.Texte(c.colonne, c.ligne)) << essai;
+        EXPECT_EQ(ensemble.Texte(c.colonne, c.ligne) != texteAvant, attendu) << essai;
+        EXPECT_EQ(ensemble.Enregistrement(c.colonne, c.ligne)->Révision() != avant, attendu) << essai;
+        EXPECT_EQ(ensemble.CellulesÀEffacer(), unParUn.CellulesÀEffacer()) << essai << " : la fiche reste marquée";
+        if (déjàEffacé) {
+            EXPECT_FALSE(attendu) << essai << " : rien à effacer une seconde fois";
+        }
+    }
+    GrilleDonnéesCellule sansFiche;
+    EXPECT_FALSE(EffaceRésultatsCellule(sansFiche, c.colonne, c.ligne, true));
+    EXPECT_EQ(sansFiche.NombreEnregistrements(), 0u);
+    EXPECT_TRUE(sansFiche.CellulesÀEffacer().empty());
 }

@@ -4,8 +4,10 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,11 @@ TEST(EcritChamp, LaLivreEstGardéeLeParagrapheRetiré)
         {"§§§", ""},
         {"a\xC2\xC2" "§" "\xA7\xA7" "b", "ab"},
         {"a\xC2" "b\xA7", "a\xC2" "b\xA7"},
+        {"\xA7\xC2", "\xA7\xC2"},
+        {"§", ""},
+        {"Salle de bains du deuxième étage, côté cour§", "Salle de bains du deuxième étage, côté cour"},
+        {"Salle de bains du deuxième étage, côté cour x\xC2§\xA7", "Salle de bains du deuxième étage, côté cour x"},
+        {"Salle de bains du deuxième étage, côté cour \xA7\xC2", "Salle de bains du deuxième étage, côté cour \xA7\xC2"},
     };
     for (const auto& c : cas) {
         EcritChamp(d, 8, 2, NomLocal, c.valeur);
@@ -254,4 +261,49 @@ TEST(Accesseurs, ConformesÀLaRechercheDansLeTexte)
     for (const auto& [clé, texte] : attendu) {
         EXPECT_EQ(d.Texte(clé.first, clé.second), texte);
     }
+}
+
+// Thousands of cells marked in a random order, some of them twice, some unmarked or removed since,
+// the grid's corners among them: the cells to clear come once each, row by row from the top and
+// left to right within a row, and again after more marks.
+TEST(GrilleDonnéesCellule, BeaucoupDeCellulesÀEffacerRangéesParLignes)
+{
+    std::mt19937 hasard(1001);
+    GrilleDonnéesCellule g;
+    std::set<std::pair<int, int>> attendues;  // (row, column) of the cells marked now
+    const auto marque = [&](int colonne, int ligne) {
+        EcritChamp(g, colonne, ligne, MarquePassage, std::to_string(hasard() % 100));
+        attendues.insert({ligne, colonne});
+    };
+    const auto vérifie = [&](const char* étape) {
+        std::vector<CelluleDessin> rangées;
+        for (const auto& [ligne, colonne] : attendues) rangées.push_back({colonne, ligne});
+        EXPECT_EQ(g.CellulesÀEffacer(), rangées) << étape;
+    };
+    for (const auto& [colonne, ligne] : std::vector<std::pair<int, int>>{
+             {0, 0}, {DernierIndiceGrille, 0}, {0, DernierIndiceGrille}, {DernierIndiceGrille, DernierIndiceGrille}})
+        marque(colonne, ligne);
+    for (int i = 0; i < 6000; ++i) marque(static_cast<int>(hasard() % TailleGrille), static_cast<int>(hasard() % 60));
+    vérifie("premières marques");
+    int retirées = 0, démarquées = 0;
+    for (auto it = attendues.begin(); it != attendues.end();) {
+        const auto [ligne, colonne] = *it;
+        const unsigned tirage = hasard() % 4;
+        if (tirage == 0) {
+            g.EffaceEnregistrement(colonne, ligne);
+            ++retirées;
+        } else if (tirage == 1) {
+            g.MarqueSansRésultats(colonne, ligne);
+            ++démarquées;
+        } else {
+            ++it;
+            continue;
+        }
+        it = attendues.erase(it);
+    }
+    ASSERT_GT(retirées, 500);
+    ASSERT_GT(démarquées, 500);
+    vérifie("des fiches retirées ou sans résultats");
+    for (int i = 0; i < 3000; ++i) marque(static_cast<int>(hasard() % 80), static_cast<int>(hasard() % TailleGrille));
+    vérifie("d'autres marques");
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -223,4 +224,68 @@ TEST(EnregistrementCellule, UneRévisionNeDésigneQuUnSeulTexte)
     affecté = std::move(reçu);
     EXPECT_EQ(affecté.Révision(), déplacée);
     EXPECT_NE(reçu.Révision(), déplacée);  // NOLINT(bugprone-use-after-move)
+}
+
+// A run of fields blanked in one go leaves the record as each field blanked one by one: the text,
+// each field (so where each starts), what is returned, a later change, and a new revision exactly
+// when the text changed. Runs over values long, empty or already blank, at both ends of the
+// record, reaching past it, or empty.
+TEST(EnregistrementCellule, DesChampsEffacésEnUneFoisCommeUnParUn)
+{
+    EnregistrementCellule rempli;  // every field a value of its own, of lengths 1 to 7
+    for (int n = PremierChamp; n <= DernierChamp; ++n) {
+        rempli.ChangeValeur(n, std::string(static_cast<std::size_t>(n % 7 + 1), static_cast<char>('a' + n % 26)));
+    }
+    EnregistrementCellule àRésultats;  // a blank record with a few results, some fields empty
+    for (const auto& [n, valeur] : std::vector<std::pair<int, std::string>>{
+             {14, "123.5"}, {32, "7"}, {55, "0.3"}, {80, "12"}, {60, ""}, {61, ""}, {99, "une valeur bien plus longue"}}) {
+        àRésultats.ChangeValeur(n, valeur);
+    }
+    const EnregistrementCellule vierge;
+    struct Cas {
+        const char* nom;
+        const EnregistrementCellule& départ;
+        int premier, dernier;
+    };
+    const Cas cas[] = {
+        {"un champ", rempli, 3, 3},
+        {"une suite de champs", rempli, 14, 32},
+        {"tout l'enregistrement", rempli, 0, 100},
+        {"le premier champ", rempli, 0, 0},
+        {"le dernier champ", rempli, 100, 100},
+        {"les deux derniers", rempli, 99, 100},
+        {"au-delà des deux bouts", rempli, -5, 200},
+        {"avant le premier", rempli, -5, -1},
+        {"après le dernier", rempli, 101, 120},
+        {"une suite vide", rempli, 40, 39},
+        {"déjà blancs", vierge, 14, 32},
+        {"des champs vierges qui ne sont pas blancs", vierge, 33, 43},
+        {"quelques résultats", àRésultats, 14, 32},
+        {"des champs vides", àRésultats, 55, 75},
+        {"une valeur longue à la fin", àRésultats, 78, 100},
+        {"blancs autour d'un résultat", àRésultats, 31, 33},
+    };
+    for (const Cas& c : cas) {
+        EnregistrementCellule unParUn = c.départ, ensemble = c.départ;
+        bool attendu = false;
+        for (int n = c.premier; n <= c.dernier; ++n) {
+            attendu |= unParUn.ChangeValeur(n, " ");
+        }
+        const std::uint64_t avant = ensemble.Révision();
+        EXPECT_EQ(ensemble.EffaceChamps(c.premier, c.dernier), attendu) << c.nom;
+        EXPECT_EQ(ensemble.Texte(), unParUn.Texte()) << c.nom;
+        for (int n = PremierChamp - 1; n <= DernierChamp + 1; ++n) {
+            EXPECT_EQ(ensemble.Valeur(n), unParUn.Valeur(n)) << c.nom << ", champ " << n;
+        }
+        EXPECT_EQ(ensemble.Révision() != avant, attendu) << c.nom;
+        EXPECT_EQ(ensemble.Texte() != c.départ.Texte(), attendu) << c.nom;
+        EnregistrementCellule relu;
+        ASSERT_TRUE(EnregistrementCellule::DepuisTexte(ensemble.Texte(), relu).réussi) << c.nom;
+        for (const int n : {0, 20, 33, 60, 100}) {
+            unParUn.ChangeValeur(n, "après");
+            ensemble.ChangeValeur(n, "après");
+        }
+        EXPECT_EQ(ensemble.Texte(), unParUn.Texte()) << c.nom << " : un changement après";
+        EXPECT_FALSE(ensemble.EffaceChamps(c.premier, c.premier - 1)) << c.nom;
+    }
 }
