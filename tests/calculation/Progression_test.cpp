@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -154,4 +158,71 @@ TEST(Progression, UneCaseQuiAttendDéjàNEstPasRedessinée)
     AfficheProgression(b.contexte);
     EXPECT_EQ(b.fenêtres.Feuille().cases, 1 + 9 + 1 + 2);
     EXPECT_EQ(b.fenêtres.dernièreCase, (std::array<double, 4>{1660, 10, 1760, 2010}));
+}
+
+// The boxes waiting to be drawn, after any run of steps, counters put back to 0 with or without
+// clearing, steps taken at once, clearings and repaints: each box drawn since the last clearing or
+// repaint, once, in the order of its first step, as a list searched at each step keeps them; and
+// each repaint hands the display exactly those.
+TEST(Progression, LesCasesQuiAttendentSontCellesDesPasChacuneUneFois)
+{
+    struct Fenêtres : FenêtresCalculFactices {
+        std::vector<CaseProgression> données;
+        void ProgressionCases(AfficheurProgression a, const std::vector<CaseProgression>& cases) override
+        {
+            FenêtresCalculFactices::ProgressionCases(a, cases);
+            données.insert(données.end(), cases.begin(), cases.end());
+        }
+    };
+    std::mt19937 hasard(58);
+    std::size_t repeints = 0, donnéesEnTout = 0;
+    for (int essai = 0; essai < 60; ++essai) {
+        BancCalcul b;
+        Fenêtres fenêtres;
+        ContexteCalcul c{b.fenêtre, fenêtres, b.ports.dialogues, b.ports.événements, *b.état, b.contexte.sources, {}, {}};
+        // A clock that moves at each reading, slow or quick: each repaint is told by its instant.
+        b.ports.événements.pas = hasard() % 2 ? std::chrono::steady_clock::duration(1ms) : std::chrono::steady_clock::duration(50us);
+        PrépareProgression(c, AfficheurProgression::Feuille, 9060);
+        CompteursProgression p;
+        std::vector<CaseProgression> attendues;
+        for (int op = 0; op < 600; ++op) {
+            const unsigned choix = hasard() % 40;
+            const auto repeintAvant = c.état.Affichage.dernierAffichage;
+            fenêtres.données.clear();
+            if (choix < 30) {
+                const double gauche = p.effacement == 49 ? 0 : p.position;
+                const bool efface = p.effacement == 49;
+                const bool case_ = hasard() % 4 != 0;
+                PasProgression(c, p, hasard() % 2 ? std::optional<std::string_view>("Section : ") : std::nullopt, case_);
+                if (efface) attendues.clear();
+                const CaseProgression k{gauche + 10, 10, gauche + 110, 2010};
+                if (case_ && std::find(attendues.begin(), attendues.end(), k) == attendues.end()) attendues.push_back(k);
+            } else if (choix < 34) {
+                const bool efface = hasard() % 2;
+                RemiseProgression(c, p, efface);
+                if (efface) attendues.clear();
+            } else if (choix < 36) {
+                const int n = static_cast<int>(hasard() % 120);
+                const bool efface = n > 0 && p.effacement + n >= 50;
+                PasProgressionSansCase(c, p, n);
+                if (efface) attendues.clear();
+            } else if (choix < 38) {
+                EffaceProgression(c, AfficheurProgression::Feuille);
+                attendues.clear();
+            } else {
+                AfficheProgression(c);
+            }
+            if (c.état.Affichage.dernierAffichage != repeintAvant) {
+                ++repeints;
+                donnéesEnTout += attendues.size();
+                ASSERT_EQ(fenêtres.données, attendues) << "essai " << essai << ", " << op;
+                attendues.clear();
+            } else {
+                ASSERT_TRUE(fenêtres.données.empty()) << "essai " << essai << ", " << op;
+            }
+            ASSERT_EQ(c.état.Affichage.De(AfficheurProgression::Feuille).cases, attendues) << "essai " << essai << ", " << op;
+        }
+    }
+    EXPECT_GT(repeints, 500u);
+    EXPECT_GT(donnéesEnTout, 2000u);
 }
