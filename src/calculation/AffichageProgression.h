@@ -8,7 +8,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +34,8 @@ struct AffichageProgression {
     struct Afficheur {
         bool effacé = false;                 // cleared since, before the boxes below
         std::vector<CaseProgression> cases;  // the boxes drawn since, each once
-        // Which of the strip's places hold one of `cases`: bit j for the box whose left edge is
-        // 150 × j + 10, the only boxes a step draws (its counters put back to 0 without clearing
-        // draw again where boxes wait, at each step of a long pass).
-        std::uint64_t placesCases = 0;
+        // The left edge of the right-most of `cases`: a box further right is not among them.
+        double droiteCases = -1;
         bool légende = false;                // a caption was written since: `préfixe` + `compteur`
         std::string préfixe;
         int compteur = 0;

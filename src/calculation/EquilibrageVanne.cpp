@@ -148,20 +148,25 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     // The exchange sort by decreasing total. Rows past the last circuit hold nothing (0) and the
     // totals are never negative, so no exchange ever reaches them: the rows of the circuits are
     // sorted in memory, in the same order of comparisons and exchanges.
+    // The sort exchanges a total and the row it came from; the two texts of that row follow.
     struct Entrée {
         double total;
-        std::string texteTotal, texteDébut;
+        int ligne;
     };
     std::vector<Entrée> entrées;
+    std::vector<std::pair<std::string, std::string>> textes;  // columns 42 and 43, by row from 2
     const int dernière = std::min(compteur, lignes - 1);
-    for (int ligne = 2; ligne <= dernière; ++ligne)
-        entrées.push_back({Valeur(f, ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneDébutTrié)});
+    for (int ligne = 2; ligne <= dernière; ++ligne) {
+        entrées.push_back({Valeur(f, ligne, ColonneTotalTrié), ligne});
+        textes.emplace_back(f.TextMatrix(ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneDébutTrié));
+    }
     for (std::size_t i = 0; i + 1 < entrées.size(); ++i)
         for (std::size_t j = i + 1; j < entrées.size(); ++j)
             if (entrées[i].total < entrées[j].total) std::swap(entrées[i], entrées[j]);
     for (std::size_t i = 0; i < entrées.size(); ++i) {
-        f.SetTextMatrix(2 + static_cast<int>(i), ColonneTotalTrié, entrées[i].texteTotal);
-        f.SetTextMatrix(2 + static_cast<int>(i), ColonneDébutTrié, entrées[i].texteDébut);
+        const auto& [texteTotal, texteDébut] = textes[static_cast<std::size_t>(entrées[i].ligne - 2)];
+        f.SetTextMatrix(2 + static_cast<int>(i), ColonneTotalTrié, texteTotal);
+        f.SetTextMatrix(2 + static_cast<int>(i), ColonneDébutTrié, texteDébut);
     }
     // The valves, circuit by circuit in that order.
     const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));

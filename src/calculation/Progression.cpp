@@ -3,7 +3,6 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
 namespace {
@@ -30,7 +29,7 @@ void AfficheAfficheur(ContexteCalcul& c, AfficheurProgression afficheur)
     }
     if (!x.cases.empty()) {
         const std::vector<CaseProgression> cases = std::exchange(x.cases, {});
-        x.placesCases = 0;
+        x.droiteCases = -1;
         c.fenêtres.ProgressionCases(afficheur, cases);
     }
 }
@@ -59,7 +58,7 @@ void AfficheSiDû(ContexteCalcul& c, Instant maintenant)
 void VideCases(AffichageProgression::Afficheur& x)
 {
     x.cases.clear();
-    x.placesCases = 0;
+    x.droiteCases = -1;
 }
 
 // The strip's counters moved on by `n` steps that draw no box: the strip cleared at each 50th.
@@ -115,20 +114,11 @@ void PasProgression(ContexteCalcul& c, CompteursProgression& p, std::optional<st
         x.légende = true;
     }
     if (case_) {
-        // A box already waiting (the strip not cleared since) changes nothing on screen. The left
-        // edges are whole multiples of 150 below 64 × 150 (the strip clears every 50 steps), each
-        // told by its bit; any other box would be looked for among those waiting.
+        // A box already waiting (the strip not cleared since) changes nothing on screen.
         const CaseProgression k{gauche + 10, 10, gauche + 110, 2010};
-        const double place = gauche / 150;
-        const int j = place >= 0 && place < 64 ? static_cast<int>(place) : -1;
-        if (j >= 0 && 150.0 * j == gauche) {
-            const std::uint64_t bit = std::uint64_t{1} << j;
-            if ((x.placesCases & bit) == 0) {
-                x.placesCases |= bit;
-                x.cases.push_back(k);
-            }
-        } else if (std::find(x.cases.begin(), x.cases.end(), k) == x.cases.end()) {
+        if (k.x1 > x.droiteCases || std::find(x.cases.begin(), x.cases.end(), k) == x.cases.end()) {
             x.cases.push_back(k);
+            x.droiteCases = std::max(x.droiteCases, k.x1);
         }
     }
     AprèsPas(c, sansSaisie);

@@ -107,6 +107,34 @@ TEST(EquilibrageVanne, DesTotauxÉgauxNeSontJamaisÉchangés)
     }
 }
 
+// Many circuits of a few totals: the order the exchange sort leaves among equal totals (not the
+// order of the sheet) is kept, whatever moves the totals with their rows.
+TEST(EquilibrageVanne, BeaucoupDeTotauxÉgauxSontTriésCommeParLÉchange)
+{
+    std::mt19937 hasard(58);
+    for (int essai = 0; essai < 20; ++essai) {
+        Feuille s;
+        std::vector<std::pair<double, int>> attendu;  // total, first row
+        const int circuits = 5 + static_cast<int>(hasard() % 60);
+        for (int k = 0; k < circuits; ++k) {
+            const double perte = 10.0 * static_cast<double>(1 + hasard() % 4);
+            std::string cellule = "C";
+            cellule += std::to_string(10 + k);
+            cellule += ":L10";
+            attendu.emplace_back(perte, s.Circuit({{cellule, "100", Format(perte, "0"), "", "", ""}}));
+        }
+        for (std::size_t i = 0; i + 1 < attendu.size(); ++i)
+            for (std::size_t j = i + 1; j < attendu.size(); ++j)
+                if (attendu[i].first < attendu[j].first) std::swap(attendu[i], attendu[j]);
+        double plusGrand = 0;
+        EquilibrageVanne(s.f, plusGrand);
+        for (std::size_t i = 0; i < attendu.size(); ++i) {
+            ASSERT_EQ(s(2 + static_cast<int>(i), 42), Format(attendu[i].first, "0.0")) << essai << ", " << i;
+            ASSERT_EQ(s(2 + static_cast<int>(i), 43), std::to_string(attendu[i].second)) << essai << ", " << i;
+        }
+    }
+}
+
 TEST(EquilibrageVanne, UneVanneCommuneÀDeuxCircuitsEstCopiée)
 {
     // The same valve (cell C40:L10, tube 1) on both circuits; the first row of it in the sheet
