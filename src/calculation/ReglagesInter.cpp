@@ -5,6 +5,9 @@
 #include "socle/EnregistrementAtomique.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <climits>
 #include <string_view>
 #include <unordered_set>
@@ -21,6 +24,24 @@ struct Nœud {
     int premier = INT_MAX;     // the lowest path number through the node
     int premierFini = INT_MAX; // the lowest path number that ends at the node
 };
+
+// How many leading bytes two texts share, compared eight at a time (a path text is a few
+// thousand bytes, and each is compared with the one before it).
+std::size_t OctetsCommuns(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t x = 0, y = 0;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y) / 8);
+        }
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
 
 }  // namespace
 
@@ -41,10 +62,7 @@ void RéglagesInter(ContexteCalcul& c)
     for (int k = 1; k <= n; ++k) {
         const std::string_view chemin = état.CheminsRadiateurs[static_cast<std::size_t>(k)];
         std::vector<int>& p = parcours[static_cast<std::size_t>(k)];
-        const std::size_t borne = std::min(chemin.size(), précédent.size());
-        const std::size_t octetsCommuns =
-            static_cast<std::size_t>(std::mismatch(chemin.begin(), chemin.begin() + static_cast<std::ptrdiff_t>(borne), précédent.begin()).first -
-                                     chemin.begin());
+        const std::size_t octetsCommuns = OctetsCommuns(chemin, précédent);
         const auto communes = static_cast<std::size_t>(
             std::upper_bound(finsPrécédent.begin(), finsPrécédent.end(), octetsCommuns) - finsPrécédent.begin());
         const std::vector<int>& avant = parcours[static_cast<std::size_t>(k - 1)];
