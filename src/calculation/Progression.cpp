@@ -25,12 +25,20 @@ void AfficheAfficheur(ContexteCalcul& c, AfficheurProgression afficheur)
     }
     if (x.légende) {
         x.légende = false;
-        c.fenêtres.ProgressionLégende(afficheur, x.préfixe + Format(x.compteur, "##0"));
+        c.fenêtres.ProgressionLégende(afficheur, x.préfixe + TexteCompteur(x.compteur));
     }
     if (!x.cases.empty()) {
-        const std::vector<CaseProgression> cases = std::exchange(x.cases, {});
+        // The boxes handed over from a list of this call's own (a step the window would let
+        // through meanwhile notes its box in the emptied one); their room goes back to the
+        // display's list when nothing was noted meanwhile, for the boxes of the next repaint.
+        std::vector<CaseProgression> cases;
+        cases.swap(x.cases);
         x.droiteCases = -1;
         c.fenêtres.ProgressionCases(afficheur, cases);
+        if (x.cases.empty() && x.cases.capacity() < cases.capacity()) {
+            cases.clear();
+            x.cases.swap(cases);
+        }
     }
 }
 
@@ -62,6 +70,13 @@ void VideCases(AffichageProgression::Afficheur& x)
 }
 
 }  // namespace
+
+std::string TexteCompteur(int compteur)
+{
+    // A whole number of steps: its digits, as "##0" shows it (the caption is written at each
+    // repaint, and the test clock repaints at every step).
+    return compteur >= 0 ? std::to_string(compteur) : Format(compteur, "##0");
+}
 
 void ÉtapesProgression::NoteCase(AffichageProgression::Afficheur& x, const CaseProgression& k)
 {

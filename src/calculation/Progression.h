@@ -41,6 +41,9 @@ inline void PasProgression(ContexteCalcul& c, CompteursProgression& compteurs, s
 void PasProgressionSansCase(ContexteCalcul& c, CompteursProgression& compteurs, int n,
                             AfficheurProgression afficheur = AfficheurProgression::Feuille, bool sansSaisie = false);
 
+// The caption's count as it shows it, Format(compteur, "##0").
+std::string TexteCompteur(int compteur);
+
 // The counters back to 0, the strip cleared when asked.
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& compteurs, bool efface,
                        AfficheurProgression afficheur = AfficheurProgression::Feuille);

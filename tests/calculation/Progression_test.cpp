@@ -1,5 +1,6 @@
 #include "calculation/Progression.h"
 #include "reseaux/BancCalcul.h"
+#include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
 
@@ -225,4 +226,48 @@ TEST(Progression, LesCasesQuiAttendentSontCellesDesPasChacuneUneFois)
     }
     EXPECT_GT(repeints, 500u);
     EXPECT_GT(donnéesEnTout, 2000u);
+}
+
+// The caption's count, made without the general formatting, against it.
+TEST(Progression, LeCompteDeLaLégendeEstCeluiDuMasque)
+{
+    std::vector<int> comptes = {0, 1, 9, 10, 99, 100, 999, 1000, 1001, 9999, 10000, 65535, 99999, 100000, 999999,
+                                1000000, 190537, 316953, 2147483647, -1, -10, -1000, -2147483647 - 1};
+    for (int n = 0; n < 20000; n += 7) comptes.push_back(n);
+    for (const int n : comptes) EXPECT_EQ(TexteCompteur(n), Format(n, "##0")) << n;
+}
+
+// A step taken while the window draws the boxes of a repaint (a window that lets a step through
+// then): its box waits for the next repaint, neither lost nor drawn twice.
+TEST(Progression, UnPasPendantLeDessinDesCasesAttendLeRepeintSuivant)
+{
+    struct Fenêtres : FenêtresCalculFactices {
+        ContexteCalcul* c = nullptr;
+        CompteursProgression* p = nullptr;
+        int dessins = 0;
+        std::vector<std::vector<CaseProgression>> données;
+        void ProgressionCases(AfficheurProgression a, const std::vector<CaseProgression>& cases) override
+        {
+            FenêtresCalculFactices::ProgressionCases(a, cases);
+            données.push_back(cases);
+            if (dessins++ == 0) PasProgression(*c, *p, std::nullopt, true);
+        }
+    };
+    BancCalcul b;
+    b.ports.événements.pas = 0s;  // nothing is due but what is asked
+    Fenêtres fenêtres;
+    ContexteCalcul c{b.fenêtre, fenêtres, b.ports.dialogues, b.ports.événements, *b.état, b.contexte.sources, {}, {}};
+    CompteursProgression p;
+    fenêtres.c = &c;
+    fenêtres.p = &p;
+    PrépareProgression(c, AfficheurProgression::Feuille, 9060);
+    for (int k = 0; k < 3; ++k) PasProgression(c, p, std::nullopt, true);
+    AfficheProgression(c);
+    AfficheProgression(c);
+    ASSERT_EQ(fenêtres.données.size(), 2u);
+    EXPECT_EQ(fenêtres.données[0].size(), 1u) << "le premier pas, montré à la première lecture de l'horloge";
+    ASSERT_EQ(fenêtres.données[1].size(), 3u) << "la case du pas fait pendant le dessin, puis celles des deux suivants";
+    EXPECT_EQ(fenêtres.données[1][0].x1, 160);
+    EXPECT_EQ(fenêtres.données[1][2].x1, 460);
+    EXPECT_TRUE(c.état.Affichage.De(AfficheurProgression::Feuille).cases.empty());
 }
