@@ -1,11 +1,13 @@
 #include "calculation/EquilibrageVanne.h"
 
+#include "calculation/TablePlate.h"
 #include "socle/ChampsFichier.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -34,6 +36,24 @@ bool Vide(std::string_view texte)
 }
 double Valeur(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
 
+// What the circuits' walk reads of a stored block of the sheet (below).
+struct LuDuBloc {
+    double section = 0;
+    bool nommé = false;      // column 43 names a circuit's start
+    bool sansDébit = false;  // column 25 blank: the row ends a circuit
+    bool valide = false;
+};
+struct RèglesBloc {
+    static constexpr std::uintptr_t vide = 0;
+    static bool Vide(std::uintptr_t b) { return b == 0; }
+    static bool Gardable(std::uintptr_t b) { return b != 0; }
+    static std::uint64_t Hache(std::uintptr_t b)
+    {
+        const std::uint64_t h = static_cast<std::uint64_t>(b) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
+};
+
 }  // namespace
 
 int FinLignesÉcrites(const Grille& f)
@@ -55,17 +75,29 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     int compteur = 2, début = 0;
     double total = 0;
     bool àÉcrire = false;
+    // What the walk reads of a stored block (columns 1, 25, 34, 35, 36, 41 and 43), by the block
+    // (Grille::BlocDeLaLigne): the rows of a section laid again on each path through it share one
+    // block, so hold the same texts, and give what the first of them gave. A row the walk writes
+    // may have its block changed in place or given up (and its address taken by another block):
+    // what was read of that block is forgotten first.
+    TablePlate<std::uintptr_t, LuDuBloc, RèglesBloc> lus;
+    const auto oublie = [&](int ligne) {
+        if (const std::uintptr_t bloc = f.BlocDeLaLigne(ligne); bloc != 0) lus.Garde(bloc, {});
+    };
     const auto écrit = [&] {
         if (!àÉcrire) return;
         const std::string texte = Format(total, "0.0");
+        oublie(début);
         f.SetTextMatrix(début, ColonneTotalCircuit, texte);
+        oublie(compteur);
         f.SetTextMatrix(compteur, ColonneTotalTrié, texte);
         f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
         àÉcrire = false;
     };
     // The first filled row of each valve (cell and tube): the rows whose column 36 is filled stay
     // filled below (a "Réglage" becomes a pressure), so it is the same row all along. Gathered in
-    // the same walk: the totals write none of the columns it reads (1, 36, 41).
+    // the same walk: the totals write none of the columns it reads (1, 36, 41). A row whose block
+    // was met already names a valve already met.
     std::map<std::pair<std::string, std::string>, int> premières;
     // One walk over the stored rows, each read in one go; a row not stored is empty, so it ends a
     // circuit like a row without a return flow. What a row gives is read before any write, which
@@ -82,15 +114,27 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     f.LitLignesÉcrites(2, écrites, [&](int ligne, const VueTextesLigne& textes) {
         if (ligne > suivante) fin();
         suivante = ligne + 1;
-        if (!Vide(textes.Texte(ColonneDébutTrié))) débutsNommés.push_back(ligne);
-        if (!Vide(textes.Texte(ColonneRaccord)))
-            premières.emplace(std::pair{std::string(textes.Texte(1)), std::string(textes.Texte(ColonneTube))}, ligne);
-        if (Vide(textes.Texte(ColonneDébitRetour))) {
+        LuDuBloc lu;
+        {
+            auto [déjà, nouveau] = lus.Place(f.BlocDeLaLigne(ligne));
+            if (nouveau || !déjà->valide) {
+                déjà->nommé = !Vide(textes.Texte(ColonneDébutTrié));
+                if (!Vide(textes.Texte(ColonneRaccord)))
+                    premières.emplace(std::pair{std::string(textes.Texte(1)), std::string(textes.Texte(ColonneTube))}, ligne);
+                déjà->sansDébit = Vide(textes.Texte(ColonneDébitRetour));
+                déjà->section = déjà->sansDébit ? 0
+                                                : LitNombre(textes.Texte(ColonnePerteSection)) + LitNombre(textes.Texte(ColonneRobinet)) +
+                                                      LitNombre(textes.Texte(ColonneRaccord));
+                déjà->valide = true;
+            }
+            lu = *déjà;
+        }
+        if (lu.nommé) débutsNommés.push_back(ligne);
+        if (lu.sansDébit) {
             fin();
             return;
         }
-        const double section = LitNombre(textes.Texte(ColonnePerteSection)) + LitNombre(textes.Texte(ColonneRobinet)) +
-                               LitNombre(textes.Texte(ColonneRaccord));
+        const double section = lu.section;
         if (total == 0) {
             écrit();
             début = ligne;
@@ -104,20 +148,25 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     // The exchange sort by decreasing total. Rows past the last circuit hold nothing (0) and the
     // totals are never negative, so no exchange ever reaches them: the rows of the circuits are
     // sorted in memory, in the same order of comparisons and exchanges.
+    // The sort exchanges a total and the row it came from; the two texts of that row follow.
     struct Entrée {
         double total;
-        std::string texteTotal, texteDébut;
+        int ligne;
     };
     std::vector<Entrée> entrées;
+    std::vector<std::pair<std::string, std::string>> textes;  // columns 42 and 43, by row from 2
     const int dernière = std::min(compteur, lignes - 1);
-    for (int ligne = 2; ligne <= dernière; ++ligne)
-        entrées.push_back({Valeur(f, ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneDébutTrié)});
+    for (int ligne = 2; ligne <= dernière; ++ligne) {
+        entrées.push_back({Valeur(f, ligne, ColonneTotalTrié), ligne});
+        textes.emplace_back(f.TextMatrix(ligne, ColonneTotalTrié), f.TextMatrix(ligne, ColonneDébutTrié));
+    }
     for (std::size_t i = 0; i + 1 < entrées.size(); ++i)
         for (std::size_t j = i + 1; j < entrées.size(); ++j)
             if (entrées[i].total < entrées[j].total) std::swap(entrées[i], entrées[j]);
     for (std::size_t i = 0; i < entrées.size(); ++i) {
-        f.SetTextMatrix(2 + static_cast<int>(i), ColonneTotalTrié, entrées[i].texteTotal);
-        f.SetTextMatrix(2 + static_cast<int>(i), ColonneDébutTrié, entrées[i].texteDébut);
+        const auto& [texteTotal, texteDébut] = textes[static_cast<std::size_t>(entrées[i].ligne - 2)];
+        f.SetTextMatrix(2 + static_cast<int>(i), ColonneTotalTrié, texteTotal);
+        f.SetTextMatrix(2 + static_cast<int>(i), ColonneDébutTrié, texteDébut);
     }
     // The valves, circuit by circuit in that order.
     const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));

@@ -7,15 +7,17 @@
 #include "socle/Grille.h"
 
 #include <string>
+#include <string_view>
 
 void CopieRetourTube(Grille& f, const GrilleDonnéesCellule& d, int ligne, int x, int y, int k)
 {
-    f.SetTextMatrix(ligne, 12, LitChamp(d, x, y, TempératureEntréeRetourTube(k)));
-    f.SetTextMatrix(ligne, 13, LitChamp(d, x, y, TempératureSortieRetourTube(k)));
-    f.SetTextMatrix(ligne, 15, LitChamp(d, x, y, PerteChaleurRetourTube(k)));
-    f.SetTextMatrix(ligne, 25, LitChamp(d, x, y, DébitRetourTube(k)));
-    f.SetTextMatrix(ligne, 30, LitChamp(d, x, y, DzétaRetourTube(k)));
-    const std::string liste = LitChamp(d, x, y, DzétaTube(k));
+    // The fields read in place: only the sheet is written here.
+    f.SetTextMatrix(ligne, 12, VueChamp(d, x, y, TempératureEntréeRetourTube(k)));
+    f.SetTextMatrix(ligne, 13, VueChamp(d, x, y, TempératureSortieRetourTube(k)));
+    f.SetTextMatrix(ligne, 15, VueChamp(d, x, y, PerteChaleurRetourTube(k)));
+    f.SetTextMatrix(ligne, 25, VueChamp(d, x, y, DébitRetourTube(k)));
+    f.SetTextMatrix(ligne, 30, VueChamp(d, x, y, DzétaRetourTube(k)));
+    const std::string_view liste = VueChamp(d, x, y, DzétaTube(k));
     if (!liste.empty() && liste.back() == '1') {
         f.SetTextMatrix(ligne, 36, "Réglage");
         f.SetTextMatrix(ligne, 41, std::to_string(k));

@@ -25,12 +25,20 @@ void AfficheAfficheur(ContexteCalcul& c, AfficheurProgression afficheur)
     }
     if (x.légende) {
         x.légende = false;
-        c.fenêtres.ProgressionLégende(afficheur, x.préfixe + Format(x.compteur, "##0"));
+        c.fenêtres.ProgressionLégende(afficheur, x.préfixe + TexteCompteur(x.compteur));
     }
     if (!x.cases.empty()) {
-        const std::vector<CaseProgression> cases = std::exchange(x.cases, {});
+        // The boxes handed over from a list of this call's own (a step the window would let
+        // through meanwhile notes its box in the emptied one); their room goes back to the
+        // display's list when nothing was noted meanwhile, for the boxes of the next repaint.
+        std::vector<CaseProgression> cases;
+        cases.swap(x.cases);
         x.droiteCases = -1;
         c.fenêtres.ProgressionCases(afficheur, cases);
+        if (x.cases.empty() && x.cases.capacity() < cases.capacity()) {
+            cases.clear();
+            x.cases.swap(cases);
+        }
     }
 }
 
@@ -61,29 +69,26 @@ void VideCases(AffichageProgression::Afficheur& x)
     x.droiteCases = -1;
 }
 
-// The strip's counters moved on by `n` steps that draw no box: the strip cleared at each 50th.
-void AvanceCompteurs(CompteursProgression& p, AffichageProgression::Afficheur& x, int n)
+}  // namespace
+
+std::string TexteCompteur(int compteur)
 {
-    p.compteur += n;
-    const int total = p.effacement + n;
-    if (total >= 50) {
-        x.effacé = true;
-        VideCases(x);
-        p.effacement = total % 50;
-        // The clearing step puts the next box at 150, each step after it 150 further.
-        p.position = 150.0 * (p.effacement + 1);
-    } else {
-        p.effacement = total;
-        p.position += 150.0 * n;
+    // A whole number of steps: its digits, as "##0" shows it (the caption is written at each
+    // repaint, and the test clock repaints at every step).
+    return compteur >= 0 ? std::to_string(compteur) : Format(compteur, "##0");
+}
+
+void ÉtapesProgression::NoteCase(AffichageProgression::Afficheur& x, const CaseProgression& k)
+{
+    if (k.x1 > x.droiteCases || std::find(x.cases.begin(), x.cases.end(), k) == x.cases.end()) {
+        x.cases.push_back(k);
+        x.droiteCases = std::max(x.droiteCases, k.x1);
     }
 }
 
-// What is due after a step: the repaint, then the pending events, each at its own rate. The clock
-// is read only every `foulée` steps while steps are quick.
-void AprèsPas(ContexteCalcul& c, bool sansSaisie)
+void ÉtapesProgression::LectureHorloge(ContexteCalcul& c, bool sansSaisie)
 {
     AffichageProgression& a = c.état.Affichage;
-    if (++a.pasSansLecture < a.foulée) return;
     a.pasSansLecture = 0;
     const Instant maintenant = c.événements.Maintenant();
     if (a.dernièreLecture && maintenant - *a.dernièreLecture < AffichageProgression::ÉcartLecturesCourt)
@@ -99,36 +104,11 @@ void AprèsPas(ContexteCalcul& c, bool sansSaisie)
     }
 }
 
-}  // namespace
-
-void PasProgression(ContexteCalcul& c, CompteursProgression& p, std::optional<std::string_view> légende, bool case_,
-                    AfficheurProgression afficheur, bool sansSaisie)
-{
-    AffichageProgression& a = c.état.Affichage;
-    AffichageProgression::Afficheur& x = a.De(afficheur);
-    const double gauche = p.effacement == 49 ? 0 : p.position;
-    AvanceCompteurs(p, x, 1);
-    if (légende) {
-        if (x.préfixe != *légende) x.préfixe = *légende;
-        x.compteur = p.compteur;
-        x.légende = true;
-    }
-    if (case_) {
-        // A box already waiting (the strip not cleared since) changes nothing on screen.
-        const CaseProgression k{gauche + 10, 10, gauche + 110, 2010};
-        if (k.x1 > x.droiteCases || std::find(x.cases.begin(), x.cases.end(), k) == x.cases.end()) {
-            x.cases.push_back(k);
-            x.droiteCases = std::max(x.droiteCases, k.x1);
-        }
-    }
-    AprèsPas(c, sansSaisie);
-}
-
 void PasProgressionSansCase(ContexteCalcul& c, CompteursProgression& p, int n, AfficheurProgression afficheur, bool sansSaisie)
 {
     if (n <= 0) return;
-    AvanceCompteurs(p, c.état.Affichage.De(afficheur), n);
-    AprèsPas(c, sansSaisie);
+    ÉtapesProgression::AvanceCompteurs(p, c.état.Affichage.De(afficheur), n);
+    ÉtapesProgression::AprèsPas(c, sansSaisie);
 }
 
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& p, bool efface, AfficheurProgression afficheur)

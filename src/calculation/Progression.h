@@ -30,13 +30,19 @@ inline double LargeurBandeau(int radiateurs) { return 150.0 * radiateurs + 60; }
 // `légende` followed by the count ("##0") when there is one; a red box from (P + 10, 10) to
 // (P + 110, 2010) is drawn when `case_` is set, P being the box's position. `sansSaisie`: the
 // windows repaint but no action of the user gets through (DoEventsSansSaisie).
-void PasProgression(ContexteCalcul& c, CompteursProgression& compteurs, std::optional<std::string_view> légende,
-                    bool case_, AfficheurProgression afficheur = AfficheurProgression::Feuille, bool sansSaisie = false);
+// Inline: a pass takes hundreds of thousands of steps, most of which only move counters and note
+// a box; only a step whose turn it is to read the clock leaves for the rest (ÉtapesProgression).
+inline void PasProgression(ContexteCalcul& c, CompteursProgression& compteurs, std::optional<std::string_view> légende,
+                           bool case_, AfficheurProgression afficheur = AfficheurProgression::Feuille,
+                           bool sansSaisie = false);
 
 // `n` steps without caption nor box at once (rows with nothing to do): the counters and the strip
 // end as after `n` such steps, the repaint and the events are let through as after one.
 void PasProgressionSansCase(ContexteCalcul& c, CompteursProgression& compteurs, int n,
                             AfficheurProgression afficheur = AfficheurProgression::Feuille, bool sansSaisie = false);
+
+// The caption's count as it shows it, Format(compteur, "##0").
+std::string TexteCompteur(int compteur);
 
 // The counters back to 0, the strip cleared when asked.
 void RemiseProgression(ContexteCalcul& c, CompteursProgression& compteurs, bool efface,
@@ -82,3 +88,59 @@ public:
 private:
     ContexteCalcul& c_;
 };
+
+// The parts of a step that are not inline.
+namespace ÉtapesProgression {
+// The strip's counters moved on by `n` steps that draw no box: the strip cleared at each 50th.
+inline void AvanceCompteurs(CompteursProgression& p, AffichageProgression::Afficheur& x, int n)
+{
+    p.compteur += n;
+    const int total = p.effacement + n;
+    if (total >= 50) {
+        x.effacé = true;
+        x.cases.clear();
+        x.droiteCases = -1;
+        p.effacement = total % 50;
+        // The clearing step puts the next box at 150, each step after it 150 further.
+        p.position = 150.0 * (p.effacement + 1);
+    } else {
+        p.effacement = total;
+        p.position += 150.0 * n;
+    }
+}
+// A box not already waiting (the strip not cleared since): a box already waiting changes nothing
+// on screen.
+void NoteCase(AffichageProgression::Afficheur& x, const CaseProgression& k);
+// The clock read: the repaint, then the pending events, each when due.
+void LectureHorloge(ContexteCalcul& c, bool sansSaisie);
+// What is due after a step. The clock is read only every `foulée` steps while steps are quick.
+inline void AprèsPas(ContexteCalcul& c, bool sansSaisie)
+{
+    AffichageProgression& a = c.état.Affichage;
+    if (++a.pasSansLecture < a.foulée) return;
+    LectureHorloge(c, sansSaisie);
+}
+}  // namespace ÉtapesProgression
+
+inline void PasProgression(ContexteCalcul& c, CompteursProgression& p, std::optional<std::string_view> légende,
+                           bool case_, AfficheurProgression afficheur, bool sansSaisie)
+{
+    AffichageProgression::Afficheur& x = c.état.Affichage.De(afficheur);
+    const double gauche = p.effacement == 49 ? 0 : p.position;
+    ÉtapesProgression::AvanceCompteurs(p, x, 1);
+    if (légende) {
+        if (x.préfixe != *légende) x.préfixe = *légende;
+        x.compteur = p.compteur;
+        x.légende = true;
+    }
+    if (case_) {
+        const CaseProgression k{gauche + 10, 10, gauche + 110, 2010};
+        if (k.x1 > x.droiteCases) {
+            x.cases.push_back(k);
+            x.droiteCases = k.x1;
+        } else {
+            ÉtapesProgression::NoteCase(x, k);
+        }
+    }
+    ÉtapesProgression::AprèsPas(c, sansSaisie);
+}

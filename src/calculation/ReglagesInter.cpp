@@ -5,8 +5,13 @@
 #include "socle/EnregistrementAtomique.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <climits>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -20,6 +25,24 @@ struct Nœud {
     int premierFini = INT_MAX; // the lowest path number that ends at the node
 };
 
+// How many leading bytes two texts share, compared eight at a time (a path text is a few
+// thousand bytes, and each is compared with the one before it).
+std::size_t OctetsCommuns(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t x = 0, y = 0;
+            std::memcpy(&x, a.data() + i, 8);
+            std::memcpy(&y, b.data() + i, 8);
+            if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y) / 8);
+        }
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
 }  // namespace
 
 void RéglagesInter(ContexteCalcul& c)
@@ -30,11 +53,25 @@ void RéglagesInter(ContexteCalcul& c)
 
     std::vector<Nœud> nœuds(1);
     std::vector<std::vector<int>> parcours(static_cast<std::size_t>(std::max(n, 0)) + 1);
+    // Paths that follow one another mostly share a long run of entries: the entries of path k
+    // that lie whole within the bytes its text shares with path k − 1's are path k − 1's entries
+    // (an entry is read from the bytes before its end alone), so they reach the same nodes, taken
+    // from path k − 1 without a search. Only the rest of the text is read into entries.
+    std::vector<std::size_t> fins, finsPrécédent;  // where each entry of a path ends in its text
+    std::string_view précédent;
     for (int k = 1; k <= n; ++k) {
+        const std::string_view chemin = état.CheminsRadiateurs[static_cast<std::size_t>(k)];
         std::vector<int>& p = parcours[static_cast<std::size_t>(k)];
-        int nœud = 0;
-        p.push_back(0);
-        for (const std::string_view e : EntréesChemin(état.CheminsRadiateurs[static_cast<std::size_t>(k)])) {
+        const std::size_t octetsCommuns = OctetsCommuns(chemin, précédent);
+        const auto communes = static_cast<std::size_t>(
+            std::upper_bound(finsPrécédent.begin(), finsPrécédent.end(), octetsCommuns) - finsPrécédent.begin());
+        const std::vector<int>& avant = parcours[static_cast<std::size_t>(k - 1)];
+        p.assign(avant.begin(), avant.begin() + static_cast<std::ptrdiff_t>(communes) + (communes > 0 ? 1 : 0));
+        if (p.empty()) p.push_back(0);
+        fins.assign(finsPrécédent.begin(), finsPrécédent.begin() + static_cast<std::ptrdiff_t>(communes));
+        int nœud = p.back();
+        const std::size_t début = communes > 0 ? fins.back() : 0;
+        for (const std::string_view e : EntréesChemin(chemin.substr(début))) {
             int suivant = -1;
             for (const int enfant : nœuds[static_cast<std::size_t>(nœud)].enfants)
                 if (nœuds[static_cast<std::size_t>(enfant)].entrée == e) suivant = enfant;
@@ -45,8 +82,11 @@ void RéglagesInter(ContexteCalcul& c)
             }
             nœud = suivant;
             p.push_back(nœud);
+            fins.push_back(static_cast<std::size_t>(e.data() - chemin.data()) + e.size());
         }
         nœuds[static_cast<std::size_t>(nœud)].premierFini = std::min(nœuds[static_cast<std::size_t>(nœud)].premierFini, k);
+        std::swap(fins, finsPrécédent);
+        précédent = chemin;
     }
 
     std::unordered_set<std::string> trouvés;
@@ -54,11 +94,19 @@ void RéglagesInter(ContexteCalcul& c)
     // ends) met again gives the text it gave the first time, already found — it is passed
     // without its text being built again (every path meets every branch along its way).
     std::vector<char> brancheVue(nœuds.size(), 0), finVue(nœuds.size(), 0);
+    // What of each node is still to be met: its children not seen yet, and its end not seen yet
+    // when a path ends there. A node whose one thing left is the child the path goes on by gives
+    // nothing (most nodes: a run of pipe has one child).
+    std::vector<int> àVoir(nœuds.size(), 0);
+    for (std::size_t i = 0; i < nœuds.size(); ++i)
+        àVoir[i] = static_cast<int>(nœuds[i].enfants.size()) + (nœuds[i].premierFini != INT_MAX ? 1 : 0);
     ÉcrivainChamps fichier;
     for (int i = 1; i < n; ++i) {
         const std::vector<int>& p = parcours[static_cast<std::size_t>(i)];
         // Cell j + 1 of path i (from 1): the paths that share its cells before it part there.
         for (std::size_t j = 1; j + 1 < p.size(); ++j) {
+            const int resteÀVoir = àVoir[static_cast<std::size_t>(p[j])];
+            if (resteÀVoir == 0 || (resteÀVoir == 1 && !brancheVue[static_cast<std::size_t>(p[j + 1])])) continue;
             const Nœud& commun = nœuds[static_cast<std::size_t>(p[j])];
             struct Branche {
                 int premier;
@@ -68,11 +116,13 @@ void RéglagesInter(ContexteCalcul& c)
             for (const int enfant : commun.enfants) {
                 if (enfant == p[j + 1] || brancheVue[static_cast<std::size_t>(enfant)]) continue;
                 brancheVue[static_cast<std::size_t>(enfant)] = 1;
+                --àVoir[static_cast<std::size_t>(p[j])];
                 const Nœud& autre = nœuds[static_cast<std::size_t>(enfant)];
                 branches.push_back({autre.premier, std::string(commun.entrée).append(autre.entrée)});
             }
             if (commun.premierFini != INT_MAX && !finVue[static_cast<std::size_t>(p[j])]) {
                 finVue[static_cast<std::size_t>(p[j])] = 1;
+                --àVoir[static_cast<std::size_t>(p[j])];
                 branches.push_back({commun.premierFini, std::string(commun.entrée)});
             }
             std::sort(branches.begin(), branches.end(), [](const Branche& a, const Branche& b) { return a.premier < b.premier; });

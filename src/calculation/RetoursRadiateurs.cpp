@@ -67,14 +67,14 @@ bool PréparationRetours(ContexteCalcul& c, ÉtatPassage& é)
         const int x = cellule->colonne, y = cellule->ligne;
         const Pièce pièce = v.Dessin(x, y);
         if (!EstRadiateur(pièce)) continue;
-        f.SetTextMatrix(ligne, 12, LitChamp(d, x, y, TempératureRetourRadiateur));
-        const double entrée = LitNombre(LitChamp(d, x, y, TempératureRetourRadiateur));
-        const double débit = LitNombre(LitChamp(d, x, y, DébitRéelRadiateur));
+        f.SetTextMatrix(ligne, 12, VueChamp(d, x, y, TempératureRetourRadiateur));
+        const double entrée = LitNombre(VueChamp(d, x, y, TempératureRetourRadiateur));
+        const double débit = LitNombre(VueChamp(d, x, y, DébitRéelRadiateur));
         const Raccordement r = RaccordementRadiateur(pièce);
         const CelluleDessin voisin = CelluleDuCôté(*cellule, r.tube);
         EcritChamp(d, voisin.colonne, voisin.ligne, DébitRetourTube(r.reçoit), FormatGénéral(débit));
         double sortie = 0, perte = 0;
-        const double longueur = LitNombre(LitChamp(d, x, y, LongueurTube(r.tube)));
+        const double longueur = LitNombre(VueChamp(d, x, y, LongueurTube(r.tube)));
         if (Résultat res = PerteChaleurRetour(c, x, y, r.tube, débit, longueur, entrée, sortie, perte); !res) {
             Arrêt(c, *cellule, res);
             return false;
@@ -107,13 +107,13 @@ ValeursSection LitValeursSection(const VariablesCommunes& v, int x, int y)
     s.pièce = v.Dessin(x, y);
     for (int k = 1; k <= 4; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        s.Q[i] = LitNombre(LitChamp(d, x, y, DébitRetourTube(k)));
-        s.L[i] = LitNombre(LitChamp(d, x, y, LongueurTube(k)));
-        s.Te[i] = LitNombre(LitChamp(d, x, y, TempératureEntréeRetourTube(k)));
+        s.Q[i] = LitNombre(VueChamp(d, x, y, DébitRetourTube(k)));
+        s.L[i] = LitNombre(VueChamp(d, x, y, LongueurTube(k)));
+        s.Te[i] = LitNombre(VueChamp(d, x, y, TempératureEntréeRetourTube(k)));
         s.T[i] = s.Te[i];
-        s.Désignations[i] = LitChamp(d, x, y, DésignationTube(k));
+        s.Désignations[i] = VueChamp(d, x, y, DésignationTube(k));
     }
-    s.Catégorie = LitChamp(d, x, y, CatégorieTube);
+    s.Catégorie = VueChamp(d, x, y, CatégorieTube);
     return s;
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -106,6 +107,34 @@ TEST(EquilibrageVanne, DesTotauxÉgauxNeSontJamaisÉchangés)
     }
 }
 
+// Many circuits of a few totals: the order the exchange sort leaves among equal totals (not the
+// order of the sheet) is kept, whatever moves the totals with their rows.
+TEST(EquilibrageVanne, BeaucoupDeTotauxÉgauxSontTriésCommeParLÉchange)
+{
+    std::mt19937 hasard(58);
+    for (int essai = 0; essai < 20; ++essai) {
+        Feuille s;
+        std::vector<std::pair<double, int>> attendu;  // total, first row
+        const int circuits = 5 + static_cast<int>(hasard() % 60);
+        for (int k = 0; k < circuits; ++k) {
+            const double perte = 10.0 * static_cast<double>(1 + hasard() % 4);
+            std::string cellule = "C";
+            cellule += std::to_string(10 + k);
+            cellule += ":L10";
+            attendu.emplace_back(perte, s.Circuit({{cellule, "100", Format(perte, "0"), "", "", ""}}));
+        }
+        for (std::size_t i = 0; i + 1 < attendu.size(); ++i)
+            for (std::size_t j = i + 1; j < attendu.size(); ++j)
+                if (attendu[i].first < attendu[j].first) std::swap(attendu[i], attendu[j]);
+        double plusGrand = 0;
+        EquilibrageVanne(s.f, plusGrand);
+        for (std::size_t i = 0; i < attendu.size(); ++i) {
+            ASSERT_EQ(s(2 + static_cast<int>(i), 42), Format(attendu[i].first, "0.0")) << essai << ", " << i;
+            ASSERT_EQ(s(2 + static_cast<int>(i), 43), std::to_string(attendu[i].second)) << essai << ", " << i;
+        }
+    }
+}
+
 TEST(EquilibrageVanne, UneVanneCommuneÀDeuxCircuitsEstCopiée)
 {
     // The same valve (cell C40:L10, tube 1) on both circuits; the first row of it in the sheet
@@ -140,6 +169,64 @@ TEST(EquilibrageVanne, DesLignesSansPerteOuvrentChacuneUnCircuit)
     double rien = 0;
     EquilibrageVanne(vide.f, rien);
     EXPECT_EQ(rien, 0) << "aucun débit de retour";
+}
+
+// A sheet whose equal rows share one block (a section laid again on each path through it) is
+// read and written as the same sheet with each row in a block of its own: the same totals, the
+// same sorted circuits, the same valves, cell for cell. Among the rows: zero losses that open a
+// circuit each, rows without a flow, "Réglage" rows of one valve on several circuits, starts
+// named in column 43, and rows never written.
+TEST(EquilibrageVanne, DesLignesQuiPartagentUnBlocDonnentCeQueDonnentDesLignesÀPart)
+{
+    std::mt19937 hasard(58);
+    const auto un = [&](std::initializer_list<const char*> textes) {
+        return std::string(*(textes.begin() + hasard() % textes.size()));
+    };
+    std::size_t partagées = 0;
+    for (int essai = 0; essai < 300; ++essai) {
+        struct Modèle {
+            std::string cellule, débit, perte, robinet, raccord, tube, début;
+        };
+        std::vector<Modèle> modèles;
+        const int nombreModèles = 1 + static_cast<int>(hasard() % 6);
+        for (int m = 0; m < nombreModèles; ++m) {
+            std::string cellule = "C";
+            cellule += std::to_string(1 + hasard() % 4);
+            cellule += ":L10";
+            modèles.push_back({cellule, un({"100", "100", "100", "250", ""}),
+                               un({"0", "", "12.5", "7", "3.04", "40"}), un({"", "", "2"}), un({"", "Réglage", "Réglage", "5"}),
+                               un({"1", "2"}), hasard() % 9 == 0 ? std::to_string(2 + hasard() % 12) : std::string()});
+        }
+        const int lignes = 3 + static_cast<int>(hasard() % 40);
+        std::vector<int> choix(static_cast<std::size_t>(lignes));
+        for (int& c : choix) c = hasard() % 6 == 0 ? -1 : static_cast<int>(hasard() % modèles.size());
+        Grille àPart, partagée;
+        for (Grille* g : {&àPart, &partagée}) {
+            g->SetCols(50);
+            g->SetRows(lignes + 4);
+            for (int r = 0; r < lignes; ++r) {
+                if (choix[static_cast<std::size_t>(r)] < 0) continue;
+                const Modèle& m = modèles[static_cast<std::size_t>(choix[static_cast<std::size_t>(r)])];
+                const int ligne = r + 2;
+                g->SetTextMatrix(ligne, 1, m.cellule);
+                g->SetTextMatrix(ligne, 25, m.débit);
+                g->SetTextMatrix(ligne, 34, m.perte);
+                g->SetTextMatrix(ligne, 35, m.robinet);
+                g->SetTextMatrix(ligne, 36, m.raccord);
+                g->SetTextMatrix(ligne, 41, m.tube);
+                g->SetTextMatrix(ligne, 43, m.début);
+            }
+        }
+        partagées += partagée.PartageLignesÉgales();
+        double plusGrandÀPart = 0, plusGrandPartagé = 0;
+        EquilibrageVanne(àPart, plusGrandÀPart);
+        EquilibrageVanne(partagée, plusGrandPartagé);
+        ASSERT_EQ(plusGrandPartagé, plusGrandÀPart) << "essai " << essai;
+        for (int l = 0; l < àPart.Rows(); ++l)
+            for (int c = 0; c < àPart.Cols(); ++c)
+                ASSERT_EQ(partagée.TextMatrix(l, c), àPart.TextMatrix(l, c)) << "essai " << essai << ", " << l << ", " << c;
+    }
+    EXPECT_GT(partagées, 3000u);
 }
 
 // ---- The balancing of the circuits ----

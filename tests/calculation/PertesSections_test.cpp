@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -94,6 +96,95 @@ TEST(PertesRetour, LesColonnesDuRetour)
         for (const auto& [colonne, texte] : c.attendu) EXPECT_EQ(f.TextMatrix(2, colonne), texte) << colonne;
         EXPECT_DOUBLE_EQ(s.Retour, LitNombre(f.TextMatrix(2, 33)));
         EXPECT_DOUBLE_EQ(s.Circuit, LitNombre(f.TextMatrix(2, 34)));
+    }
+}
+
+namespace {
+
+// The two sides of a section row written the plain way: each cell in turn, each product and sum
+// read back from the cells as the sheet shows them.
+double Lu(const Grille& f, int l, int c) { return LitNombre(f.TexteVue(l, c)); }
+std::string PositifOuVideSimple(double v, std::string_view m) { return v > 0 ? Format(v, m) : std::string(); }
+void AllerUnÀUn(Grille& f, int l, const ÉcoulementSection& e, SommesCircuit& s)
+{
+    f.SetTextMatrix(l, 14, Format(1.163 * Lu(f, l, 16) * (Lu(f, l, 10) - Lu(f, l, 11)), "#####"));
+    f.SetTextMatrix(l, 17, FormatGénéral(e.Vitesse));
+    f.SetTextMatrix(l, 18, Format(e.PerteLinéaire, "##0.00"));
+    f.SetTextMatrix(l, 19, Format(Lu(f, l, 18) * Lu(f, l, 5), "##0.00"));
+    f.SetTextMatrix(l, 20, Format(e.PressionDynamique, "##0.0"));
+    f.SetTextMatrix(l, 22, PositifOuVideSimple(Lu(f, l, 20) * Lu(f, l, 21), "##0.0"));
+    f.SetTextMatrix(l, 24, PositifOuVideSimple(Lu(f, l, 19) + Lu(f, l, 22), "##0.0"));
+    s.Aller += Lu(f, l, 24);
+    s.Sections = true;
+}
+void RetourUnÀUn(Grille& f, int l, const ÉcoulementSection& e, SommesCircuit& s)
+{
+    f.SetTextMatrix(l, 26, Format(e.Vitesse, "###0.00"));
+    f.SetTextMatrix(l, 27, Format(e.PerteLinéaire, "###0.00"));
+    f.SetTextMatrix(l, 28, Format(Lu(f, l, 27) * Lu(f, l, 5), "###0.00"));
+    f.SetTextMatrix(l, 29, Format(e.PressionDynamique, "###0.0"));
+    f.SetTextMatrix(l, 31, PositifOuVideSimple(Lu(f, l, 29) * Lu(f, l, 30), "###0.0"));
+    f.SetTextMatrix(l, 33, Format(Lu(f, l, 28) + Lu(f, l, 31), "###0.0"));
+    s.Retour += Lu(f, l, 33);
+    f.SetTextMatrix(l, 34, Format(Lu(f, l, 24) + Lu(f, l, 33), "###0.0"));
+    s.Circuit += Lu(f, l, 34);
+}
+
+}  // namespace
+
+// The two sides written against the plain way, on rows of every kind: not stored yet, stored
+// alone, sharing their block with another row, already holding the very texts, holding others,
+// with numbers that round, products not positive, texts that are no numbers; and a sheet too
+// narrow for the columns written.
+TEST(PertesAller, LesDeuxCôtésÉcritsCommeCelluleParCellule)
+{
+    const ÉcoulementSection écoulements[] = {{0.42, 1.25, 2.0}, {0, 0, 0}, {0.3, 1.234, 1.96}, {1.0 / 3, 2.005, 0.049999}, {-1, -2, -3}};
+    const std::map<int, std::string> entrées[] = {
+        {},
+        {{5, "10.00"}, {21, "1.5"}, {16, "200"}, {10, "70.000"}, {11, "69.800"}, {30, "3.5"}},
+        {{5, "3.00"}, {21, "3.5"}, {16, "1 200"}, {10, "60.000"}, {11, "59.500"}, {30, ""}},
+        {{5, "abc"}, {21, "-2"}, {16, "x"}, {10, "1e3"}, {11, ""}, {30, "0.049"}},
+        {{5, "7.5"}, {21, "0"}, {16, "150"}, {10, "55"}, {11, "56"}, {30, "12"}, {14, "vieux"}, {22, "9.9"}, {24, "1"}, {34, "2"}},
+    };
+    int cas = 0;
+    for (const int colonnes : {60, 24}) {
+        for (const ÉcoulementSection& e : écoulements) {
+            for (const auto& entrée : entrées) {
+                for (int sorte = 0; sorte < 4; ++sorte) {
+                    SCOPED_TRACE("cas " + std::to_string(cas++) + ", sorte " + std::to_string(sorte) + ", colonnes " + std::to_string(colonnes));
+                    Grille modèle;
+                    modèle.SetCols(colonnes);
+                    modèle.SetRows(6);
+                    if (sorte > 0)
+                        for (const auto& [c, t] : entrée) modèle.SetTextMatrix(2, c, t);
+                    if (sorte == 2) modèle.PoseLigne(4, modèle.GardeLigne(2));  // row 4 shares row 2's block
+                    if (sorte == 3) {
+                        // The row already holds what the writes give.
+                        Grille essai = modèle;
+                        SommesCircuit rien;
+                        AllerUnÀUn(essai, 2, e, rien);
+                        RetourUnÀUn(essai, 2, e, rien);
+                        modèle = essai;
+                    }
+                    Grille simple = modèle, rapide = modèle;
+                    SommesCircuit s1{1, 2, 3, false}, s2{1, 2, 3, false};
+                    AllerUnÀUn(simple, 2, e, s1);
+                    ÉcritPertesAller(rapide, 2, e, s2);
+                    simple.SetTextMatrix(2, 30, "2.5");
+                    rapide.SetTextMatrix(2, 30, "2.5");
+                    RetourUnÀUn(simple, 2, e, s1);
+                    ÉcritPertesRetour(rapide, 2, e, s2);
+                    EXPECT_EQ(s2.Aller, s1.Aller);
+                    EXPECT_EQ(s2.Retour, s1.Retour);
+                    EXPECT_EQ(s2.Circuit, s1.Circuit);
+                    EXPECT_EQ(s2.Sections, s1.Sections);
+                    EXPECT_EQ(rapide.Version(), simple.Version());
+                    for (int l = 0; l < simple.Rows(); ++l)
+                        for (int c = 0; c < simple.Cols(); ++c) ASSERT_EQ(rapide.TextMatrix(l, c), simple.TextMatrix(l, c)) << l << ", " << c;
+                    EXPECT_EQ(rapide.BlocDeLaLigne(4) == rapide.BlocDeLaLigne(2), simple.BlocDeLaLigne(4) == simple.BlocDeLaLigne(2));
+                }
+            }
+        }
     }
 }
 

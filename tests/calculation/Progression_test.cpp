@@ -1,11 +1,16 @@
 #include "calculation/Progression.h"
 #include "reseaux/BancCalcul.h"
+#include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -154,4 +159,115 @@ TEST(Progression, UneCaseQuiAttendDéjàNEstPasRedessinée)
     AfficheProgression(b.contexte);
     EXPECT_EQ(b.fenêtres.Feuille().cases, 1 + 9 + 1 + 2);
     EXPECT_EQ(b.fenêtres.dernièreCase, (std::array<double, 4>{1660, 10, 1760, 2010}));
+}
+
+// The boxes waiting to be drawn, after any run of steps, counters put back to 0 with or without
+// clearing, steps taken at once, clearings and repaints: each box drawn since the last clearing or
+// repaint, once, in the order of its first step, as a list searched at each step keeps them; and
+// each repaint hands the display exactly those.
+TEST(Progression, LesCasesQuiAttendentSontCellesDesPasChacuneUneFois)
+{
+    struct Fenêtres : FenêtresCalculFactices {
+        std::vector<CaseProgression> données;
+        void ProgressionCases(AfficheurProgression a, const std::vector<CaseProgression>& cases) override
+        {
+            FenêtresCalculFactices::ProgressionCases(a, cases);
+            données.insert(données.end(), cases.begin(), cases.end());
+        }
+    };
+    std::mt19937 hasard(58);
+    std::size_t repeints = 0, donnéesEnTout = 0;
+    for (int essai = 0; essai < 60; ++essai) {
+        BancCalcul b;
+        Fenêtres fenêtres;
+        ContexteCalcul c{b.fenêtre, fenêtres, b.ports.dialogues, b.ports.événements, *b.état, b.contexte.sources, {}, {}};
+        // A clock that moves at each reading, slow or quick: each repaint is told by its instant.
+        b.ports.événements.pas = hasard() % 2 ? std::chrono::steady_clock::duration(1ms) : std::chrono::steady_clock::duration(50us);
+        PrépareProgression(c, AfficheurProgression::Feuille, 9060);
+        CompteursProgression p;
+        std::vector<CaseProgression> attendues;
+        for (int op = 0; op < 600; ++op) {
+            const unsigned choix = hasard() % 40;
+            const auto repeintAvant = c.état.Affichage.dernierAffichage;
+            fenêtres.données.clear();
+            if (choix < 30) {
+                const double gauche = p.effacement == 49 ? 0 : p.position;
+                const bool efface = p.effacement == 49;
+                const bool case_ = hasard() % 4 != 0;
+                PasProgression(c, p, hasard() % 2 ? std::optional<std::string_view>("Section : ") : std::nullopt, case_);
+                if (efface) attendues.clear();
+                const CaseProgression k{gauche + 10, 10, gauche + 110, 2010};
+                if (case_ && std::find(attendues.begin(), attendues.end(), k) == attendues.end()) attendues.push_back(k);
+            } else if (choix < 34) {
+                const bool efface = hasard() % 2;
+                RemiseProgression(c, p, efface);
+                if (efface) attendues.clear();
+            } else if (choix < 36) {
+                const int n = static_cast<int>(hasard() % 120);
+                const bool efface = n > 0 && p.effacement + n >= 50;
+                PasProgressionSansCase(c, p, n);
+                if (efface) attendues.clear();
+            } else if (choix < 38) {
+                EffaceProgression(c, AfficheurProgression::Feuille);
+                attendues.clear();
+            } else {
+                AfficheProgression(c);
+            }
+            if (c.état.Affichage.dernierAffichage != repeintAvant) {
+                ++repeints;
+                donnéesEnTout += attendues.size();
+                ASSERT_EQ(fenêtres.données, attendues) << "essai " << essai << ", " << op;
+                attendues.clear();
+            } else {
+                ASSERT_TRUE(fenêtres.données.empty()) << "essai " << essai << ", " << op;
+            }
+            ASSERT_EQ(c.état.Affichage.De(AfficheurProgression::Feuille).cases, attendues) << "essai " << essai << ", " << op;
+        }
+    }
+    EXPECT_GT(repeints, 500u);
+    EXPECT_GT(donnéesEnTout, 2000u);
+}
+
+// The caption's count, made without the general formatting, against it.
+TEST(Progression, LeCompteDeLaLégendeEstCeluiDuMasque)
+{
+    std::vector<int> comptes = {0, 1, 9, 10, 99, 100, 999, 1000, 1001, 9999, 10000, 65535, 99999, 100000, 999999,
+                                1000000, 190537, 316953, 2147483647, -1, -10, -1000, -2147483647 - 1};
+    for (int n = 0; n < 20000; n += 7) comptes.push_back(n);
+    for (const int n : comptes) EXPECT_EQ(TexteCompteur(n), Format(n, "##0")) << n;
+}
+
+// A step taken while the window draws the boxes of a repaint (a window that lets a step through
+// then): its box waits for the next repaint, neither lost nor drawn twice.
+TEST(Progression, UnPasPendantLeDessinDesCasesAttendLeRepeintSuivant)
+{
+    struct Fenêtres : FenêtresCalculFactices {
+        ContexteCalcul* c = nullptr;
+        CompteursProgression* p = nullptr;
+        int dessins = 0;
+        std::vector<std::vector<CaseProgression>> données;
+        void ProgressionCases(AfficheurProgression a, const std::vector<CaseProgression>& cases) override
+        {
+            FenêtresCalculFactices::ProgressionCases(a, cases);
+            données.push_back(cases);
+            if (dessins++ == 0) PasProgression(*c, *p, std::nullopt, true);
+        }
+    };
+    BancCalcul b;
+    b.ports.événements.pas = 0s;  // nothing is due but what is asked
+    Fenêtres fenêtres;
+    ContexteCalcul c{b.fenêtre, fenêtres, b.ports.dialogues, b.ports.événements, *b.état, b.contexte.sources, {}, {}};
+    CompteursProgression p;
+    fenêtres.c = &c;
+    fenêtres.p = &p;
+    PrépareProgression(c, AfficheurProgression::Feuille, 9060);
+    for (int k = 0; k < 3; ++k) PasProgression(c, p, std::nullopt, true);
+    AfficheProgression(c);
+    AfficheProgression(c);
+    ASSERT_EQ(fenêtres.données.size(), 2u);
+    EXPECT_EQ(fenêtres.données[0].size(), 1u) << "le premier pas, montré à la première lecture de l'horloge";
+    ASSERT_EQ(fenêtres.données[1].size(), 3u) << "la case du pas fait pendant le dessin, puis celles des deux suivants";
+    EXPECT_EQ(fenêtres.données[1][0].x1, 160);
+    EXPECT_EQ(fenêtres.données[1][2].x1, 460);
+    EXPECT_TRUE(c.état.Affichage.De(AfficheurProgression::Feuille).cases.empty());
 }
