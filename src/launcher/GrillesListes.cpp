@@ -9,6 +9,7 @@
 #include <array>
 #include <forward_list>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -56,20 +57,40 @@ struct Rangées {
         return true;
     }
     // Rows début, début + 1… take the cells from `colonne` on of the rows `ordre` names (taken
-    // before any is replaced).
-    void Ordonne(std::size_t début, const std::vector<std::size_t>& ordre, std::size_t colonne = 0)
+    // before any is replaced): `ordre` is a permutation of those rows, used up (each entry is
+    // marked once its row is placed). The rows move in place, cycle after cycle of the
+    // permutation, one row kept aside: nothing is allocated for a row of a few cells.
+    void Ordonne(std::size_t début, std::vector<std::size_t>& ordre, std::size_t colonne = 0)
     {
         const std::size_t largeur = colonnes - colonne;
-        // The rows taken, in the new order, into one block sized at once: a cell at a time, as a
-        // row holds a few cells only.
-        std::vector<std::string_view> avant(ordre.size() * largeur);
-        std::size_t i = 0;
-        for (std::size_t r : ordre)
-            for (std::size_t c = r * colonnes + colonne, fin = (r + 1) * colonnes; c < fin; ++c) avant[i++] = cellules[c];
-        i = 0;
-        for (std::size_t k = 0; k < ordre.size(); ++k)
-            for (std::size_t c = (début + k) * colonnes + colonne, fin = (début + k + 1) * colonnes; c < fin; ++c)
-                cellules[c] = avant[i++];
+        static constexpr std::size_t Placée = static_cast<std::size_t>(-1);
+        std::array<std::string_view, 8> rangéeCourte;
+        std::vector<std::string_view> rangéeLongue;
+        std::string_view* àPart = rangéeCourte.data();
+        if (largeur > rangéeCourte.size()) {
+            rangéeLongue.resize(largeur);
+            àPart = rangéeLongue.data();
+        }
+        const auto cellule = [&](std::size_t rangée) { return cellules.begin() + static_cast<std::ptrdiff_t>(rangée * colonnes + colonne); };
+        for (std::size_t k = 0; k < ordre.size(); ++k) {
+            if (ordre[k] == Placée) continue;
+            if (ordre[k] == début + k) {
+                ordre[k] = Placée;
+                continue;
+            }
+            // The cycle through k: the row of k aside, each place of the cycle takes the row it
+            // names, and the last place the row set aside.
+            std::copy_n(cellule(début + k), largeur, àPart);
+            std::size_t j = k;
+            while (ordre[j] != début + k) {
+                const std::size_t source = ordre[j];
+                std::copy_n(cellule(source), largeur, cellule(début + j));
+                ordre[j] = Placée;
+                j = source - début;
+            }
+            std::copy_n(àPart, largeur, cellule(début + j));
+            ordre[j] = Placée;
+        }
     }
 };
 
@@ -93,12 +114,19 @@ void ÉcritRangées(Grille& grille, const Rangées& t, bool vuesDansLaGrille)
     const auto ligne = [&](std::size_t i) { return static_cast<int>(i / t.colonnes) + 1; };
     const auto colonne = [&](std::size_t i) { return static_cast<int>(i % t.colonnes); };
     if (!vuesDansLaGrille) {
-        // A row the grid never stored is empty: its empty cells need no writing.
+        // Each row in one write of its cells (the grid lays the row once, in one block, instead of
+        // growing it cell after cell). A row the grid never stored is empty: a row of empty cells
+        // needs no writing there.
+        static constexpr std::array<int, 8> colonnes{0, 1, 2, 3, 4, 5, 6, 7};
         for (std::size_t r = 0; r < t.nombre; ++r) {
             const int l = static_cast<int>(r) + 1;
-            const bool écrite = grille.LigneÉcrite(l);
-            for (std::size_t c = 0; c < t.colonnes; ++c)
-                if (écrite || !t(r, c).empty()) grille.SetTextMatrix(l, static_cast<int>(c), t(r, c));
+            if (!grille.LigneÉcrite(l) && t.Vide(r)) continue;
+            const std::span<const std::string_view> textes(t.cellules.data() + r * t.colonnes, t.colonnes);
+            if (t.colonnes <= colonnes.size()) {
+                grille.ÉcritTextes(l, std::span<const int>(colonnes.data(), t.colonnes), textes);
+            } else {
+                for (std::size_t c = 0; c < t.colonnes; ++c) grille.SetTextMatrix(l, static_cast<int>(c), textes[c]);
+            }
         }
         return;
     }
@@ -286,12 +314,19 @@ void OrdonneLiens(Rangées& t)
 // The filled rows from the second on before the blank ones, each keeping its order.
 void BlanchesÀLaFin(Rangées& t)
 {
-    std::vector<std::size_t> ordre;
-    std::vector<std::size_t> blanches;
-    ordre.reserve(t.nombre);
-    for (std::size_t r = 1; r < t.nombre; ++r) (t.Blanche(r) ? blanches : ordre).push_back(r);
-    if (blanches.empty() || ordre.empty() || ordre.back() < blanches.front()) return;
-    ordre.insert(ordre.end(), blanches.begin(), blanches.end());
+    if (t.nombre < 2) return;
+    // One table: the filled rows from its start, the blank ones from its end (then turned round).
+    std::vector<std::size_t> ordre(t.nombre - 1);
+    std::size_t remplies = 0;
+    std::size_t blanches = ordre.size();
+    for (std::size_t r = 1; r < t.nombre; ++r) {
+        if (t.Blanche(r))
+            ordre[--blanches] = r;
+        else
+            ordre[remplies++] = r;
+    }
+    if (blanches == ordre.size() || remplies == 0 || ordre[remplies - 1] < ordre.back()) return;
+    std::reverse(ordre.begin() + static_cast<std::ptrdiff_t>(blanches), ordre.end());
     t.Ordonne(1, ordre);
 }
 
@@ -317,6 +352,8 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
     Rangées t;
     t.nombre = static_cast<std::size_t>(rangées - 1);
     t.colonnes = static_cast<std::size_t>(grille.Cols());
+    // Room for the entry row too, which comes in front of them: the table is taken once.
+    t.cellules.reserve((t.nombre + 1) * t.colonnes);
     t.cellules.resize(t.nombre * t.colonnes);
     std::forward_list<std::string> copies;  // nothing allocated for a new grid
     for (std::size_t r = 0; r < t.nombre; ++r) {

@@ -57,6 +57,12 @@ std::vector<std::string> Colonne(const std::vector<LigneListe>& lignes, std::siz
     return r;
 }
 
+// Whether every field of a row is blank (empty, or blanks " " only).
+bool RangéeBlanche(const LigneListe& ligne)
+{
+    return std::all_of(ligne.begin(), ligne.end(), [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; });
+}
+
 }  // namespace
 
 TEST(GrillesListes, LesEnTêtesEtLesLargeurs)
@@ -284,6 +290,37 @@ TEST(GrillesListes, LaLigneDeSaisieSOuvreEtLaGrilleGrandit)
     Grille h = GrilleDeTest(2, {{"a", ""}, {"", ""}});
     OuvreLigneSaisie(h);
     EXPECT_EQ(LignesAffichées(h), (std::vector<LigneListe>{{"", ""}, {"a", ""}}));
+}
+
+// The blank rows from row 2 on moved to the end over drawn grids (blank rows of blanks or empty,
+// filled rows among them, grids of 1 to 40 rows, 2 to 9 columns), against a stable partition of
+// the rows: the filled ones in their order, then the blank ones in theirs. The rows move whole,
+// in place: a row left behind or taken twice shows here.
+TEST(GrillesListes, LesLignesBlanchesVontÀLaFinCommeParUnePartitionStable)
+{
+    const std::vector<std::string> textes{"", "", " ", "  ", "a", "b c", "\t", "é"};
+    std::mt19937 aléa(60);
+    for (int essai = 0; essai < 600; ++essai) {
+        const std::size_t colonnes = 2 + aléa() % 8;
+        std::vector<LigneListe> lignes(aléa() % 40);
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            lignes[i].assign(colonnes, "");
+            // Mostly blank rows, so that filled rows come after blank ones.
+            const bool remplie = aléa() % 3 == 0;
+            for (std::size_t c = 0; c < colonnes; ++c)
+                lignes[i][c] = remplie ? textes[aléa() % textes.size()] : textes[aléa() % 4];
+            if (remplie && RangéeBlanche(lignes[i])) lignes[i][aléa() % colonnes] = std::to_string(i);
+        }
+        Grille g = GrilleDeTest(static_cast<int>(colonnes), lignes);
+        LignesBlanchesÀLaFin(g);
+        std::vector<LigneListe> attendues = lignes;
+        if (attendues.size() >= 2)
+            std::stable_partition(attendues.begin() + 1, attendues.end(), [](const LigneListe& l) { return !RangéeBlanche(l); });
+        ASSERT_EQ(LignesAffichées(g), attendues) << "essai " << essai;
+        if (g.Rows() >= 3) {
+            EXPECT_EQ(g.Row(), 1) << "essai " << essai;
+        }
+    }
 }
 
 TEST(GrillesListes, LesListesLivrées)
