@@ -292,6 +292,62 @@ TEST(GrillesListes, LaLigneDeSaisieSOuvreEtLaGrilleGrandit)
     EXPECT_EQ(LignesAffichées(h), (std::vector<LigneListe>{{"", ""}, {"a", ""}}));
 }
 
+// The loading keeps out of its table the empty rows at the end of the grid and writes them as
+// empty rows where the orders put them: over grids whose rows past the file hold texts here and
+// there (with empty rows between and after them), rows stored empty (a height given), files of 0
+// to 70 rows ending or not in empty rows, the grid must come out as its steps leave it.
+TEST(GrillesListes, LesRangéesVidesHorsDeLaTableÉcritesCommeParÉtapes)
+{
+    const std::vector<std::string> textes{"", "", "", " ", "a", "B", "  b ", "é", "ZZZZ", "10", "x"};
+    std::mt19937 aléa(61);
+    for (int tirage = 0; tirage < 600; ++tirage) {
+        const int champs = tirage % 2 == 0 ? ChampsRegistre : ChampsLiens;
+        const auto tire = [&](std::size_t n) { return static_cast<std::size_t>(aléa() % n); };
+        std::vector<LigneListe> lignes(tirage % 30 == 0 ? 50 + tire(20) : tire(8), LigneListe(static_cast<std::size_t>(champs)));
+        for (LigneListe& l : lignes)
+            for (std::string& champ : l) champ = textes[tire(textes.size())];
+        for (std::size_t k = tire(3); k > 0; --k) lignes.push_back(LigneListe(static_cast<std::size_t>(champs)));
+        const int rangées = tire(3) == 0 ? 4 + static_cast<int>(tire(10)) : LignesGrilleListe;
+        const auto prépare = [&](std::uint32_t graine) {
+            std::mt19937 autre(graine);
+            Grille g;
+            if (champs == ChampsRegistre) PrépareGrilleRegistre(g); else PrépareGrilleLiens(g);
+            g.SetRows(rangées);
+            // A few rows anywhere hold texts or a height (stored, and empty).
+            for (int k = static_cast<int>(autre() % 6); k > 0; --k) {
+                const int l = 1 + static_cast<int>(autre() % static_cast<std::uint32_t>(rangées - 1));
+                if (autre() % 3 == 0) {
+                    g.SetRowHeight(l, 300);
+                } else {
+                    g.SetTextMatrix(l, static_cast<int>(autre() % static_cast<std::uint32_t>(g.Cols())),
+                                    textes[autre() % textes.size()]);
+                }
+            }
+            return g;
+        };
+        const std::uint32_t graine = aléa();
+        Grille chargée = prépare(graine);
+        Grille parÉtapes = prépare(graine);
+        RemplitGrille(parÉtapes, lignes);
+        const ListeLue lue = LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs);
+        if (champs == ChampsRegistre) {
+            ChargeRegistre(chargée, lue);
+            OrdonneRegistre(parÉtapes);
+            OuvreLigneSaisie(parÉtapes);
+        } else {
+            ChargeLiens(chargée, lue);
+            TriLiensInternet(parÉtapes);
+            OuvreLigneSaisie(parÉtapes);
+            LignesBlanchesÀLaFin(parÉtapes);
+            MasqueLiensZZZZ(parÉtapes);
+        }
+        const std::string quoi = "tirage " + std::to_string(tirage) + (champs == ChampsRegistre ? ", registre" : ", liens");
+        ASSERT_EQ(LignesAffichées(chargée), LignesAffichées(parÉtapes)) << quoi;
+        ASSERT_EQ(chargée.Row(), parÉtapes.Row()) << quoi;
+        for (int l = 0; l < chargée.Rows(); ++l) ASSERT_EQ(chargée.RowHeight(l), parÉtapes.RowHeight(l)) << quoi << ", ligne " << l;
+    }
+}
+
 // The blank rows from row 2 on moved to the end over drawn grids (blank rows of blanks or empty,
 // filled rows among them, grids of 1 to 40 rows, 2 to 9 columns), against a stable partition of
 // the rows: the filled ones in their order, then the blank ones in theirs. The rows move whole,
