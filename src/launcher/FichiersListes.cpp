@@ -71,6 +71,16 @@ ListeLue LitListe(std::string_view octets, int champs)
         position = lf == npos ? texte.size() : lf + 1;
     }
     std::size_t lf = texte.find('\n', position);
+    if (position < texte.size()) {
+        // From here a CR alone ends a line too: room for one line a CR and one a LF not after a
+        // CR, plus a last one (one search for each end, as above).
+        std::size_t restantes = 1;
+        for (std::size_t p = cr; p != npos; p = texte.find('\r', p + 1)) ++restantes;
+        for (std::size_t p = lf; p != npos; p = texte.find('\n', p + 1))
+            if (p == position || texte[p - 1] != '\r') ++restantes;
+        const std::size_t champsLus = liste.étendues_.size() + restantes;
+        liste.étendues_.reserve((champsLus + parRangée - 1) / parRangée * parRangée);
+    }
     while (position < texte.size()) {
         if (cr < position) cr = texte.find('\r', position);
         if (lf < position) lf = texte.find('\n', position);

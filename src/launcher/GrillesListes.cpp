@@ -9,6 +9,7 @@
 #include <array>
 #include <forward_list>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -56,20 +57,40 @@ struct Rangées {
         return true;
     }
     // Rows début, début + 1… take the cells from `colonne` on of the rows `ordre` names (taken
-    // before any is replaced).
-    void Ordonne(std::size_t début, const std::vector<std::size_t>& ordre, std::size_t colonne = 0)
+    // before any is replaced): `ordre` is a permutation of those rows, used up (each entry is
+    // marked once its row is placed). The rows move in place, cycle after cycle of the
+    // permutation, one row kept aside: nothing is allocated for a row of a few cells.
+    void Ordonne(std::size_t début, std::vector<std::size_t>& ordre, std::size_t colonne = 0)
     {
         const std::size_t largeur = colonnes - colonne;
-        // The rows taken, in the new order, into one block sized at once: a cell at a time, as a
-        // row holds a few cells only.
-        std::vector<std::string_view> avant(ordre.size() * largeur);
-        std::size_t i = 0;
-        for (std::size_t r : ordre)
-            for (std::size_t c = r * colonnes + colonne, fin = (r + 1) * colonnes; c < fin; ++c) avant[i++] = cellules[c];
-        i = 0;
-        for (std::size_t k = 0; k < ordre.size(); ++k)
-            for (std::size_t c = (début + k) * colonnes + colonne, fin = (début + k + 1) * colonnes; c < fin; ++c)
-                cellules[c] = avant[i++];
+        static constexpr std::size_t Placée = static_cast<std::size_t>(-1);
+        std::array<std::string_view, 8> rangéeCourte;
+        std::vector<std::string_view> rangéeLongue;
+        std::string_view* àPart = rangéeCourte.data();
+        if (largeur > rangéeCourte.size()) {
+            rangéeLongue.resize(largeur);
+            àPart = rangéeLongue.data();
+        }
+        const auto cellule = [&](std::size_t rangée) { return cellules.begin() + static_cast<std::ptrdiff_t>(rangée * colonnes + colonne); };
+        for (std::size_t k = 0; k < ordre.size(); ++k) {
+            if (ordre[k] == Placée) continue;
+            if (ordre[k] == début + k) {
+                ordre[k] = Placée;
+                continue;
+            }
+            // The cycle through k: the row of k aside, each place of the cycle takes the row it
+            // names, and the last place the row set aside.
+            std::copy_n(cellule(début + k), largeur, àPart);
+            std::size_t j = k;
+            while (ordre[j] != début + k) {
+                const std::size_t source = ordre[j];
+                std::copy_n(cellule(source), largeur, cellule(début + j));
+                ordre[j] = Placée;
+                j = source - début;
+            }
+            std::copy_n(àPart, largeur, cellule(début + j));
+            ordre[j] = Placée;
+        }
     }
 };
 
@@ -86,26 +107,50 @@ Rangées RangéesDeGrille(const Grille& grille)
 }
 
 // Writes the rows into the grid from row 1 (the grid has their number of rows, plus the header),
-// only the cells that change. Views into the grid itself are copied first: a write moves the
-// texts of its row.
-void ÉcritRangées(Grille& grille, const Rangées& t, bool vuesDansLaGrille)
+// only the cells that change. The views point into the grid itself: they are copied first, as a
+// write moves the texts of its row.
+void ÉcritRangées(Grille& grille, const Rangées& t)
 {
     const auto ligne = [&](std::size_t i) { return static_cast<int>(i / t.colonnes) + 1; };
     const auto colonne = [&](std::size_t i) { return static_cast<int>(i % t.colonnes); };
-    if (!vuesDansLaGrille) {
-        // A row the grid never stored is empty: its empty cells need no writing.
-        for (std::size_t r = 0; r < t.nombre; ++r) {
-            const int l = static_cast<int>(r) + 1;
-            const bool écrite = grille.LigneÉcrite(l);
-            for (std::size_t c = 0; c < t.colonnes; ++c)
-                if (écrite || !t(r, c).empty()) grille.SetTextMatrix(l, static_cast<int>(c), t(r, c));
-        }
-        return;
-    }
     std::vector<std::pair<std::size_t, std::string>> changées;
     for (std::size_t i = 0; i < t.cellules.size(); ++i)
         if (grille.TexteVue(ligne(i), colonne(i)) != t.cellules[i]) changées.emplace_back(i, t.cellules[i]);
     for (const auto& [i, texte] : changées) grille.SetTextMatrix(ligne(i), colonne(i), texte);
+}
+
+// A loading's rows into the grid from row 1, none of the views pointing into the grid: the rows
+// of `t`, with `vides` rows of empty cells before the row `videsAvant` of `t` (rows that are not in
+// the table: see ChargeEnUneFois). The grid has their number of rows, plus the header. Each row in
+// one write of its cells (the grid lays the row once, in one block, instead of growing it cell
+// after cell); a row the grid never stored is empty, so a row of empty cells needs no writing there.
+void ÉcritChargement(Grille& grille, const Rangées& t, std::size_t videsAvant, std::size_t vides)
+{
+    static constexpr std::array<int, 8> colonnes{0, 1, 2, 3, 4, 5, 6, 7};
+    static constexpr std::array<std::string_view, colonnes.size()> videsCourtes{};
+    const auto écrit = [&](int l, const std::string_view* textes) {
+        if (t.colonnes <= colonnes.size()) {
+            grille.ÉcritTextes(l, std::span<const int>(colonnes.data(), t.colonnes),
+                               std::span<const std::string_view>(textes, t.colonnes));
+        } else {
+            for (std::size_t c = 0; c < t.colonnes; ++c) grille.SetTextMatrix(l, static_cast<int>(c), textes[c]);
+        }
+    };
+    // The empty rows from the grid's row `première` on: only those the grid stored hold texts.
+    const auto écritVides = [&](std::size_t première) {
+        const std::vector<std::string_view> rangéeVide(t.colonnes > colonnes.size() ? t.colonnes : 0);
+        for (std::size_t k = 0; k < vides; ++k) {
+            const int l = static_cast<int>(première + k);
+            if (grille.LigneÉcrite(l)) écrit(l, t.colonnes <= colonnes.size() ? videsCourtes.data() : rangéeVide.data());
+        }
+    };
+    for (std::size_t r = 0; r < t.nombre; ++r) {
+        if (r == videsAvant) écritVides(r + 1);
+        const int l = static_cast<int>(r + (r >= videsAvant ? vides : 0)) + 1;
+        if (!grille.LigneÉcrite(l) && t.Vide(r)) continue;
+        écrit(l, t.cellules.data() + r * t.colonnes);
+    }
+    if (videsAvant >= t.nombre) écritVides(t.nombre + 1);
 }
 
 // The rows a loading takes, as read by LitListe or given as vectors (tests, older callers).
@@ -286,12 +331,19 @@ void OrdonneLiens(Rangées& t)
 // The filled rows from the second on before the blank ones, each keeping its order.
 void BlanchesÀLaFin(Rangées& t)
 {
-    std::vector<std::size_t> ordre;
-    std::vector<std::size_t> blanches;
-    ordre.reserve(t.nombre);
-    for (std::size_t r = 1; r < t.nombre; ++r) (t.Blanche(r) ? blanches : ordre).push_back(r);
-    if (blanches.empty() || ordre.empty() || ordre.back() < blanches.front()) return;
-    ordre.insert(ordre.end(), blanches.begin(), blanches.end());
+    if (t.nombre < 2) return;
+    // One table: the filled rows from its start, the blank ones from its end (then turned round).
+    std::vector<std::size_t> ordre(t.nombre - 1);
+    std::size_t remplies = 0;
+    std::size_t blanches = ordre.size();
+    for (std::size_t r = 1; r < t.nombre; ++r) {
+        if (t.Blanche(r))
+            ordre[--blanches] = r;
+        else
+            ordre[remplies++] = r;
+    }
+    if (blanches == ordre.size() || remplies == 0 || ordre[remplies - 1] < ordre.back()) return;
+    std::reverse(ordre.begin() + static_cast<std::ptrdiff_t>(blanches), ordre.end());
     t.Ordonne(1, ordre);
 }
 
@@ -314,60 +366,94 @@ bool ChargeEnUneFois(Grille& grille, const Lignes& lignes, Ordonne ordonne, bool
     const int avant = grille.Rows();
     grille.SetRows(rangées);
 
-    Rangées t;
-    t.nombre = static_cast<std::size_t>(rangées - 1);
-    t.colonnes = static_cast<std::size_t>(grille.Cols());
-    t.cellules.resize(t.nombre * t.colonnes);
-    std::forward_list<std::string> copies;  // nothing allocated for a new grid
-    for (std::size_t r = 0; r < t.nombre; ++r) {
+    // The texts the grid's rows hold after RemplitGrille: the file's fields, or the grid's own
+    // texts beyond them.
+    const std::size_t toutes = static_cast<std::size_t>(rangées - 1);
+    const std::size_t colonnes = static_cast<std::size_t>(grille.Cols());
+    const auto texte = [&](std::size_t r, std::size_t c) {
+        if (r < nombre && c < ChampsRangée(lignes, r)) return ChampRangée(lignes, r, c);
         const int l = static_cast<int>(r) + 1;
-        const bool écrite = l < avant && grille.LigneÉcrite(l);  // a row never stored holds no text
-        for (std::size_t c = 0; c < t.colonnes; ++c) {
-            if (r < nombre && c < ChampsRangée(lignes, r)) {
-                t(r, c) = ChampRangée(lignes, r, c);
-            } else if (écrite && !grille.TexteVue(l, static_cast<int>(c)).empty()) {
-                t(r, c) = copies.emplace_front(grille.TexteVue(l, static_cast<int>(c)));
-            }
-        }
-    }
+        return l < avant ? grille.TexteVue(l, static_cast<int>(c)) : std::string_view();
+    };
+    const auto vide = [&](std::size_t r) {
+        for (std::size_t c = 0; c < colonnes; ++c)
+            if (!texte(r, c).empty()) return false;
+        return true;
+    };
     // The rows at the end whose cells are all empty (the grid's rows past the file's, never written)
     // are alike: they are ordered as one row, marked by its last cell (no order rewrites that
     // column: the links trim only their Objet and Nom), then given back their number next to it.
     // Each order is stable and moves whole rows among rows of equal keys, so alike rows side by side
     // stay side by side: the rows come out as if each had been ordered, and a short list in the
-    // grid of 50 rows orders only its own rows.
+    // grid of 50 rows orders only its own rows. The others are not put in the table: they are
+    // written as the empty rows they are (the table holds the rows a file brought, not the grid's
+    // fifty).
     std::size_t vides = 0;
-    while (vides < t.nombre && t.Vide(t.nombre - 1 - vides)) ++vides;
+    while (vides < toutes && vide(toutes - 1 - vides)) ++vides;
     static constexpr char marque = '\0';
-    const bool regroupées = vides >= 2 && t.colonnes > static_cast<std::size_t>(ColonneNom) + 1;
-    if (regroupées) {
-        t.nombre -= vides - 1;
-        t.cellules.resize(t.nombre * t.colonnes);
-        t(t.nombre - 1, t.colonnes - 1) = std::string_view(&marque, 0);
+    const bool regroupées = vides >= 2 && colonnes > static_cast<std::size_t>(ColonneNom) + 1;
+    Rangées t;
+    t.nombre = regroupées ? toutes - (vides - 1) : toutes;
+    t.colonnes = colonnes;
+    // Room for the entry row too, which comes in front of them: the table is taken once.
+    t.cellules.reserve((t.nombre + 1) * t.colonnes);
+    t.cellules.resize(t.nombre * t.colonnes);
+    std::forward_list<std::string> copies;  // nothing allocated for a new grid
+    for (std::size_t r = 0; r < t.nombre; ++r) {
+        const bool deLaGrille = static_cast<int>(r) + 1 < avant && grille.LigneÉcrite(static_cast<int>(r) + 1);
+        for (std::size_t c = 0; c < t.colonnes; ++c) {
+            if (r < nombre && c < ChampsRangée(lignes, r)) {
+                t(r, c) = ChampRangée(lignes, r, c);
+            } else if (deLaGrille && !texte(r, c).empty()) {
+                t(r, c) = copies.emplace_front(texte(r, c));  // a write into the grid moves its texts
+            }
+        }
     }
+    if (regroupées) t(t.nombre - 1, t.colonnes - 1) = std::string_view(&marque, 0);
     ordonne(t);
+    // The empty rows given back stand before the row `videsAvant` of the table.
+    std::size_t videsAvant = t.nombre;
+    std::size_t enPlus = 0;
     if (regroupées) {
         std::size_t r = 0;
         while (r + 1 < t.nombre && t(r, t.colonnes - 1).data() != &marque) ++r;
         t(r, t.colonnes - 1) = std::string_view();
-        t.cellules.insert(t.cellules.begin() + static_cast<std::ptrdiff_t>((r + 1) * t.colonnes),
-                          (vides - 1) * t.colonnes, std::string_view());
-        t.nombre += vides - 1;
+        videsAvant = r + 1;
+        enPlus = vides - 1;
     }
 
     if (!t.Blanche(0)) {
+        // When the empty rows come last, the table's last row is the empty one they stand for:
+        // the last row is blank either way, and one of those empty rows goes as well as another.
         const bool dernièreBlanche = t.Blanche(t.nombre - 1);
         grille.AddItem("", 1);
         t.cellules.insert(t.cellules.begin(), t.colonnes, std::string_view());
         ++t.nombre;
+        ++videsAvant;
         if (dernièreBlanche) {
             grille.RemoveItem(grille.Rows() - 1);
             t.cellules.resize(t.cellules.size() - t.colonnes);
             --t.nombre;
+            videsAvant = std::min(videsAvant, t.nombre);
         }
     }
-    if (blanchesÀLaFin) BlanchesÀLaFin(t);
-    ÉcritRangées(grille, t, false);
+    if (blanchesÀLaFin) {
+        // The empty rows are blank: they follow the filled rows, among the blank ones where they
+        // stood (from the row 1 on, as BlanchesÀLaFin moves them).
+        if (enPlus > 0) {
+            std::size_t remplies = 0;
+            std::size_t blanchesAvant = 0;
+            for (std::size_t r = 1; r < t.nombre; ++r) {
+                if (!t.Blanche(r))
+                    ++remplies;
+                else if (r < videsAvant)
+                    ++blanchesAvant;
+            }
+            videsAvant = 1 + remplies + blanchesAvant;
+        }
+        BlanchesÀLaFin(t);
+    }
+    ÉcritChargement(grille, t, videsAvant, enPlus);
     grille.SetRow(1);
     return true;
 }
@@ -395,7 +481,7 @@ void OrdonneRegistre(Grille& grille)
 {
     Rangées t = RangéesDeGrille(grille);
     // A register saved by the launcher comes back in order: nothing to move.
-    if (OrdonneRéférences(t)) ÉcritRangées(grille, t, true);
+    if (OrdonneRéférences(t)) ÉcritRangées(grille, t);
 }
 
 void TriLiensInternet(Grille& grille)
@@ -404,7 +490,7 @@ void TriLiensInternet(Grille& grille)
     if (grille.Cols() < ChampsLiens) return;
     Rangées t = RangéesDeGrille(grille);
     OrdonneLiens(t);
-    ÉcritRangées(grille, t, true);
+    ÉcritRangées(grille, t);
 }
 
 void OuvreLigneSaisie(Grille& grille)
@@ -435,7 +521,7 @@ void LignesBlanchesÀLaFin(Grille& grille)
     }
     Rangées t = RangéesDeGrille(grille);
     BlanchesÀLaFin(t);
-    ÉcritRangées(grille, t, true);
+    ÉcritRangées(grille, t);
     grille.SetRow(1);
 }
 

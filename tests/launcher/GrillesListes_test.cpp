@@ -57,6 +57,12 @@ std::vector<std::string> Colonne(const std::vector<LigneListe>& lignes, std::siz
     return r;
 }
 
+// Whether every field of a row is blank (empty, or blanks " " only).
+bool RangéeBlanche(const LigneListe& ligne)
+{
+    return std::all_of(ligne.begin(), ligne.end(), [](const std::string& t) { return t.find_first_not_of(' ') == std::string::npos; });
+}
+
 }  // namespace
 
 TEST(GrillesListes, LesEnTêtesEtLesLargeurs)
@@ -284,6 +290,93 @@ TEST(GrillesListes, LaLigneDeSaisieSOuvreEtLaGrilleGrandit)
     Grille h = GrilleDeTest(2, {{"a", ""}, {"", ""}});
     OuvreLigneSaisie(h);
     EXPECT_EQ(LignesAffichées(h), (std::vector<LigneListe>{{"", ""}, {"a", ""}}));
+}
+
+// The loading keeps out of its table the empty rows at the end of the grid and writes them as
+// empty rows where the orders put them: over grids whose rows past the file hold texts here and
+// there (with empty rows between and after them), rows stored empty (a height given), files of 0
+// to 70 rows ending or not in empty rows, the grid must come out as its steps leave it.
+TEST(GrillesListes, LesRangéesVidesHorsDeLaTableÉcritesCommeParÉtapes)
+{
+    const std::vector<std::string> textes{"", "", "", " ", "a", "B", "  b ", "é", "ZZZZ", "10", "x"};
+    std::mt19937 aléa(61);
+    for (int tirage = 0; tirage < 600; ++tirage) {
+        const int champs = tirage % 2 == 0 ? ChampsRegistre : ChampsLiens;
+        const auto tire = [&](std::size_t n) { return static_cast<std::size_t>(aléa() % n); };
+        std::vector<LigneListe> lignes(tirage % 30 == 0 ? 50 + tire(20) : tire(8), LigneListe(static_cast<std::size_t>(champs)));
+        for (LigneListe& l : lignes)
+            for (std::string& champ : l) champ = textes[tire(textes.size())];
+        for (std::size_t k = tire(3); k > 0; --k) lignes.push_back(LigneListe(static_cast<std::size_t>(champs)));
+        const int rangées = tire(3) == 0 ? 4 + static_cast<int>(tire(10)) : LignesGrilleListe;
+        const auto prépare = [&](std::uint32_t graine) {
+            std::mt19937 autre(graine);
+            Grille g;
+            if (champs == ChampsRegistre) PrépareGrilleRegistre(g); else PrépareGrilleLiens(g);
+            g.SetRows(rangées);
+            // A few rows anywhere hold texts or a height (stored, and empty).
+            for (int k = static_cast<int>(autre() % 6); k > 0; --k) {
+                const int l = 1 + static_cast<int>(autre() % static_cast<std::uint32_t>(rangées - 1));
+                if (autre() % 3 == 0) {
+                    g.SetRowHeight(l, 300);
+                } else {
+                    g.SetTextMatrix(l, static_cast<int>(autre() % static_cast<std::uint32_t>(g.Cols())),
+                                    textes[autre() % textes.size()]);
+                }
+            }
+            return g;
+        };
+        const std::uint32_t graine = aléa();
+        Grille chargée = prépare(graine);
+        Grille parÉtapes = prépare(graine);
+        RemplitGrille(parÉtapes, lignes);
+        const ListeLue lue = LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs);
+        if (champs == ChampsRegistre) {
+            ChargeRegistre(chargée, lue);
+            OrdonneRegistre(parÉtapes);
+            OuvreLigneSaisie(parÉtapes);
+        } else {
+            ChargeLiens(chargée, lue);
+            TriLiensInternet(parÉtapes);
+            OuvreLigneSaisie(parÉtapes);
+            LignesBlanchesÀLaFin(parÉtapes);
+            MasqueLiensZZZZ(parÉtapes);
+        }
+        const std::string quoi = "tirage " + std::to_string(tirage) + (champs == ChampsRegistre ? ", registre" : ", liens");
+        ASSERT_EQ(LignesAffichées(chargée), LignesAffichées(parÉtapes)) << quoi;
+        ASSERT_EQ(chargée.Row(), parÉtapes.Row()) << quoi;
+        for (int l = 0; l < chargée.Rows(); ++l) ASSERT_EQ(chargée.RowHeight(l), parÉtapes.RowHeight(l)) << quoi << ", ligne " << l;
+    }
+}
+
+// The blank rows from row 2 on moved to the end over drawn grids (blank rows of blanks or empty,
+// filled rows among them, grids of 1 to 40 rows, 2 to 9 columns), against a stable partition of
+// the rows: the filled ones in their order, then the blank ones in theirs. The rows move whole,
+// in place: a row left behind or taken twice shows here.
+TEST(GrillesListes, LesLignesBlanchesVontÀLaFinCommeParUnePartitionStable)
+{
+    const std::vector<std::string> textes{"", "", " ", "  ", "a", "b c", "\t", "é"};
+    std::mt19937 aléa(60);
+    for (int essai = 0; essai < 600; ++essai) {
+        const std::size_t colonnes = 2 + aléa() % 8;
+        std::vector<LigneListe> lignes(aléa() % 40);
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            lignes[i].assign(colonnes, "");
+            // Mostly blank rows, so that filled rows come after blank ones.
+            const bool remplie = aléa() % 3 == 0;
+            for (std::size_t c = 0; c < colonnes; ++c)
+                lignes[i][c] = remplie ? textes[aléa() % textes.size()] : textes[aléa() % 4];
+            if (remplie && RangéeBlanche(lignes[i])) lignes[i][aléa() % colonnes] = std::to_string(i);
+        }
+        Grille g = GrilleDeTest(static_cast<int>(colonnes), lignes);
+        LignesBlanchesÀLaFin(g);
+        std::vector<LigneListe> attendues = lignes;
+        if (attendues.size() >= 2)
+            std::stable_partition(attendues.begin() + 1, attendues.end(), [](const LigneListe& l) { return !RangéeBlanche(l); });
+        ASSERT_EQ(LignesAffichées(g), attendues) << "essai " << essai;
+        if (g.Rows() >= 3) {
+            EXPECT_EQ(g.Row(), 1) << "essai " << essai;
+        }
+    }
 }
 
 TEST(GrillesListes, LesListesLivrées)
