@@ -41,72 +41,83 @@ constexpr int ColonnesGrasTotal[] = {11, 12, 24, 33, 34, 35, 36, 37, 38, 39};
 
 }  // namespace
 
-// The columns each side writes, in increasing order: the side's texts are made first, then
-// written in one run (Grille::ÉcritTextes, as one by one). A product or sum reads the text made for
-// its column, which is what the cell then holds and shows; on a sheet too narrow for them (never
-// the results sheet) the cells are written and read one by one.
+// The columns each side writes, in increasing order.
 constexpr int ColonnesAller[] = {14, 17, 18, 19, 20, 22, 24};
 constexpr int ColonnesRetour[] = {26, 27, 28, 29, 31, 33, 34};
 
+namespace {
+
+// One side of a section row, its texts made in column order. A product or a sum reads the value its
+// column then holds: the text made for it, all written at the end in one run (Grille::ÉcritTextes,
+// as one by one would). On a sheet too narrow for the side's columns (never the results sheet), or
+// a row outside it, each cell is written at once and read back from the sheet, as it then shows.
+template <std::size_t N>
+class CôtéLigne {
+public:
+    CôtéLigne(Grille& f, int ligne, const int (&colonnes)[N])
+        : f_(f), ligne_(ligne), colonnes_(colonnes), enUneFois_(f.Cols() > colonnes[N - 1] && ligne >= 0 && ligne < f.Rows())
+    {
+    }
+
+    // The side's i-th column given `texte`; the value the column then holds.
+    double Pose(std::size_t i, std::string texte)
+    {
+        if (!enUneFois_) {
+            f_.SetTextMatrix(ligne_, colonnes_[i], texte);
+            return Nombre(f_, ligne_, colonnes_[i]);
+        }
+        textes_[i] = std::move(texte);
+        return LitNombre(textes_[i]);
+    }
+
+    // The texts made, written in one run.
+    void Écrit()
+    {
+        if (!enUneFois_) return;
+        std::array<std::string_view, N> vues;
+        std::copy(textes_.begin(), textes_.end(), vues.begin());
+        f_.ÉcritTextes(ligne_, colonnes_, vues);
+    }
+
+private:
+    Grille& f_;
+    int ligne_;
+    const int (&colonnes_)[N];
+    bool enUneFois_;
+    std::array<std::string, N> textes_;
+};
+
+}  // namespace
+
 void ÉcritPertesAller(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes)
 {
-    if (f.Cols() <= ColonnesAller[std::size(ColonnesAller) - 1] || ligne < 0 || ligne >= f.Rows()) {
-        const double débit = Nombre(f, ligne, 16);
-        f.SetTextMatrix(ligne, 14, Format(1.163 * débit * (Nombre(f, ligne, 10) - Nombre(f, ligne, 11)), "#####"));
-        f.SetTextMatrix(ligne, 17, FormatGénéral(e.Vitesse));
-        f.SetTextMatrix(ligne, 18, Format(e.PerteLinéaire, "##0.00"));
-        f.SetTextMatrix(ligne, 19, Format(Nombre(f, ligne, 18) * Nombre(f, ligne, 5), "##0.00"));
-        f.SetTextMatrix(ligne, 20, Format(e.PressionDynamique, "##0.0"));
-        f.SetTextMatrix(ligne, 22, PositifOuVide(Nombre(f, ligne, 20) * Nombre(f, ligne, 21), "##0.0"));
-        f.SetTextMatrix(ligne, 24, PositifOuVide(Nombre(f, ligne, 19) + Nombre(f, ligne, 22), "##0.0"));
-        sommes.Aller += Nombre(f, ligne, 24);
-        sommes.Sections = true;
-        return;
-    }
     // Columns 5, 10, 11, 16 and 21 are read, none of them written here.
+    CôtéLigne côté(f, ligne, ColonnesAller);
     const double débit = Nombre(f, ligne, 16);
-    std::array<std::string, std::size(ColonnesAller)> t;
-    t[0] = Format(1.163 * débit * (Nombre(f, ligne, 10) - Nombre(f, ligne, 11)), "#####");
-    t[1] = FormatGénéral(e.Vitesse);
-    t[2] = Format(e.PerteLinéaire, "##0.00");
-    t[3] = Format(LitNombre(t[2]) * Nombre(f, ligne, 5), "##0.00");
-    t[4] = Format(e.PressionDynamique, "##0.0");
-    t[5] = PositifOuVide(LitNombre(t[4]) * Nombre(f, ligne, 21), "##0.0");
-    t[6] = PositifOuVide(LitNombre(t[3]) + LitNombre(t[5]), "##0.0");
-    const std::array<std::string_view, std::size(ColonnesAller)> vues{t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
-    f.ÉcritTextes(ligne, ColonnesAller, vues);
-    sommes.Aller += LitNombre(t[6]);
+    côté.Pose(0, Format(1.163 * débit * (Nombre(f, ligne, 10) - Nombre(f, ligne, 11)), "#####"));
+    côté.Pose(1, FormatGénéral(e.Vitesse));
+    const double linéaire = côté.Pose(2, Format(e.PerteLinéaire, "##0.00"));
+    const double longueur = côté.Pose(3, Format(linéaire * Nombre(f, ligne, 5), "##0.00"));
+    const double dynamique = côté.Pose(4, Format(e.PressionDynamique, "##0.0"));
+    const double singulière = côté.Pose(5, PositifOuVide(dynamique * Nombre(f, ligne, 21), "##0.0"));
+    sommes.Aller += côté.Pose(6, PositifOuVide(longueur + singulière, "##0.0"));
+    côté.Écrit();
     sommes.Sections = true;
 }
 
 void ÉcritPertesRetour(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes)
 {
-    if (f.Cols() <= ColonnesRetour[std::size(ColonnesRetour) - 1] || ligne < 0 || ligne >= f.Rows()) {
-        f.SetTextMatrix(ligne, 26, Format(e.Vitesse, "###0.00"));
-        f.SetTextMatrix(ligne, 27, Format(e.PerteLinéaire, "###0.00"));
-        f.SetTextMatrix(ligne, 28, Format(Nombre(f, ligne, 27) * Nombre(f, ligne, 5), "###0.00"));
-        f.SetTextMatrix(ligne, 29, Format(e.PressionDynamique, "###0.0"));
-        f.SetTextMatrix(ligne, 31, PositifOuVide(Nombre(f, ligne, 29) * Nombre(f, ligne, 30), "###0.0"));
-        f.SetTextMatrix(ligne, 33, Format(Nombre(f, ligne, 28) + Nombre(f, ligne, 31), "###0.0"));
-        sommes.Retour += Nombre(f, ligne, 33);
-        f.SetTextMatrix(ligne, 34, Format(Nombre(f, ligne, 24) + Nombre(f, ligne, 33), "###0.0"));
-        sommes.Circuit += Nombre(f, ligne, 34);
-        return;
-    }
     // Columns 5, 24 and 30 are read, none of them written here.
-    std::array<std::string, std::size(ColonnesRetour)> t;
-    t[0] = Format(e.Vitesse, "###0.00");
-    t[1] = Format(e.PerteLinéaire, "###0.00");
-    t[2] = Format(LitNombre(t[1]) * Nombre(f, ligne, 5), "###0.00");
-    t[3] = Format(e.PressionDynamique, "###0.0");
-    t[4] = PositifOuVide(LitNombre(t[3]) * Nombre(f, ligne, 30), "###0.0");
-    t[5] = Format(LitNombre(t[2]) + LitNombre(t[4]), "###0.0");
-    const double retour = LitNombre(t[5]);
-    t[6] = Format(Nombre(f, ligne, 24) + retour, "###0.0");
-    const std::array<std::string_view, std::size(ColonnesRetour)> vues{t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
-    f.ÉcritTextes(ligne, ColonnesRetour, vues);
+    CôtéLigne côté(f, ligne, ColonnesRetour);
+    côté.Pose(0, Format(e.Vitesse, "###0.00"));
+    const double linéaire = côté.Pose(1, Format(e.PerteLinéaire, "###0.00"));
+    const double longueur = côté.Pose(2, Format(linéaire * Nombre(f, ligne, 5), "###0.00"));
+    const double dynamique = côté.Pose(3, Format(e.PressionDynamique, "###0.0"));
+    const double singulière = côté.Pose(4, PositifOuVide(dynamique * Nombre(f, ligne, 30), "###0.0"));
+    const double retour = côté.Pose(5, Format(longueur + singulière, "###0.0"));
     sommes.Retour += retour;
-    sommes.Circuit += LitNombre(t[6]);
+    sommes.Circuit += côté.Pose(6, Format(Nombre(f, ligne, 24) + retour, "###0.0"));
+    côté.Écrit();
 }
 
 double ÉcritTotalCircuit(Grille& f, int ligne, SommesCircuit& sommes, int ligneRadiateur)
