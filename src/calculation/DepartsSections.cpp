@@ -300,11 +300,19 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     // The rows after the last one written hold no cell. Nearly every row holds its inlet
     // temperature already (laid with it, or given it as the next row was laid): an equal text is
     // no write, so the texts are compared before the row's cell is read.
+    // Each row is read once, as the next row and then as the row, again after any write; a cell
+    // reads as TexteVue reads it (nothing beyond the sheet's columns).
     const int dernière = std::min(f.Rows() - 2, FinLignesÉcrites(f));
+    const auto texte = [&](const VueTextesLigne& l, int colonne) { return colonne < f.Cols() ? l.Texte(colonne) : std::string_view(); };
+    VueTextesLigne suivante = f.TextesDeLaLigne(1);
     for (int ligne = 1; ligne <= dernière; ++ligne) {
-        const std::string_view sortieSuivante = f.TexteVue(ligne + 1, 11);
-        if (f.TexteVue(ligne, 10) != sortieSuivante && EstLigneSection(f.TexteVue(ligne, 1)))
+        const VueTextesLigne courante = suivante;
+        suivante = f.TextesDeLaLigne(ligne + 1);
+        const std::string_view sortieSuivante = texte(suivante, 11);
+        if (texte(courante, 10) != sortieSuivante && EstLigneSection(texte(courante, 1))) {
             f.SetTextMatrix(ligne, 10, sortieSuivante);
+            suivante = f.TextesDeLaLigne(ligne + 1);
+        }
     }
     return true;
 }

@@ -171,7 +171,12 @@ TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std
         sorties.De(Valeur(v, x, y, TempératureSortieTube(k)), [](double t) { return Format(t, "##0.000"); }),
         VueChamp(d, x, y, DébitTube(k)),
         texteRugosité};
+    // Built in one piece: its columns up to 23, its texts and a few more bytes for the supply
+    // rows' coefficient and inlet temperature.
+    std::size_t octets = 16;
+    for (const std::string_view t : textes) octets += t.size();
     TextesLigne ligne;
+    ligne.Réserve(24, octets);
     for (std::size_t i = 0; i < std::size(colonnes); ++i) ligne.Écrit(colonnes[i], textes[i]);
     return ligne;
 }

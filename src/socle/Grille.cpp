@@ -461,6 +461,12 @@ void TextesLigne::Écrit(int colonne, std::string_view texte)
     if (textes_.empty()) fins_.clear();
 }
 
+void TextesLigne::Réserve(int colonnes, std::size_t octets)
+{
+    if (colonnes > 0) fins_.reserve(static_cast<std::size_t>(colonnes));
+    textes_.reserve(octets);
+}
+
 std::string_view TextesLigne::Texte(int colonne) const
 {
     return colonne < 0 ? std::string_view() : TexteCellule(textes_, fins_, static_cast<std::size_t>(colonne));

@@ -136,6 +136,9 @@ struct ChangementsGrille {
 class TextesLigne {
 public:
     void Écrit(int colonne, std::string_view texte);  // a negative column is ignored
+    // Room for `colonnes` columns and `octets` bytes of text, so that a row built column after
+    // column is not moved as it grows; the texts are unchanged.
+    void Réserve(int colonnes, std::size_t octets);
     std::string_view Texte(int colonne) const;
     int Colonnes() const { return static_cast<int>(fins_.size()); }  // up to the last written
 

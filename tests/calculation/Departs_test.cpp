@@ -405,3 +405,24 @@ TEST_F(Départs, UnArrêtAuMilieuDUnCheminLaisseLaFeuilleAussiLongueQueJamais)
     EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
     EXPECT_EQ(Feuille().Rows(), 19);
 }
+
+// The phase's closing walk: every section row enters at the outlet of the row after it, whatever
+// rows share one stored block, on a generated network computed twice (the second pass lays the
+// kept rows and writes over rows already holding texts).
+TEST_F(Départs, ChaqueLigneDeSectionEntreÀLaSortieDeLaLigneSuivante)
+{
+    RéseauGénéré r;
+    ASSERT_TRUE(b.Génère({30, 5}, r));
+    for (int passe = 0; passe < 2; ++passe) {
+        Passe(true);
+        ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+        const Grille& f = Feuille();
+        int sections = 0;
+        for (int l = 1; l + 1 < f.Rows(); ++l) {
+            if (!EstLigneSection(f.TexteVue(l, 1))) continue;
+            ++sections;
+            ASSERT_EQ(f.TexteVue(l, 10), f.TexteVue(l + 1, 11)) << "passe " << passe << " ligne " << l;
+        }
+        ASSERT_GT(sections, 100);
+    }
+}

@@ -687,6 +687,31 @@ TEST(Grille, LesLignesRetiréesPrêtentLeurPlace)
     }
 }
 
+// Room reserved in a row's texts, before, between and after its writes, changes none of them.
+TEST(Grille, LaPlaceRéservéeDesTextesDUneLigneNeChangeRien)
+{
+    const std::vector<std::pair<int, std::string>> écrits = {{1, "C3:L7"}, {3, "Acier noir"}, {2, ""}, {7, "0.0460"}, {5, "e"}, {3, "Cuivre"}};
+    for (std::size_t quand = 0; quand <= écrits.size(); ++quand) {
+        TextesLigne simple, réservée;
+        for (std::size_t i = 0; i < écrits.size(); ++i) {
+            if (i == quand) réservée.Réserve(static_cast<int>(i) + 3, 5 * i);
+            simple.Écrit(écrits[i].first, écrits[i].second);
+            réservée.Écrit(écrits[i].first, écrits[i].second);
+        }
+        if (quand == écrits.size()) réservée.Réserve(24, 200);
+        ASSERT_EQ(réservée.Colonnes(), simple.Colonnes()) << quand;
+        for (int c = 0; c < 10; ++c) EXPECT_EQ(réservée.Texte(c), simple.Texte(c)) << quand << " colonne " << c;
+        Grille a, b;
+        a.SetCols(10);
+        a.SetRows(3);
+        b.SetCols(10);
+        b.SetRows(3);
+        a.PoseTextes(1, simple);
+        b.PoseTextes(1, réservée);
+        for (int c = 0; c < 10; ++c) EXPECT_EQ(b.TexteVue(1, c), a.TexteVue(1, c)) << quand << " colonne " << c;
+    }
+}
+
 // Texts laid whole on a row read as if each had been written with SetTextMatrix: on an empty row,
 // over a row that already holds texts, beyond the grid's last column, on a fixed row.
 TEST(Grille, PoseTextesCommeChaqueCellule)
