@@ -179,15 +179,31 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 calculée.transmis.fill(true);
             }
             calculées.Garde(IndexCellule(x, y), calculée);
+            // The four outlet temperatures, then the four heats, each written as one run of fields
+            // (the record is left as by the eight writes one by one). A run that carries no water
+            // (most tubes of a cell) writes the same two texts everywhere: they are formatted once.
+            std::array<std::string, 4> textesSorties, textesChaleurs;
+            std::array<std::string_view, 4> valeursSorties, valeursChaleurs;
             for (int k = 1; k <= 4; ++k) {
+                const auto i = static_cast<std::size_t>(k - 1);
                 const double sortie = sorties[static_cast<std::size_t>(k)];
                 const std::string& chaleur = chaleurs[static_cast<std::size_t>(k)];
-                // A run that carries no water (most tubes of a cell) writes the same two texts
-                // everywhere: they are formatted once.
-                EcritChamp(d, x, y, TempératureSortieTube(k),
-                           sortie == 0 && !std::signbit(sortie) ? SortieNulle() : Format(sortie, "00.0000"));
-                EcritChamp(d, x, y, EmissionTube(k), chaleur == " " ? ChaleurNulle() : Format(LitNombre(chaleur), "#####0"));
+                if (sortie == 0 && !std::signbit(sortie)) {
+                    valeursSorties[i] = SortieNulle();
+                } else {
+                    textesSorties[i] = Format(sortie, "00.0000");
+                    valeursSorties[i] = textesSorties[i];
+                }
+                if (chaleur == " ") {
+                    valeursChaleurs[i] = ChaleurNulle();
+                } else {
+                    textesChaleurs[i] = Format(LitNombre(chaleur), "#####0");
+                    valeursChaleurs[i] = textesChaleurs[i];
+                }
             }
+            static_assert(TempératureSortieTube(4) - TempératureSortieTube(1) == 3 && EmissionTube(4) - EmissionTube(1) == 3);
+            EcritChamps(d, x, y, TempératureSortieTube(1), valeursSorties);
+            EcritChamps(d, x, y, EmissionTube(1), valeursChaleurs);
             if (EstRadiateur(pièce)) break;
         }
     }
