@@ -363,6 +363,10 @@ TEST(EnregistrementCellule, DesValeursLuesDansLeMêmeEnregistrementSontDonnéesC
         départ.ChangeValeur(n, std::to_string(n * 1001));
     }
     EnregistrementCellule unParUn = départ, ensemble = départ;
+    // Room in the text for the longer values, so that the rewrite shifts the text in place (a new
+    // buffer would leave the old bytes readable and hide the fault).
+    ensemble.ChangeValeur(99, std::string(300, 'x'));
+    ensemble.ChangeValeur(99, " ");
     const std::vector<std::string> copies{std::string(départ.Valeur(30)), std::string(départ.Valeur(14)),
                                           std::string(départ.Valeur(20)), "plus long que les autres"};
     for (std::size_t i = 0; i < copies.size(); ++i) {
