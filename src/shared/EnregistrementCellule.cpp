@@ -289,7 +289,7 @@ bool EnregistrementCellule::ChangeValeurs(int premier, std::span<const std::stri
         const int champ = premier + static_cast<int>(i);
         if (i > 0) {
             // "§", the number with at least two digits, "-" (already there: the filling byte).
-            texte_.replace(position, SéparateurChamps.size(), SéparateurChamps);
+            std::copy(SéparateurChamps.begin(), SéparateurChamps.end(), texte_.begin() + static_cast<std::ptrdiff_t>(position));
             const std::size_t fin = position + LongueurÉtiquette(champ) - 1;
             for (std::size_t k = fin, n = static_cast<std::size_t>(champ); k-- > position + SéparateurChamps.size(); n /= 10) {
                 texte_[k] = static_cast<char>('0' + n % 10);
