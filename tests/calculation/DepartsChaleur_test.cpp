@@ -21,11 +21,10 @@ namespace {
 // The supply walk in its plain form: every cell of every path computed again and its eight results
 // written one by one, the temperatures handed toward each side kept from path to path (a side a
 // junction does not write keeps what an earlier cell or path left there).
-bool MarcheSimple(BancCalcul& b)
+bool MarcheSimple(BancCalcul& b, ÉtatPassage& é)
 {
     VariablesCommunes& v = b.v();
     GrilleDonnéesCellule& d = v.DonnéesCellule;
-    ÉtatPassage é;
     std::array<double, 5> versCôté{};
     for (int n = 1; n <= b.état->NuméroRéseau; ++n) {
         const std::vector<CelluleDessin> cellules = é.Chemins.De(b.état->CheminsRadiateurs, n);
@@ -123,6 +122,7 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
         unsigned graine;
         int uneJonctionSur;  // every n-th junction met has the branch its path leaves by set to 0; 0: none
         double départ;       // the supply temperature of the settings; 0: the generated one
+        bool repasse = false;  // the first path goes up the trunk, back one cell and up again
     };
     const Cas cas[] = {
         {"12 radiateurs", 12, 3, 0, 0},
@@ -132,6 +132,7 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
         {"60 radiateurs, une branche sur cinq sans débit", 60, 5, 5, 0},
         {"60 radiateurs, toutes les branches sans débit", 60, 5, 1, 0},
         {"25 radiateurs, départ à 55 °C, une branche sur deux sans débit", 25, 9, 2, 55},
+        {"20 radiateurs, le premier chemin repasse par deux cellules du tronc", 20, 4, 0, 0, true},
     };
     for (const Cas& c : cas) {
         BancCalcul b;
@@ -161,16 +162,33 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
         if (c.uneJonctionSur > 0) {
             ASSERT_GT(sansDébit, 0) << c.nom;
         }
+        ÉtatPassage simple, phase;
+        if (c.repasse) {
+            // Cells 2 and 3 met again, entered from above the second time: their second inlet
+            // temperature is not their first, so the next path, which shares cells 1 to 3, must
+            // compute them again.
+            std::vector<CelluleDessin> cellules = é.Chemins.De(b.état->CheminsRadiateurs, 1);
+            ASSERT_GE(cellules.size(), 6u) << c.nom;
+            ASSERT_EQ(cellules[3], CelluleDuCôté(cellules[2], CôtéHaut)) << c.nom;
+            cellules.insert(cellules.begin() + 4, {cellules[2], cellules[3]});
+            for (ÉtatPassage* e : {&simple, &phase}) e->Chemins.Garde(1, b.état->CheminsRadiateurs[1], cellules);
+            // Long enough for the water to cool by more than the written digits show.
+            for (const CelluleDessin x : {cellules[2], cellules[3]}) {
+                for (int k = 1; k <= 4; ++k) EcritChamp(d, x.colonne, x.ligne, LongueurTube(k), "400");
+            }
+            ASSERT_EQ(é.Chemins.De(b.état->CheminsRadiateurs, 2)[3], cellules[3]) << c.nom;
+            // Only the two paths: a later path that walks those cells again would mend them.
+            b.état->NuméroRéseau = 2;
+        }
         const GrilleDonnéesCellule avant = d;
-        ASSERT_TRUE(MarcheSimple(b)) << c.nom;
+        ASSERT_TRUE(MarcheSimple(b, simple)) << c.nom;
         const GrilleDonnéesCellule attendu = d;
         d = avant;
-        ÉtatPassage phase;
         ASSERT_TRUE(PhaseDépartsChaleur(b.contexte, phase)) << c.nom;
         if (d == attendu) continue;
         ADD_FAILURE() << c.nom << " : les enregistrements diffèrent de la marche simple";
         for (int n = 1; n <= b.état->NuméroRéseau; ++n) {
-            const std::vector<CelluleDessin> cellules = é.Chemins.De(b.état->CheminsRadiateurs, n);
+            const std::vector<CelluleDessin> cellules = phase.Chemins.De(b.état->CheminsRadiateurs, n);
             for (std::size_t i = 1; i < cellules.size(); ++i) {
                 const CelluleDessin x = cellules[i];
                 if (d.Texte(x.colonne, x.ligne) != attendu.Texte(x.colonne, x.ligne)) {
