@@ -10,6 +10,7 @@
 #include "shared/PerteChaleurTube.h"
 #include "socle/Nombres.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -60,7 +61,26 @@ struct Calculée {
     double températureEntrée = 0;
     std::array<double, 5> sorties{};
     std::array<bool, 5> transmis{};  // the sides it handed a temperature to
+    // The last time a path walked through it, computed or taken again: the path and the cell's
+    // place in it (a path that passes a cell twice is told by it).
+    int chemin = 0;
+    std::size_t place = 0;
 };
+
+// What the walk had handed on after a cell of the last path: the temperature toward each side, and
+// the sides written since the path's start (bit k for side k).
+struct Étape {
+    std::array<double, 5> versCôté{};
+    unsigned écrits = 0;
+};
+
+unsigned CôtésTransmis(const std::array<bool, 5>& transmis)
+{
+    unsigned bits = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (transmis[static_cast<std::size_t>(k)]) bits |= 1u << k;
+    return bits;
+}
 
 }  // namespace
 
@@ -85,6 +105,17 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     // The temperature the next cell receives after a move up, right, down or left (index = side).
     std::array<double, 5> versCôté{};
     TableCellules<Calculée> calculées;
+    // Consecutive paths share their start (the trunk). The walk of the start a path shares with the
+    // last one is not done again where that gives the same: when, on the last path, every cell of
+    // it read a temperature written since the path's start (not one left toward a side by an
+    // earlier path, as a junction's branch without flow leaves it) and no cell was passed twice.
+    // Then each of those cells finds again what it computed, writes nothing, and hands on what it
+    // handed on the last time: the temperatures it wrote are taken from the last path's steps, and
+    // the sides it did not write keep theirs.
+    std::vector<CelluleDessin> précédent;  // the cells of the last path walked
+    std::vector<Étape> étapes;             // étapes[i]: after its cell i
+    std::size_t rejouables = 0;            // its cells 1 to rejouables may be passed so
+    double départPrécédent = 0;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -95,8 +126,24 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             return Incohérence(c);
         é.TempératureDépartSaisie = LitRéglage(v.Réglages.TempératureDépart());
         versCôté[CôtéHaut] = é.TempératureDépartSaisie;
+        unsigned écrits = 1u << CôtéHaut;
+        std::size_t repris = 0;
+        if (rejouables > 0 && é.TempératureDépartSaisie == départPrécédent && cellules[0] == précédent[0]) {
+            const std::size_t borne = std::min(rejouables, cellules.size() - 1);
+            while (repris < borne && cellules[repris + 1] == précédent[repris + 1]) ++repris;
+        }
+        if (repris > 0) {
+            const Étape& étape = étapes[repris];
+            for (int k = 1; k <= 4; ++k)
+                if (étape.écrits >> k & 1u) versCôté[static_cast<std::size_t>(k)] = étape.versCôté[static_cast<std::size_t>(k)];
+            écrits = étape.écrits;
+        }
+        étapes.resize(cellules.size());
+        bool pur = true, doublon = false;
+        std::size_t purs = repris;
+        const int chemin = é.IndiceRéseau;
         double températureEntrée = é.TempératureDépartSaisie;
-        for (std::size_t i = 1; i < cellules.size(); ++i) {
+        for (std::size_t i = repris + 1; i < cellules.size(); ++i) {
             const CelluleDessin cel = cellules[i];
             const int x = cel.colonne, y = cel.ligne;
             const Pièce pièce = v.Dessin(x, y);
@@ -105,18 +152,29 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             int tubeEntrée = *entrée;
             // The water reaching the cell is what was handed toward it (the move's direction is the
             // opposite side of the entry).
-            températureEntrée = versCôté[static_cast<std::size_t>(CôtéOpposé(*entrée))];
+            const int côtéLu = CôtéOpposé(*entrée);
+            températureEntrée = versCôté[static_cast<std::size_t>(côtéLu)];
+            pur = pur && (écrits >> côtéLu & 1u) != 0;
             const bool tubeOuCoude = EstTubeOuCoude(pièce);
             if (tubeOuCoude) tubeEntrée = 1;
-            if (const Calculée* déjà = calculées.Trouve(IndexCellule(x, y));
-                déjà != nullptr && déjà->tubeEntrée == tubeEntrée && déjà->températureEntrée == températureEntrée) {
-                for (int k = 1; k <= 4; ++k)
-                    if (déjà->transmis[static_cast<std::size_t>(k)])
-                        versCôté[static_cast<std::size_t>(k)] = déjà->sorties[static_cast<std::size_t>(k)];
-                if (EstRadiateur(pièce)) break;
-                continue;
+            if (Calculée* déjà = calculées.Trouve(IndexCellule(x, y))) {
+                // Met already on this path, or standing in the start taken from the last one.
+                doublon = doublon || déjà->chemin == chemin ||
+                          (déjà->place <= repris && cellules[déjà->place] == cel);
+                if (déjà->tubeEntrée == tubeEntrée && déjà->températureEntrée == températureEntrée) {
+                    for (int k = 1; k <= 4; ++k)
+                        if (déjà->transmis[static_cast<std::size_t>(k)])
+                            versCôté[static_cast<std::size_t>(k)] = déjà->sorties[static_cast<std::size_t>(k)];
+                    écrits |= CôtésTransmis(déjà->transmis);
+                    déjà->chemin = chemin;
+                    déjà->place = i;
+                    if (EstRadiateur(pièce)) break;
+                    étapes[i] = {versCôté, écrits};
+                    if (pur) purs = i;
+                    continue;
+                }
             }
-            Calculée calculée{tubeEntrée, températureEntrée, {}, {}};
+            Calculée calculée{tubeEntrée, températureEntrée, {}, {}, chemin, i};
             // The cell's fields read from its record, found once (a cell without one reads "").
             const EnregistrementCellule* fiche = std::as_const(d).Enregistrement(x, y);
             const auto champ = [&](int n) { return fiche == nullptr ? std::string_view{} : fiche->Valeur(n); };
@@ -179,17 +237,39 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 calculée.transmis.fill(true);
             }
             calculées.Garde(IndexCellule(x, y), calculée);
+            écrits |= CôtésTransmis(calculée.transmis);
+            // The four outlet temperatures, then the four heats, each written as one run of fields
+            // (the record is left as by the eight writes one by one). A run that carries no water
+            // (most tubes of a cell) writes the same two texts everywhere: they are formatted once.
+            std::array<std::string, 4> textesSorties, textesChaleurs;
+            std::array<std::string_view, 4> valeursSorties, valeursChaleurs;
             for (int k = 1; k <= 4; ++k) {
+                const auto i = static_cast<std::size_t>(k - 1);
                 const double sortie = sorties[static_cast<std::size_t>(k)];
                 const std::string& chaleur = chaleurs[static_cast<std::size_t>(k)];
-                // A run that carries no water (most tubes of a cell) writes the same two texts
-                // everywhere: they are formatted once.
-                EcritChamp(d, x, y, TempératureSortieTube(k),
-                           sortie == 0 && !std::signbit(sortie) ? SortieNulle() : Format(sortie, "00.0000"));
-                EcritChamp(d, x, y, EmissionTube(k), chaleur == " " ? ChaleurNulle() : Format(LitNombre(chaleur), "#####0"));
+                if (sortie == 0 && !std::signbit(sortie)) {
+                    valeursSorties[i] = SortieNulle();
+                } else {
+                    textesSorties[i] = Format(sortie, "00.0000");
+                    valeursSorties[i] = textesSorties[i];
+                }
+                if (chaleur == " ") {
+                    valeursChaleurs[i] = ChaleurNulle();
+                } else {
+                    textesChaleurs[i] = Format(LitNombre(chaleur), "#####0");
+                    valeursChaleurs[i] = textesChaleurs[i];
+                }
             }
+            static_assert(TempératureSortieTube(4) - TempératureSortieTube(1) == 3 && EmissionTube(4) - EmissionTube(1) == 3);
+            EcritChamps(d, x, y, TempératureSortieTube(1), valeursSorties);
+            EcritChamps(d, x, y, EmissionTube(1), valeursChaleurs);
             if (EstRadiateur(pièce)) break;
+            étapes[i] = {versCôté, écrits};
+            if (pur) purs = i;
         }
+        précédent.assign(cellules.begin(), cellules.end());
+        rejouables = doublon ? 0 : purs;
+        départPrécédent = é.TempératureDépartSaisie;
     }
     c.fenêtre.EcritCellule();
     c.fenêtre.AffichageVertical();

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 struct RèglesTableCellules {
     static constexpr std::uint32_t vide = UINT32_MAX;  // no cell of the grid has that place
@@ -19,6 +20,10 @@ class TableCellules {
 public:
     // The value kept for the cell, or null.
     const T* Trouve(std::size_t cellule) const { return table_.Trouve(static_cast<std::uint32_t>(cellule)); }
+    T* Trouve(std::size_t cellule)
+    {
+        return const_cast<T*>(std::as_const(table_).Trouve(static_cast<std::uint32_t>(cellule)));
+    }
     // Keeps the value for the cell, in place of the one it had.
     void Garde(std::size_t cellule, const T& valeur) { table_.Garde(static_cast<std::uint32_t>(cellule), valeur); }
     std::size_t Nombre() const { return table_.Nombre(); }

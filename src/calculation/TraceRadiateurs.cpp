@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -25,15 +26,21 @@ struct CasJonction {
     int sortie;
 };
 
-std::vector<CasJonction> CasDe(Pièce p)
+// Looked up at every cell of every walk: kept in constant tables rather than built each time.
+constexpr CasJonction CasPiquagesDroit[] = {{{1, 3}, 2, 4}, {{1, 4}, 2, 3}, {{4, 3}, 2, 1}};
+constexpr CasJonction CasPiquagesGauche[] = {{{1, 2}, 2, 3}, {{1, 3}, 2, 2}, {{2, 3}, 2, 1}};
+constexpr CasJonction CasPiquagesBas[] = {{{2, 4}, 2, 3}, {{2, 3}, 2, 4}, {{4, 3}, 2, 2}};
+constexpr CasJonction CasPiquagesHaut[] = {{{2, 4}, 2, 1}, {{2, 1}, 2, 4}, {{4, 1}, 2, 2}};
+constexpr CasJonction CasCroix[] = {{{1, 2, 3}, 3, 4}, {{1, 3, 4}, 3, 2}, {{1, 2, 4}, 3, 3}, {{4, 2, 3}, 3, 1}};
+
+std::span<const CasJonction> CasDe(Pièce p)
 {
     switch (p) {
-    case Pièce::DeuxTubesVerticauxPiquagesDroit: return {{{1, 3}, 2, 4}, {{1, 4}, 2, 3}, {{4, 3}, 2, 1}};
-    case Pièce::DeuxTubesVerticauxPiquagesGauche: return {{{1, 2}, 2, 3}, {{1, 3}, 2, 2}, {{2, 3}, 2, 1}};
-    case Pièce::DeuxTubesHorizontauxPiquagesBas: return {{{2, 4}, 2, 3}, {{2, 3}, 2, 4}, {{4, 3}, 2, 2}};
-    case Pièce::DeuxTubesHorizontauxPiquagesHaut: return {{{2, 4}, 2, 1}, {{2, 1}, 2, 4}, {{4, 1}, 2, 2}};
-    case Pièce::DeuxTubesVerticauxCroix:
-        return {{{1, 2, 3}, 3, 4}, {{1, 3, 4}, 3, 2}, {{1, 2, 4}, 3, 3}, {{4, 2, 3}, 3, 1}};
+    case Pièce::DeuxTubesVerticauxPiquagesDroit: return CasPiquagesDroit;
+    case Pièce::DeuxTubesVerticauxPiquagesGauche: return CasPiquagesGauche;
+    case Pièce::DeuxTubesHorizontauxPiquagesBas: return CasPiquagesBas;
+    case Pièce::DeuxTubesHorizontauxPiquagesHaut: return CasPiquagesHaut;
+    case Pièce::DeuxTubesVerticauxCroix: return CasCroix;
     default: return {};
     }
 }

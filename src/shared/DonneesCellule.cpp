@@ -275,6 +275,27 @@ bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int cha
     return true;
 }
 
+bool EcritChamps(GrilleDonnéesCellule& données, int colonne, int ligne, int premier,
+                 std::span<const std::string_view> valeurs)
+{
+    if (valeurs.empty() || premier < PremierChamp || premier > DernierChamp) {
+        bool changé = false;
+        for (std::size_t i = 0; i < valeurs.size(); ++i) {
+            changé |= EcritChamp(données, colonne, ligne, premier + static_cast<int>(i), valeurs[i]);
+        }
+        return changé;
+    }
+    if (EnregistrementCellule* e = données.Enregistrement(colonne, ligne)) {
+        return e->ChangeValeurs(premier, valeurs);
+    }
+    EnregistrementCellule* e = données.AssureEnregistrement(colonne, ligne);
+    if (e == nullptr) {
+        return false;
+    }
+    e->ChangeValeurs(premier, valeurs);
+    return true;
+}
+
 bool EffaceChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ)
 {
     EnregistrementCellule* e = données.Enregistrement(colonne, ligne);

@@ -9,6 +9,7 @@
 #include "socle/Resultat.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,12 @@ std::string_view VueChamp(const GrilleDonnéesCellule& données, int colonne, in
 // record. Every "§" of `valeur` is left out (it would split the record). A cell outside the grid
 // or a field number outside 0 to 100 changes nothing. Returns true when the cell's record changed.
 bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ, std::string_view valeur);
+
+// The fields `premier`, `premier` + 1, … of a cell given `valeurs` in one go
+// (`EnregistrementCellule::ChangeValeurs`): the record EcritChamp of each in turn would leave,
+// with the same answer.
+bool EcritChamps(GrilleDonnéesCellule& données, int colonne, int ligne, int premier,
+                 std::span<const std::string_view> valeurs);
 
 // Blanks a field of a cell (one space). A cell without a record keeps none; a cell outside the
 // grid or a field number outside 0 to 100 changes nothing. Returns true when the record changed.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <functional>
 
 namespace {
 
@@ -227,5 +228,81 @@ bool EnregistrementCellule::EffaceChamps(int premier, int dernier)
         débuts_[n] += écart;
     }
     révision_ = NouvelleRévision();
+    return true;
+}
+
+bool EnregistrementCellule::ChangeValeurs(int premier, std::span<const std::string_view> valeurs)
+{
+    if (valeurs.empty()) {
+        return false;
+    }
+    const auto nombre = static_cast<int>(valeurs.size());
+    // A value with "§" is cleaned field by field; so is one read from this very record, which the
+    // rewrite below would overwrite before it is copied; and a range that leaves the record.
+    bool unParUn = premier < PremierChamp || nombre - 1 > DernierChamp - premier;
+    const std::less<const char*> avant;
+    const char* const bas = texte_.data();
+    const char* const haut = bas + texte_.capacity() + 1;
+    for (std::size_t i = 0; i < valeurs.size() && !unParUn; ++i) {
+        const std::string_view v = valeurs[i];
+        unParUn = ContientSéparateur(v) || (!v.empty() && !avant(v.data(), bas) && avant(v.data(), haut));
+    }
+    if (unParUn) {
+        bool changé = false;
+        for (std::size_t i = 0; i < valeurs.size(); ++i) {
+            changé |= ChangeValeur(premier + static_cast<int>(i), valeurs[i]);
+        }
+        return changé;
+    }
+    bool mêmes = true, mêmesLongueurs = true;
+    std::size_t longueurValeurs = 0;
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+        const std::string_view ancienne = Valeur(premier + static_cast<int>(i));
+        mêmes = mêmes && ancienne == valeurs[i];
+        mêmesLongueurs = mêmesLongueurs && ancienne.size() == valeurs[i].size();
+        longueurValeurs += valeurs[i].size();
+    }
+    if (mêmes) {
+        return false;
+    }
+    révision_ = NouvelleRévision();
+    if (mêmesLongueurs) {
+        // Every field keeps its place: the values are copied over the old ones.
+        for (std::size_t i = 0; i < valeurs.size(); ++i) {
+            std::copy(valeurs[i].begin(), valeurs[i].end(),
+                      texte_.begin() + débuts_[static_cast<std::size_t>(premier) + i]);
+        }
+        return true;
+    }
+    // The stretch from the first value to the last one is given its new length once (one shift of
+    // the rest of the text), then filled: values, and between them the labels as they were.
+    const int dernier = premier + nombre - 1;
+    const std::size_t début = débuts_[static_cast<std::size_t>(premier)];
+    const std::size_t ancienneLongueur = FinValeur(dernier) - début;
+    std::size_t longueur = longueurValeurs;
+    for (int n = premier + 1; n <= dernier; ++n) {
+        longueur += LongueurÉtiquette(n);
+    }
+    texte_.replace(début, ancienneLongueur, longueur, '-');
+    std::size_t position = début;
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+        const int champ = premier + static_cast<int>(i);
+        if (i > 0) {
+            // "§", the number with at least two digits, "-" (already there: the filling byte).
+            std::copy(SéparateurChamps.begin(), SéparateurChamps.end(), texte_.begin() + static_cast<std::ptrdiff_t>(position));
+            const std::size_t fin = position + LongueurÉtiquette(champ) - 1;
+            for (std::size_t k = fin, n = static_cast<std::size_t>(champ); k-- > position + SéparateurChamps.size(); n /= 10) {
+                texte_[k] = static_cast<char>('0' + n % 10);
+            }
+            position = fin + 1;
+        }
+        débuts_[static_cast<std::size_t>(champ)] = static_cast<std::uint32_t>(position);
+        std::copy(valeurs[i].begin(), valeurs[i].end(), texte_.begin() + static_cast<std::ptrdiff_t>(position));
+        position += valeurs[i].size();
+    }
+    const auto écart = static_cast<std::uint32_t>(longueur - ancienneLongueur);  // modulo 2^32
+    for (auto n = static_cast<std::size_t>(dernier) + 1; n < débuts_.size(); ++n) {
+        débuts_[n] += écart;
+    }
     return true;
 }

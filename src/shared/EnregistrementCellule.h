@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,14 @@ public:
     // out. A range already blank costs one comparison; otherwise the text is changed once, under
     // one new revision. Returns true when the record changed.
     bool EffaceChamps(int premier, int dernier);
+
+    // Replaces the values of the fields `premier`, `premier` + 1, … by `valeurs` in one go,
+    // leaving the text that ChangeValeur of each in turn would leave. Values the record already
+    // holds cost one comparison each; otherwise the stretch of the text is rewritten once, under
+    // one new revision (or field by field, each under its own, when a value holds "§", lies in
+    // the record's own text or a field number falls outside 0 to 100). Returns true when the
+    // record changed.
+    bool ChangeValeurs(int premier, std::span<const std::string_view> valeurs);
 
     friend bool operator==(const EnregistrementCellule& a, const EnregistrementCellule& b)
     {

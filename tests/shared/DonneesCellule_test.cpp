@@ -307,3 +307,47 @@ TEST(GrilleDonnéesCellule, BeaucoupDeCellulesÀEffacerRangéesParLignes)
     for (int i = 0; i < 3000; ++i) marque(static_cast<int>(hasard() % 80), static_cast<int>(hasard() % TailleGrille));
     vérifie("d'autres marques");
 }
+
+TEST(EcritChamps, CommeEcritChampDeChaqueChamp)
+{
+    // A cell with a record, one without (it receives the blank one), one outside the grid, and
+    // field numbers outside 0 to 100.
+    struct Cas {
+        const char* nom;
+        int colonne, ligne, premier;
+        std::vector<std::string> valeurs;
+    };
+    const Cas cas[] = {
+        {"avec un enregistrement", 3, 4, 18, {"74.9512", "00.0000", "", "70.1"}},
+        {"les mêmes valeurs", 3, 4, 26, {"0", " ", "0", " "}},
+        {"sans enregistrement", 5, 6, 26, {"12", "0", "0", "3"}},
+        {"sans enregistrement, rien de neuf", 7, 6, 26, {" ", " "}},
+        {"hors de la grille", -1, 6, 18, {"1", "2"}},
+        {"avant le premier champ", 8, 2, -2, {"1", "2", "3"}},
+        {"après le dernier champ", 9, 2, 101, {"1"}},
+        {"sans valeur", 9, 3, 18, {}},
+    };
+    for (const Cas& c : cas) {
+        GrilleDonnéesCellule unParUn, ensemble;
+        for (GrilleDonnéesCellule* g : {&unParUn, &ensemble}) {
+            EcritChamp(*g, 3, 4, 26, "0");
+        }
+        bool attendu = false;
+        for (std::size_t i = 0; i < c.valeurs.size(); ++i) {
+            attendu |= EcritChamp(unParUn, c.colonne, c.ligne, c.premier + static_cast<int>(i), c.valeurs[i]);
+        }
+        const std::vector<std::string_view> vues(c.valeurs.begin(), c.valeurs.end());
+        EXPECT_EQ(EcritChamps(ensemble, c.colonne, c.ligne, c.premier, vues), attendu) << c.nom;
+        EXPECT_EQ(ensemble.PossèdeEnregistrement(c.colonne, c.ligne), unParUn.PossèdeEnregistrement(c.colonne, c.ligne))
+            << c.nom;
+        EXPECT_EQ(LitChamp(ensemble, c.colonne, c.ligne, 0) + std::string(VueChamp(ensemble, c.colonne, c.ligne, 18)),
+                  LitChamp(unParUn, c.colonne, c.ligne, 0) + std::string(VueChamp(unParUn, c.colonne, c.ligne, 18)))
+            << c.nom;
+        const EnregistrementCellule* a = std::as_const(ensemble).Enregistrement(c.colonne, c.ligne);
+        const EnregistrementCellule* b = std::as_const(unParUn).Enregistrement(c.colonne, c.ligne);
+        ASSERT_EQ(a == nullptr, b == nullptr) << c.nom;
+        if (a != nullptr) {
+            EXPECT_EQ(a->Texte(), b->Texte()) << c.nom;
+        }
+    }
+}

@@ -289,3 +289,91 @@ TEST(EnregistrementCellule, DesChampsEffacésEnUneFoisCommeUnParUn)
         EXPECT_FALSE(ensemble.EffaceChamps(c.premier, c.premier - 1)) << c.nom;
     }
 }
+
+TEST(EnregistrementCellule, DesChampsDonnésEnUneFoisCommeUnParUn)
+{
+    EnregistrementCellule rempli;  // every field a value of its own, of lengths 1 to 7
+    for (int n = PremierChamp; n <= DernierChamp; ++n) {
+        rempli.ChangeValeur(n, std::string(static_cast<std::size_t>(n % 7 + 1), static_cast<char>('a' + n % 26)));
+    }
+    EnregistrementCellule calculé;  // supply results already written: the same texts again
+    for (int k = 0; k < 4; ++k) {
+        calculé.ChangeValeur(18 + k, "74.9512");
+        calculé.ChangeValeur(26 + k, "12");
+    }
+    const EnregistrementCellule vierge;
+    const std::string déjàLà(calculé.Valeur(18));
+    struct Cas {
+        const char* nom;
+        const EnregistrementCellule& départ;
+        int premier;
+        std::vector<std::string> valeurs;
+    };
+    const Cas cas[] = {
+        {"aucune valeur", rempli, 18, {}},
+        {"une valeur", vierge, 18, {"74.9512"}},
+        {"quatre températures sur des blancs", vierge, 18, {"74.9512", "00.0000", "00.0000", "70.1234"}},
+        {"quatre chaleurs sur des blancs", vierge, 26, {"12", "0", "0", "104"}},
+        {"les mêmes textes", calculé, 18, {"74.9512", "74.9512", "74.9512", "74.9512"}},
+        {"mêmes longueurs, autres chiffres", calculé, 18, {"74.9513", "74.9512", "00.0000", "74.9512"}},
+        {"une seule plus longue", calculé, 26, {"12", "1234", "12", "12"}},
+        {"plus courtes", rempli, 18, {"", "1", "", "2"}},
+        {"des vides au milieu", calculé, 26, {"3", "", "", "4"}},
+        {"le premier champ", rempli, 0, {"x", "yy"}},
+        {"jusqu'au dernier", rempli, 97, {"a", "bb", "ccc", "une valeur longue du champ cent"}},
+        {"autour du champ 100", rempli, 98, {"99", "100!"}},
+        {"au-delà du dernier", rempli, 99, {"a", "b", "c"}},
+        {"avant le premier", rempli, -1, {"a", "b", "c"}},
+        {"loin au-delà", rempli, 101, {"a"}},
+        {"un paragraphe à retirer", vierge, 18, {"7§4", "1", "§", "2"}},
+        {"des octets qui se rejoignent", calculé, 26, {"\xC2§\xA7", "5"}},
+        {"une valeur de 40 caractères", vierge, 60, {std::string(40, 'z'), "1", std::string(33, 'y')}},
+        {"les valeurs d'à côté", calculé, 18, {"74.9512", déjàLà + "0"}},
+    };
+    for (const Cas& c : cas) {
+        EnregistrementCellule unParUn = c.départ, ensemble = c.départ;
+        bool attendu = false;
+        for (std::size_t i = 0; i < c.valeurs.size(); ++i) {
+            attendu |= unParUn.ChangeValeur(c.premier + static_cast<int>(i), c.valeurs[i]);
+        }
+        const std::vector<std::string_view> vues(c.valeurs.begin(), c.valeurs.end());
+        const std::uint64_t avant = ensemble.Révision();
+        EXPECT_EQ(ensemble.ChangeValeurs(c.premier, vues), attendu) << c.nom;
+        EXPECT_EQ(ensemble.Texte(), unParUn.Texte()) << c.nom;
+        for (int n = PremierChamp - 1; n <= DernierChamp + 1; ++n) {
+            EXPECT_EQ(ensemble.Valeur(n), unParUn.Valeur(n)) << c.nom << ", champ " << n;
+        }
+        EXPECT_EQ(ensemble.Révision() != avant, attendu) << c.nom;
+        EnregistrementCellule relu;
+        ASSERT_TRUE(EnregistrementCellule::DepuisTexte(ensemble.Texte(), relu).réussi) << c.nom;
+        for (const int n : {0, 19, 27, 60, 100}) {
+            unParUn.ChangeValeur(n, "après");
+            ensemble.ChangeValeur(n, "après");
+        }
+        EXPECT_EQ(ensemble.Texte(), unParUn.Texte()) << c.nom << " : un changement après";
+    }
+}
+
+TEST(EnregistrementCellule, DesValeursLuesDansLeMêmeEnregistrementSontDonnéesCommeUneÀUne)
+{
+    // Values read in place from the record they are given to: the rewrite must not read a byte it
+    // has already overwritten.
+    EnregistrementCellule départ;
+    for (int n = 14; n <= 32; ++n) {
+        départ.ChangeValeur(n, std::to_string(n * 1001));
+    }
+    EnregistrementCellule unParUn = départ, ensemble = départ;
+    // Room in the text for the longer values, so that the rewrite shifts the text in place (a new
+    // buffer would leave the old bytes readable and hide the fault).
+    ensemble.ChangeValeur(99, std::string(300, 'x'));
+    ensemble.ChangeValeur(99, " ");
+    const std::vector<std::string> copies{std::string(départ.Valeur(30)), std::string(départ.Valeur(14)),
+                                          std::string(départ.Valeur(20)), "plus long que les autres"};
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        unParUn.ChangeValeur(18 + static_cast<int>(i), copies[i]);
+    }
+    const std::string_view vues[] = {ensemble.Valeur(30), ensemble.Valeur(14), ensemble.Valeur(20),
+                                     "plus long que les autres"};
+    EXPECT_TRUE(ensemble.ChangeValeurs(18, vues));
+    EXPECT_EQ(ensemble.Texte(), unParUn.Texte());
+}

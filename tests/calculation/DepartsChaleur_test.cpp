@@ -1,0 +1,205 @@
+#include "calculation/DepartsChaleur.h"
+
+#include "calculation/CheminsRadiateurs.h"
+#include "calculation/PassageReseaux.h"
+#include "calculation/TraceRadiateurs.h"
+#include "editor/Pieces.h"
+#include "reseaux/BancCalcul.h"
+#include "shared/ChampsCellule.h"
+#include "shared/PerteChaleurTube.h"
+#include "socle/Nombres.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The supply walk in its plain form: every cell of every path computed again and its eight results
+// written one by one, the temperatures handed toward each side kept from path to path (a side a
+// junction does not write keeps what an earlier cell or path left there).
+bool MarcheSimple(BancCalcul& b, ÉtatPassage& é)
+{
+    VariablesCommunes& v = b.v();
+    GrilleDonnéesCellule& d = v.DonnéesCellule;
+    std::array<double, 5> versCôté{};
+    for (int n = 1; n <= b.état->NuméroRéseau; ++n) {
+        const std::vector<CelluleDessin> cellules = é.Chemins.De(b.état->CheminsRadiateurs, n);
+        versCôté[CôtéHaut] = LitRéglage(v.Réglages.TempératureDépart());
+        for (std::size_t i = 1; i < cellules.size(); ++i) {
+            const CelluleDessin cel = cellules[i], p = cellules[i - 1];
+            const int x = cel.colonne, y = cel.ligne;
+            const Pièce pièce = v.Dessin(x, y);
+            int entrée = 0;
+            for (int côté = 1; côté <= 4; ++côté)
+                if (CelluleDuCôté(p, côté) == cel) entrée = CôtéOpposé(côté);
+            if (entrée == 0) return false;
+            const double températureEntrée = versCôté[static_cast<std::size_t>(CôtéOpposé(entrée))];
+            const bool tubeOuCoude = EstTubeOuCoude(pièce);
+            const int tubeEntrée = tubeOuCoude ? 1 : entrée;
+            const auto champ = [&](int k) { return LitChamp(d, x, y, k); };
+            std::array<double, 5> débits{}, longueurs{};
+            for (int k = 1; k <= 4; ++k) {
+                débits[static_cast<std::size_t>(k)] = LitNombre(champ(DébitTube(k)));
+                longueurs[static_cast<std::size_t>(k)] = LitNombre(champ(LongueurTube(k)));
+            }
+            if (tubeOuCoude) {
+                for (int k = 1; k <= 4; ++k) {
+                    if (débits[static_cast<std::size_t>(k)] > 0) {
+                        débits[1] = débits[static_cast<std::size_t>(k)];
+                        if (const auto marque = MarqueTracéPièce(pièce, k)) EcritChamp(d, x, y, MarqueTracé, std::to_string(*marque));
+                        break;
+                    }
+                }
+            }
+            const auto calcule = [&](int k, double entre, double& sortie, double& chaleur) {
+                TubeChaleur t;
+                t.Code = champ(CatégorieTube);
+                t.TempératureAmbiante = LitNombre(champ(TempératureLocal));
+                t.Emplacement = champ(EmplacementTube);
+                t.EpaisseurIsolant = LitNombre(champ(EpaisseurIsolant));
+                t.ConductivitéIsolant = LitNombre(champ(ConductivitéIsolant));
+                t.Débit = débits[static_cast<std::size_t>(k)];
+                t.Longueur = longueurs[static_cast<std::size_t>(k)];
+                t.TempératureEntrée = entre;
+                t.Ligne = static_cast<int>(LitNombre(champ(LigneTube(k))));
+                sortie = entre;
+                chaleur = 0;
+                return static_cast<bool>(PerteChaleurTube(v, b.contexte.sources, t, sortie, chaleur));
+            };
+            std::array<double, 5> sorties{};
+            std::array<std::string, 5> chaleurs{"", " ", " ", " ", " "};
+            double sortieEntrée = 0, chaleurEntrée = 0;
+            if (!calcule(tubeEntrée, températureEntrée, sortieEntrée, chaleurEntrée)) return false;
+            sorties[static_cast<std::size_t>(tubeEntrée)] = sortieEntrée;
+            chaleurs[static_cast<std::size_t>(tubeEntrée)] = Format(chaleurEntrée, "####");
+            if (!tubeOuCoude) {
+                for (int k = 1; k <= 4; ++k) {
+                    const auto kk = static_cast<std::size_t>(k);
+                    if (k == tubeEntrée || débits[kk] <= 0) continue;
+                    double sortie = sortieEntrée, chaleur = 0;
+                    if (longueurs[kk] * débits[kk] > 0 && !calcule(k, sortieEntrée, sortie, chaleur)) return false;
+                    sorties[kk] = sortie;
+                    versCôté[kk] = sortie;
+                    chaleurs[kk] = Format(chaleur, "####");
+                }
+            } else {
+                versCôté.fill(sorties[1]);
+            }
+            for (int k = 1; k <= 4; ++k) {
+                const auto kk = static_cast<std::size_t>(k);
+                EcritChamp(d, x, y, TempératureSortieTube(k), Format(sorties[kk], "00.0000"));
+                EcritChamp(d, x, y, EmissionTube(k), Format(LitNombre(chaleurs[kk]), "#####0"));
+            }
+            if (EstRadiateur(pièce)) break;
+        }
+    }
+    return true;
+}
+
+// The side of `cellule` toward the next cell of its path.
+int CôtéVers(CelluleDessin cellule, CelluleDessin suivante)
+{
+    for (int côté = 1; côté <= 4; ++côté)
+        if (CelluleDuCôté(cellule, côté) == suivante) return côté;
+    return 0;
+}
+
+}  // namespace
+
+// Consecutive paths share the trunk; the phase does not walk again what a path shares with the one
+// before. A junction's branch that carries no water (its flow written as 0 after the tracing) is not
+// handed the junction's temperature: the next cell reads what an earlier cell or path left toward
+// that side, which differs from path to path. Every record must end as the plain walk leaves it.
+TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimple)
+{
+    struct Cas {
+        const char* nom;
+        int radiateurs;
+        unsigned graine;
+        int uneJonctionSur;  // every n-th junction met has the branch its path leaves by set to 0; 0: none
+        double départ;       // the supply temperature of the settings; 0: the generated one
+        bool repasse = false;  // the first path goes up the trunk, back one cell and up again
+    };
+    const Cas cas[] = {
+        {"12 radiateurs", 12, 3, 0, 0},
+        {"40 radiateurs", 40, 7, 0, 0},
+        {"40 radiateurs, une branche sur deux sans débit", 40, 7, 2, 0},
+        {"40 radiateurs, une branche sur trois sans débit", 40, 11, 3, 0},
+        {"60 radiateurs, une branche sur cinq sans débit", 60, 5, 5, 0},
+        {"60 radiateurs, toutes les branches sans débit", 60, 5, 1, 0},
+        {"25 radiateurs, départ à 55 °C, une branche sur deux sans débit", 25, 9, 2, 55},
+        {"20 radiateurs, le premier chemin repasse par deux cellules du tronc", 20, 4, 0, 0, true},
+    };
+    for (const Cas& c : cas) {
+        BancCalcul b;
+        RéseauGénéré r;
+        ASSERT_TRUE(b.Génère({.Radiateurs = c.radiateurs, .Graine = c.graine}, r)) << c.nom;
+        if (c.départ > 0) b.v().Réglages.TempératureDépart() = FormatInvariant(c.départ);
+        ASSERT_TRUE(b.ChargeFluide()) << c.nom;
+        b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
+        LectureRadiateurs(b.contexte);
+        ASSERT_TRUE(b.v().CalculPossible) << c.nom;
+        PhasesPassage phases;
+        LectureRéseauxRadiateurs(b.contexte, phases);  // the paths
+        ASSERT_GE(b.état->NuméroRéseau, c.radiateurs) << c.nom;
+        GrilleDonnéesCellule& d = b.v().DonnéesCellule;
+        ÉtatPassage é;
+        int jonctions = 0, sansDébit = 0;
+        for (int n = 1; n <= b.état->NuméroRéseau && c.uneJonctionSur > 0; ++n) {
+            const std::vector<CelluleDessin> cellules = é.Chemins.De(b.état->CheminsRadiateurs, n);
+            for (std::size_t i = 1; i + 1 < cellules.size(); ++i) {
+                const Pièce p = b.v().Dessin(cellules[i].colonne, cellules[i].ligne);
+                if (EstTubeOuCoude(p) || EstRadiateur(p)) continue;
+                if (++jonctions % c.uneJonctionSur != 0) continue;
+                const int côté = CôtéVers(cellules[i], cellules[i + 1]);
+                sansDébit += EcritChamp(d, cellules[i].colonne, cellules[i].ligne, DébitTube(côté), "0");
+            }
+        }
+        if (c.uneJonctionSur > 0) {
+            ASSERT_GT(sansDébit, 0) << c.nom;
+        }
+        ÉtatPassage simple, phase;
+        if (c.repasse) {
+            // Cells 2 and 3 met again, entered from above the second time: their second inlet
+            // temperature is not their first, so the next path, which shares cells 1 to 3, must
+            // compute them again.
+            std::vector<CelluleDessin> cellules = é.Chemins.De(b.état->CheminsRadiateurs, 1);
+            ASSERT_GE(cellules.size(), 6u) << c.nom;
+            ASSERT_EQ(cellules[3], CelluleDuCôté(cellules[2], CôtéHaut)) << c.nom;
+            cellules.insert(cellules.begin() + 4, {cellules[2], cellules[3]});
+            for (ÉtatPassage* e : {&simple, &phase}) e->Chemins.Garde(1, b.état->CheminsRadiateurs[1], cellules);
+            // Long enough for the water to cool by more than the written digits show.
+            for (const CelluleDessin x : {cellules[2], cellules[3]}) {
+                for (int k = 1; k <= 4; ++k) EcritChamp(d, x.colonne, x.ligne, LongueurTube(k), "400");
+            }
+            ASSERT_EQ(é.Chemins.De(b.état->CheminsRadiateurs, 2)[3], cellules[3]) << c.nom;
+            // Only the two paths: a later path that walks those cells again would mend them.
+            b.état->NuméroRéseau = 2;
+        }
+        const GrilleDonnéesCellule avant = d;
+        ASSERT_TRUE(MarcheSimple(b, simple)) << c.nom;
+        const GrilleDonnéesCellule attendu = d;
+        d = avant;
+        ASSERT_TRUE(PhaseDépartsChaleur(b.contexte, phase)) << c.nom;
+        if (d == attendu) continue;
+        ADD_FAILURE() << c.nom << " : les enregistrements diffèrent de la marche simple";
+        for (int n = 1; n <= b.état->NuméroRéseau; ++n) {
+            const std::vector<CelluleDessin> cellules = phase.Chemins.De(b.état->CheminsRadiateurs, n);
+            for (std::size_t i = 1; i < cellules.size(); ++i) {
+                const CelluleDessin x = cellules[i];
+                if (d.Texte(x.colonne, x.ligne) != attendu.Texte(x.colonne, x.ligne)) {
+                    ADD_FAILURE() << c.nom << " : chemin " << n << ", cellule " << i << " (" << x.colonne << ", "
+                                  << x.ligne << ")\n"
+                                  << d.Texte(x.colonne, x.ligne) << "\n"
+                                  << attendu.Texte(x.colonne, x.ligne);
+                    n = b.état->NuméroRéseau;
+                    break;
+                }
+            }
+        }
+    }
+}
