@@ -39,6 +39,9 @@ struct AffichageProgression {
         bool légende = false;                // a caption was written since: `préfixe` + `compteur`
         std::string préfixe;
         int compteur = 0;
+        // The room the caption's text is built in at a repaint, kept from one repaint to the next
+        // (with the tests' clock every step repaints).
+        std::string texteLégende;
     };
     std::array<Afficheur, 2> afficheurs;
     // The status bar's progress text written since the last repaint, and what the status bar

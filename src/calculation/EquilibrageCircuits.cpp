@@ -113,9 +113,15 @@ bool PhaseÉquilibrageCircuits(ContexteCalcul& c, ÉtatPassage& é)
     int début = 2;
     // An empty row changes nothing: the walk stops after the last row written.
     const int dernière = std::min(f.Rows() - 1, FinLignesÉcrites(f));
+    // Whether the row before has no flow (column 25 blank), as read at its turn: this walk writes
+    // columns 37–39 only, and a row given a rewrite keeps its column 25.
+    bool avantSansDébit = true;
     for (int ligne = 2; ligne <= dernière; ++ligne) {
-        if (!Vide(f.TexteVue(ligne, 25))) {
-            if (ligne == 2 || Vide(f.TexteVue(ligne - 1, 25))) début = ligne;
+        const bool sansDébit = Vide(f.TexteVue(ligne, 25));
+        const bool débutPossible = avantSansDébit;
+        avantSansDébit = sansDébit;
+        if (!sansDébit) {
+            if (débutPossible) début = ligne;
             // The total follows from the row's texts alone: a row still keeping the block of a
             // row written already is given that row, and its total's value.
             if (const double* valeur = réécritures.Remplace(f, ligne)) {

@@ -56,12 +56,7 @@ struct RèglesBloc {
 
 }  // namespace
 
-int FinLignesÉcrites(const Grille& f)
-{
-    int fin = f.Rows();
-    while (fin > 0 && !f.LigneÉcrite(fin - 1)) --fin;
-    return fin;
-}
+int FinLignesÉcrites(const Grille& f) { return f.FinLignesStockées(); }
 
 void EquilibrageVanne(Grille& f, double& plusGrand)
 {

@@ -5,11 +5,15 @@
 // them: the first is written, and the next ones still keeping that block are given its result,
 // sharing the written row's block (Grille::RemplaceLigne), instead of each copying the shared
 // block to write the same texts into it.
+#include "calculation/FeuilleResultats.h"
 #include "calculation/TablePlate.h"
 #include "socle/Grille.h"
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -84,4 +88,41 @@ private:
     // Each kept "before" holds its block: no other block takes its address while it is a key.
     TablePlate<Clé, std::uint32_t, Règles> places_;
     std::vector<Entrée> entrées_;
+};
+
+// The drawing cell a row's column 1 names (CelluleDeLaLigne), looked up by the row's block: the
+// rows of a section laid on every path through it share a block and name the same cell. The text
+// read then is kept and compared with the row's column 1 at each look-up, so that a block changed
+// in place, or given up and its address taken by another block, gives the cell of its own text.
+class CellulesDesLignes {
+public:
+    std::optional<CelluleDessin> De(const Grille& f, int ligne)
+    {
+        const std::string_view texte = f.TexteVue(ligne, 1);
+        const std::uintptr_t bloc = f.BlocDeLaLigne(ligne);
+        if (bloc == 0) return CelluleDeLaLigne(texte);
+        auto [lue, nouvelle] = lues_.Place(bloc);
+        if (nouvelle || lue->texte != texte) {
+            lue->texte.assign(texte);
+            lue->cellule = CelluleDeLaLigne(texte);
+        }
+        return lue->cellule;
+    }
+
+private:
+    struct Lue {
+        std::string texte;
+        std::optional<CelluleDessin> cellule;
+    };
+    struct Règles {
+        static constexpr std::uintptr_t vide = 0;
+        static bool Vide(std::uintptr_t b) { return b == 0; }
+        static bool Gardable(std::uintptr_t b) { return b != 0; }
+        static std::uint64_t Hache(std::uintptr_t b)
+        {
+            const std::uint64_t h = static_cast<std::uint64_t>(b) * 0x9E3779B97F4A7C15ull;
+            return h ^ (h >> 29);
+        }
+    };
+    TablePlate<std::uintptr_t, Lue, Règles> lues_;
 };

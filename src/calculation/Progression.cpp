@@ -3,6 +3,9 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -12,6 +15,18 @@ using Instant = AffichageProgression::Instant;
 bool Écoulé(const std::optional<Instant>& dernier, Instant maintenant, std::chrono::milliseconds intervalle)
 {
     return !dernier || maintenant - *dernier >= intervalle;
+}
+
+// The count as TexteCompteur shows it, after the text already there.
+void AjouteCompteur(std::string& texte, int compteur)
+{
+    if (compteur < 0) {
+        texte += Format(compteur, "##0");
+        return;
+    }
+    char chiffres[std::numeric_limits<int>::digits10 + 1];
+    const auto fin = std::to_chars(std::begin(chiffres), std::end(chiffres), compteur).ptr;
+    texte.append(chiffres, fin);
 }
 
 // One display's changes since its last repaint, in the order of a step: the clearing, the
@@ -25,7 +40,13 @@ void AfficheAfficheur(ContexteCalcul& c, AfficheurProgression afficheur)
     }
     if (x.légende) {
         x.légende = false;
-        c.fenêtres.ProgressionLégende(afficheur, x.préfixe + TexteCompteur(x.compteur));
+        // The text made in the display's kept room, taken out for the call (a step the window
+        // would let through meanwhile repaints into a room of its own), and given back after.
+        std::string texte = std::move(x.texteLégende);
+        texte.assign(x.préfixe);
+        AjouteCompteur(texte, x.compteur);
+        c.fenêtres.ProgressionLégende(afficheur, texte);
+        if (x.texteLégende.capacity() < texte.capacity()) x.texteLégende.swap(texte);
     }
     if (!x.cases.empty()) {
         // The boxes handed over from a list of this call's own (a step the window would let
@@ -75,7 +96,9 @@ std::string TexteCompteur(int compteur)
 {
     // A whole number of steps: its digits, as "##0" shows it (the caption is written at each
     // repaint, and the test clock repaints at every step).
-    return compteur >= 0 ? std::to_string(compteur) : Format(compteur, "##0");
+    std::string texte;
+    AjouteCompteur(texte, compteur);
+    return texte;
 }
 
 void ÉtapesProgression::NoteCase(AffichageProgression::Afficheur& x, const CaseProgression& k)

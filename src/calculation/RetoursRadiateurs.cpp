@@ -5,6 +5,7 @@
 #include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
+#include "calculation/LignesPartagees.h"
 #include "calculation/SortieTube.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
@@ -59,11 +60,14 @@ bool PréparationRetours(ContexteCalcul& c, ÉtatPassage& é)
     // (this walk writes none into column 1): their steps are taken at once.
     const int dernière = f.Rows() - 2;
     const int écrites = std::min(dernière, FinLignesÉcrites(f));
+    CellulesDesLignes cellules;
     for (int ligne = 1; ligne <= écrites; ++ligne) {
         PasProgression(c, é.Progression, std::nullopt, false);
-        const std::optional<CelluleDessin> cellule = CelluleDeLaLigne(f.TexteVue(ligne, 1));
+        const std::optional<CelluleDessin> cellule = cellules.De(f, ligne);
         if (!cellule) continue;
-        f.SetTextMatrix(ligne, 10, f.TexteVue(ligne + 1, 11));
+        // Most rows already hold their next row's text: SetTextMatrix would find it and do nothing.
+        if (const std::string_view suivant = f.TexteVue(ligne + 1, 11); f.TexteVue(ligne, 10) != suivant)
+            f.SetTextMatrix(ligne, 10, suivant);
         const int x = cellule->colonne, y = cellule->ligne;
         const Pièce pièce = v.Dessin(x, y);
         if (!EstRadiateur(pièce)) continue;

@@ -344,6 +344,22 @@ Grille::LigneStockée& Grille::LigneÀÉcrire(int ligne)
     return stockée;
 }
 
+int Grille::FinLignesStockées() const
+{
+    const LigneStockée* l = lignes_.data();
+    std::size_t fin = lignes_.size();
+    // Sixteen entries at a time while all are empty, then one by one within the last group.
+    constexpr std::size_t Groupe = 16;
+    while (fin >= Groupe) {
+        std::uintptr_t ou = 0;
+        for (std::size_t k = 1; k <= Groupe; ++k) ou |= reinterpret_cast<std::uintptr_t>(l[fin - k].n);
+        if (ou != 0) break;
+        fin -= Groupe;
+    }
+    while (fin > 0 && l[fin - 1].n == nullptr) --fin;
+    return static_cast<int>(fin);
+}
+
 void Grille::Range(LigneStockée& stockée) { RangeBloc(stockée.Retire()); }
 
 void Grille::RangeBloc(BlocPossédé bloc)

@@ -219,6 +219,10 @@ public:
     {
         return ligne >= 0 && ligne < Rows() && lignes_[static_cast<std::size_t>(ligne)].n != nullptr;
     }
+    // One past the last stored row (0 when none is): every row from there on is one LigneÉcrite
+    // tells false. Told from the table of rows alone, several entries a step: a results sheet is
+    // given hundreds of thousands of rows past its last result.
+    int FinLignesStockées() const;
     // Whether both grids keep the row in one same stored block (copies sharing it, neither having
     // written it since) or neither stores it: it then holds the same texts, looks, height and
     // merging in both. Told from the two tables of rows alone, without reading the row (false for

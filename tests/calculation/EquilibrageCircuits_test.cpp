@@ -446,3 +446,67 @@ TEST(EquilibrageVanne, UnDébutNomméSousLesCircuitsTriésEstParcouruAussi)
     EXPECT_EQ(s(8, 36), "100.0");
     EXPECT_EQ(s(8, 39), "0.0");
 }
+
+// The end of the written rows is the grid's table of rows read several entries at a time: on grids
+// of every length around the group's size, with written rows anywhere (the last one at each place
+// of its group), rows emptied again (Clear, the sheet cut shorter then grown), rows taken by a copy
+// of the grid and a row given only a height, it is the row after the last one LigneÉcrite tells.
+TEST(EquilibrageVanne, LaFinDesLignesÉcritesEstCelleQueDonneChaqueLigneLueUneÀUne)
+{
+    std::mt19937 aléa(58);
+    const auto fin = [](const Grille& g) {
+        int n = g.Rows();
+        while (n > 0 && !g.LigneÉcrite(n - 1)) --n;
+        return n;
+    };
+    int cas = 0, sansRien = 0, auBout = 0;
+    for (int essai = 0; essai < 3000; ++essai) {
+        Grille f;
+        f.SetCols(4);
+        const int lignes = 1 + static_cast<int>(aléa() % 80);
+        f.SetRows(lignes);
+        const int écrites = static_cast<int>(aléa() % 5);
+        for (int k = 0; k < écrites; ++k) {
+            const int l = static_cast<int>(aléa() % static_cast<unsigned>(lignes));
+            switch (aléa() % 3) {
+            case 0: f.SetTextMatrix(l, static_cast<int>(aléa() % 4), "x"); break;
+            case 1: f.SetRowHeight(l, 300); break;
+            default: f.SetTextMatrix(l, 2, ""); break;  // an empty text alone stores nothing
+            }
+        }
+        switch (aléa() % 6) {
+        case 0: f.Clear(); break;
+        case 1:
+            f.SetRows(static_cast<int>(aléa() % static_cast<unsigned>(lignes)) + 1);
+            f.SetRows(lignes + static_cast<int>(aléa() % 40));
+            break;
+        case 2: {
+            Grille copie = f;
+            copie.SetTextMatrix(copie.Rows() - 1, 1, "copie");
+            f = copie;
+            break;
+        }
+        default: break;
+        }
+        const int attendu = fin(f);
+        ASSERT_EQ(FinLignesÉcrites(f), attendu) << "essai " << essai << ", " << f.Rows() << " lignes";
+        ++cas;
+        if (attendu == 0) ++sansRien;
+        if (attendu == f.Rows()) ++auBout;
+    }
+    // Both ends were met, not only rows in the middle.
+    EXPECT_GT(sansRien, 100);
+    EXPECT_GT(auBout, 100);
+    EXPECT_EQ(cas, 3000);
+    // A written row at each place of the groups of a long sheet, alone.
+    for (int l = 0; l < 70; ++l) {
+        Grille f;
+        f.SetCols(3);
+        f.SetRows(70);
+        f.SetTextMatrix(l, 1, "y");
+        EXPECT_EQ(FinLignesÉcrites(f), l + 1) << l;
+    }
+    Grille vide;
+    vide.SetRows(0);
+    EXPECT_EQ(FinLignesÉcrites(vide), 0);
+}

@@ -271,3 +271,58 @@ TEST(Progression, UnPasPendantLeDessinDesCasesAttendLeRepeintSuivant)
     EXPECT_EQ(fenêtres.données[1][2].x1, 460);
     EXPECT_TRUE(c.état.Affichage.De(AfficheurProgression::Feuille).cases.empty());
 }
+
+// The caption handed to the window at each repaint (the tests' clock: every step repaints), built
+// in a room kept from one repaint to the next: prefixes longer and shorter than the one before,
+// empty, counts crossing a digit, counters put back to 0, both displays in turn; each caption is
+// the prefix followed by the count as "##0" shows it. A window that lets a step through while it
+// takes a caption still reads its own caption after that step.
+TEST(Progression, ChaqueLégendeEstSonPréfixeSuiviDuCompte)
+{
+    struct Fenêtres : FenêtresCalculFactices {
+        ContexteCalcul* c = nullptr;
+        CompteursProgression* imbriqué = nullptr;
+        bool laisseUnPas = false;
+        std::vector<std::string> légendes;
+        void ProgressionLégende(AfficheurProgression a, const std::string& texte) override
+        {
+            FenêtresCalculFactices::ProgressionLégende(a, texte);
+            if (laisseUnPas) {
+                laisseUnPas = false;
+                PasProgression(*c, *imbriqué, "Pas laissé passer pendant la légende : ", true, a);
+            }
+            légendes.push_back(texte);
+        }
+    };
+    const std::vector<std::string> préfixes = {"Lecture du réseau : ", "", "S", "Calcul des retours des radiateurs du réseau : ",
+                                               "Section : ", "Équilibrage : "};
+    std::mt19937 hasard(58);
+    BancCalcul b;
+    Fenêtres fenêtres;
+    ContexteCalcul c{b.fenêtre, fenêtres, b.ports.dialogues, b.ports.événements, *b.état, b.contexte.sources, {}, {}};
+    fenêtres.c = &c;
+    CompteursProgression imbriqué;
+    fenêtres.imbriqué = &imbriqué;
+    std::array<CompteursProgression, 2> p;
+    std::size_t vérifiées = 0;
+    for (int op = 0; op < 20000; ++op) {
+        const auto i = static_cast<std::size_t>(hasard() % 2);
+        const auto a = i == 0 ? AfficheurProgression::Feuille : AfficheurProgression::Principal;
+        const unsigned choix = hasard() % 100;
+        if (choix == 0) {
+            RemiseProgression(c, p[i], hasard() % 2 != 0, a);
+            continue;
+        }
+        if (choix < 3) PasProgressionSansCase(c, p[i], static_cast<int>(hasard() % 2000), a);
+        const std::string& préfixe = préfixes[hasard() % préfixes.size()];
+        fenêtres.laisseUnPas = choix == 3;
+        fenêtres.légendes.clear();
+        PasProgression(c, p[i], préfixe, hasard() % 2 != 0, a);
+        ASSERT_FALSE(fenêtres.légendes.empty()) << op;
+        // With a step let through, the nested caption comes first, then this step's.
+        ASSERT_EQ(fenêtres.légendes.back(), préfixe + Format(p[i].compteur, "##0")) << op;
+        ++vérifiées;
+    }
+    EXPECT_GT(vérifiées, 19000u);
+    EXPECT_GT(imbriqué.compteur, 100);
+}

@@ -6,6 +6,7 @@
 #include "calculation/DepartsSections.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
+#include "calculation/LignesPartagees.h"
 #include "calculation/PassageReseaux.h"
 #include "calculation/TraceRadiateurs.h"
 #include "editor/Pieces.h"
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <random>
 #include <regex>
 
 namespace {
@@ -592,4 +595,64 @@ TEST(Retours, ChaqueCheminEstLuUneFoisParPassage)
     EXPECT_EQ(chemins, 3);
     EXPECT_GE(n.balayages, 1);
     EXPECT_EQ(lectures, chemins);
+}
+
+// The drawing cell of a row's column 1 looked up by the row's block, against CelluleDeLaLigne of
+// the row's text at each look-up: rows sharing a block (equal rows put together), rows written in
+// place (a block held alone keeps its address with another text), rows emptied and written again
+// (a block given up, its address free for another), texts naming no cell.
+TEST(Retours, LaCelluleDUneLigneLueParSonBlocEstCelleDeSonTexte)
+{
+    const std::vector<std::string> textes = {"C3:L4", "C12:L34", "Bureau:Luc", "", "C1:L", "C99:L99 ", "C7:L8", "C12:L35"};
+    std::mt19937 hasard(58);
+    int trouvées = 0, sansCellule = 0;
+    for (int essai = 0; essai < 200; ++essai) {
+        Grille f;
+        f.SetCols(4);
+        const int lignes = 2 + static_cast<int>(hasard() % 60);
+        f.SetRows(lignes);
+        for (int l = 1; l < lignes; ++l) {
+            if (hasard() % 5 == 0) continue;
+            f.SetTextMatrix(l, 1, textes[hasard() % textes.size()]);
+            if (hasard() % 2) f.SetTextMatrix(l, 2, "x");
+        }
+        if (hasard() % 2) f.PartageLignesÉgales();
+        CellulesDesLignes cellules;
+        for (int tour = 0; tour < 4; ++tour) {
+            for (int l = 0; l < f.Rows(); ++l) {
+                const std::optional<CelluleDessin> attendue = CelluleDeLaLigne(f.TexteVue(l, 1));
+                const std::optional<CelluleDessin> lue = cellules.De(f, l);
+                ASSERT_EQ(lue.has_value(), attendue.has_value()) << "essai " << essai << ", ligne " << l;
+                if (attendue) {
+                    ASSERT_EQ(lue->colonne, attendue->colonne) << "essai " << essai << ", ligne " << l;
+                    ASSERT_EQ(lue->ligne, attendue->ligne) << "essai " << essai << ", ligne " << l;
+                    ++trouvées;
+                } else {
+                    ++sansCellule;
+                }
+                // Writes between look-ups: column 1 written in place or on a shared row, a row
+                // emptied, the sheet cut shorter and grown again.
+                switch (hasard() % 12) {
+                case 0: f.SetTextMatrix(static_cast<int>(hasard() % static_cast<unsigned>(f.Rows())), 1, textes[hasard() % textes.size()]); break;
+                case 1: f.SetTextMatrix(l, 1, textes[hasard() % textes.size()]); break;
+                case 2: {
+                    const int r = static_cast<int>(hasard() % static_cast<unsigned>(f.Rows()));
+                    for (int k = 0; k < f.Cols(); ++k) f.SetTextMatrix(r, k, "");
+                    break;
+                }
+                case 3:
+                    if (f.Rows() > 3) {
+                        const int n = f.Rows();
+                        f.SetRows(n - 2);
+                        f.SetRows(n);
+                        f.SetTextMatrix(n - 1, 1, textes[hasard() % textes.size()]);
+                    }
+                    break;
+                default: break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(trouvées, 5000);
+    EXPECT_GT(sansCellule, 5000);
 }
