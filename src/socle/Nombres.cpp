@@ -248,29 +248,84 @@ Masque LitMasque(std::string_view texte)
     return m;
 }
 
-// The last mask read, by its text: a column of numbers is shown with one mask, so its places are
-// counted once a column rather than once a number.
-struct DernierMasque {
-    char texte[32];
-    std::size_t taille = 0;  // no mask yet (an empty mask never comes here)
-    Masque masque;
+// The masks read lately, by their text: the calculation writes its columns with a handful of
+// masks, in turn along each row, so their places are counted once rather than once a number.
+// A mask is known by its length and two words that together hold all its bytes (up to 16), read
+// without a call: the first and last 8 bytes, the first and last 4, or the first, middle and last.
+struct CléMasque {
+    std::uint64_t a = 0, b = 0;
+    std::uint32_t taille = 0;  // 0: no mask (an empty mask never comes here)
+    bool operator==(const CléMasque&) const = default;
+};
+
+std::uint64_t Mot8(const char* p)
+{
+    std::uint64_t m;
+    std::memcpy(&m, p, 8);
+    return m;
+}
+
+std::uint32_t Mot4(const char* p)
+{
+    std::uint32_t m;
+    std::memcpy(&m, p, 4);
+    return m;
+}
+
+// Nothing for a mask longer than 16 bytes: it is read each time.
+bool CléDuMasque(std::string_view texte, CléMasque& clé)
+{
+    const char* p = texte.data();
+    const std::size_t n = texte.size();
+    clé.taille = static_cast<std::uint32_t>(n);
+    if (n >= 8) {
+        if (n > 16) return false;
+        clé.a = Mot8(p);
+        clé.b = Mot8(p + n - 8);
+    } else if (n >= 4) {
+        clé.a = Mot4(p);
+        clé.b = Mot4(p + n - 4);
+    } else {
+        clé.a = static_cast<unsigned char>(p[0]) | static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+        clé.b = 0;
+    }
+    return true;
+}
+
+struct MasquesRécents {
+    static constexpr int Nombre = 8;
+    CléMasque clés[Nombre];
+    Masque masques[Nombre];  // their literal texts kept by length only
+    int dernier = 0;         // the entry found or filled last
+    int prochain = 0;        // the entry filled next, in turn
 };
 
 Masque LitMasqueMémorisé(std::string_view texte)
 {
-    thread_local constinit DernierMasque dernier{};
-    if (texte.size() == dernier.taille && std::memcmp(texte.data(), dernier.texte, texte.size()) == 0) {
-        Masque m = dernier.masque;  // its literal texts taken again from the text given
-        m.avant = texte.substr(0, m.avant.size());
-        m.après = texte.substr(texte.size() - m.après.size());
-        return m;
+    thread_local constinit MasquesRécents récents{};
+    CléMasque clé;
+    if (!CléDuMasque(texte, clé)) return LitMasque(texte);
+    int trouvé = -1;
+    if (récents.clés[récents.dernier] == clé) {
+        trouvé = récents.dernier;
+    } else {
+        for (int k = 0; k < MasquesRécents::Nombre; ++k)
+            if (récents.clés[k] == clé) {
+                trouvé = k;
+                break;
+            }
     }
-    const Masque m = LitMasque(texte);
-    if (texte.size() <= sizeof dernier.texte) {
-        std::memcpy(dernier.texte, texte.data(), texte.size());
-        dernier.taille = texte.size();
-        dernier.masque = m;
+    if (trouvé < 0) {
+        trouvé = récents.prochain;
+        récents.prochain = (récents.prochain + 1) % MasquesRécents::Nombre;
+        récents.clés[trouvé] = clé;
+        récents.masques[trouvé] = LitMasque(texte);
     }
+    récents.dernier = trouvé;
+    Masque m = récents.masques[trouvé];  // its literal texts taken again from the text given
+    m.avant = texte.substr(0, m.avant.size());
+    m.après = texte.substr(texte.size() - m.après.size());
     return m;
 }
 
@@ -395,6 +450,45 @@ const char* SauteBlancs(const char* p, const char* fin)
     return p;
 }
 
+// The texts the programs write themselves and the cells hold, "12.5", "-0.003", "60", "" or " ":
+// blanks in front, an optional sign, digits and at most one point, nothing else. Read in one pass
+// over the digits, giving the very digits and power of ten the general loop of LitNombre gives, so
+// the same double; false for any other text (a blank after the sign or within, an exponent, a stray
+// character, more digits or decimals than one exact operation holds), which that loop reads.
+bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
+{
+    while (p < fin && *p == ' ') ++p;
+    bool négatif = false;
+    if (p < fin && (*p == '+' || *p == '-')) {
+        négatif = *p == '-';
+        ++p;
+    }
+    while (p < fin && *p == '0') ++p;  // leading zeros only move the point
+    const char* const entiers = p;
+    std::uint64_t chiffres = 0;
+    while (p < fin && EstChiffre(*p)) chiffres = chiffres * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    std::ptrdiff_t significatifs = p - entiers;
+    std::ptrdiff_t décimales = 0;
+    if (p < fin && *p == '.') {
+        const char* const point = ++p;
+        if (significatifs == 0)
+            while (p < fin && *p == '0') ++p;
+        const char* const premier = p;
+        while (p < fin && EstChiffre(*p)) chiffres = chiffres * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        significatifs += p - premier;
+        décimales = p - point;
+    }
+    if (p != fin || significatifs > 19) return false;  // beyond 19 digits, `chiffres` wrapped
+    if (significatifs == 0) {
+        valeur = 0.0;
+        return true;
+    }
+    if (chiffres > (1ULL << 53) || décimales > 22) return false;
+    const double v = static_cast<double>(chiffres) / PuissancesDixExactes[décimales];
+    valeur = négatif ? -v : v;
+    return true;
+}
+
 }  // namespace
 
 // The numbers the programs write themselves have at most 15 significant digits and a small
@@ -402,6 +496,7 @@ const char* SauteBlancs(const char* p, const char* fin)
 // an exact power of ten, one correctly rounded operation. Any other text takes the complete reading.
 double LitNombre(std::string_view t)
 {
+    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
     const char* p = t.data();
     const char* const fin = p + t.size();
     p = SauteBlancs(p, fin);
