@@ -33,7 +33,9 @@ void SauteBlancs(std::string_view t, std::size_t& i)
 // zeros; n = 0 for zero. Fifteen digits are what a double holds for sure: the noise of binary
 // arithmetic beyond them (0.15 × 3 = 0.44999999999999996) is not shown as a different number.
 struct Décimal {
-    char chiffres[16];
+    // Room beyond the 15 digits: a run of up to 16 digits starting before the 16th is copied as
+    // one block of 16 bytes (Tampon::AjouteCourt).
+    char chiffres[32];
     int n = 0;
     int exposant = 0;
 };
@@ -203,7 +205,7 @@ char ChiffreÀ(const Décimal& d, int position) { return position >= 0 && positi
 
 // What a mask asks for.
 struct Masque {
-    std::string_view avant, après;  // literal text around the number
+    std::size_t avant = 0, après = 0;  // lengths of the literal text around the number
     int entiersMinimum = 0;         // "0" places from the first "0" before the point
     bool groupes = false;           // "," among the integer places
     bool point = false;
@@ -220,13 +222,13 @@ Masque LitMasque(std::string_view texte)
     std::size_t premier = 0;
     while (premier < texte.size() && !EstPlace(texte[premier])) ++premier;
     if (premier == texte.size()) {
-        m.avant = texte;
+        m.avant = texte.size();
         return m;
     }
     std::size_t dernier = texte.size() - 1;
     while (!EstPlace(texte[dernier])) --dernier;
-    m.avant = texte.substr(0, premier);
-    m.après = texte.substr(dernier + 1);
+    m.avant = premier;
+    m.après = texte.size() - dernier - 1;
     m.chiffres = true;
     bool zéroVu = false;
     for (std::size_t i = premier; i <= dernier; ++i) {
@@ -296,16 +298,20 @@ bool CléDuMasque(std::string_view texte, CléMasque& clé)
 struct MasquesRécents {
     static constexpr int Nombre = 8;
     CléMasque clés[Nombre];
-    Masque masques[Nombre];  // their literal texts kept by length only
+    Masque masques[Nombre];
     int dernier = 0;         // the entry found or filled last
     int prochain = 0;        // the entry filled next, in turn
 };
 
-Masque LitMasqueMémorisé(std::string_view texte)
+const Masque& LitMasqueMémorisé(std::string_view texte)
 {
     thread_local constinit MasquesRécents récents{};
     CléMasque clé;
-    if (!CléDuMasque(texte, clé)) return LitMasque(texte);
+    if (!CléDuMasque(texte, clé)) {
+        thread_local constinit Masque long_{};
+        long_ = LitMasque(texte);
+        return long_;
+    }
     int trouvé = -1;
     if (récents.clés[récents.dernier] == clé) {
         trouvé = récents.dernier;
@@ -323,10 +329,7 @@ Masque LitMasqueMémorisé(std::string_view texte)
         récents.masques[trouvé] = LitMasque(texte);
     }
     récents.dernier = trouvé;
-    Masque m = récents.masques[trouvé];  // its literal texts taken again from the text given
-    m.avant = texte.substr(0, m.avant.size());
-    m.après = texte.substr(texte.size() - m.après.size());
-    return m;
+    return récents.masques[trouvé];
 }
 
 // A text written into a buffer on the stack when its bound fits, into the string itself
@@ -334,10 +337,11 @@ Masque LitMasqueMémorisé(std::string_view texte)
 // short one).
 class Tampon {
 public:
+    // `borne` bounds the text; 16 bytes more are kept for the block copies of AjouteCourt and Zéros.
     explicit Tampon(std::size_t borne)
     {
-        if (borne > sizeof pile_) {
-            tas_.resize(borne);
+        if (borne + Marge > sizeof pile_) {
+            tas_.resize(borne + Marge);
             début_ = tas_.data();
         } else {
             début_ = pile_;
@@ -356,9 +360,29 @@ public:
     }
     void Ajoute(std::string_view t)
     {
-        if (t.empty()) return;
-        std::memcpy(fin_, t.data(), t.size());
-        fin_ += t.size();
+        if (t.size() == 1) {
+            *fin_++ = t[0];
+        } else if (!t.empty()) {
+            std::memcpy(fin_, t.data(), t.size());
+            fin_ += t.size();
+        }
+    }
+    // n ≤ 16 bytes from `source`, which holds 16 readable bytes: one block copied, n kept.
+    void AjouteCourt(const char* source, int n)
+    {
+        std::memcpy(fin_, source, Marge);
+        fin_ += n;
+    }
+    // n zeros (none when n ≤ 0).
+    void Zéros(int n)
+    {
+        if (n <= 0) return;
+        if (n <= static_cast<int>(Marge)) {
+            std::memcpy(fin_, "0000000000000000", Marge);
+            fin_ += n;
+        } else {
+            Répète('0', n);
+        }
     }
     std::string Texte()
     {
@@ -369,7 +393,8 @@ public:
     }
 
 private:
-    char pile_[96];
+    static constexpr std::size_t Marge = 16;
+    char pile_[112];
     std::string tas_;
     char* début_;
     char* fin_;
@@ -496,6 +521,8 @@ bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
 // an exact power of ten, one correctly rounded operation. Any other text takes the complete reading.
 double LitNombre(std::string_view t)
 {
+    // Nearly half the texts the calculation reads are empty or one character ("", " ", "0", "7").
+    if (t.size() <= 1) return t.empty() || !EstChiffre(t[0]) ? 0.0 : static_cast<double>(t[0] - '0');
     if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
     const char* p = t.data();
     const char* const fin = p + t.size();
@@ -576,8 +603,10 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
 {
     if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
     if (!std::isfinite(valeur)) return std::string(TexteErreur);
-    const Masque m = LitMasqueMémorisé(masque);
+    const Masque& m = LitMasqueMémorisé(masque);
     if (!m.chiffres) return std::string(masque);
+    const std::string_view avant = masque.substr(0, m.avant);
+    const std::string_view après = masque.substr(masque.size() - m.après);
 
     Décimal d;
     QuinzeChiffres(valeur, d);
@@ -594,10 +623,10 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     const int décimales = std::max(m.décimalesMinimum, std::min(m.décimalesMaximum, significatives));
 
     const std::size_t entiersTaille = static_cast<std::size_t>(entiers);
-    Tampon texte(1 + m.avant.size() + m.après.size() + entiersTaille * (1 + séparateurMilliers.size()) +
+    Tampon texte(1 + avant.size() + après.size() + entiersTaille * (1 + séparateurMilliers.size()) +
                  séparateurDécimal.size() + static_cast<std::size_t>(décimales));
     if (valeur < 0 && d.n > 0) texte.Ajoute('-');
-    texte.Ajoute(m.avant);
+    texte.Ajoute(avant);
     if (m.groupes) {
         for (int k = 0; k < entiers; ++k) {
             if (k > 0 && (entiers - k) % 3 == 0) texte.Ajoute(séparateurMilliers);
@@ -606,21 +635,21 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     } else {
         // Zeros the mask asks for, the digits held, zeros down to the units.
         const int tenus = std::min(chiffresEntiers, d.n);
-        texte.Répète('0', zérosDevant);
-        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(tenus)));
-        texte.Répète('0', chiffresEntiers - tenus);
+        texte.Zéros(zérosDevant);
+        texte.AjouteCourt(d.chiffres, tenus);
+        texte.Zéros(chiffresEntiers - tenus);
     }
     if (m.point) {
         texte.Ajoute(séparateurDécimal);
         // Zeros before the first digit held, the digits held, zeros the mask always shows.
         const int zérosAvant = std::min(décimales, std::max(-d.exposant, 0));
-        texte.Répète('0', zérosAvant);
+        texte.Zéros(zérosAvant);
         const int premier = d.exposant + zérosAvant;  // position of the next decimal, ≥ 0
         const int tenus = std::clamp(d.n - premier, 0, décimales - zérosAvant);
-        if (tenus > 0) texte.Ajoute(std::string_view(d.chiffres + premier, static_cast<std::size_t>(tenus)));
-        texte.Répète('0', décimales - zérosAvant - tenus);
+        if (tenus > 0) texte.AjouteCourt(d.chiffres + premier, tenus);  // premier < d.n ≤ 15
+        texte.Zéros(décimales - zérosAvant - tenus);
     }
-    texte.Ajoute(m.après);
+    texte.Ajoute(après);
     return texte.Texte();
 }
 
@@ -639,7 +668,7 @@ std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
         texte.Ajoute(d.chiffres[0]);
         if (d.n > 1) {
             texte.Ajoute(séparateurDécimal);
-            texte.Ajoute(std::string_view(d.chiffres + 1, static_cast<std::size_t>(d.n - 1)));
+            texte.AjouteCourt(d.chiffres + 1, d.n - 1);
         }
         texte.Ajoute('E');
         texte.Ajoute(ordre < 0 ? '-' : '+');
@@ -648,16 +677,19 @@ std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
         texte.Ajoute(static_cast<char>('0' + a / 10 % 10));
         texte.Ajoute(static_cast<char>('0' + a % 10));
     } else if (d.exposant > 0) {
-        for (int p = 0; p < d.exposant; ++p) texte.Ajoute(ChiffreÀ(d, p));
+        // At most 15 integer digits here: the digits held, zeros down to the units.
+        const int tenus = std::min(d.exposant, d.n);
+        texte.AjouteCourt(d.chiffres, tenus);
+        texte.Zéros(d.exposant - tenus);
         if (d.n > d.exposant) {
             texte.Ajoute(séparateurDécimal);
-            texte.Ajoute(std::string_view(d.chiffres + d.exposant, static_cast<std::size_t>(d.n - d.exposant)));
+            texte.AjouteCourt(d.chiffres + d.exposant, d.n - d.exposant);
         }
     } else {
         texte.Ajoute('0');
         texte.Ajoute(séparateurDécimal);
-        for (int k = 0; k < -d.exposant; ++k) texte.Ajoute('0');
-        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(d.n)));
+        texte.Zéros(-d.exposant);
+        texte.AjouteCourt(d.chiffres, d.n);
     }
     return texte.Texte();
 }
