@@ -514,16 +514,13 @@ bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
     return true;
 }
 
-}  // namespace
-
-// The numbers the programs write themselves have at most 15 significant digits and a small
-// exponent: their digits fit a 64-bit integer and the value is that integer times or divided by
-// an exact power of ten, one correctly rounded operation. Any other text takes the complete reading.
-double LitNombre(std::string_view t)
+// Any other text (blanks within, an exponent...). The numbers the programs write themselves have at
+// most 15 significant digits and a small exponent: their digits fit a 64-bit integer and the value
+// is that integer times or divided by an exact power of ten, one correctly rounded operation. Any
+// other text takes the complete reading. Kept out of line, so that the short texts' path saves no
+// registers for it.
+[[gnu::noinline]] double LitNombreGénéral(std::string_view t)
 {
-    // Nearly half the texts the calculation reads are empty or one character ("", " ", "0", "7").
-    if (t.size() <= 1) return t.empty() || !EstChiffre(t[0]) ? 0.0 : static_cast<double>(t[0] - '0');
-    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
     const char* p = t.data();
     const char* const fin = p + t.size();
     p = SauteBlancs(p, fin);
@@ -578,6 +575,16 @@ double LitNombre(std::string_view t)
     double v = static_cast<double>(chiffres);
     v = exposant >= 0 ? v * PuissancesDixExactes[exposant] : v / PuissancesDixExactes[-exposant];
     return négatif ? -v : v;
+}
+
+}  // namespace
+
+double LitNombre(std::string_view t)
+{
+    // Nearly half the texts the calculation reads are empty or one character ("", " ", "0", "7").
+    if (t.size() <= 1) return t.empty() || !EstChiffre(t[0]) ? 0.0 : static_cast<double>(t[0] - '0');
+    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
+    return LitNombreGénéral(t);
 }
 
 std::optional<std::int64_t> EntierÉcrit(std::string_view t)
