@@ -33,7 +33,9 @@ void SauteBlancs(std::string_view t, std::size_t& i)
 // zeros; n = 0 for zero. Fifteen digits are what a double holds for sure: the noise of binary
 // arithmetic beyond them (0.15 × 3 = 0.44999999999999996) is not shown as a different number.
 struct Décimal {
-    char chiffres[16];
+    // Room beyond the 15 digits: a run of up to 16 digits starting before the 16th is copied as
+    // one block of 16 bytes (Tampon::AjouteCourt).
+    char chiffres[32];
     int n = 0;
     int exposant = 0;
 };
@@ -203,7 +205,7 @@ char ChiffreÀ(const Décimal& d, int position) { return position >= 0 && positi
 
 // What a mask asks for.
 struct Masque {
-    std::string_view avant, après;  // literal text around the number
+    std::size_t avant = 0, après = 0;  // lengths of the literal text around the number
     int entiersMinimum = 0;         // "0" places from the first "0" before the point
     bool groupes = false;           // "," among the integer places
     bool point = false;
@@ -220,13 +222,13 @@ Masque LitMasque(std::string_view texte)
     std::size_t premier = 0;
     while (premier < texte.size() && !EstPlace(texte[premier])) ++premier;
     if (premier == texte.size()) {
-        m.avant = texte;
+        m.avant = texte.size();
         return m;
     }
     std::size_t dernier = texte.size() - 1;
     while (!EstPlace(texte[dernier])) --dernier;
-    m.avant = texte.substr(0, premier);
-    m.après = texte.substr(dernier + 1);
+    m.avant = premier;
+    m.après = texte.size() - dernier - 1;
     m.chiffres = true;
     bool zéroVu = false;
     for (std::size_t i = premier; i <= dernier; ++i) {
@@ -248,30 +250,86 @@ Masque LitMasque(std::string_view texte)
     return m;
 }
 
-// The last mask read, by its text: a column of numbers is shown with one mask, so its places are
-// counted once a column rather than once a number.
-struct DernierMasque {
-    char texte[32];
-    std::size_t taille = 0;  // no mask yet (an empty mask never comes here)
-    Masque masque;
+// The masks read lately, by their text: the calculation writes its columns with a handful of
+// masks, in turn along each row, so their places are counted once rather than once a number.
+// A mask is known by its length and two words that together hold all its bytes (up to 16), read
+// without a call: the first and last 8 bytes, the first and last 4, or the first, middle and last.
+struct CléMasque {
+    std::uint64_t a = 0, b = 0;
+    std::uint32_t taille = 0;  // 0: no mask (an empty mask never comes here)
+    bool operator==(const CléMasque&) const = default;
 };
 
-Masque LitMasqueMémorisé(std::string_view texte)
+std::uint64_t Mot8(const char* p)
 {
-    thread_local constinit DernierMasque dernier{};
-    if (texte.size() == dernier.taille && std::memcmp(texte.data(), dernier.texte, texte.size()) == 0) {
-        Masque m = dernier.masque;  // its literal texts taken again from the text given
-        m.avant = texte.substr(0, m.avant.size());
-        m.après = texte.substr(texte.size() - m.après.size());
-        return m;
-    }
-    const Masque m = LitMasque(texte);
-    if (texte.size() <= sizeof dernier.texte) {
-        std::memcpy(dernier.texte, texte.data(), texte.size());
-        dernier.taille = texte.size();
-        dernier.masque = m;
-    }
+    std::uint64_t m;
+    std::memcpy(&m, p, 8);
     return m;
+}
+
+std::uint32_t Mot4(const char* p)
+{
+    std::uint32_t m;
+    std::memcpy(&m, p, 4);
+    return m;
+}
+
+// Nothing for a mask longer than 16 bytes: it is read each time.
+bool CléDuMasque(std::string_view texte, CléMasque& clé)
+{
+    const char* p = texte.data();
+    const std::size_t n = texte.size();
+    clé.taille = static_cast<std::uint32_t>(n);
+    if (n >= 8) {
+        if (n > 16) return false;
+        clé.a = Mot8(p);
+        clé.b = Mot8(p + n - 8);
+    } else if (n >= 4) {
+        clé.a = Mot4(p);
+        clé.b = Mot4(p + n - 4);
+    } else {
+        clé.a = static_cast<unsigned char>(p[0]) | static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+        clé.b = 0;
+    }
+    return true;
+}
+
+struct MasquesRécents {
+    static constexpr int Nombre = 8;
+    CléMasque clés[Nombre];
+    Masque masques[Nombre];
+    int dernier = 0;         // the entry found or filled last
+    int prochain = 0;        // the entry filled next, in turn
+};
+
+const Masque& LitMasqueMémorisé(std::string_view texte)
+{
+    thread_local constinit MasquesRécents récents{};
+    CléMasque clé;
+    if (!CléDuMasque(texte, clé)) {
+        thread_local constinit Masque long_{};
+        long_ = LitMasque(texte);
+        return long_;
+    }
+    int trouvé = -1;
+    if (récents.clés[récents.dernier] == clé) {
+        trouvé = récents.dernier;
+    } else {
+        for (int k = 0; k < MasquesRécents::Nombre; ++k)
+            if (récents.clés[k] == clé) {
+                trouvé = k;
+                break;
+            }
+    }
+    if (trouvé < 0) {
+        trouvé = récents.prochain;
+        récents.prochain = (récents.prochain + 1) % MasquesRécents::Nombre;
+        récents.clés[trouvé] = clé;
+        récents.masques[trouvé] = LitMasque(texte);
+    }
+    récents.dernier = trouvé;
+    return récents.masques[trouvé];
 }
 
 // A text written into a buffer on the stack when its bound fits, into the string itself
@@ -279,10 +337,11 @@ Masque LitMasqueMémorisé(std::string_view texte)
 // short one).
 class Tampon {
 public:
+    // `borne` bounds the text; 16 bytes more are kept for the block copies of AjouteCourt and Zéros.
     explicit Tampon(std::size_t borne)
     {
-        if (borne > sizeof pile_) {
-            tas_.resize(borne);
+        if (borne + Marge > sizeof pile_) {
+            tas_.resize(borne + Marge);
             début_ = tas_.data();
         } else {
             début_ = pile_;
@@ -301,9 +360,29 @@ public:
     }
     void Ajoute(std::string_view t)
     {
-        if (t.empty()) return;
-        std::memcpy(fin_, t.data(), t.size());
-        fin_ += t.size();
+        if (t.size() == 1) {
+            *fin_++ = t[0];
+        } else if (!t.empty()) {
+            std::memcpy(fin_, t.data(), t.size());
+            fin_ += t.size();
+        }
+    }
+    // n ≤ 16 bytes from `source`, which holds 16 readable bytes: one block copied, n kept.
+    void AjouteCourt(const char* source, int n)
+    {
+        std::memcpy(fin_, source, Marge);
+        fin_ += n;
+    }
+    // n zeros (none when n ≤ 0).
+    void Zéros(int n)
+    {
+        if (n <= 0) return;
+        if (n <= static_cast<int>(Marge)) {
+            std::memcpy(fin_, "0000000000000000", Marge);
+            fin_ += n;
+        } else {
+            Répète('0', n);
+        }
     }
     std::string Texte()
     {
@@ -314,7 +393,8 @@ public:
     }
 
 private:
-    char pile_[96];
+    static constexpr std::size_t Marge = 16;
+    char pile_[112];
     std::string tas_;
     char* début_;
     char* fin_;
@@ -395,12 +475,51 @@ const char* SauteBlancs(const char* p, const char* fin)
     return p;
 }
 
-}  // namespace
+// The texts the programs write themselves and the cells hold, "12.5", "-0.003", "60", "" or " ":
+// blanks in front, an optional sign, digits and at most one point, nothing else. Read in one pass
+// over the digits, giving the very digits and power of ten the general loop of LitNombre gives, so
+// the same double; false for any other text (a blank after the sign or within, an exponent, a stray
+// character, more digits or decimals than one exact operation holds), which that loop reads.
+bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
+{
+    while (p < fin && *p == ' ') ++p;
+    bool négatif = false;
+    if (p < fin && (*p == '+' || *p == '-')) {
+        négatif = *p == '-';
+        ++p;
+    }
+    while (p < fin && *p == '0') ++p;  // leading zeros only move the point
+    const char* const entiers = p;
+    std::uint64_t chiffres = 0;
+    while (p < fin && EstChiffre(*p)) chiffres = chiffres * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    std::ptrdiff_t significatifs = p - entiers;
+    std::ptrdiff_t décimales = 0;
+    if (p < fin && *p == '.') {
+        const char* const point = ++p;
+        if (significatifs == 0)
+            while (p < fin && *p == '0') ++p;
+        const char* const premier = p;
+        while (p < fin && EstChiffre(*p)) chiffres = chiffres * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        significatifs += p - premier;
+        décimales = p - point;
+    }
+    if (p != fin || significatifs > 19) return false;  // beyond 19 digits, `chiffres` wrapped
+    if (significatifs == 0) {
+        valeur = 0.0;
+        return true;
+    }
+    if (chiffres > (1ULL << 53) || décimales > 22) return false;
+    const double v = static_cast<double>(chiffres) / PuissancesDixExactes[décimales];
+    valeur = négatif ? -v : v;
+    return true;
+}
 
-// The numbers the programs write themselves have at most 15 significant digits and a small
-// exponent: their digits fit a 64-bit integer and the value is that integer times or divided by
-// an exact power of ten, one correctly rounded operation. Any other text takes the complete reading.
-double LitNombre(std::string_view t)
+// Any other text (blanks within, an exponent...). The numbers the programs write themselves have at
+// most 15 significant digits and a small exponent: their digits fit a 64-bit integer and the value
+// is that integer times or divided by an exact power of ten, one correctly rounded operation. Any
+// other text takes the complete reading. Kept out of line, so that the short texts' path saves no
+// registers for it.
+[[gnu::noinline]] double LitNombreGénéral(std::string_view t)
 {
     const char* p = t.data();
     const char* const fin = p + t.size();
@@ -458,6 +577,16 @@ double LitNombre(std::string_view t)
     return négatif ? -v : v;
 }
 
+}  // namespace
+
+double LitNombre(std::string_view t)
+{
+    // Nearly half the texts the calculation reads are empty or one character ("", " ", "0", "7").
+    if (t.size() <= 1) return t.empty() || !EstChiffre(t[0]) ? 0.0 : static_cast<double>(t[0] - '0');
+    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
+    return LitNombreGénéral(t);
+}
+
 std::optional<std::int64_t> EntierÉcrit(std::string_view t)
 {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
@@ -481,8 +610,10 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
 {
     if (masque.empty()) return FormatGénéral(valeur, séparateurDécimal);
     if (!std::isfinite(valeur)) return std::string(TexteErreur);
-    const Masque m = LitMasqueMémorisé(masque);
+    const Masque& m = LitMasqueMémorisé(masque);
     if (!m.chiffres) return std::string(masque);
+    const std::string_view avant = masque.substr(0, m.avant);
+    const std::string_view après = masque.substr(masque.size() - m.après);
 
     Décimal d;
     QuinzeChiffres(valeur, d);
@@ -499,10 +630,10 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     const int décimales = std::max(m.décimalesMinimum, std::min(m.décimalesMaximum, significatives));
 
     const std::size_t entiersTaille = static_cast<std::size_t>(entiers);
-    Tampon texte(1 + m.avant.size() + m.après.size() + entiersTaille * (1 + séparateurMilliers.size()) +
+    Tampon texte(1 + avant.size() + après.size() + entiersTaille * (1 + séparateurMilliers.size()) +
                  séparateurDécimal.size() + static_cast<std::size_t>(décimales));
     if (valeur < 0 && d.n > 0) texte.Ajoute('-');
-    texte.Ajoute(m.avant);
+    texte.Ajoute(avant);
     if (m.groupes) {
         for (int k = 0; k < entiers; ++k) {
             if (k > 0 && (entiers - k) % 3 == 0) texte.Ajoute(séparateurMilliers);
@@ -511,21 +642,21 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     } else {
         // Zeros the mask asks for, the digits held, zeros down to the units.
         const int tenus = std::min(chiffresEntiers, d.n);
-        texte.Répète('0', zérosDevant);
-        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(tenus)));
-        texte.Répète('0', chiffresEntiers - tenus);
+        texte.Zéros(zérosDevant);
+        texte.AjouteCourt(d.chiffres, tenus);
+        texte.Zéros(chiffresEntiers - tenus);
     }
     if (m.point) {
         texte.Ajoute(séparateurDécimal);
         // Zeros before the first digit held, the digits held, zeros the mask always shows.
         const int zérosAvant = std::min(décimales, std::max(-d.exposant, 0));
-        texte.Répète('0', zérosAvant);
+        texte.Zéros(zérosAvant);
         const int premier = d.exposant + zérosAvant;  // position of the next decimal, ≥ 0
         const int tenus = std::clamp(d.n - premier, 0, décimales - zérosAvant);
-        if (tenus > 0) texte.Ajoute(std::string_view(d.chiffres + premier, static_cast<std::size_t>(tenus)));
-        texte.Répète('0', décimales - zérosAvant - tenus);
+        if (tenus > 0) texte.AjouteCourt(d.chiffres + premier, tenus);  // premier < d.n ≤ 15
+        texte.Zéros(décimales - zérosAvant - tenus);
     }
-    texte.Ajoute(m.après);
+    texte.Ajoute(après);
     return texte.Texte();
 }
 
@@ -544,7 +675,7 @@ std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
         texte.Ajoute(d.chiffres[0]);
         if (d.n > 1) {
             texte.Ajoute(séparateurDécimal);
-            texte.Ajoute(std::string_view(d.chiffres + 1, static_cast<std::size_t>(d.n - 1)));
+            texte.AjouteCourt(d.chiffres + 1, d.n - 1);
         }
         texte.Ajoute('E');
         texte.Ajoute(ordre < 0 ? '-' : '+');
@@ -553,16 +684,19 @@ std::string FormatGénéral(double valeur, std::string_view séparateurDécimal)
         texte.Ajoute(static_cast<char>('0' + a / 10 % 10));
         texte.Ajoute(static_cast<char>('0' + a % 10));
     } else if (d.exposant > 0) {
-        for (int p = 0; p < d.exposant; ++p) texte.Ajoute(ChiffreÀ(d, p));
+        // At most 15 integer digits here: the digits held, zeros down to the units.
+        const int tenus = std::min(d.exposant, d.n);
+        texte.AjouteCourt(d.chiffres, tenus);
+        texte.Zéros(d.exposant - tenus);
         if (d.n > d.exposant) {
             texte.Ajoute(séparateurDécimal);
-            texte.Ajoute(std::string_view(d.chiffres + d.exposant, static_cast<std::size_t>(d.n - d.exposant)));
+            texte.AjouteCourt(d.chiffres + d.exposant, d.n - d.exposant);
         }
     } else {
         texte.Ajoute('0');
         texte.Ajoute(séparateurDécimal);
-        for (int k = 0; k < -d.exposant; ++k) texte.Ajoute('0');
-        texte.Ajoute(std::string_view(d.chiffres, static_cast<std::size_t>(d.n)));
+        texte.Zéros(-d.exposant);
+        texte.AjouteCourt(d.chiffres, d.n);
     }
     return texte.Texte();
 }

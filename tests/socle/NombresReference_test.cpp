@@ -411,3 +411,89 @@ TEST(NombresRéférence, ChaqueTexteSeLitCommeAvant)
         ASSERT_TRUE(MêmeLecture(LitNombre(t), Référence::LitNombre(t)))
             << '"' << t << "\" lu " << Montré(LitNombre(t)) << " au lieu de " << Montré(Référence::LitNombre(t));
 }
+
+// The short texts the cells hold ("", " ", "0", "0.0", "60", "-1.5"), read by a shorter path: every
+// text of up to five characters drawn from digits, point, signs, blanks and stray characters, and
+// the digit runs at the borders of that path (19 and 20 significant digits, 2^53, 22 and 23
+// decimals, zeros before the point or after it).
+TEST(NombresRéférence, ChaqueTexteCourtSeLitCommeAvant)
+{
+    std::vector<std::string> textes;
+    const char alphabet[] = {'0', '1', '7', '9', '.', '-', '+', ' ', '\t', 'e', ',', '\xC2', '\xA0'};
+    std::vector<std::string> niveau = {""};
+    for (int longueur = 0; longueur <= 5; ++longueur) {
+        std::vector<std::string> suivant;
+        for (const std::string& t : niveau) {
+            textes.push_back(t);
+            if (longueur < 5)
+                for (const char c : alphabet) suivant.push_back(t + c);
+        }
+        niveau = std::move(suivant);
+    }
+    for (int n = 1; n <= 26; ++n) {
+        for (const char chiffre : {'1', '9', '0'}) {
+            const std::string chiffres(static_cast<std::size_t>(n), chiffre);
+            for (int point = 0; point <= n; ++point) {
+                const std::string t = chiffres.substr(0, static_cast<std::size_t>(point)) + "." +
+                                      chiffres.substr(static_cast<std::size_t>(point));
+                for (const std::string_view devant : {"", "-", "+", "  ", " -", "0", "-00."}) {
+                    std::string texte(devant);
+                    texte += t;
+                    textes.push_back(std::move(texte));
+                }
+            }
+        }
+        const std::string zéros(static_cast<std::size_t>(n), '0');
+        textes.push_back(std::string("0.").append(zéros).append("1"));
+        textes.push_back(std::string("1.").append(zéros).append("1"));
+        textes.push_back(std::string("5").append(zéros));
+    }
+    for (const char* t : {"9007199254740993", "9007199254740992", "900719925474099.3", "9007199254740991.",
+                          "18014398509481985", "1801439850948198.5", "9999999999999999999",
+                          "0.9999999999999999999", "99999999999999999999", "0.1234567890123456789012",
+                          "0.12345678901234567890123", "0.0000000000000000000001", "0.00000000000000000000001",
+                          "12345678901234567890.", "-0", "-0.0", "+.", "-.", "..5", "5..", "1.2.3", "1 ", "1-"})
+        textes.push_back(t);
+    std::mt19937_64 alea(5801);
+    std::uniform_int_distribution<std::uint64_t> entier(0, 99'999'999'999ULL);
+    std::uniform_int_distribution<int> décimales(0, 12);
+    for (int k = 0; k < 200000; ++k) {
+        std::string t = std::to_string(entier(alea));
+        const int d = décimales(alea);
+        if (d < static_cast<int>(t.size())) t = t.substr(0, t.size() - static_cast<std::size_t>(d)).append(".").append(t.substr(t.size() - static_cast<std::size_t>(d)));
+        textes.push_back(k % 3 == 0 ? std::string("-").append(t) : t);
+    }
+    for (const std::string& t : textes)
+        ASSERT_TRUE(MêmeLecture(LitNombre(t), Référence::LitNombre(t)))
+            << '"' << t << "\" lu " << Montré(LitNombre(t)) << " au lieu de " << Montré(Référence::LitNombre(t));
+}
+
+// The calculation writes a row's columns with a handful of masks in turn: each value through
+// masks taken in turn, fewer and more of them than are kept read, masks of one length that differ
+// in a single byte, masks longer than those kept, and a mask rewritten in place in one buffer.
+TEST(NombresRéférence, MasquesEnAlternanceCommeAvant)
+{
+    const std::vector<double> valeurs = Valeurs(2000);
+    std::vector<std::string> masques = Masques();
+    for (const char* m : {"##0.00", "###0.0", "#0.000", "0.0000", "##0.0000", "#0.00000", "###0.000", "##,##0.0",
+                          "###,###,##0.0000", "###,###,##0.000#", "###,###,##0.00000", "###,###,###0.0000",
+                          "0.0 kW", "0.0 kV", "0.0 W", "0 W", "0 w", "#0", "0#", "00", "# ", " #", "0#0", "000", "0,0"})
+        masques.emplace_back(m);
+    for (const std::size_t enTour : {std::size_t{2}, std::size_t{8}, std::size_t{9}, masques.size()}) {
+        std::size_t k = 0;
+        for (const double x : valeurs) {
+            for (std::size_t j = 0; j < enTour; ++j, ++k) {
+                const std::string& masque = masques[(k * 7 + j) % masques.size()];
+                ASSERT_EQ(Format(x, masque), Référence::Format(x, masque)) << Montré(x) << " avec \"" << masque << '"';
+            }
+        }
+    }
+    // One buffer, its bytes changed between two calls: the mask is known by its bytes.
+    std::string tampon = "##0.00";
+    for (const double x : valeurs) {
+        for (const char c : {'0', '#', '.', ','}) {
+            tampon[2] = c;
+            ASSERT_EQ(Format(x, tampon), Référence::Format(x, tampon)) << Montré(x) << " avec \"" << tampon << '"';
+        }
+    }
+}
