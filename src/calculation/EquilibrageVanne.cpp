@@ -43,16 +43,6 @@ struct LuDuBloc {
     bool sansDébit = false;  // column 25 blank: the row ends a circuit
     bool valide = false;
 };
-struct RèglesBloc {
-    static constexpr std::uintptr_t vide = 0;
-    static bool Vide(std::uintptr_t b) { return b == 0; }
-    static bool Gardable(std::uintptr_t b) { return b != 0; }
-    static std::uint64_t Hache(std::uintptr_t b)
-    {
-        const std::uint64_t h = static_cast<std::uint64_t>(b) * 0x9E3779B97F4A7C15ull;
-        return h ^ (h >> 29);
-    }
-};
 
 }  // namespace
 
@@ -75,7 +65,7 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     // block, so hold the same texts, and give what the first of them gave. A row the walk writes
     // may have its block changed in place or given up (and its address taken by another block):
     // what was read of that block is forgotten first.
-    TablePlate<std::uintptr_t, LuDuBloc, RèglesBloc> lus;
+    TablePlate<std::uintptr_t, LuDuBloc, RèglesBlocLigne> lus;
     const auto oublie = [&](int ligne) {
         if (const std::uintptr_t bloc = f.BlocDeLaLigne(ligne); bloc != 0) lus.Garde(bloc, {});
     };

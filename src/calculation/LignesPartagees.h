@@ -114,15 +114,5 @@ private:
         std::string texte;
         std::optional<CelluleDessin> cellule;
     };
-    struct Règles {
-        static constexpr std::uintptr_t vide = 0;
-        static bool Vide(std::uintptr_t b) { return b == 0; }
-        static bool Gardable(std::uintptr_t b) { return b != 0; }
-        static std::uint64_t Hache(std::uintptr_t b)
-        {
-            const std::uint64_t h = static_cast<std::uint64_t>(b) * 0x9E3779B97F4A7C15ull;
-            return h ^ (h >> 29);
-        }
-    };
-    TablePlate<std::uintptr_t, Lue, Règles> lues_;
+    TablePlate<std::uintptr_t, Lue, RèglesBlocLigne> lues_;
 };

@@ -92,6 +92,19 @@ inline std::uint64_t HacheCelluleDébit(std::uint32_t cellule, std::int32_t peti
     return h ^ (h >> 31);
 }
 
+// The rules of a table keyed by the stored block a sheet row holds (Grille::BlocDeLaLigne; 0 for
+// a row that holds none, never kept): the rows of one block read alike.
+struct RèglesBlocLigne {
+    static constexpr std::uintptr_t vide = 0;
+    static bool Vide(std::uintptr_t b) { return b == 0; }
+    static bool Gardable(std::uintptr_t b) { return b != 0; }
+    static std::uint64_t Hache(std::uintptr_t b)
+    {
+        const std::uint64_t h = static_cast<std::uint64_t>(b) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
+};
+
 // The mixed bits of a text, eight bytes at a time: the keys of the tables of texts a phase keeps
 // (a row's texts end to end) are a few dozen bytes, for which the library's byte-wise hash costs
 // more than the look-up itself.

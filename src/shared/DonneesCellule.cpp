@@ -258,21 +258,34 @@ std::string_view VueChamp(const GrilleDonnéesCellule& données, int colonne, in
     return e == nullptr ? std::string_view{} : e->Valeur(champ);
 }
 
-bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ, std::string_view valeur)
+namespace {
+
+// A write into a cell's record: a cell that has one is looked up once (and marked, as
+// AssureEnregistrement would); otherwise the record is made, and the write into it is a change
+// whatever the record gives back.
+template <typename Écriture>
+bool ÉcritDansEnregistrement(GrilleDonnéesCellule& données, int colonne, int ligne, Écriture écrit)
 {
-    if (champ < PremierChamp || champ > DernierChamp) {
-        return false;
-    }
-    // A cell that has a record is looked up once (and marked, as AssureEnregistrement would).
     if (EnregistrementCellule* e = données.Enregistrement(colonne, ligne)) {
-        return e->ChangeValeur(champ, valeur);
+        return écrit(*e);
     }
     EnregistrementCellule* e = données.AssureEnregistrement(colonne, ligne);
     if (e == nullptr) {
         return false;
     }
-    e->ChangeValeur(champ, valeur);
+    écrit(*e);
     return true;
+}
+
+}  // namespace
+
+bool EcritChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ, std::string_view valeur)
+{
+    if (champ < PremierChamp || champ > DernierChamp) {
+        return false;
+    }
+    return ÉcritDansEnregistrement(données, colonne, ligne,
+                                   [&](EnregistrementCellule& e) { return e.ChangeValeur(champ, valeur); });
 }
 
 bool EcritChamps(GrilleDonnéesCellule& données, int colonne, int ligne, int premier,
@@ -285,15 +298,8 @@ bool EcritChamps(GrilleDonnéesCellule& données, int colonne, int ligne, int pr
         }
         return changé;
     }
-    if (EnregistrementCellule* e = données.Enregistrement(colonne, ligne)) {
-        return e->ChangeValeurs(premier, valeurs);
-    }
-    EnregistrementCellule* e = données.AssureEnregistrement(colonne, ligne);
-    if (e == nullptr) {
-        return false;
-    }
-    e->ChangeValeurs(premier, valeurs);
-    return true;
+    return ÉcritDansEnregistrement(données, colonne, ligne,
+                                   [&](EnregistrementCellule& e) { return e.ChangeValeurs(premier, valeurs); });
 }
 
 bool EffaceChamp(GrilleDonnéesCellule& données, int colonne, int ligne, int champ)

@@ -292,6 +292,30 @@ TEST(GrillesListes, LaLigneDeSaisieSOuvreEtLaGrilleGrandit)
     EXPECT_EQ(LignesAffichées(h), (std::vector<LigneListe>{{"", ""}, {"a", ""}}));
 }
 
+namespace {
+
+// The file of `lignes` loaded into `chargée` at once, as the launcher loads a list, and the same
+// lines put into `parÉtapes` through the steps that loading stands for (fill, orders, entry row,
+// blank rows at the end, hidden links).
+void ChargeEnUneFoisEtParÉtapes(Grille& chargée, Grille& parÉtapes, const std::vector<LigneListe>& lignes, int champs)
+{
+    RemplitGrille(parÉtapes, lignes);
+    const ListeLue lue = LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs);
+    if (champs == ChampsRegistre) {
+        ChargeRegistre(chargée, lue);
+        OrdonneRegistre(parÉtapes);
+        OuvreLigneSaisie(parÉtapes);
+    } else {
+        ChargeLiens(chargée, lue);
+        TriLiensInternet(parÉtapes);
+        OuvreLigneSaisie(parÉtapes);
+        LignesBlanchesÀLaFin(parÉtapes);
+        MasqueLiensZZZZ(parÉtapes);
+    }
+}
+
+}  // namespace
+
 // The loading keeps out of its table the empty rows at the end of the grid and writes them as
 // empty rows where the orders put them: over grids whose rows past the file hold texts here and
 // there (with empty rows between and after them), rows stored empty (a height given), files of 0
@@ -328,19 +352,7 @@ TEST(GrillesListes, LesRangéesVidesHorsDeLaTableÉcritesCommeParÉtapes)
         const std::uint32_t graine = aléa();
         Grille chargée = prépare(graine);
         Grille parÉtapes = prépare(graine);
-        RemplitGrille(parÉtapes, lignes);
-        const ListeLue lue = LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs);
-        if (champs == ChampsRegistre) {
-            ChargeRegistre(chargée, lue);
-            OrdonneRegistre(parÉtapes);
-            OuvreLigneSaisie(parÉtapes);
-        } else {
-            ChargeLiens(chargée, lue);
-            TriLiensInternet(parÉtapes);
-            OuvreLigneSaisie(parÉtapes);
-            LignesBlanchesÀLaFin(parÉtapes);
-            MasqueLiensZZZZ(parÉtapes);
-        }
+        ChargeEnUneFoisEtParÉtapes(chargée, parÉtapes, lignes, champs);
         const std::string quoi = "tirage " + std::to_string(tirage) + (champs == ChampsRegistre ? ", registre" : ", liens");
         ASSERT_EQ(LignesAffichées(chargée), LignesAffichées(parÉtapes)) << quoi;
         ASSERT_EQ(chargée.Row(), parÉtapes.Row()) << quoi;
@@ -522,18 +534,7 @@ TEST(GrillesListes, LesRangéesVidesOrdonnéesEnUneFoisCommeParÉtapes)
         };
         Grille chargée = prépare();
         Grille parÉtapes = prépare();
-        RemplitGrille(parÉtapes, lignes);
-        if (champs == ChampsRegistre) {
-            ChargeRegistre(chargée, LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs));
-            OrdonneRegistre(parÉtapes);
-            OuvreLigneSaisie(parÉtapes);
-        } else {
-            ChargeLiens(chargée, LitListe(Cp1252DepuisUtf8(FichierListeDeTest(lignes)), champs));
-            TriLiensInternet(parÉtapes);
-            OuvreLigneSaisie(parÉtapes);
-            LignesBlanchesÀLaFin(parÉtapes);
-            MasqueLiensZZZZ(parÉtapes);
-        }
+        ChargeEnUneFoisEtParÉtapes(chargée, parÉtapes, lignes, champs);
         const std::string quoi = "tirage " + std::to_string(tirage) + (champs == ChampsRegistre ? ", registre" : ", liens");
         ASSERT_EQ(LignesAffichées(chargée), LignesAffichées(parÉtapes)) << quoi;
         ASSERT_EQ(chargée.Row(), parÉtapes.Row()) << quoi;
