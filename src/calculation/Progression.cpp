@@ -84,12 +84,6 @@ void AfficheSiDû(ContexteCalcul& c, Instant maintenant)
         Affiche(c, maintenant);
 }
 
-void VideCases(AffichageProgression::Afficheur& x)
-{
-    x.cases.clear();
-    x.droiteCases = -1;
-}
-
 }  // namespace
 
 std::string TexteCompteur(int compteur)
@@ -150,7 +144,7 @@ void EffaceProgression(ContexteCalcul& c, AfficheurProgression afficheur)
 {
     AffichageProgression::Afficheur& x = c.état.Affichage.De(afficheur);
     x.effacé = true;
-    VideCases(x);
+    ÉtapesProgression::VideCases(x);
 }
 
 void CacheProgression(ContexteCalcul& c, AfficheurProgression afficheur)

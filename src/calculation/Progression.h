@@ -91,6 +91,12 @@ private:
 
 // The parts of a step that are not inline.
 namespace ÉtapesProgression {
+// The strip's waiting boxes dropped (a clearing).
+inline void VideCases(AffichageProgression::Afficheur& x)
+{
+    x.cases.clear();
+    x.droiteCases = -1;
+}
 // The strip's counters moved on by `n` steps that draw no box: the strip cleared at each 50th.
 inline void AvanceCompteurs(CompteursProgression& p, AffichageProgression::Afficheur& x, int n)
 {
@@ -98,8 +104,7 @@ inline void AvanceCompteurs(CompteursProgression& p, AffichageProgression::Affic
     const int total = p.effacement + n;
     if (total >= 50) {
         x.effacé = true;
-        x.cases.clear();
-        x.droiteCases = -1;
+        VideCases(x);
         p.effacement = total % 50;
         // The clearing step puts the next box at 150, each step after it 150 further.
         p.position = 150.0 * (p.effacement + 1);

@@ -170,13 +170,12 @@ bool EnregistrementCellule::ChangeValeur(int champ, std::string_view valeur)
         return false;
     }
     révision_ = NouvelleRévision();
+    texte_.replace(début, ancienneLongueur, propre);
+    // A value of the same length (a number to the same digits, most of the results written again)
+    // leaves the later fields where they are.
     if (propre.size() == ancienneLongueur) {
-        // A value of the same length (a number to the same digits, most of the results written
-        // again): the later fields stay where they are.
-        texte_.replace(début, ancienneLongueur, propre);
         return true;
     }
-    texte_.replace(début, ancienneLongueur, propre);
     const auto écart = static_cast<std::uint32_t>(propre.size() - ancienneLongueur);  // modulo 2^32
     for (std::size_t n = static_cast<std::size_t>(champ) + 1; n < débuts_.size(); ++n) {
         débuts_[n] += écart;
@@ -283,18 +282,18 @@ bool EnregistrementCellule::ChangeValeurs(int premier, std::span<const std::stri
     for (int n = premier + 1; n <= dernier; ++n) {
         longueur += LongueurÉtiquette(n);
     }
-    texte_.replace(début, ancienneLongueur, longueur, '-');
+    texte_.replace(début, ancienneLongueur, longueur, ' ');
+    // Every record writes a field's label alike: the labels are those of the blank record.
+    const EnregistrementCellule& blanc = ToutBlanc();
     std::size_t position = début;
     for (std::size_t i = 0; i < valeurs.size(); ++i) {
         const int champ = premier + static_cast<int>(i);
         if (i > 0) {
-            // "§", the number with at least two digits, "-" (already there: the filling byte).
-            std::copy(SéparateurChamps.begin(), SéparateurChamps.end(), texte_.begin() + static_cast<std::ptrdiff_t>(position));
-            const std::size_t fin = position + LongueurÉtiquette(champ) - 1;
-            for (std::size_t k = fin, n = static_cast<std::size_t>(champ); k-- > position + SéparateurChamps.size(); n /= 10) {
-                texte_[k] = static_cast<char>('0' + n % 10);
-            }
-            position = fin + 1;
+            const std::size_t étiquette = LongueurÉtiquette(champ);
+            const std::size_t finÉtiquette = blanc.débuts_[static_cast<std::size_t>(champ)];
+            std::copy_n(blanc.texte_.begin() + static_cast<std::ptrdiff_t>(finÉtiquette - étiquette), étiquette,
+                        texte_.begin() + static_cast<std::ptrdiff_t>(position));
+            position += étiquette;
         }
         débuts_[static_cast<std::size_t>(champ)] = static_cast<std::uint32_t>(position);
         std::copy(valeurs[i].begin(), valeurs[i].end(), texte_.begin() + static_cast<std::ptrdiff_t>(position));

@@ -135,10 +135,8 @@ Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTable
     série = nullptr;
     if (code.empty()) code = "01";
     int nombre = 0;
-    const SérieTubes* lue = nullptr;
-    if (Résultat r = LitSérie(variables, sources, code, nombre, &lue); !r) return r;
+    if (Résultat r = LitSérie(variables, sources, code, nombre, &série); !r) return r;
     variables.NombreTubes = nombre;
-    série = lue;
     return Résultat::Succès();
 }
 
