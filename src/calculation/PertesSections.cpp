@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -139,7 +140,10 @@ double ÉcritTotalCircuit(Grille& f, int ligne, SommesCircuit& sommes, int ligne
     return Nombre(f, ligne, 12);
 }
 
-Résultat ÉcoulementDeLaLigne(ContexteCalcul& c, int ligne, CelluleDessin cellule, double débit, ÉcoulementSection& e)
+namespace {
+
+// ÉcoulementDeLaLigne, the cell's roughness given: the one thing of the cell the routine reads.
+Résultat ÉcoulementDeLaLigneRugueuse(ContexteCalcul& c, int ligne, double rugosité, double débit, ÉcoulementSection& e)
 {
     VariablesCommunes& v = c.v();
     const Grille& f = c.état.FeuilleRésultats;
@@ -152,28 +156,41 @@ Résultat ÉcoulementDeLaLigne(ContexteCalcul& c, int ligne, CelluleDessin cellu
     s.Débit = FormatGénéral(débit);
     s.Code = Format(static_cast<double>(série - séries.begin()), "00");
     s.Désignation = f.TextMatrix(ligne, 4);
-    s.Rugosité = RugositéTube(v.DonnéesCellule, cellule.colonne, cellule.ligne).value_or(0);
+    s.Rugosité = rugosité;
     if (Résultat r = PerteChargeTubeNommé(v, c.sources, v.Réglages, s); !r) return r;
     e = {s.Vitesse, s.PerteLinéaire, s.PressionDynamique};
     return Résultat::Succès();
 }
 
+double RugositéDeLaCellule(ContexteCalcul& c, CelluleDessin cellule)
+{
+    return RugositéTube(c.v().DonnéesCellule, cellule.colonne, cellule.ligne).value_or(0);
+}
+
+}  // namespace
+
+Résultat ÉcoulementDeLaLigne(ContexteCalcul& c, int ligne, CelluleDessin cellule, double débit, ÉcoulementSection& e)
+{
+    return ÉcoulementDeLaLigneRugueuse(c, ligne, RugositéDeLaCellule(c, cellule), débit, e);
+}
+
 namespace {
 
-// The flow of a section depends only on its cell (the roughness), its series, its size and its
-// flow: a drawn cell lies on the path of many radiators, so its section comes back on many rows
-// of the sheet with the same values, and is computed once.
+// The flow of a section depends only on its cell's roughness, its series, its size and its flow:
+// a drawn cell lies on the path of many radiators, and the cells of a building share a handful of
+// pipes, sizes and flows (746 distinct flows for 6 021 sides on the generated building of 1 000
+// radiators), so each is computed once. The two numbers are compared by their bits: a key equal
+// to another is the very same input.
 struct CléÉcoulement {
-    int colonne, ligne;
-    double débit;
+    std::uint64_t rugosité, débit;
     std::string matière, désignation;
     bool operator==(const CléÉcoulement&) const = default;
 };
 struct HachageÉcoulement {
     std::size_t operator()(const CléÉcoulement& k) const
     {
-        std::size_t h = std::hash<double>()(k.débit);
-        h = h * 1000003u ^ static_cast<std::size_t>(k.colonne * 1024 + k.ligne);
+        std::size_t h = static_cast<std::size_t>(k.débit * 0x9E3779B97F4A7C15ull);
+        h = h * 1000003u ^ static_cast<std::size_t>(k.rugosité * 0xC2B2AE3D27D4EB4Full);
         h = h * 1000003u ^ std::hash<std::string>()(k.matière);
         return h * 1000003u ^ std::hash<std::string>()(k.désignation);
     }
@@ -297,13 +314,15 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
     std::unordered_map<CléÉcoulement, ÉcoulementSection, HachageÉcoulement> calculées;
     const auto côté = [&](int ligne, CelluleDessin cellule, int colonneDébit, ÉcoulementSection& e) {
         const double débit = Nombre(f, ligne, colonneDébit);
-        CléÉcoulement clé{cellule.colonne, cellule.ligne, débit, std::string(f.TexteVue(ligne, 3)), std::string(f.TexteVue(ligne, 4))};
+        const double rugosité = RugositéDeLaCellule(c, cellule);
+        CléÉcoulement clé{std::bit_cast<std::uint64_t>(rugosité), std::bit_cast<std::uint64_t>(débit),
+                          std::string(f.TexteVue(ligne, 3)), std::string(f.TexteVue(ligne, 4))};
         if (const auto trouvée = calculées.find(clé); trouvée != calculées.end()) {
             e = trouvée->second;
             températureDépart();
             return true;
         }
-        const Résultat r = ÉcoulementDeLaLigne(c, ligne, cellule, débit, e);
+        const Résultat r = ÉcoulementDeLaLigneRugueuse(c, ligne, rugosité, débit, e);
         if (!r) ArrêtSurCellule(c, cellule.colonne, cellule.ligne, r);
         else calculées.emplace(std::move(clé), e);
         return static_cast<bool>(r);

@@ -544,6 +544,64 @@ TEST_F(Pertes, UneCelluleRevenueSurPlusieursCircuitsDonneCeQuElleDonneraitSeule)
     }
 }
 
+TEST_F(Pertes, DesCellulesQuiPartagentLeurRugositéDonnentCeQuEllesDonneraientSeules)
+{
+    // Pipe cells side by side, each on a circuit of its own, the same series, size and flow but
+    // for one of them: the flow found for one may serve another only when their roughness, series,
+    // size and flow are the same. Each row must give what it gives on a sheet of its own.
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().Dessin.PoseDessin(5, 6, Pièce::DeuxTubesVerticauxOrigine);
+    const struct {
+        const char* nom;
+        const char* catégorie;
+        const char* aspect;
+        const char* débit;
+        const char* désignation;
+    } cas[] = {
+        {"acier noir neuf", "01", "00", "300", "15x21"},    {"la même rugosité", "01", "00", "300", "15x21"},
+        {"galvanisé", "00", "00", "300", "15x21"},          {"acier noir usagé", "01", "01", "300", "15x21"},
+        {"lisse", "02", "00", "300", "15x21"},              {"lisse d'une autre catégorie", "03", "00", "300", "15x21"},
+        {"sans catégorie", "", "00", "300", "15x21"},       {"acier noir, autre débit", "01", "00", "150", "15x21"},
+        {"acier noir, autre diamètre", "01", "00", "300", "20x27"}, {"acier noir très usagé", "01", "02", "300", "15x21"},
+        {"galvanisé encore", "00", "00", "300", "15x21"},   {"acier noir, débit nul", "01", "00", "0", "15x21"},
+    };
+    const auto cellule = [](std::size_t i) { return CelluleDessin{6 + static_cast<int>(i), 5}; };
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const CelluleDessin c = cellule(i);
+        b.v().Dessin.PoseDessin(c.colonne, c.ligne, Pièce::TubesVerticaux);
+        d().PoseEnregistrement(c.colonne, c.ligne, EnregistrementCellule());
+        Champ(c, CatégorieTube, cas[i].catégorie);
+        Champ(c, AspectTube, cas[i].aspect);
+        Retour(c, 1, cas[i].débit, "50.000", "49.900");
+    }
+    const auto circuit = [&](std::map<std::pair<int, int>, std::string>& cellules, int ligne, std::size_t i) {
+        cellules[{ligne - 1, 1}] = "Local";
+        cellules[{ligne, 1}] = RéférenceCellule(cellule(i).colonne, cellule(i).ligne);
+        for (const auto& [colonne, texte] : std::map<int, std::string>{{3, "Acier noir"}, {4, cas[i].désignation},
+                                                                       {5, "2.00"}, {10, "70.000"}, {11, "69.800"},
+                                                                       {16, cas[i].débit}, {21, "1.5"}})
+            cellules[{ligne, colonne}] = texte;
+        cellules[{ligne + 1, 1}] = "C5:L6";
+    };
+    std::map<std::pair<int, int>, std::string> toutes;
+    for (std::size_t i = 0; i < std::size(cas); ++i) circuit(toutes, 3 + 3 * static_cast<int>(i), i);
+    F() = Feuille(3 + 3 * static_cast<int>(std::size(cas)) + 2, toutes);
+    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+    const Grille ensemble = F();
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        SCOPED_TRACE(cas[i].nom);
+        std::map<std::pair<int, int>, std::string> seule;
+        circuit(seule, 3, i);
+        F() = Feuille(7, seule);
+        ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+        const int ligne = 3 + 3 * static_cast<int>(i);
+        for (int colonne = 6; colonne <= 41; ++colonne) {
+            EXPECT_EQ(ensemble.TextMatrix(ligne, colonne), F().TextMatrix(3, colonne)) << colonne;
+            EXPECT_EQ(ensemble.TextMatrix(ligne + 1, colonne), F().TextMatrix(4, colonne)) << "total, " << colonne;
+        }
+    }
+}
+
 namespace {
 
 // Every stored row of the sheet given a block of its own (a write and its undoing copy a shared
