@@ -15,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -24,12 +25,6 @@
 namespace {
 
 double Nombre(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
-
-// A product or a sum written with its mask, or an empty text when it is not positive.
-std::string PositifOuVide(double valeur, std::string_view masque)
-{
-    return valeur > 0 ? Format(valeur, masque) : std::string();
-}
 
 bool EstJonction(Pièce p)
 {
@@ -41,6 +36,22 @@ bool EstJonction(Pièce p)
 constexpr int ColonnesGrasTotal[] = {11, 12, 24, 33, 34, 35, 36, 37, 38, 39};
 
 }  // namespace
+
+const TextesNombres::Texte& TextesNombres::De(double valeur, std::string_view masque, std::uint8_t sorte)
+{
+    const auto fait = [&](Texte& t) -> Texte& {
+        t.texte = sorte == SorteGénéral ? ::FormatGénéral(valeur) : ::Format(valeur, masque);
+        t.valeur = LitNombre(t.texte);
+        return t;
+    };
+    if (masque.size() > sizeof(std::uint64_t)) return fait(horsTable_);
+    Clé clé{std::bit_cast<std::uint64_t>(valeur), 0, static_cast<std::uint8_t>(masque.size()), sorte};
+    std::memcpy(&clé.masque, masque.data(), masque.size());
+    auto [numéro, nouveau] = places_.Place(clé);
+    if (!nouveau) return textes_[*numéro];
+    *numéro = static_cast<std::uint32_t>(textes_.size());
+    return fait(textes_.emplace_back());
+}
 
 // The columns each side writes, in increasing order.
 constexpr int ColonnesAller[] = {14, 17, 18, 19, 20, 22, 24};
@@ -55,9 +66,28 @@ namespace {
 template <std::size_t N>
 class CôtéLigne {
 public:
-    CôtéLigne(Grille& f, int ligne, const int (&colonnes)[N])
-        : f_(f), ligne_(ligne), colonnes_(colonnes), enUneFois_(f.Cols() > colonnes[N - 1] && ligne >= 0 && ligne < f.Rows())
+    CôtéLigne(Grille& f, int ligne, const int (&colonnes)[N], TextesNombres* nombres)
+        : f_(f), ligne_(ligne), colonnes_(colonnes), enUneFois_(f.Cols() > colonnes[N - 1] && ligne >= 0 && ligne < f.Rows()),
+          nombres_(enUneFois_ ? nombres : nullptr)
     {
+    }
+
+    // The i-th column given the value with its mask: Pose(i, Format(valeur, masque)).
+    double PoseFormat(std::size_t i, double valeur, std::string_view masque)
+    {
+        if (nombres_ == nullptr) return Pose(i, Format(valeur, masque));
+        return Garde(i, nombres_->Format(valeur, masque));
+    }
+    // Pose(i, FormatGénéral(valeur)).
+    double PoseGénéral(std::size_t i, double valeur)
+    {
+        if (nombres_ == nullptr) return Pose(i, FormatGénéral(valeur));
+        return Garde(i, nombres_->FormatGénéral(valeur));
+    }
+    // A product or a sum written with its mask, or an empty text when it is not positive.
+    double PosePositif(std::size_t i, double valeur, std::string_view masque)
+    {
+        return valeur > 0 ? PoseFormat(i, valeur, masque) : Pose(i, std::string());
     }
 
     // The side's i-th column given `texte`; the value the column then holds.
@@ -81,43 +111,51 @@ public:
     }
 
 private:
+    double Garde(std::size_t i, const TextesNombres::Texte& t)
+    {
+        textes_[i] = t.texte;
+        return t.valeur;
+    }
     Grille& f_;
     int ligne_;
     const int (&colonnes_)[N];
     bool enUneFois_;
+    TextesNombres* nombres_;  // only for a side written in one run: the other reads back the sheet
     std::array<std::string, N> textes_;
 };
 
 }  // namespace
 
-void ÉcritPertesAller(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes)
+void ÉcritPertesAller(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes, TextesNombres* textes)
 {
     // Columns 5, 10, 11, 16 and 21 are read, none of them written here.
-    CôtéLigne côté(f, ligne, ColonnesAller);
+    CôtéLigne côté(f, ligne, ColonnesAller, textes);
     const double débit = Nombre(f, ligne, 16);
+    // The heat lost depends on the row's temperatures, which differ from one cell to the next:
+    // made each time (three rows in four have their own).
     côté.Pose(0, Format(1.163 * débit * (Nombre(f, ligne, 10) - Nombre(f, ligne, 11)), "#####"));
-    côté.Pose(1, FormatGénéral(e.Vitesse));
-    const double linéaire = côté.Pose(2, Format(e.PerteLinéaire, "##0.00"));
-    const double longueur = côté.Pose(3, Format(linéaire * Nombre(f, ligne, 5), "##0.00"));
-    const double dynamique = côté.Pose(4, Format(e.PressionDynamique, "##0.0"));
-    const double singulière = côté.Pose(5, PositifOuVide(dynamique * Nombre(f, ligne, 21), "##0.0"));
-    sommes.Aller += côté.Pose(6, PositifOuVide(longueur + singulière, "##0.0"));
+    côté.PoseGénéral(1, e.Vitesse);
+    const double linéaire = côté.PoseFormat(2, e.PerteLinéaire, "##0.00");
+    const double longueur = côté.PoseFormat(3, linéaire * Nombre(f, ligne, 5), "##0.00");
+    const double dynamique = côté.PoseFormat(4, e.PressionDynamique, "##0.0");
+    const double singulière = côté.PosePositif(5, dynamique * Nombre(f, ligne, 21), "##0.0");
+    sommes.Aller += côté.PosePositif(6, longueur + singulière, "##0.0");
     côté.Écrit();
     sommes.Sections = true;
 }
 
-void ÉcritPertesRetour(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes)
+void ÉcritPertesRetour(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes, TextesNombres* textes)
 {
     // Columns 5, 24 and 30 are read, none of them written here.
-    CôtéLigne côté(f, ligne, ColonnesRetour);
-    côté.Pose(0, Format(e.Vitesse, "###0.00"));
-    const double linéaire = côté.Pose(1, Format(e.PerteLinéaire, "###0.00"));
-    const double longueur = côté.Pose(2, Format(linéaire * Nombre(f, ligne, 5), "###0.00"));
-    const double dynamique = côté.Pose(3, Format(e.PressionDynamique, "###0.0"));
-    const double singulière = côté.Pose(4, PositifOuVide(dynamique * Nombre(f, ligne, 30), "###0.0"));
-    const double retour = côté.Pose(5, Format(longueur + singulière, "###0.0"));
+    CôtéLigne côté(f, ligne, ColonnesRetour, textes);
+    côté.PoseFormat(0, e.Vitesse, "###0.00");
+    const double linéaire = côté.PoseFormat(1, e.PerteLinéaire, "###0.00");
+    const double longueur = côté.PoseFormat(2, linéaire * Nombre(f, ligne, 5), "###0.00");
+    const double dynamique = côté.PoseFormat(3, e.PressionDynamique, "###0.0");
+    const double singulière = côté.PosePositif(4, dynamique * Nombre(f, ligne, 30), "###0.0");
+    const double retour = côté.PoseFormat(5, longueur + singulière, "###0.0");
     sommes.Retour += retour;
-    sommes.Circuit += côté.Pose(6, Format(Nombre(f, ligne, 24) + retour, "###0.0"));
+    sommes.Circuit += côté.PoseFormat(6, Nombre(f, ligne, 24) + retour, "###0.0");
     côté.Écrit();
 }
 
@@ -327,6 +365,7 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
         else calculées.emplace(std::move(clé), e);
         return static_cast<bool>(r);
     };
+    TextesNombres nombres;
     LignesSectionsFaites faites;
     // The rows written so far by the block they kept before and their tube: the rows the supply
     // laid as one block are given the first one's result and stay one block.
@@ -377,11 +416,11 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             } else {
                 ÉcoulementSection aller, retour;
                 if (!côté(ligne, *cellule, 16, aller)) return false;
-                ÉcritPertesAller(f, ligne, aller, sommes);
+                ÉcritPertesAller(f, ligne, aller, sommes, &nombres);
                 if (tube) CopieRetourTube(f, v.DonnéesCellule, ligne, cellule->colonne, cellule->ligne, *tube);
                 else if (!EstJonction(pièce) && !LigneRadiateur(c, é, ligne, *cellule)) return false;
                 if (!côté(ligne, *cellule, 25, retour)) return false;
-                ÉcritPertesRetour(f, ligne, retour, sommes);
+                ÉcritPertesRetour(f, ligne, retour, sommes, &nombres);
                 if (clé != nullptr) réécrites.Garde(f, ligne, std::move(avant), faites.Garde(*clé, f, ligne).sommes, *tube);
             }
             précédente = cellule;

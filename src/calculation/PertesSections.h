@@ -12,10 +12,63 @@
 // what the engineer can recompute from the columns beside it.
 #include "calculation/ContexteCalcul.h"
 #include "calculation/EtatPassage.h"
+#include "calculation/TablePlate.h"
 #include "shared/CelluleDessin.h"
 #include "socle/Resultat.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 class Grille;
+
+// The key of a number's text (TextesNombres): the value's bits, the mask's bytes and length, and
+// which of the two forms.
+struct CléTexteNombre {
+    std::uint64_t bits = 0;
+    std::uint64_t masque = 0;  // its bytes
+    std::uint8_t longueur = 0;
+    std::uint8_t sorte = 0;  // 0: the empty entry
+    bool operator==(const CléTexteNombre&) const = default;
+};
+struct RèglesTexteNombre {
+    static constexpr CléTexteNombre vide{};
+    static bool Vide(const CléTexteNombre& c) { return c.sorte == 0; }
+    static bool Gardable(const CléTexteNombre& c) { return c.sorte != 0; }
+    static std::uint64_t Hache(const CléTexteNombre& c)
+    {
+        std::uint64_t h = (c.bits ^ (c.masque * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
+        h ^= (static_cast<std::uint64_t>(c.longueur) << 8 | c.sorte) + (h >> 29);
+        return h * 0x94D049BB133111EBull ^ (h >> 31);
+    }
+};
+
+// The texts of numbers made once in a phase: a value's text with a mask (Format, or FormatGénéral)
+// and the value read back from that text (LitNombre). Both are functions of the value and the mask
+// alone, the value compared by its bits; and the sections of a building share a few velocities,
+// losses and lengths (on the generated building of 1 000 radiators, 72 velocities and 175 linear
+// losses for 6 812 rows). A mask longer than 8 characters is not kept: made each time.
+class TextesNombres {
+public:
+    struct Texte {
+        std::string texte;
+        double valeur = 0;  // LitNombre(texte)
+    };
+    // Valid until the next call.
+    const Texte& Format(double valeur, std::string_view masque) { return De(valeur, masque, SorteFormat); }
+    const Texte& FormatGénéral(double valeur) { return De(valeur, {}, SorteGénéral); }
+    std::size_t Nombre() const { return places_.Nombre(); }
+
+private:
+    static constexpr std::uint8_t SorteFormat = 1, SorteGénéral = 2;
+    using Clé = CléTexteNombre;
+    using Règles = RèglesTexteNombre;
+    const Texte& De(double valeur, std::string_view masque, std::uint8_t sorte);
+    TablePlate<Clé, std::uint32_t, Règles> places_;
+    std::vector<Texte> textes_;
+    Texte horsTable_;  // a mask too long to be kept
+};
 
 // What the pipe routine gives one side of a section.
 struct ÉcoulementSection {
@@ -36,12 +89,15 @@ struct SommesCircuit {
 // θ11), "#####"), 17 the velocity (general form), 18 J ("##0.00"), 19 J × L ("##0.00"), 20 the
 // dynamic pressure ("##0.0"), 22 ζ × pd ("##0.0", empty unless positive), 24 the section's loss
 // J × L + ζ × pd ("##0.0", empty unless positive), which the supply sum takes.
-void ÉcritPertesAller(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes);
+// With `textes`, the numbers' texts are taken from it (the same texts).
+void ÉcritPertesAller(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes,
+                      TextesNombres* textes = nullptr);
 
 // The return side: 26 the velocity, 27 J, 28 J × L ("###0.00"), 29 the dynamic pressure, 31 ζ × pd
 // (empty unless positive), 33 the section's loss, always written, 34 supply + return ("###0.0");
 // the return and circuit sums take 33 and 34.
-void ÉcritPertesRetour(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes);
+void ÉcritPertesRetour(Grille& f, int ligne, const ÉcoulementSection& e, SommesCircuit& sommes,
+                       TextesNombres* textes = nullptr);
 
 // The totals of a circuit on its last row `ligne`: columns 11 and 12 in whole degrees ("####"),
 // 15 emptied, the three sums in 24, 33 and 34 ("####"), column 35 copied from the row of the

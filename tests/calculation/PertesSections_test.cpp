@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -186,6 +189,55 @@ TEST(PertesAller, LesDeuxCôtésÉcritsCommeCelluleParCellule)
             }
         }
     }
+}
+
+// One table of numbers' texts kept over many rows, as the phase keeps it, against the plain way on
+// each row: values that come back, values that differ in their last bits or that a coarser number
+// would take as one (and that round apart), one value under two masks, zeros of both signs, values
+// that are no numbers, texts that are no numbers, on both widths of sheet.
+TEST(PertesAller, LesTextesDesNombresGardésDUneLigneÀLAutreCommeCelluleParCellule)
+{
+    const double valeurs[] = {0, -0.0, 0.42, std::nextafter(0.42, 1.0), 1.25, 1.005, 1.00500001, 0.125, 0.12500001,
+                              2.675, 2.67500001, 1.0 / 3, 0.049999, 0.05, 12.3456, -1, 1e9, 123456.789,
+                              std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    const char* longueurs[] = {"2.00", "10.00", "3", "0.5", "1 200", "abc", "", "0.4", "7.25"};
+    const char* coefficients[] = {"1.5", "0", "-2", "3.5", "", "0.049", "12", "x"};
+    const char* températures[] = {"70.000", "69.800", "55", "1e3", "", "60.125"};
+    const char* débits[] = {"200", "1 200", "x", "", "57", "0"};
+    std::mt19937 aléa(20261218);
+    const auto tire = [&aléa](const auto& liste) { return liste[aléa() % std::size(liste)]; };
+    TextesNombres nombres;
+    int cas = 0;
+    for (const int colonnes : {60, 24}) {
+        for (int i = 0; i < 4000; ++i) {
+            SCOPED_TRACE("cas " + std::to_string(cas++) + ", colonnes " + std::to_string(colonnes));
+            const ÉcoulementSection e{tire(valeurs), tire(valeurs), aléa() % 4 == 0 ? tire(valeurs) : 0};
+            Grille modèle;
+            modèle.SetCols(colonnes);
+            modèle.SetRows(4);
+            modèle.SetTextMatrix(2, 5, tire(longueurs));
+            modèle.SetTextMatrix(2, 10, tire(températures));
+            modèle.SetTextMatrix(2, 11, tire(températures));
+            modèle.SetTextMatrix(2, 16, tire(débits));
+            modèle.SetTextMatrix(2, 21, tire(coefficients));
+            if (aléa() % 3 == 0) modèle.SetTextMatrix(2, 19, "vieux");
+            Grille simple = modèle, rapide = modèle;
+            SommesCircuit s1{1, 2, 3, false}, s2{1, 2, 3, false};
+            AllerUnÀUn(simple, 2, e, s1);
+            ÉcritPertesAller(rapide, 2, e, s2, &nombres);
+            const std::string coefficient = tire(coefficients);
+            simple.SetTextMatrix(2, 30, coefficient);
+            rapide.SetTextMatrix(2, 30, coefficient);
+            RetourUnÀUn(simple, 2, e, s1);
+            ÉcritPertesRetour(rapide, 2, e, s2, &nombres);
+            EXPECT_EQ(s2.Aller, s1.Aller);
+            EXPECT_EQ(s2.Retour, s1.Retour);
+            EXPECT_EQ(s2.Circuit, s1.Circuit);
+            EXPECT_EQ(rapide.Version(), simple.Version());
+            for (int c = 0; c < simple.Cols(); ++c) ASSERT_EQ(rapide.TextMatrix(2, c), simple.TextMatrix(2, c)) << c;
+        }
+    }
+    EXPECT_GT(nombres.Nombre(), 100u) << "la table sert";
 }
 
 TEST(TotalCircuit, EnGrasEnDaPaEntiersSurLaDernièreLigne)
