@@ -20,7 +20,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -217,21 +216,28 @@ namespace {
 // The flow of a section depends only on its cell's roughness, its series, its size and its flow:
 // a drawn cell lies on the path of many radiators, and the cells of a building share a handful of
 // pipes, sizes and flows (746 distinct flows for 6 021 sides on the generated building of 1 000
-// radiators), so each is computed once. The two numbers are compared by their bits: a key equal
-// to another is the very same input.
-struct CléÉcoulement {
-    std::uint64_t rugosité, débit;
-    std::string matière, désignation;
-    bool operator==(const CléÉcoulement&) const = default;
-};
-struct HachageÉcoulement {
-    std::size_t operator()(const CléÉcoulement& k) const
+// radiators), so each is computed once. The key is those four end to end: the two numbers' bits
+// (a key equal to another is the very same input) and the series' length before it, so that no
+// two inputs give one key.
+class ÉcoulementsCalculés {
+public:
+    const std::string& Clé(double rugosité, double débit, std::string_view matière, std::string_view désignation)
     {
-        std::size_t h = static_cast<std::size_t>(k.débit * 0x9E3779B97F4A7C15ull);
-        h = h * 1000003u ^ static_cast<std::size_t>(k.rugosité * 0xC2B2AE3D27D4EB4Full);
-        h = h * 1000003u ^ std::hash<std::string>()(k.matière);
-        return h * 1000003u ^ std::hash<std::string>()(k.désignation);
+        clé_.clear();
+        const std::uint64_t nombres[] = {std::bit_cast<std::uint64_t>(rugosité), std::bit_cast<std::uint64_t>(débit)};
+        const auto longueur = static_cast<std::uint32_t>(matière.size());
+        clé_.append(reinterpret_cast<const char*>(nombres), sizeof nombres)
+            .append(reinterpret_cast<const char*>(&longueur), sizeof longueur)
+            .append(matière)
+            .append(désignation);
+        return clé_;
     }
+    const ÉcoulementSection* Trouve(const std::string& clé) const { return calculés_.Trouve(clé); }
+    void Garde(const std::string& clé, const ÉcoulementSection& e) { calculés_.Ajoute(clé) = e; }
+
+private:
+    std::string clé_;
+    TableTextes<ÉcoulementSection> calculés_;
 };
 
 }  // namespace
@@ -338,31 +344,36 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
     é.ColonneBilan = 2;
 
     // A section computed leaves the fluid temperature at the supply setting: so does one found.
-    // The setting's text is read again only when it is not the one last read.
+    // The setting's text is read again only when it is not the one last read; and once the
+    // temperature is set, only a step that runs the pipe routines (a section computed, a radiator
+    // balanced) can change it or the setting: until then the rows found leave it as it stands.
     std::string départLu;
     double départ = 0;
+    bool départPosé = false;
     const auto températureDépart = [&] {
+        if (départPosé) return;
         const std::string& texte = v.Réglages.TempératureDépart();
         if (départLu.empty() || texte != départLu) {
             départ = LitRéglage(texte);
             départLu = texte;
         }
         v.TempératureDépart = départ;
+        départPosé = true;
     };
-    std::unordered_map<CléÉcoulement, ÉcoulementSection, HachageÉcoulement> calculées;
+    ÉcoulementsCalculés calculées;
     const auto côté = [&](int ligne, CelluleDessin cellule, int colonneDébit, ÉcoulementSection& e) {
         const double débit = Nombre(f, ligne, colonneDébit);
         const double rugosité = RugositéDeLaCellule(c, cellule);
-        CléÉcoulement clé{std::bit_cast<std::uint64_t>(rugosité), std::bit_cast<std::uint64_t>(débit),
-                          std::string(f.TexteVue(ligne, 3)), std::string(f.TexteVue(ligne, 4))};
-        if (const auto trouvée = calculées.find(clé); trouvée != calculées.end()) {
-            e = trouvée->second;
+        const std::string& clé = calculées.Clé(rugosité, débit, f.TexteVue(ligne, 3), f.TexteVue(ligne, 4));
+        if (const ÉcoulementSection* trouvée = calculées.Trouve(clé)) {
+            e = *trouvée;
             températureDépart();
             return true;
         }
+        départPosé = false;
         const Résultat r = ÉcoulementDeLaLigneRugueuse(c, ligne, rugosité, débit, e);
         if (!r) ArrêtSurCellule(c, cellule.colonne, cellule.ligne, r);
-        else calculées.emplace(std::move(clé), e);
+        else calculées.Garde(clé, e);
         return static_cast<bool>(r);
     };
     TextesNombres nombres;
@@ -418,7 +429,10 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
                 if (!côté(ligne, *cellule, 16, aller)) return false;
                 ÉcritPertesAller(f, ligne, aller, sommes, &nombres);
                 if (tube) CopieRetourTube(f, v.DonnéesCellule, ligne, cellule->colonne, cellule->ligne, *tube);
-                else if (!EstJonction(pièce) && !LigneRadiateur(c, é, ligne, *cellule)) return false;
+                else if (!EstJonction(pièce)) {
+                    départPosé = false;
+                    if (!LigneRadiateur(c, é, ligne, *cellule)) return false;
+                }
                 if (!côté(ligne, *cellule, 25, retour)) return false;
                 ÉcritPertesRetour(f, ligne, retour, sommes, &nombres);
                 if (clé != nullptr) réécrites.Garde(f, ligne, std::move(avant), faites.Garde(*clé, f, ligne).sommes, *tube);
