@@ -36,11 +36,16 @@ struct RèglesTexteNombre {
     static constexpr CléTexteNombre vide{};
     static bool Vide(const CléTexteNombre& c) { return c.sorte == 0; }
     static bool Gardable(const CléTexteNombre& c) { return c.sorte != 0; }
+    // The values of a sheet are round numbers, whose low bits are all zero: the high bits are
+    // brought down before each product (a product carries its bits only upwards), or the table's
+    // places, taken from the low bits, would pile up.
     static std::uint64_t Hache(const CléTexteNombre& c)
     {
-        std::uint64_t h = (c.bits ^ (c.masque * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-        h ^= (static_cast<std::uint64_t>(c.longueur) << 8 | c.sorte) + (h >> 29);
-        return h * 0x94D049BB133111EBull ^ (h >> 31);
+        std::uint64_t h = c.bits ^ (c.masque * 0x9E3779B97F4A7C15ull) ^
+                          (static_cast<std::uint64_t>(c.longueur) << 8 | c.sorte) << 48;
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+        return h ^ (h >> 31);
     }
 };
 
