@@ -333,6 +333,24 @@ private:
     TableTextes<LigneSectionFaite> faites_;
 };
 
+// The cell a row names (column 1), for the rows whose block a kept rewrite holds as its "before"
+// (RéécrituresLignes): that block is held for the whole phase, so its texts, column 1 among them,
+// never change, and a row keeping it names the cell the first one named. Any other row's text is
+// read. A row given a rewrite is most rows of the sheet: its cell is not read again.
+class CellulesGardées {
+public:
+    std::optional<CelluleDessin> De(const Grille& f, int ligne) const
+    {
+        if (const CelluleDessin* gardée = gardées_.Trouve(f.BlocDeLaLigne(ligne))) return *gardée;
+        return CelluleDeLaLigne(f.TexteVue(ligne, 1));
+    }
+    // `bloc`: one the rewrites hold (nothing kept for 0, a row not stored).
+    void Garde(std::uintptr_t bloc, CelluleDessin cellule) { gardées_.Garde(bloc, cellule); }
+
+private:
+    TablePlate<std::uintptr_t, CelluleDessin, RèglesBlocLigne> gardées_;
+};
+
 }  // namespace
 
 bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
@@ -388,11 +406,12 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
     const int dernière = std::min(f.Rows() - 2, FinLignesÉcrites(f));
     // Each row's cell is read once, as the next row's then its own: no step of this phase writes
     // column 1.
+    CellulesGardées cellules;
     std::optional<CelluleDessin> suivante;
-    if (LignesTitresFeuilleRésultats <= dernière) suivante = CelluleDeLaLigne(f.TexteVue(LignesTitresFeuilleRésultats, 1));
+    if (LignesTitresFeuilleRésultats <= dernière) suivante = cellules.De(f, LignesTitresFeuilleRésultats);
     for (int ligne = LignesTitresFeuilleRésultats; ligne <= dernière; ++ligne) {
         const std::optional<CelluleDessin> cellule = suivante;
-        suivante = CelluleDeLaLigne(f.TexteVue(ligne + 1, 1));
+        suivante = cellules.De(f, ligne + 1);
         if (!cellule) {
             if (sommes.Sections)
                 v.TempératureRetourRéseau = ÉcritTotalCircuit(f, ligne - 1, sommes, c.état.LigneRadiateurFeuille);
@@ -420,9 +439,11 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             RéécrituresLignes<SommesLigne>::Avant avant;
             if (clé != nullptr) avant = RéécrituresLignes<SommesLigne>::Prend(f, ligne);
             f.SetTextMatrix(ligne, 6, f.TextMatrix(ligne, 23));
+            const std::uintptr_t blocAvant = avant.identité;
             if (faite != nullptr) {
                 LignesSectionsFaites::Pose(f, ligne, *faite, sommes);
                 réécrites.Garde(f, ligne, std::move(avant), faite->sommes, *tube);
+                cellules.Garde(blocAvant, *cellule);
                 températureDépart();
             } else {
                 ÉcoulementSection aller, retour;
@@ -435,7 +456,10 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
                 }
                 if (!côté(ligne, *cellule, 25, retour)) return false;
                 ÉcritPertesRetour(f, ligne, retour, sommes, &nombres);
-                if (clé != nullptr) réécrites.Garde(f, ligne, std::move(avant), faites.Garde(*clé, f, ligne).sommes, *tube);
+                if (clé != nullptr) {
+                    réécrites.Garde(f, ligne, std::move(avant), faites.Garde(*clé, f, ligne).sommes, *tube);
+                    cellules.Garde(blocAvant, *cellule);
+                }
             }
             précédente = cellule;
         }
