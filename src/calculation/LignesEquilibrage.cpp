@@ -63,8 +63,4 @@ void LigneJonction(Grille& f, const GrilleDonnéesCellule& d, int ligne, Cellule
         CopieRetourTube(f, d, ligne, cellule.colonne, cellule.ligne, *k);
 }
 
-void LigneOrigine(Grille& f, const VariablesCommunes& v, int ligne, CelluleDessin cellule)
-{
-    if (v.Dessin(cellule.colonne, cellule.ligne) == Pièce::DeuxTubesVerticauxOrigine)
-        f.SetTextMatrix(ligne, 12, f.TextMatrix(ligne - 1, 13));
-}
+void RetourÀLOrigine(Grille& f, int ligne) { f.SetTextMatrix(ligne, 12, f.TextMatrix(ligne - 1, 13)); }

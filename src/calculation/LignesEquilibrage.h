@@ -41,6 +41,11 @@ void LigneJonction(Grille& f, const GrilleDonnéesCellule& d, int ligne, Cellule
 // The tube of that choice; none when the row keeps its columns.
 std::optional<int> TubeLigneJonction(CelluleDessin cellule, CelluleDessin suivante, std::optional<CelluleDessin> précédente);
 
-// The end of every row naming a cell: on the origin's row, column 12 takes the text of column 13
-// of the row above.
-void LigneOrigine(Grille& f, const VariablesCommunes& v, int ligne, CelluleDessin cellule);
+// The end of every row naming a cell, `pièce` its cell's piece: on the origin's row, column 12
+// takes the text of column 13 of the row above (RetourÀLOrigine). Inline: nearly every row of the
+// sheet asks, and only the origin's writes.
+void RetourÀLOrigine(Grille& f, int ligne);
+inline void LigneOrigine(Grille& f, Pièce pièce, int ligne)
+{
+    if (pièce == Pièce::DeuxTubesVerticauxOrigine) RetourÀLOrigine(f, ligne);
+}

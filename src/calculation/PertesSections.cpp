@@ -418,8 +418,8 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             sommes = {};
             continue;
         }
+        const Pièce pièce = v.Dessin(cellule->colonne, cellule->ligne);
         if (suivante) {
-            const Pièce pièce = v.Dessin(cellule->colonne, cellule->ligne);
             // The tube whose return values the row takes; none for a radiator or a junction row
             // that keeps its columns (those read more than the key holds).
             std::optional<int> tube;
@@ -431,7 +431,7 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
                 s->AjouteAux(sommes);
                 températureDépart();
                 précédente = cellule;
-                LigneOrigine(f, v, ligne, *cellule);
+                LigneOrigine(f, pièce, ligne);
                 continue;
             }
             const std::string* clé = tube ? &faites.Clé(f, ligne, *cellule, *tube) : nullptr;
@@ -463,7 +463,7 @@ bool PhasePertesCharge(ContexteCalcul& c, ÉtatPassage& é)
             }
             précédente = cellule;
         }
-        LigneOrigine(f, v, ligne, *cellule);
+        LigneOrigine(f, pièce, ligne);
     }
     return true;
 }
