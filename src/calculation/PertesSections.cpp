@@ -309,12 +309,17 @@ public:
     const LigneSectionFaite& Garde(const std::string& clé, const Grille& f, int ligne)
     {
         LigneSectionFaite& faite = faites_.Ajoute(clé);
+        // The row read in one go, its texts' room taken once.
+        const VueTextesLigne textes = f.TextesDeLaLigne(ligne);
+        std::size_t longueur = 0;
+        for (const int colonne : ColonnesÉcritesSection) longueur += textes.Longueur(colonne);
+        faite.textes.reserve(longueur);
         for (std::size_t i = 0; i < std::size(ColonnesÉcritesSection); ++i) {
-            faite.textes.append(f.TexteVue(ligne, ColonnesÉcritesSection[i]));
+            faite.textes.append(textes.Texte(ColonnesÉcritesSection[i]));
             faite.fins[i] = static_cast<std::uint32_t>(faite.textes.size());
         }
-        if (f.TexteVue(ligne, 36) == "Réglage") faite.réglage = f.TextMatrix(ligne, ColonneRéglage);
-        faite.sommes = {Nombre(f, ligne, 24), Nombre(f, ligne, 33), Nombre(f, ligne, 34)};
+        if (textes.Texte(36) == "Réglage") faite.réglage = std::string(textes.Texte(ColonneRéglage));
+        faite.sommes = {LitNombre(textes.Texte(24)), LitNombre(textes.Texte(33)), LitNombre(textes.Texte(34))};
         return faite;
     }
     static void Pose(Grille& f, int ligne, const LigneSectionFaite& faite, SommesCircuit& sommes)
