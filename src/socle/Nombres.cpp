@@ -86,7 +86,10 @@ constexpr std::uint64_t PuissancesDix[] = {1ULL,
 // where the order already is that).
 void PoseOctets(std::uint64_t mot, char* cible)
 {
-    for (int k = 0; k < 8; ++k) cible[k] = static_cast<char>(mot >> (8 * k));
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(cible, &mot, 8);
+    else
+        for (int k = 0; k < 8; ++k) cible[k] = static_cast<char>(mot >> (8 * k));
 }
 
 // The 8 decimal digits of v < 10^8, one a byte, the first in the lowest byte: two halves of 4
@@ -119,9 +122,10 @@ void ÉcritQuinzeChiffres(std::uint64_t q, Décimal& d)
 
 // The same digits in integer arithmetic, for the magnitudes the programs show (1E-5 up to 1E+15):
 // the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
-// and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
-// halfway between two 15-digit numbers (the library's conversion decides those).
-bool QuinzeChiffresRapide(double grandeur, Décimal& d)
+// and 10^15, holds the 15 digits: grandeur ≈ 0.q × 10^exposant. Nothing when the value is outside
+// that range or lies exactly halfway between two 15-digit numbers (the library's conversion decides
+// those).
+bool QuinzeEntier(double grandeur, std::uint64_t& quinze, int& exposant)
 {
     if (!(grandeur >= 1e-5 && grandeur < 1e15)) return false;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(grandeur);
@@ -140,7 +144,8 @@ bool QuinzeChiffresRapide(double grandeur, Décimal& d)
     for (int essai = 0; essai < 3; ++essai) {
         if (p < 0 || p > 19) return false;
         const u128 n = static_cast<u128>(mantisse) * PuissancesDix[p];
-        const std::uint64_t q = static_cast<std::uint64_t>(n >> décalage);
+        const u128 demis = n >> (décalage - 1);  // 2q, plus 1 when the first bit dropped is 1
+        const std::uint64_t q = static_cast<std::uint64_t>(demis >> 1);
         if (q >= PuissancesDix[15]) {  // one digit too many: the value is 10^(k0 + 1) or above
             --p;
             continue;
@@ -149,19 +154,30 @@ bool QuinzeChiffresRapide(double grandeur, Décimal& d)
             ++p;
             continue;
         }
-        const u128 reste = n - (static_cast<u128>(q) << décalage);
-        const u128 moitié = static_cast<u128>(1) << (décalage - 1);
-        if (reste == moitié) return false;
-        std::uint64_t arrondi = q + (reste > moitié ? 1 : 0);
-        d.exposant = 15 - p;
+        // Rounded up when the first bit dropped is 1 and another one after it: with none, exactly
+        // halfway.
+        std::uint64_t arrondi = q;
+        if ((demis & 1) != 0) {
+            if (demis << (décalage - 1) == n) return false;
+            ++arrondi;
+        }
+        exposant = 15 - p;
         if (arrondi == PuissancesDix[15]) {  // 999999999999999.6 → 1000000000000000
             arrondi = PuissancesDix[14];
-            ++d.exposant;
+            ++exposant;
         }
-        ÉcritQuinzeChiffres(arrondi, d);
+        quinze = arrondi;
         return true;
     }
     return false;
+}
+
+bool QuinzeChiffresRapide(double grandeur, Décimal& d)
+{
+    std::uint64_t q = 0;
+    if (!QuinzeEntier(grandeur, q, d.exposant)) return false;
+    ÉcritQuinzeChiffres(q, d);
+    return true;
 }
 
 // Filled in place: the digits are written byte by byte, and a copy of the whole would read them
@@ -212,6 +228,9 @@ struct Masque {
     int décimalesMaximum = 0;
     int décimalesMinimum = 0;       // up to the last "0" after the point
     bool chiffres = false;          // at least one place or a point
+    // Places only, no group, at most 8 decimals and 16 places in all: nearly every mask of the
+    // calculation, written by ÉcritDirect.
+    bool direct = false;
 };
 
 bool EstPlace(char c) { return c == '#' || c == '0' || c == ',' || c == '.'; }
@@ -247,6 +266,8 @@ Masque LitMasque(std::string_view texte)
             m.groupes = true;
         }
     }
+    m.direct = !m.groupes && m.avant == 0 && m.après == 0 && m.décimalesMaximum <= 8 &&
+               m.entiersMinimum + m.décimalesMaximum <= 16;
     return m;
 }
 
@@ -401,6 +422,50 @@ private:
 };
 
 constexpr std::string_view TexteErreur = "Erreur";
+
+// Format for a direct mask (Masque::direct) and a value whose 15 digits QuinzeEntier gives and
+// whose last decimal place falls within them. The value rounded at that place, as the integer
+// R = value × 10^décimales, is the integer of the 15 digits rounded there with halves up: the very
+// digits QuinzeChiffres then ArrondiDécimal give. The text is then R's 16 digits, zero-padded, cut
+// around the point: the padding gives the zeros the mask asks for in front. False for any other
+// value, which the general path formats.
+bool ÉcritDirect(double valeur, const Masque& m, std::string_view séparateurDécimal, Tampon& texte)
+{
+    std::uint64_t q = 0;
+    int exposant = 0;
+    if (valeur == 0.0 || !QuinzeEntier(std::fabs(valeur), q, exposant)) return false;
+    const int décimalesMaximum = m.décimalesMaximum;
+    const int gardés = exposant + décimalesMaximum;  // digits of q kept
+    if (gardés > 14) return false;
+    std::uint64_t r = 0;  // R; none of the digits kept when gardés < 0
+    if (gardés >= 0) {
+        const std::uint64_t unité = PuissancesDix[15 - gardés];
+        r = q / unité;
+        if (q - r * unité >= unité / 2) ++r;              // the first digit dropped is 5 or more
+        if (r == PuissancesDix[gardés]) ++exposant;       // 99.96 → 100.0: one more integer digit
+    }
+    // R < 10^15: 16 digits in two words of 8, the first digit of each in its lowest byte.
+    constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
+    const std::uint64_t haut = r >= 100'000'000 ? HuitChiffres(static_cast<std::uint32_t>(r / 100'000'000)) : 0;
+    const std::uint64_t bas = HuitChiffres(static_cast<std::uint32_t>(r % 100'000'000));
+    char chiffres[32];
+    PoseOctets(haut + Zéros, chiffres);
+    PoseOctets(bas + Zéros, chiffres + 8);
+    std::memcpy(chiffres + 16, "0000000000000000", 16);  // read, not kept, by the block copies
+    // R's integer digits (none below 1), padded with zeros up to the least number of the mask.
+    const int entiers = std::max(std::max(exposant, 0), m.entiersMinimum);
+    // The decimals shown run up to the last one that is not 0 (R's trailing zeros are the zero
+    // bytes at the top of `bas`), within the least and most of the mask.
+    const int zérosFin = std::min(std::countl_zero(bas) / 8, décimalesMaximum);
+    const int décimales = std::max(m.décimalesMinimum, décimalesMaximum - zérosFin);
+    if (valeur < 0 && r != 0) texte.Ajoute('-');
+    texte.AjouteCourt(chiffres + 16 - décimalesMaximum - entiers, entiers);
+    if (m.point) {
+        texte.Ajoute(séparateurDécimal);
+        texte.AjouteCourt(chiffres + 16 - décimalesMaximum, décimales);
+    }
+    return true;
+}
 
 // The plain reading for any text: every digit kept (up to what a correct rounding needs), the
 // library's conversion.
@@ -612,6 +677,11 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     if (!std::isfinite(valeur)) return std::string(TexteErreur);
     const Masque& m = LitMasqueMémorisé(masque);
     if (!m.chiffres) return std::string(masque);
+    if (m.direct) {
+        // Sign, 16 places, the separator, and the block copies' margin.
+        Tampon texte(1 + 16 + séparateurDécimal.size());
+        if (ÉcritDirect(valeur, m, séparateurDécimal, texte)) return texte.Texte();
+    }
     const std::string_view avant = masque.substr(0, m.avant);
     const std::string_view après = masque.substr(masque.size() - m.après);
 
