@@ -579,6 +579,66 @@ bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
     return true;
 }
 
+// A text of 2 to 8 bytes in the highest bytes of a word, its first byte lowest, the bytes below it
+// '0' (leading zeros): two loads that overlap, never a byte beyond the text. Little-endian only.
+std::uint64_t MotCourt(const char* p, std::size_t n)
+{
+    constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
+    const unsigned devant = static_cast<unsigned>(8 * (8 - n));  // the padding's bits, 0 to 48
+    std::uint64_t mot;
+    if (n >= 4) {
+        mot = static_cast<std::uint64_t>(Mot4(p + n - 4)) << 32 | static_cast<std::uint64_t>(Mot4(p)) << devant;
+    } else {
+        std::uint16_t premiers, derniers;
+        std::memcpy(&premiers, p, 2);
+        std::memcpy(&derniers, p + n - 2, 2);
+        mot = static_cast<std::uint64_t>(derniers) << 48 | static_cast<std::uint64_t>(premiers) << devant;
+    }
+    return mot | (Zéros & ((1ULL << devant) - 1));
+}
+
+// A text of 2 to 8 bytes, an optional sign, then digits and at most one point, nothing else ("60",
+// "0.0", "-1.5", "12.345"), read a word at a time: the very digits and decimals LitNombreSimple
+// finds, so the same double. False for any other text (a blank, a second point...), which
+// LitNombreSimple reads.
+bool LitNombreMot(const char* p, std::size_t n, double& valeur)
+{
+    if constexpr (std::endian::native != std::endian::little) return false;
+    constexpr std::uint64_t Un = 0x0101010101010101ULL;
+    std::uint64_t mot = MotCourt(p, n);
+    const bool négatif = p[0] == '-';
+    if (négatif || p[0] == '+') {  // the sign read as one more leading zero
+        const unsigned signe = static_cast<unsigned>(8 * (8 - n));
+        mot = (mot & ~(0xFFULL << signe)) | static_cast<std::uint64_t>('0') << signe;
+    }
+    const std::uint64_t valeurs = mot ^ (Un * '0');  // a digit's byte: its value
+    // Bit 7 of each byte that is not a digit (above 9, or 0x80 and up). A carry out of such a byte
+    // may mark the bytes after it, never one before: the lowest mark is always a byte that is not.
+    const std::uint64_t autres = ((valeurs + Un * 0x76) | valeurs) & (Un * 0x80);
+    std::uint64_t chiffres = valeurs;
+    int décimales = 0;
+    if (autres != 0) {
+        const int point = std::countr_zero(autres) / 8;
+        // One byte that is not a digit, a point; the bytes before it moved up over it.
+        if (autres != 0x80ULL << (8 * point) || static_cast<char>(mot >> (8 * point)) != '.') return false;
+        const std::uint64_t avant = (1ULL << (8 * point)) - 1;         // point ≤ 7
+        const std::uint64_t jusquAuPoint = (0x100ULL << (8 * point)) - 1;  // all ones when point = 7
+        chiffres = (chiffres & ~jusquAuPoint) | ((chiffres & avant) << 8);
+        décimales = 7 - point;
+    }
+    if (chiffres == 0) {  // no digit, or zeros only: 0, never -0
+        valeur = 0.0;
+        return true;
+    }
+    // Eight digits, the first lowest: pairs, fours, then the eight joined.
+    chiffres = chiffres * 10 + (chiffres >> 8);
+    chiffres = (((chiffres & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+                (((chiffres >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+    const double v = static_cast<double>(static_cast<std::uint32_t>(chiffres)) / PuissancesDixExactes[décimales];
+    valeur = négatif ? -v : v;
+    return true;
+}
+
 // Any other text (blanks within, an exponent...). The numbers the programs write themselves have at
 // most 15 significant digits and a small exponent: their digits fit a 64-bit integer and the value
 // is that integer times or divided by an exact power of ten, one correctly rounded operation. Any
@@ -642,14 +702,22 @@ bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
     return négatif ? -v : v;
 }
 
+// The texts of more than 8 bytes or not of the plain form, out of line: the short texts' path saves
+// no registers for them.
+[[gnu::noinline]] double LitNombreAutre(std::string_view t)
+{
+    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
+    return LitNombreGénéral(t);
+}
+
 }  // namespace
 
 double LitNombre(std::string_view t)
 {
     // Nearly half the texts the calculation reads are empty or one character ("", " ", "0", "7").
     if (t.size() <= 1) return t.empty() || !EstChiffre(t[0]) ? 0.0 : static_cast<double>(t[0] - '0');
-    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
-    return LitNombreGénéral(t);
+    if (double mot; t.size() <= 8 && LitNombreMot(t.data(), t.size(), mot)) return mot;
+    return LitNombreAutre(t);
 }
 
 std::optional<std::int64_t> EntierÉcrit(std::string_view t)

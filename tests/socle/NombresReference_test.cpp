@@ -569,3 +569,48 @@ TEST(NombresRéférence, MasquesDePlacesSurDesDizainesDeMillionsDeValeurs)
     }
     EXPECT_GT(comparés, 20'000'000u);
 }
+
+// Texts of 2 to 8 bytes are read a word at a time: every text of 2 to 7 bytes over digits, point,
+// signs, a blank and the two characters either side of the digits ("/" and ":"), every one of 8
+// bytes over fewer of them, and a million of 2 to 8 random bytes.
+TEST(NombresRéférence, ChaqueTexteDeHuitOctetsAuPlusSeLitCommeAvant)
+{
+    std::size_t lus = 0;
+    const auto compare = [&](const std::string& t) {
+        ++lus;
+        ASSERT_TRUE(MêmeLecture(LitNombre(t), Référence::LitNombre(t)))
+            << '"' << t << "\" lu " << Montré(LitNombre(t)) << " au lieu de " << Montré(Référence::LitNombre(t));
+    };
+    const auto tous = [&](std::string_view alphabet, std::size_t longueur) {
+        std::vector<std::size_t> indices(longueur, 0);
+        std::string t(longueur, alphabet[0]);
+        while (true) {
+            compare(t);
+            if (::testing::Test::HasFatalFailure()) return;
+            std::size_t k = 0;
+            while (k < longueur && ++indices[k] == alphabet.size()) {
+                indices[k] = 0;
+                t[k] = alphabet[0];
+                ++k;
+            }
+            if (k == longueur) return;
+            t[k] = alphabet[indices[k]];
+        }
+    };
+    for (std::size_t longueur = 2; longueur <= 7; ++longueur) {
+        tous("019.-+ /:", longueur);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    tous("09.-/:", 8);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    std::mt19937_64 alea(5803);
+    std::uniform_int_distribution<int> octet(0, 255), longueur(2, 8), chiffre('0', '9');
+    for (int k = 0; k < 1'000'000; ++k) {
+        std::string t(static_cast<std::size_t>(longueur(alea)), '0');
+        for (char& c : t) c = static_cast<char>(k % 2 == 0 ? octet(alea) : chiffre(alea));
+        if (k % 2 == 1) t[static_cast<std::size_t>(octet(alea)) % t.size()] = k % 3 == 0 ? '-' : '.';
+        compare(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    EXPECT_GT(lus, 6'000'000u);
+}
