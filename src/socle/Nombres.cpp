@@ -431,18 +431,20 @@ constexpr std::string_view TexteErreur = "Erreur";
 // value, which the general path formats.
 bool ÉcritDirect(double valeur, const Masque& m, std::string_view séparateurDécimal, Tampon& texte)
 {
-    std::uint64_t q = 0;
-    int exposant = 0;
-    if (valeur == 0.0 || !QuinzeEntier(std::fabs(valeur), q, exposant)) return false;
     const int décimalesMaximum = m.décimalesMaximum;
-    const int gardés = exposant + décimalesMaximum;  // digits of q kept
-    if (gardés > 14) return false;
-    std::uint64_t r = 0;  // R; none of the digits kept when gardés < 0
-    if (gardés >= 0) {
-        const std::uint64_t unité = PuissancesDix[15 - gardés];
-        r = q / unité;
-        if (q - r * unité >= unité / 2) ++r;              // the first digit dropped is 5 or more
-        if (r == PuissancesDix[gardés]) ++exposant;       // 99.96 → 100.0: one more integer digit
+    std::uint64_t r = 0;  // R; 0 for zero (no digit, as QuinzeChiffres gives it) or no digit kept
+    int exposant = 0;
+    if (valeur != 0.0) {
+        std::uint64_t q = 0;
+        if (!QuinzeEntier(std::fabs(valeur), q, exposant)) return false;
+        const int gardés = exposant + décimalesMaximum;  // digits of q kept
+        if (gardés > 14) return false;
+        if (gardés >= 0) {
+            const std::uint64_t unité = PuissancesDix[15 - gardés];
+            r = q / unité;
+            if (q - r * unité >= unité / 2) ++r;         // the first digit dropped is 5 or more
+            if (r == PuissancesDix[gardés]) ++exposant;  // 99.96 → 100.0: one more integer digit
+        }
     }
     // R < 10^15: 16 digits in two words of 8, the first digit of each in its lowest byte.
     constexpr std::uint64_t Zéros = 0x3030303030303030ULL;

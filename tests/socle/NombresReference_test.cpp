@@ -535,6 +535,13 @@ TEST(NombresRéférence, MasquesDePlacesSurDesDizainesDeMillionsDeValeurs)
             ASSERT_EQ(Format(x, masque), Référence::Format(x, masque)) << Montré(x) << " avec \"" << masque << '"';
         }
     };
+    for (const std::string& masque : masques) {
+        // Zero of either sign: no digit at all.
+        for (const double zéro : {0.0, -0.0, 0.0}) {
+            compare(zéro, masque);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
+    }
     for (int k = 0; k < 2'000'000; ++k) {
         // Any bit pattern: every magnitude, subnormals, infinities and no number among them.
         compare(std::bit_cast<double>(bits(alea)), masques[static_cast<std::size_t>(k) % masques.size()]);
