@@ -124,8 +124,9 @@ void ÉcritQuinzeChiffres(std::uint64_t q, Décimal& d)
 // the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
 // and 10^15, holds the 15 digits: grandeur ≈ 0.q × 10^exposant. Nothing when the value is outside
 // that range or lies exactly halfway between two 15-digit numbers (the library's conversion decides
-// those).
-bool QuinzeEntier(double grandeur, std::uint64_t& quinze, int& exposant)
+// those). Inlined in both its callers (the digits of the general form, the direct masks): as a call
+// it cost each more than the steps it saves.
+[[gnu::always_inline]] inline bool QuinzeEntier(double grandeur, std::uint64_t& quinze, int& exposant)
 {
     if (!(grandeur >= 1e-5 && grandeur < 1e15)) return false;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(grandeur);
