@@ -86,7 +86,10 @@ constexpr std::uint64_t PuissancesDix[] = {1ULL,
 // where the order already is that).
 void PoseOctets(std::uint64_t mot, char* cible)
 {
-    for (int k = 0; k < 8; ++k) cible[k] = static_cast<char>(mot >> (8 * k));
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(cible, &mot, 8);
+    else
+        for (int k = 0; k < 8; ++k) cible[k] = static_cast<char>(mot >> (8 * k));
 }
 
 // The 8 decimal digits of v < 10^8, one a byte, the first in the lowest byte: two halves of 4
@@ -119,9 +122,11 @@ void ÉcritQuinzeChiffres(std::uint64_t q, Décimal& d)
 
 // The same digits in integer arithmetic, for the magnitudes the programs show (1E-5 up to 1E+15):
 // the double m × 2^e times 10^p is exact in 128 bits, and its nearest integer q, between 10^14
-// and 10^15, holds the 15 digits. Nothing when the value is outside that range or lies exactly
-// halfway between two 15-digit numbers (the library's conversion decides those).
-bool QuinzeChiffresRapide(double grandeur, Décimal& d)
+// and 10^15, holds the 15 digits: grandeur ≈ 0.q × 10^exposant. Nothing when the value is outside
+// that range or lies exactly halfway between two 15-digit numbers (the library's conversion decides
+// those). Inlined in both its callers (the digits of the general form, the direct masks): as a call
+// it cost each more than the steps it saves.
+[[gnu::always_inline]] inline bool QuinzeEntier(double grandeur, std::uint64_t& quinze, int& exposant)
 {
     if (!(grandeur >= 1e-5 && grandeur < 1e15)) return false;
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(grandeur);
@@ -140,7 +145,8 @@ bool QuinzeChiffresRapide(double grandeur, Décimal& d)
     for (int essai = 0; essai < 3; ++essai) {
         if (p < 0 || p > 19) return false;
         const u128 n = static_cast<u128>(mantisse) * PuissancesDix[p];
-        const std::uint64_t q = static_cast<std::uint64_t>(n >> décalage);
+        const u128 demis = n >> (décalage - 1);  // 2q, plus 1 when the first bit dropped is 1
+        const std::uint64_t q = static_cast<std::uint64_t>(demis >> 1);
         if (q >= PuissancesDix[15]) {  // one digit too many: the value is 10^(k0 + 1) or above
             --p;
             continue;
@@ -149,19 +155,30 @@ bool QuinzeChiffresRapide(double grandeur, Décimal& d)
             ++p;
             continue;
         }
-        const u128 reste = n - (static_cast<u128>(q) << décalage);
-        const u128 moitié = static_cast<u128>(1) << (décalage - 1);
-        if (reste == moitié) return false;
-        std::uint64_t arrondi = q + (reste > moitié ? 1 : 0);
-        d.exposant = 15 - p;
+        // Rounded up when the first bit dropped is 1 and another one after it: with none, exactly
+        // halfway.
+        std::uint64_t arrondi = q;
+        if ((demis & 1) != 0) {
+            if (demis << (décalage - 1) == n) return false;
+            ++arrondi;
+        }
+        exposant = 15 - p;
         if (arrondi == PuissancesDix[15]) {  // 999999999999999.6 → 1000000000000000
             arrondi = PuissancesDix[14];
-            ++d.exposant;
+            ++exposant;
         }
-        ÉcritQuinzeChiffres(arrondi, d);
+        quinze = arrondi;
         return true;
     }
     return false;
+}
+
+bool QuinzeChiffresRapide(double grandeur, Décimal& d)
+{
+    std::uint64_t q = 0;
+    if (!QuinzeEntier(grandeur, q, d.exposant)) return false;
+    ÉcritQuinzeChiffres(q, d);
+    return true;
 }
 
 // Filled in place: the digits are written byte by byte, and a copy of the whole would read them
@@ -212,6 +229,9 @@ struct Masque {
     int décimalesMaximum = 0;
     int décimalesMinimum = 0;       // up to the last "0" after the point
     bool chiffres = false;          // at least one place or a point
+    // Places only, no group, at most 8 decimals and 16 places in all: nearly every mask of the
+    // calculation, written by ÉcritDirect.
+    bool direct = false;
 };
 
 bool EstPlace(char c) { return c == '#' || c == '0' || c == ',' || c == '.'; }
@@ -247,6 +267,8 @@ Masque LitMasque(std::string_view texte)
             m.groupes = true;
         }
     }
+    m.direct = !m.groupes && m.avant == 0 && m.après == 0 && m.décimalesMaximum <= 8 &&
+               m.entiersMinimum + m.décimalesMaximum <= 16;
     return m;
 }
 
@@ -402,6 +424,52 @@ private:
 
 constexpr std::string_view TexteErreur = "Erreur";
 
+// Format for a direct mask (Masque::direct) and a value whose 15 digits QuinzeEntier gives and
+// whose last decimal place falls within them. The value rounded at that place, as the integer
+// R = value × 10^décimales, is the integer of the 15 digits rounded there with halves up: the very
+// digits QuinzeChiffres then ArrondiDécimal give. The text is then R's 16 digits, zero-padded, cut
+// around the point: the padding gives the zeros the mask asks for in front. False for any other
+// value, which the general path formats.
+bool ÉcritDirect(double valeur, const Masque& m, std::string_view séparateurDécimal, Tampon& texte)
+{
+    const int décimalesMaximum = m.décimalesMaximum;
+    std::uint64_t r = 0;  // R; 0 for zero (no digit, as QuinzeChiffres gives it) or no digit kept
+    int exposant = 0;
+    if (valeur != 0.0) {
+        std::uint64_t q = 0;
+        if (!QuinzeEntier(std::fabs(valeur), q, exposant)) return false;
+        const int gardés = exposant + décimalesMaximum;  // digits of q kept
+        if (gardés > 14) return false;
+        if (gardés >= 0) {
+            const std::uint64_t unité = PuissancesDix[15 - gardés];
+            r = q / unité;
+            if (q - r * unité >= unité / 2) ++r;         // the first digit dropped is 5 or more
+            if (r == PuissancesDix[gardés]) ++exposant;  // 99.96 → 100.0: one more integer digit
+        }
+    }
+    // R < 10^15: 16 digits in two words of 8, the first digit of each in its lowest byte.
+    constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
+    const std::uint64_t haut = r >= 100'000'000 ? HuitChiffres(static_cast<std::uint32_t>(r / 100'000'000)) : 0;
+    const std::uint64_t bas = HuitChiffres(static_cast<std::uint32_t>(r % 100'000'000));
+    char chiffres[32];
+    PoseOctets(haut + Zéros, chiffres);
+    PoseOctets(bas + Zéros, chiffres + 8);
+    std::memcpy(chiffres + 16, "0000000000000000", 16);  // read, not kept, by the block copies
+    // R's integer digits (none below 1), padded with zeros up to the least number of the mask.
+    const int entiers = std::max(std::max(exposant, 0), m.entiersMinimum);
+    // The decimals shown run up to the last one that is not 0 (R's trailing zeros are the zero
+    // bytes at the top of `bas`), within the least and most of the mask.
+    const int zérosFin = std::min(std::countl_zero(bas) / 8, décimalesMaximum);
+    const int décimales = std::max(m.décimalesMinimum, décimalesMaximum - zérosFin);
+    if (valeur < 0 && r != 0) texte.Ajoute('-');
+    texte.AjouteCourt(chiffres + 16 - décimalesMaximum - entiers, entiers);
+    if (m.point) {
+        texte.Ajoute(séparateurDécimal);
+        texte.AjouteCourt(chiffres + 16 - décimalesMaximum, décimales);
+    }
+    return true;
+}
+
 // The plain reading for any text: every digit kept (up to what a correct rounding needs), the
 // library's conversion.
 double LitNombreComplet(std::string_view t)
@@ -514,6 +582,66 @@ bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
     return true;
 }
 
+// A text of 2 to 8 bytes in the highest bytes of a word, its first byte lowest, the bytes below it
+// '0' (leading zeros): two loads that overlap, never a byte beyond the text. Little-endian only.
+std::uint64_t MotCourt(const char* p, std::size_t n)
+{
+    constexpr std::uint64_t Zéros = 0x3030303030303030ULL;
+    const unsigned devant = static_cast<unsigned>(8 * (8 - n));  // the padding's bits, 0 to 48
+    std::uint64_t mot;
+    if (n >= 4) {
+        mot = static_cast<std::uint64_t>(Mot4(p + n - 4)) << 32 | static_cast<std::uint64_t>(Mot4(p)) << devant;
+    } else {
+        std::uint16_t premiers, derniers;
+        std::memcpy(&premiers, p, 2);
+        std::memcpy(&derniers, p + n - 2, 2);
+        mot = static_cast<std::uint64_t>(derniers) << 48 | static_cast<std::uint64_t>(premiers) << devant;
+    }
+    return mot | (Zéros & ((1ULL << devant) - 1));
+}
+
+// A text of 2 to 8 bytes, an optional sign, then digits and at most one point, nothing else ("60",
+// "0.0", "-1.5", "12.345"), read a word at a time: the very digits and decimals LitNombreSimple
+// finds, so the same double. False for any other text (a blank, a second point...), which
+// LitNombreSimple reads.
+bool LitNombreMot(const char* p, std::size_t n, double& valeur)
+{
+    if constexpr (std::endian::native != std::endian::little) return false;
+    constexpr std::uint64_t Un = 0x0101010101010101ULL;
+    std::uint64_t mot = MotCourt(p, n);
+    const bool négatif = p[0] == '-';
+    if (négatif || p[0] == '+') {  // the sign read as one more leading zero
+        const unsigned signe = static_cast<unsigned>(8 * (8 - n));
+        mot = (mot & ~(0xFFULL << signe)) | static_cast<std::uint64_t>('0') << signe;
+    }
+    const std::uint64_t valeurs = mot ^ (Un * '0');  // a digit's byte: its value
+    // Bit 7 of each byte that is not a digit (above 9, or 0x80 and up). A carry out of such a byte
+    // may mark the bytes after it, never one before: the lowest mark is always a byte that is not.
+    const std::uint64_t autres = ((valeurs + Un * 0x76) | valeurs) & (Un * 0x80);
+    std::uint64_t chiffres = valeurs;
+    int décimales = 0;
+    if (autres != 0) {
+        const int point = std::countr_zero(autres) / 8;
+        // One byte that is not a digit, a point; the bytes before it moved up over it.
+        if (autres != 0x80ULL << (8 * point) || static_cast<char>(mot >> (8 * point)) != '.') return false;
+        const std::uint64_t avant = (1ULL << (8 * point)) - 1;         // point ≤ 7
+        const std::uint64_t jusquAuPoint = (0x100ULL << (8 * point)) - 1;  // all ones when point = 7
+        chiffres = (chiffres & ~jusquAuPoint) | ((chiffres & avant) << 8);
+        décimales = 7 - point;
+    }
+    if (chiffres == 0) {  // no digit, or zeros only: 0, never -0
+        valeur = 0.0;
+        return true;
+    }
+    // Eight digits, the first lowest: pairs, fours, then the eight joined.
+    chiffres = chiffres * 10 + (chiffres >> 8);
+    chiffres = (((chiffres & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32))) +
+                (((chiffres >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32)))) >> 32;
+    const double v = static_cast<double>(static_cast<std::uint32_t>(chiffres)) / PuissancesDixExactes[décimales];
+    valeur = négatif ? -v : v;
+    return true;
+}
+
 // Any other text (blanks within, an exponent...). The numbers the programs write themselves have at
 // most 15 significant digits and a small exponent: their digits fit a 64-bit integer and the value
 // is that integer times or divided by an exact power of ten, one correctly rounded operation. Any
@@ -577,14 +705,22 @@ bool LitNombreSimple(const char* p, const char* const fin, double& valeur)
     return négatif ? -v : v;
 }
 
+// The texts of more than 8 bytes or not of the plain form, out of line: the short texts' path saves
+// no registers for them.
+[[gnu::noinline]] double LitNombreAutre(std::string_view t)
+{
+    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
+    return LitNombreGénéral(t);
+}
+
 }  // namespace
 
 double LitNombre(std::string_view t)
 {
     // Nearly half the texts the calculation reads are empty or one character ("", " ", "0", "7").
     if (t.size() <= 1) return t.empty() || !EstChiffre(t[0]) ? 0.0 : static_cast<double>(t[0] - '0');
-    if (double simple; LitNombreSimple(t.data(), t.data() + t.size(), simple)) return simple;
-    return LitNombreGénéral(t);
+    if (double mot; t.size() <= 8 && LitNombreMot(t.data(), t.size(), mot)) return mot;
+    return LitNombreAutre(t);
 }
 
 std::optional<std::int64_t> EntierÉcrit(std::string_view t)
@@ -612,6 +748,11 @@ std::string Format(double valeur, std::string_view masque, std::string_view sép
     if (!std::isfinite(valeur)) return std::string(TexteErreur);
     const Masque& m = LitMasqueMémorisé(masque);
     if (!m.chiffres) return std::string(masque);
+    if (m.direct) {
+        // Sign, 16 places, the separator, and the block copies' margin.
+        Tampon texte(1 + 16 + séparateurDécimal.size());
+        if (ÉcritDirect(valeur, m, séparateurDécimal, texte)) return texte.Texte();
+    }
     const std::string_view avant = masque.substr(0, m.avant);
     const std::string_view après = masque.substr(masque.size() - m.après);
 

@@ -339,6 +339,13 @@ std::string Montré(double x)
     return std::string(texte, std::to_chars(texte, texte + sizeof texte, x).ptr);
 }
 
+std::uint64_t PuissancesDixTest(int n)
+{
+    std::uint64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
 // Two readings agree when they give the same double to the bit (the sign of zero included).
 bool MêmeLecture(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
 
@@ -496,4 +503,121 @@ TEST(NombresRéférence, MasquesEnAlternanceCommeAvant)
             ASSERT_EQ(Format(x, tampon), Référence::Format(x, tampon)) << Montré(x) << " avec \"" << tampon << '"';
         }
     }
+}
+
+// Masks of places only (the calculation's own: "0", "#0.0", "##0.000"...) are formatted by rounding
+// the integer of the 15 digits at the mask's last decimal, then cutting its digits around the point.
+// Tens of millions of values against the earlier implementation: every magnitude around the range
+// of that path, values of every exponent within it, halves at the mask's last decimal and the
+// doubles either side, 15-digit halves (a 16th digit 5), runs of nines that carry into one more
+// integer digit, the least and most places of that path and one beyond, the desktop's separators.
+TEST(NombresRéférence, MasquesDePlacesSurDesDizainesDeMillionsDeValeurs)
+{
+    const std::vector<std::string> masques = {
+        "0",        "#",         "00",          "0.0",        "#0.0",       "##0.000",   "0.00",
+        "0.#",      "#.##",      "###0.0#",     "0.",         "#.",         "0.########", "0.00000000",
+        "#0.0000",  "####",      "###0.00",     "00000000.00000000",        "########.########",
+        "0000000000000000",      "00000000000000000",       "0.000000000", "0.0000000#", ".0", ".#"};
+    std::mt19937_64 alea(5802);
+    std::uniform_int_distribution<std::uint64_t> bits;
+    std::uniform_int_distribution<std::uint64_t> exposants(1023 - 22, 1023 + 53);  // about 2E-7 to 2E+16
+    std::uniform_int_distribution<int> décimalesTirées(0, 9);
+    std::uniform_int_distribution<std::uint64_t> entiers(0, 999'999'999);
+    std::uniform_int_distribution<std::uint64_t> quatorze(10'000'000'000'000ULL, 99'999'999'999'999ULL);
+    std::uniform_int_distribution<int> ordres(-8, 16);
+    std::size_t comparés = 0;
+    const auto compare = [&](double x, const std::string& masque) {
+        ++comparés;
+        if (comparés % 5 == 0) {
+            ASSERT_EQ(Format(x, masque, ",", " "), Référence::Format(x, masque, ",", " "))
+                << Montré(x) << " avec \"" << masque << "\" et \",\"";
+        } else {
+            ASSERT_EQ(Format(x, masque), Référence::Format(x, masque)) << Montré(x) << " avec \"" << masque << '"';
+        }
+    };
+    for (const std::string& masque : masques) {
+        // Zero of either sign: no digit at all.
+        for (const double zéro : {0.0, -0.0, 0.0}) {
+            compare(zéro, masque);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
+    }
+    for (int k = 0; k < 2'000'000; ++k) {
+        // Any bit pattern: every magnitude, subnormals, infinities and no number among them.
+        compare(std::bit_cast<double>(bits(alea)), masques[static_cast<std::size_t>(k) % masques.size()]);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    for (int k = 0; k < 8'000'000; ++k) {
+        // Every binary exponent of the range, with random bits below.
+        const std::uint64_t motif = (bits(alea) & ((1ULL << 52) - 1)) | (exposants(alea) << 52) | (k % 3 == 0 ? 1ULL << 63 : 0);
+        compare(std::bit_cast<double>(motif), masques[static_cast<std::size_t>(k) % masques.size()]);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    for (int k = 0; k < 2'000'000; ++k) {
+        // Halves at the mask's last decimal, their neighbours, and halves after a run of nines.
+        const int décimales = décimalesTirées(alea);
+        const double échelle = std::pow(10.0, décimales);
+        const std::uint64_t n = k % 4 == 0 ? PuissancesDixTest(static_cast<int>(entiers(alea) % 10)) - 1 : entiers(alea);
+        const double moitié = (static_cast<double>(n) + 0.5) / échelle;
+        std::string masque = k % 2 == 0 ? "0" : "#";
+        if (décimales > 0) masque.append(".").append(static_cast<std::size_t>(décimales), k % 3 == 0 ? '#' : '0');
+        for (const double x : {moitié, std::nextafter(moitié, 0.0), std::nextafter(moitié, HUGE_VAL), -moitié}) {
+            compare(x, masque);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
+    }
+    for (int k = 0; k < 2'000'000; ++k) {
+        // Halfway between two 15-digit numbers, as near as a double comes, and either side.
+        const double x = (static_cast<double>(quatorze(alea)) * 10 + 5) * std::pow(10.0, ordres(alea) - 15);
+        for (const double y : {x, std::nextafter(x, 0.0), std::nextafter(x, HUGE_VAL)}) {
+            compare(y, masques[static_cast<std::size_t>(k) % masques.size()]);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
+    }
+    EXPECT_GT(comparés, 20'000'000u);
+}
+
+// Texts of 2 to 8 bytes are read a word at a time: every text of 2 to 7 bytes over digits, point,
+// signs, a blank and the two characters either side of the digits ("/" and ":"), every one of 8
+// bytes over fewer of them, and a million of 2 to 8 random bytes.
+TEST(NombresRéférence, ChaqueTexteDeHuitOctetsAuPlusSeLitCommeAvant)
+{
+    std::size_t lus = 0;
+    const auto compare = [&](const std::string& t) {
+        ++lus;
+        ASSERT_TRUE(MêmeLecture(LitNombre(t), Référence::LitNombre(t)))
+            << '"' << t << "\" lu " << Montré(LitNombre(t)) << " au lieu de " << Montré(Référence::LitNombre(t));
+    };
+    const auto tous = [&](std::string_view alphabet, std::size_t longueur) {
+        std::vector<std::size_t> indices(longueur, 0);
+        std::string t(longueur, alphabet[0]);
+        while (true) {
+            compare(t);
+            if (::testing::Test::HasFatalFailure()) return;
+            std::size_t k = 0;
+            while (k < longueur && ++indices[k] == alphabet.size()) {
+                indices[k] = 0;
+                t[k] = alphabet[0];
+                ++k;
+            }
+            if (k == longueur) return;
+            t[k] = alphabet[indices[k]];
+        }
+    };
+    for (std::size_t longueur = 2; longueur <= 7; ++longueur) {
+        tous("019.-+ /:", longueur);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    tous("09.-/:", 8);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    std::mt19937_64 alea(5803);
+    std::uniform_int_distribution<int> octet(0, 255), longueur(2, 8), chiffre('0', '9');
+    for (int k = 0; k < 1'000'000; ++k) {
+        std::string t(static_cast<std::size_t>(longueur(alea)), '0');
+        for (char& c : t) c = static_cast<char>(k % 2 == 0 ? octet(alea) : chiffre(alea));
+        if (k % 2 == 1) t[static_cast<std::size_t>(octet(alea)) % t.size()] = k % 3 == 0 ? '-' : '.';
+        compare(t);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    EXPECT_GT(lus, 6'000'000u);
 }
