@@ -43,6 +43,12 @@ const std::string& ChaleurNulle()
     return texte;
 }
 
+// What the heat of a computed run is written from: none for a run left without water.
+struct Chaleur {
+    bool calculée = false;
+    double watts = 0;
+};
+
 bool Incohérence(ContexteCalcul& c)
 {
     SignaleIncohérence(c, std::nullopt);
@@ -95,6 +101,15 @@ std::optional<int> MarqueTracéPièce(Pièce p, int slot)
     case Pièce::CoudesVersBasDroit: return slot == 3 || slot == 4 ? std::optional<int>(3) : std::nullopt;
     default: return std::nullopt;
     }
+}
+
+std::string TexteChaleur(double watts)
+{
+    // Both masks round to whole watts alike, and a whole number below 10^15 is read back as it was
+    // written: the two steps give what "#####0" gives at once. They differ only where the first
+    // text is no number ("Erreur" reads as 0), and past 15 digits, which keep the two steps.
+    if (std::isfinite(watts) && std::fabs(watts) < 1e15) return Format(watts, "#####0");
+    return Format(LitNombre(Format(watts, "####")), "#####0");
 }
 
 bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
@@ -213,11 +228,11 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 return static_cast<bool>(r);
             };
             std::array<double, 5> sorties{};
-            std::array<std::string, 5> chaleurs{"", " ", " ", " ", " "};
+            std::array<Chaleur, 5> chaleurs{};
             double sortieEntrée = 0, chaleurEntrée = 0;
             if (!calcule(tubeEntrée, températureEntrée, sortieEntrée, chaleurEntrée)) return false;
             sorties[static_cast<std::size_t>(tubeEntrée)] = sortieEntrée;
-            chaleurs[static_cast<std::size_t>(tubeEntrée)] = Format(chaleurEntrée, "####");
+            chaleurs[static_cast<std::size_t>(tubeEntrée)] = {true, chaleurEntrée};
             if (!tubeOuCoude) {
                 for (int k = 1; k <= 4; ++k) {
                     const Tube& t = tubes[static_cast<std::size_t>(k)];
@@ -228,7 +243,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                     sorties[static_cast<std::size_t>(k)] = sortie;
                     versCôté[static_cast<std::size_t>(k)] = sortie;
                     calculée.transmis[static_cast<std::size_t>(k)] = true;
-                    chaleurs[static_cast<std::size_t>(k)] = Format(chaleur, "####");
+                    chaleurs[static_cast<std::size_t>(k)] = {true, chaleur};
                 }
                 calculée.sorties = sorties;
             } else {
@@ -246,17 +261,17 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             for (int k = 1; k <= 4; ++k) {
                 const auto i = static_cast<std::size_t>(k - 1);
                 const double sortie = sorties[static_cast<std::size_t>(k)];
-                const std::string& chaleur = chaleurs[static_cast<std::size_t>(k)];
+                const Chaleur& chaleur = chaleurs[static_cast<std::size_t>(k)];
                 if (sortie == 0 && !std::signbit(sortie)) {
                     valeursSorties[i] = SortieNulle();
                 } else {
                     textesSorties[i] = Format(sortie, "00.0000");
                     valeursSorties[i] = textesSorties[i];
                 }
-                if (chaleur == " ") {
+                if (!chaleur.calculée) {
                     valeursChaleurs[i] = ChaleurNulle();
                 } else {
-                    textesChaleurs[i] = Format(LitNombre(chaleur), "#####0");
+                    textesChaleurs[i] = TexteChaleur(chaleur.watts);
                     valeursChaleurs[i] = textesChaleurs[i];
                 }
             }

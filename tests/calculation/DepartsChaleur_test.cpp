@@ -13,6 +13,9 @@
 
 #include <array>
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -202,4 +205,32 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
             }
         }
     }
+}
+
+// A run's heat is written at once with "#####0" rather than shown to the watt, read back and
+// written again: the same text for heats of every size and sign, halves (rounded away from
+// zero), heats that round to no watt (the first text is empty), past 15 digits and not numbers.
+TEST(DépartsChaleur, LaChaleurÉcriteEstCelleDuWattMontréPuisRelu)
+{
+    const auto deuxFois = [](double w) { return Format(LitNombre(Format(w, "####")), "#####0"); };
+    std::vector<double> chaleurs = {0.0, -0.0, 0.4999, 0.5, -0.5, 0.49999999999999994, 1.5, 2.5, -2.5, 9.5, 99.5,
+                                    999.5, 9999.5, 99999.5, -9999.5, 1234.4999999, 0.0001, -0.0001, 1e-300, 5e-324,
+                                    123456.789, 999999999999999.0, 999999999999999.5, 1e15, 1e15 + 2, 1.2345678901234567e17,
+                                    -1e18, 1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 hasard(58);
+    for (int i = 0; i < 20000; ++i) {
+        // Magnitudes from a thousandth of a watt to 10^17 W, and the halves between whole watts.
+        const double grandeur = std::pow(10.0, std::uniform_real_distribution<double>(-3, 17)(hasard));
+        const double w = (hasard() & 1) ? -grandeur : grandeur;
+        chaleurs.push_back(w);
+        chaleurs.push_back(std::floor(w) + 0.5);
+    }
+    for (const double w : chaleurs) {
+        ASSERT_EQ(TexteChaleur(w), deuxFois(w)) << std::setprecision(17) << w;
+    }
+    EXPECT_EQ(TexteChaleur(0.3), "0");
+    EXPECT_EQ(TexteChaleur(-0.3), "0");
+    EXPECT_EQ(TexteChaleur(2.5), "3");
+    EXPECT_EQ(TexteChaleur(-1234.5), "-1235");
 }
