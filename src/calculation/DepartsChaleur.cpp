@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -80,6 +81,17 @@ struct Étape {
     unsigned écrits = 0;
 };
 
+// A node of the tree the walked paths make from the origin: one per start of path (the cells from
+// the origin to this one), with what the walk had handed on after its cell.
+struct Nœud {
+    CelluleDessin cellule;
+    std::uint32_t premierEnfant = 0;  // 0: none (node 0, the origin, is nobody's child)
+    std::uint32_t suivant = 0;        // the next child of the same parent
+    bool gardé = false;               // `étape` may be taken again while the count is `version`
+    std::uint64_t version = 0;
+    Étape étape;
+};
+
 unsigned CôtésTransmis(const std::array<bool, 5>& transmis)
 {
     unsigned bits = 0;
@@ -120,17 +132,21 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     // The temperature the next cell receives after a move up, right, down or left (index = side).
     std::array<double, 5> versCôté{};
     TableCellules<Calculée> calculées;
-    // Consecutive paths share their start (the trunk). The walk of the start a path shares with the
-    // last one is not done again where that gives the same: when, on the last path, every cell of
-    // it read a temperature written since the path's start (not one left toward a side by an
-    // earlier path, as a junction's branch without flow leaves it) and no cell was passed twice.
-    // Then each of those cells finds again what it computed, writes nothing, and hands on what it
-    // handed on the last time: the temperatures it wrote are taken from the last path's steps, and
-    // the sides it did not write keep theirs.
-    std::vector<CelluleDessin> précédent;  // the cells of the last path walked
-    std::vector<Étape> étapes;             // étapes[i]: after its cell i
-    std::size_t rejouables = 0;            // its cells 1 to rejouables may be passed so
-    double départPrécédent = 0;
+    // The paths share their starts (the trunk, the risers). The walk of the start a path shares with
+    // an earlier one is not done again where that gives the same: when, on that earlier path, every
+    // cell of that start read a temperature written since the path's start (not one left toward a
+    // side by an earlier path, as a junction's branch without flow leaves it), no cell was passed
+    // twice, and since then no cell was computed again from other water nor met at another place
+    // of its path (`changements` counts both). Then each of those cells finds again what it
+    // computed, writes nothing, and hands on what it handed on that time (the same cells from the
+    // same water give the same): the temperatures written since the path's start are taken from
+    // that path's step, and the sides not written keep theirs. A cell of that start still stands
+    // at its place there, so a path that passes it again is told by its place.
+    std::vector<Nœud> arbre;               // arbre[0]: the origin
+    std::vector<std::uint32_t> chaîne;     // chaîne[i]: the node of the path's cell i
+    std::vector<Étape> étapes;             // étapes[i]: after the path's cell i
+    std::uint64_t changements = 0;
+    double départArbre = 0;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -142,13 +158,24 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
         é.TempératureDépartSaisie = LitRéglage(v.Réglages.TempératureDépart());
         versCôté[CôtéHaut] = é.TempératureDépartSaisie;
         unsigned écrits = 1u << CôtéHaut;
+        if (arbre.empty() || arbre[0].cellule != cellules[0] || !(é.TempératureDépartSaisie == départArbre)) {
+            arbre.assign(1, Nœud{cellules[0], 0, 0, false, 0, {}});
+            départArbre = é.TempératureDépartSaisie;
+            ++changements;
+        }
+        // The deepest node of this path's start that may be taken again.
         std::size_t repris = 0;
-        if (rejouables > 0 && é.TempératureDépartSaisie == départPrécédent && cellules[0] == précédent[0]) {
-            const std::size_t borne = std::min(rejouables, cellules.size() - 1);
-            while (repris < borne && cellules[repris + 1] == précédent[repris + 1]) ++repris;
+        chaîne.assign(cellules.size(), 0);
+        for (std::size_t i = 1, nœud = 0; i < cellules.size(); ++i) {
+            std::uint32_t enfant = arbre[nœud].premierEnfant;
+            while (enfant != 0 && arbre[enfant].cellule != cellules[i]) enfant = arbre[enfant].suivant;
+            if (enfant == 0) break;
+            nœud = enfant;
+            chaîne[i] = enfant;
+            if (arbre[nœud].gardé && arbre[nœud].version == changements) repris = i;
         }
         if (repris > 0) {
-            const Étape& étape = étapes[repris];
+            const Étape& étape = arbre[chaîne[repris]].étape;
             for (int k = 1; k <= 4; ++k)
                 if (étape.écrits >> k & 1u) versCôté[static_cast<std::size_t>(k)] = étape.versCôté[static_cast<std::size_t>(k)];
             écrits = étape.écrits;
@@ -173,7 +200,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             const bool tubeOuCoude = EstTubeOuCoude(pièce);
             if (tubeOuCoude) tubeEntrée = 1;
             if (Calculée* déjà = calculées.Trouve(IndexCellule(x, y))) {
-                // Met already on this path, or standing in the start taken from the last one.
+                // Met already on this path, or standing in the start taken from an earlier one.
                 doublon = doublon || déjà->chemin == chemin ||
                           (déjà->place <= repris && cellules[déjà->place] == cel);
                 if (déjà->tubeEntrée == tubeEntrée && déjà->températureEntrée == températureEntrée) {
@@ -181,6 +208,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                         if (déjà->transmis[static_cast<std::size_t>(k)])
                             versCôté[static_cast<std::size_t>(k)] = déjà->sorties[static_cast<std::size_t>(k)];
                     écrits |= CôtésTransmis(déjà->transmis);
+                    if (déjà->place != i) ++changements;
                     déjà->chemin = chemin;
                     déjà->place = i;
                     if (EstRadiateur(pièce)) break;
@@ -188,6 +216,8 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                     if (pur) purs = i;
                     continue;
                 }
+                // Computed again from other water.
+                ++changements;
             }
             Calculée calculée{tubeEntrée, températureEntrée, {}, {}, chemin, i};
             // The cell's fields read from its record, found once (a cell without one reads "").
@@ -282,9 +312,26 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             étapes[i] = {versCôté, écrits};
             if (pur) purs = i;
         }
-        précédent.assign(cellules.begin(), cellules.end());
-        rejouables = doublon ? 0 : purs;
-        départPrécédent = é.TempératureDépartSaisie;
+        // The start of this path up to its last cell that read only what the path wrote may be taken
+        // again from now on: its cells stand as the walk left them, each at its place.
+        if (!doublon) {
+            for (std::size_t i = 1; i <= purs; ++i) {
+                if (i > repris) {
+                    const std::uint32_t parent = chaîne[i - 1];
+                    std::uint32_t enfant = arbre[parent].premierEnfant;
+                    while (enfant != 0 && arbre[enfant].cellule != cellules[i]) enfant = arbre[enfant].suivant;
+                    if (enfant == 0) {
+                        enfant = static_cast<std::uint32_t>(arbre.size());
+                        arbre.push_back(Nœud{cellules[i], 0, arbre[parent].premierEnfant, false, 0, {}});
+                        arbre[parent].premierEnfant = enfant;
+                    }
+                    chaîne[i] = enfant;
+                    arbre[enfant].étape = étapes[i];
+                    arbre[enfant].gardé = true;
+                }
+                arbre[chaîne[i]].version = changements;
+            }
+        }
     }
     c.fenêtre.EcritCellule();
     c.fenêtre.AffichageVertical();
