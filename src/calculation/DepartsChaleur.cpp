@@ -142,11 +142,18 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     // same water give the same): the temperatures written since the path's start are taken from
     // that path's step, and the sides not written keep theirs. A cell of that start still stands
     // at its place there, so a path that passes it again is told by its place.
+    // A node set anew sets its whole start with it: the nodes that may be taken again make a start
+    // of each branch of the tree.
     std::vector<Nœud> arbre;               // arbre[0]: the origin
     std::vector<std::uint32_t> chaîne;     // chaîne[i]: the node of the path's cell i
     std::vector<Étape> étapes;             // étapes[i]: after the path's cell i
     std::uint64_t changements = 0;
     double départArbre = 0;
+    // The last path: its cells and their nodes, and how many of them may be taken again; most of a
+    // path's start is the last one's, found by comparing cells rather than going down the tree.
+    std::vector<CelluleDessin> précédent;
+    std::vector<std::uint32_t> chaînePrécédente;
+    std::size_t reprisesPrécédentes = 0;
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
                                          FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
@@ -162,17 +169,25 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             arbre.assign(1, Nœud{cellules[0], 0, 0, false, 0, {}});
             départArbre = é.TempératureDépartSaisie;
             ++changements;
+            reprisesPrécédentes = 0;
         }
-        // The deepest node of this path's start that may be taken again.
+        const std::uint64_t changementsAuDébut = changements;
+        // The deepest node of this path's start that may be taken again: down the last path's nodes
+        // while the cells are the same, then down the tree.
         std::size_t repris = 0;
-        chaîne.assign(cellules.size(), 0);
-        for (std::size_t i = 1, nœud = 0; i < cellules.size(); ++i) {
+        chaîne.resize(cellules.size());
+        chaîne[0] = 0;
+        const std::size_t commun = std::min({reprisesPrécédentes, cellules.size() - 1, précédent.size() - 1});
+        while (repris < commun && cellules[repris + 1] == précédent[repris + 1]) {
+            ++repris;
+            chaîne[repris] = chaînePrécédente[repris];
+        }
+        for (std::uint32_t nœud = chaîne[repris]; repris + 1 < cellules.size();) {
             std::uint32_t enfant = arbre[nœud].premierEnfant;
-            while (enfant != 0 && arbre[enfant].cellule != cellules[i]) enfant = arbre[enfant].suivant;
-            if (enfant == 0) break;
+            while (enfant != 0 && arbre[enfant].cellule != cellules[repris + 1]) enfant = arbre[enfant].suivant;
+            if (enfant == 0 || !arbre[enfant].gardé || arbre[enfant].version != changements) break;
             nœud = enfant;
-            chaîne[i] = enfant;
-            if (arbre[nœud].gardé && arbre[nœud].version == changements) repris = i;
+            chaîne[++repris] = enfant;
         }
         if (repris > 0) {
             const Étape& étape = arbre[chaîne[repris]].étape;
@@ -314,8 +329,10 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
         }
         // The start of this path up to its last cell that read only what the path wrote may be taken
         // again from now on: its cells stand as the walk left them, each at its place.
+        reprisesPrécédentes = 0;
         if (!doublon) {
-            for (std::size_t i = 1; i <= purs; ++i) {
+            // Nodes taken again are set already when nothing changed since the path's start.
+            for (std::size_t i = changements == changementsAuDébut ? repris + 1 : 1; i <= purs; ++i) {
                 if (i > repris) {
                     const std::uint32_t parent = chaîne[i - 1];
                     std::uint32_t enfant = arbre[parent].premierEnfant;
@@ -331,7 +348,10 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 }
                 arbre[chaîne[i]].version = changements;
             }
+            reprisesPrécédentes = purs;
         }
+        précédent.assign(cellules.begin(), cellules.end());
+        std::swap(chaînePrécédente, chaîne);
     }
     c.fenêtre.EcritCellule();
     c.fenêtre.AffichageVertical();
