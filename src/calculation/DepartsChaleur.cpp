@@ -154,9 +154,11 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     std::vector<CelluleDessin> précédent;
     std::vector<std::uint32_t> chaînePrécédente;
     std::size_t reprisesPrécédentes = 0;
+    // The progress caption's count of radiators, the same at every path.
+    const std::string sur = " / " + FormatInvariant(état.NombreRadiateurs);
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
-                                         FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
+                                         FormatInvariant(é.IndiceRéseau) + sur);
         const std::vector<CelluleDessin>& cellules = é.Chemins.De(état.CheminsRadiateurs, é.IndiceRéseau);
         // The water leaves the origin through its top: the path must do so too.
         if (cellules.size() < 2 || v.Dessin(cellules[0].colonne, cellules[0].ligne) != Pièce::DeuxTubesVerticauxOrigine ||
