@@ -180,10 +180,8 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
         chaîne.resize(cellules.size());
         chaîne[0] = 0;
         const std::size_t commun = std::min({reprisesPrécédentes, cellules.size() - 1, précédent.size() - 1});
-        while (repris < commun && cellules[repris + 1] == précédent[repris + 1]) {
-            ++repris;
-            chaîne[repris] = chaînePrécédente[repris];
-        }
+        while (repris < commun && cellules[repris + 1] == précédent[repris + 1]) ++repris;
+        std::copy_n(chaînePrécédente.begin() + 1, repris, chaîne.begin() + 1);
         for (std::uint32_t nœud = chaîne[repris]; repris + 1 < cellules.size();) {
             std::uint32_t enfant = arbre[nœud].premierEnfant;
             while (enfant != 0 && arbre[enfant].cellule != cellules[repris + 1]) enfant = arbre[enfant].suivant;
