@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,6 +43,12 @@ const std::string& ChaleurNulle()
     static const std::string texte = Format(LitNombre(" "), "#####0");
     return texte;
 }
+
+// What the heat of a computed run is written from: none for a run left without water.
+struct Chaleur {
+    bool calculée = false;
+    double watts = 0;
+};
 
 bool Incohérence(ContexteCalcul& c)
 {
@@ -74,6 +81,17 @@ struct Étape {
     unsigned écrits = 0;
 };
 
+// A node of the tree the walked paths make from the origin: one per start of path (the cells from
+// the origin to this one), with what the walk had handed on after its cell.
+struct Nœud {
+    CelluleDessin cellule;
+    std::uint32_t premierEnfant = 0;  // 0: none (node 0, the origin, is nobody's child)
+    std::uint32_t suivant = 0;        // the next child of the same parent
+    bool gardé = false;               // `étape` may be taken again while the count is `version`
+    std::uint64_t version = 0;
+    Étape étape;
+};
+
 unsigned CôtésTransmis(const std::array<bool, 5>& transmis)
 {
     unsigned bits = 0;
@@ -97,6 +115,15 @@ std::optional<int> MarqueTracéPièce(Pièce p, int slot)
     }
 }
 
+std::string TexteChaleur(double watts)
+{
+    // Both masks round to whole watts alike, and a whole number below 10^15 is read back as it was
+    // written: the two steps give what "#####0" gives at once. They differ only where the first
+    // text is no number ("Erreur" reads as 0), and past 15 digits, which keep the two steps.
+    if (std::isfinite(watts) && std::fabs(watts) < 1e15) return Format(watts, "#####0");
+    return Format(LitNombre(Format(watts, "####")), "#####0");
+}
+
 bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
 {
     VariablesCommunes& v = c.v();
@@ -105,20 +132,33 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
     // The temperature the next cell receives after a move up, right, down or left (index = side).
     std::array<double, 5> versCôté{};
     TableCellules<Calculée> calculées;
-    // Consecutive paths share their start (the trunk). The walk of the start a path shares with the
-    // last one is not done again where that gives the same: when, on the last path, every cell of
-    // it read a temperature written since the path's start (not one left toward a side by an
-    // earlier path, as a junction's branch without flow leaves it) and no cell was passed twice.
-    // Then each of those cells finds again what it computed, writes nothing, and hands on what it
-    // handed on the last time: the temperatures it wrote are taken from the last path's steps, and
-    // the sides it did not write keep theirs.
-    std::vector<CelluleDessin> précédent;  // the cells of the last path walked
-    std::vector<Étape> étapes;             // étapes[i]: after its cell i
-    std::size_t rejouables = 0;            // its cells 1 to rejouables may be passed so
-    double départPrécédent = 0;
+    // The paths share their starts (the trunk, the risers). The walk of the start a path shares with
+    // an earlier one is not done again where that gives the same: when, on that earlier path, every
+    // cell of that start read a temperature written since the path's start (not one left toward a
+    // side by an earlier path, as a junction's branch without flow leaves it), no cell was passed
+    // twice, and since then no cell was computed again from other water nor met at another place
+    // of its path (`changements` counts both). Then each of those cells finds again what it
+    // computed, writes nothing, and hands on what it handed on that time (the same cells from the
+    // same water give the same): the temperatures written since the path's start are taken from
+    // that path's step, and the sides not written keep theirs. A cell of that start still stands
+    // at its place there, so a path that passes it again is told by its place.
+    // A node set anew sets its whole start with it: the nodes that may be taken again make a start
+    // of each branch of the tree.
+    std::vector<Nœud> arbre;               // arbre[0]: the origin
+    std::vector<std::uint32_t> chaîne;     // chaîne[i]: the node of the path's cell i
+    std::vector<Étape> étapes;             // étapes[i]: after the path's cell i
+    std::uint64_t changements = 0;
+    double départArbre = 0;
+    // The last path: its cells and their nodes, and how many of them may be taken again; most of a
+    // path's start is the last one's, found by comparing cells rather than going down the tree.
+    std::vector<CelluleDessin> précédent;
+    std::vector<std::uint32_t> chaînePrécédente;
+    std::size_t reprisesPrécédentes = 0;
+    // The progress caption's count of radiators, the same at every path.
+    const std::string sur = " / " + FormatInvariant(état.NombreRadiateurs);
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
         ÉcritBarreÉtatProgression(c, "Calcul des pertes de chaleur des réseaux de départ :" +
-                                         FormatInvariant(é.IndiceRéseau) + " / " + FormatInvariant(état.NombreRadiateurs));
+                                         FormatInvariant(é.IndiceRéseau) + sur);
         const std::vector<CelluleDessin>& cellules = é.Chemins.De(état.CheminsRadiateurs, é.IndiceRéseau);
         // The water leaves the origin through its top: the path must do so too.
         if (cellules.size() < 2 || v.Dessin(cellules[0].colonne, cellules[0].ligne) != Pièce::DeuxTubesVerticauxOrigine ||
@@ -127,13 +167,30 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
         é.TempératureDépartSaisie = LitRéglage(v.Réglages.TempératureDépart());
         versCôté[CôtéHaut] = é.TempératureDépartSaisie;
         unsigned écrits = 1u << CôtéHaut;
+        if (arbre.empty() || arbre[0].cellule != cellules[0] || !(é.TempératureDépartSaisie == départArbre)) {
+            arbre.assign(1, Nœud{cellules[0], 0, 0, false, 0, {}});
+            départArbre = é.TempératureDépartSaisie;
+            ++changements;
+            reprisesPrécédentes = 0;
+        }
+        const std::uint64_t changementsAuDébut = changements;
+        // The deepest node of this path's start that may be taken again: down the last path's nodes
+        // while the cells are the same, then down the tree.
         std::size_t repris = 0;
-        if (rejouables > 0 && é.TempératureDépartSaisie == départPrécédent && cellules[0] == précédent[0]) {
-            const std::size_t borne = std::min(rejouables, cellules.size() - 1);
-            while (repris < borne && cellules[repris + 1] == précédent[repris + 1]) ++repris;
+        chaîne.resize(cellules.size());
+        chaîne[0] = 0;
+        const std::size_t commun = std::min({reprisesPrécédentes, cellules.size() - 1, précédent.size() - 1});
+        while (repris < commun && cellules[repris + 1] == précédent[repris + 1]) ++repris;
+        std::copy_n(chaînePrécédente.begin() + 1, repris, chaîne.begin() + 1);
+        for (std::uint32_t nœud = chaîne[repris]; repris + 1 < cellules.size();) {
+            std::uint32_t enfant = arbre[nœud].premierEnfant;
+            while (enfant != 0 && arbre[enfant].cellule != cellules[repris + 1]) enfant = arbre[enfant].suivant;
+            if (enfant == 0 || !arbre[enfant].gardé || arbre[enfant].version != changements) break;
+            nœud = enfant;
+            chaîne[++repris] = enfant;
         }
         if (repris > 0) {
-            const Étape& étape = étapes[repris];
+            const Étape& étape = arbre[chaîne[repris]].étape;
             for (int k = 1; k <= 4; ++k)
                 if (étape.écrits >> k & 1u) versCôté[static_cast<std::size_t>(k)] = étape.versCôté[static_cast<std::size_t>(k)];
             écrits = étape.écrits;
@@ -158,7 +215,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             const bool tubeOuCoude = EstTubeOuCoude(pièce);
             if (tubeOuCoude) tubeEntrée = 1;
             if (Calculée* déjà = calculées.Trouve(IndexCellule(x, y))) {
-                // Met already on this path, or standing in the start taken from the last one.
+                // Met already on this path, or standing in the start taken from an earlier one.
                 doublon = doublon || déjà->chemin == chemin ||
                           (déjà->place <= repris && cellules[déjà->place] == cel);
                 if (déjà->tubeEntrée == tubeEntrée && déjà->températureEntrée == températureEntrée) {
@@ -166,6 +223,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                         if (déjà->transmis[static_cast<std::size_t>(k)])
                             versCôté[static_cast<std::size_t>(k)] = déjà->sorties[static_cast<std::size_t>(k)];
                     écrits |= CôtésTransmis(déjà->transmis);
+                    if (déjà->place != i) ++changements;
                     déjà->chemin = chemin;
                     déjà->place = i;
                     if (EstRadiateur(pièce)) break;
@@ -173,6 +231,8 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                     if (pur) purs = i;
                     continue;
                 }
+                // Computed again from other water.
+                ++changements;
             }
             Calculée calculée{tubeEntrée, températureEntrée, {}, {}, chemin, i};
             // The cell's fields read from its record, found once (a cell without one reads "").
@@ -213,11 +273,11 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 return static_cast<bool>(r);
             };
             std::array<double, 5> sorties{};
-            std::array<std::string, 5> chaleurs{"", " ", " ", " ", " "};
+            std::array<Chaleur, 5> chaleurs{};
             double sortieEntrée = 0, chaleurEntrée = 0;
             if (!calcule(tubeEntrée, températureEntrée, sortieEntrée, chaleurEntrée)) return false;
             sorties[static_cast<std::size_t>(tubeEntrée)] = sortieEntrée;
-            chaleurs[static_cast<std::size_t>(tubeEntrée)] = Format(chaleurEntrée, "####");
+            chaleurs[static_cast<std::size_t>(tubeEntrée)] = {true, chaleurEntrée};
             if (!tubeOuCoude) {
                 for (int k = 1; k <= 4; ++k) {
                     const Tube& t = tubes[static_cast<std::size_t>(k)];
@@ -228,7 +288,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                     sorties[static_cast<std::size_t>(k)] = sortie;
                     versCôté[static_cast<std::size_t>(k)] = sortie;
                     calculée.transmis[static_cast<std::size_t>(k)] = true;
-                    chaleurs[static_cast<std::size_t>(k)] = Format(chaleur, "####");
+                    chaleurs[static_cast<std::size_t>(k)] = {true, chaleur};
                 }
                 calculée.sorties = sorties;
             } else {
@@ -246,17 +306,17 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             for (int k = 1; k <= 4; ++k) {
                 const auto i = static_cast<std::size_t>(k - 1);
                 const double sortie = sorties[static_cast<std::size_t>(k)];
-                const std::string& chaleur = chaleurs[static_cast<std::size_t>(k)];
+                const Chaleur& chaleur = chaleurs[static_cast<std::size_t>(k)];
                 if (sortie == 0 && !std::signbit(sortie)) {
                     valeursSorties[i] = SortieNulle();
                 } else {
                     textesSorties[i] = Format(sortie, "00.0000");
                     valeursSorties[i] = textesSorties[i];
                 }
-                if (chaleur == " ") {
+                if (!chaleur.calculée) {
                     valeursChaleurs[i] = ChaleurNulle();
                 } else {
-                    textesChaleurs[i] = Format(LitNombre(chaleur), "#####0");
+                    textesChaleurs[i] = TexteChaleur(chaleur.watts);
                     valeursChaleurs[i] = textesChaleurs[i];
                 }
             }
@@ -267,9 +327,31 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
             étapes[i] = {versCôté, écrits};
             if (pur) purs = i;
         }
+        // The start of this path up to its last cell that read only what the path wrote may be taken
+        // again from now on: its cells stand as the walk left them, each at its place.
+        reprisesPrécédentes = 0;
+        if (!doublon) {
+            // Nodes taken again are set already when nothing changed since the path's start.
+            for (std::size_t i = changements == changementsAuDébut ? repris + 1 : 1; i <= purs; ++i) {
+                if (i > repris) {
+                    const std::uint32_t parent = chaîne[i - 1];
+                    std::uint32_t enfant = arbre[parent].premierEnfant;
+                    while (enfant != 0 && arbre[enfant].cellule != cellules[i]) enfant = arbre[enfant].suivant;
+                    if (enfant == 0) {
+                        enfant = static_cast<std::uint32_t>(arbre.size());
+                        arbre.push_back(Nœud{cellules[i], 0, arbre[parent].premierEnfant, false, 0, {}});
+                        arbre[parent].premierEnfant = enfant;
+                    }
+                    chaîne[i] = enfant;
+                    arbre[enfant].étape = étapes[i];
+                    arbre[enfant].gardé = true;
+                }
+                arbre[chaîne[i]].version = changements;
+            }
+            reprisesPrécédentes = purs;
+        }
         précédent.assign(cellules.begin(), cellules.end());
-        rejouables = doublon ? 0 : purs;
-        départPrécédent = é.TempératureDépartSaisie;
+        std::swap(chaînePrécédente, chaîne);
     }
     c.fenêtre.EcritCellule();
     c.fenêtre.AffichageVertical();

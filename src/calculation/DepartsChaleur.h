@@ -9,10 +9,15 @@
 #include "calculation/EtatPassage.h"
 
 #include <optional>
+#include <string>
 
 // The slot mark of a straight pipe or an elbow whose first positive flow stands in slot k (1 to
 // 4); none for a pair the table does not hold.
 std::optional<int> MarqueTracéPièce(Pièce pièce, int slot);
+
+// The heat of a run as fields 26 to 29 hold it: the watts shown to the watt ("####"), read back
+// and written "#####0" (a heat that rounds to no watt writes "0").
+std::string TexteChaleur(double watts);
 
 // The phase. A path that does not leave the origin upward, or whose cells are not neighbours,
 // takes the inconsistency exit ("Le schéma comporte une incohérence", results cleared, the pass

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -61,17 +63,26 @@ public:
         GrilleDonnéesCellule& d = v_.DonnéesCellule;
         SectionTube s;
         s.Débit = débit;
-        s.Code = VueChamp(d, x, y, CatégorieTube);
-        s.Désignation = VueChamp(d, x, y, DésignationTube(k));
-        s.Ligne = VueChamp(d, x, y, LigneTube(k));
+        // The cell's fields read from its record, found once (a cell without one reads "").
+        if (const EnregistrementCellule* fiche = std::as_const(d).Enregistrement(x, y)) {
+            s.Code = fiche->Valeur(CatégorieTube);
+            s.Désignation = fiche->Valeur(DésignationTube(k));
+            s.Ligne = fiche->Valeur(LigneTube(k));
+        }
         s.Rugosité = RugositéTube(d, x, y).value_or(0);
         const Résultat r = ChoixCalculTube(v_, c_.sources, v_.Réglages, s, x, y, DiamètreImposé(k));
         if (!r) {
             ArrêtSurCellule(c_, x, y, r);
             return false;
         }
-        EcritChamp(d, x, y, DésignationTube(k), s.Désignation);
-        EcritChamp(d, x, y, LigneTube(k), s.Ligne);
+        // Both written into the record found once (and marked, as each write would mark it).
+        if (EnregistrementCellule* fiche = d.Enregistrement(x, y)) {
+            fiche->ChangeValeur(DésignationTube(k), s.Désignation);
+            fiche->ChangeValeur(LigneTube(k), s.Ligne);
+        } else {
+            EcritChamp(d, x, y, DésignationTube(k), s.Désignation);
+            EcritChamp(d, x, y, LigneTube(k), s.Ligne);
+        }
         return true;
     }
 
@@ -98,7 +109,12 @@ public:
             const Pièce p = v_.Dessin(x, y);
             if (p == Pièce::DeuxTubesVerticauxOrigine) return IssueMarche::Origine;
             std::array<double, 5> f{};
-            for (int k = 1; k <= 4; ++k) f[static_cast<std::size_t>(k)] = LitNombre(VueChamp(d, x, y, DébitTube(k)));
+            {
+                // Read before any write of the walk, which may move the records.
+                const EnregistrementCellule* fiche = std::as_const(d).Enregistrement(x, y);
+                for (int k = 1; k <= 4; ++k)
+                    f[static_cast<std::size_t>(k)] = LitNombre(fiche == nullptr ? std::string_view{} : fiche->Valeur(DébitTube(k)));
+            }
             int sortie = 0;
             std::string transmis;
             if (EstJonction(p)) {

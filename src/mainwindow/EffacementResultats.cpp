@@ -2,6 +2,9 @@
 
 #include "shared/ChampsCellule.h"
 
+#include <array>
+#include <string_view>
+
 bool EffaceRésultatsCellule(GrilleDonnéesCellule& d, int colonne, int ligne, bool avecDébitRadiateur)
 {
     // The record is taken to be changed, and so marked, as each field's clearing took it; a cell
@@ -12,12 +15,24 @@ bool EffaceRésultatsCellule(GrilleDonnéesCellule& d, int colonne, int ligne, b
     // one comparison.
     bool changé = avecDébitRadiateur && e->EffaceChamps(DébitRadiateur, DébitRadiateur);
     changé |= e->EffaceChamps(PremierChampCalculé, DernierChampCalculé);
-    for (int k = 1; k <= 4; ++k) {
-        if (e->Valeur(DiamètreImposé(k)) != "00") continue;
-        changé |= e->ChangeValeur(DésignationTube(k), " ");
-        changé |= e->ChangeValeur(LigneTube(k), "00");
+    // An automatic tube's size is chosen again by the next calculation: its designation blanked
+    // and its size line set to "00". Most cells size all four tubes so: their lines are then one
+    // run, and their designations one with the pass's marks that follow them.
+    bool automatiques = true;
+    for (int k = 1; k <= 4 && automatiques; ++k) automatiques = e->Valeur(DiamètreImposé(k)) == "00";
+    if (automatiques) {
+        static constexpr std::array<std::string_view, 4> lignes{"00", "00", "00", "00"};
+        static_assert(LigneTube(4) - LigneTube(1) == 3 && DésignationTube(4) + 1 == MarquePassage);
+        changé |= e->ChangeValeurs(LigneTube(1), lignes);
+        changé |= e->EffaceChamps(DésignationTube(1), 51);
+    } else {
+        for (int k = 1; k <= 4; ++k) {
+            if (e->Valeur(DiamètreImposé(k)) != "00") continue;
+            changé |= e->ChangeValeur(DésignationTube(k), " ");
+            changé |= e->ChangeValeur(LigneTube(k), "00");
+        }
+        changé |= e->EffaceChamps(MarquePassage, 51);
     }
-    changé |= e->EffaceChamps(MarquePassage, 51);
     changé |= e->EffaceChamps(PremierChampRetour, DernierChampRetour);
     changé |= e->EffaceChamps(PressionÉquilibrage, PressionDisponible);
     return changé;

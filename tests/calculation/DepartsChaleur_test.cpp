@@ -11,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +127,10 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
         int uneJonctionSur;  // every n-th junction met has the branch its path leaves by set to 0; 0: none
         double départ;       // the supply temperature of the settings; 0: the generated one
         bool repasse = false;  // the first path goes up the trunk, back one cell and up again
+        // 1: the second path reaches a trunk's pipe by a detour of long pipes; 2: by a detour
+        // without water, and the third path passes two trunk's cells twice; 3: no detour, the
+        // third path passes two trunk's cells twice
+        int détour = 0;
     };
     const Cas cas[] = {
         {"12 radiateurs", 12, 3, 0, 0},
@@ -133,6 +141,9 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
         {"60 radiateurs, toutes les branches sans débit", 60, 5, 1, 0},
         {"25 radiateurs, départ à 55 °C, une branche sur deux sans débit", 25, 9, 2, 55},
         {"20 radiateurs, le premier chemin repasse par deux cellules du tronc", 20, 4, 0, 0, true},
+        {"20 radiateurs, le deuxième chemin rejoint le tronc par un détour", 20, 4, 0, 0, false, 1},
+        {"20 radiateurs, un détour sans eau, puis un chemin qui repasse par le tronc", 20, 4, 0, 0, false, 2},
+        {"20 radiateurs, le troisième chemin repasse par le tronc", 20, 4, 0, 0, false, 3},
     };
     for (const Cas& c : cas) {
         BancCalcul b;
@@ -180,6 +191,64 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
             // Only the two paths: a later path that walks those cells again would mend them.
             b.état->NuméroRéseau = 2;
         }
+        if (c.détour > 0) {
+            // The second path leaves the trunk between two straight pipes k - 1 and k, through the
+            // cells beside them, and enters pipe k from the side. 1: long pipes, cooler water: pipe k
+            // is computed again; the third path shares the trunk with the first: it must not take
+            // the first path's start again as it stood, but find pipe k changed and compute it
+            // again. 2: pipes without water: pipe k and the next cells are met with the same water
+            // two places further; the third path then passes cells k and k + 1 twice (back down and
+            // up again), which must be told though the cells were last met at other places, and
+            // the fourth path, sharing the trunk, finds them computed from other water. 3: no
+            // detour; the third path, which takes the first one's start again, passes cells k and
+            // k + 1 twice, which must be told by their places in that start.
+            const std::vector<CelluleDessin> premier = é.Chemins.De(b.état->CheminsRadiateurs, 1);
+            std::vector<CelluleDessin> deuxième = é.Chemins.De(b.état->CheminsRadiateurs, 2);
+            std::vector<CelluleDessin> troisième = é.Chemins.De(b.état->CheminsRadiateurs, 3);
+            const std::vector<CelluleDessin> quatrième = é.Chemins.De(b.état->CheminsRadiateurs, 4);
+            const auto tube = [&](CelluleDessin x) { return EstTubeOuCoude(b.v().Dessin(x.colonne, x.ligne)); };
+            std::size_t k = 2;
+            while (k + 2 < premier.size() && !(tube(premier[k - 1]) && tube(premier[k]) &&
+                                               premier[k] == CelluleDuCôté(premier[k - 1], CôtéHaut)))
+                ++k;
+            ASSERT_LT(k + 2, premier.size()) << c.nom;
+            ASSERT_GT(deuxième.size(), k + 1) << c.nom;
+            ASSERT_GT(troisième.size(), k + 2) << c.nom;
+            ASSERT_GT(quatrième.size(), k + 2) << c.nom;
+            ASSERT_EQ(deuxième[k], premier[k]) << c.nom;
+            ASSERT_EQ(troisième[k + 1], premier[k + 1]) << c.nom;
+            ASSERT_EQ(quatrième[k + 1], premier[k + 1]) << c.nom;
+            bool posé = c.détour == 3;
+            for (const int côté : {CôtéDroit, CôtéGauche}) {
+                if (posé) break;
+                const CelluleDessin a = CelluleDuCôté(premier[k - 1], côté), h = CelluleDuCôté(a, CôtéHaut);
+                if (std::find(deuxième.begin(), deuxième.end(), a) != deuxième.end() ||
+                    std::find(deuxième.begin(), deuxième.end(), h) != deuxième.end() ||
+                    EstRadiateur(b.v().Dessin(a.colonne, a.ligne)) || EstRadiateur(b.v().Dessin(h.colonne, h.ligne)))
+                    continue;
+                for (const CelluleDessin x : {a, h}) {
+                    d.PoseEnregistrement(x.colonne, x.ligne, *d.Enregistrement(premier[k].colonne, premier[k].ligne));
+                    for (int n = 1; n <= 4; ++n) {
+                        EcritChamp(d, x.colonne, x.ligne, LongueurTube(n), "400");
+                        EcritChamp(d, x.colonne, x.ligne, DébitTube(n), c.détour == 1 ? "100" : "0");
+                    }
+                }
+                deuxième.insert(deuxième.begin() + static_cast<std::ptrdiff_t>(k), {a, h});
+                posé = true;
+                break;
+            }
+            ASSERT_TRUE(posé) << c.nom;
+            for (ÉtatPassage* e : {&simple, &phase}) e->Chemins.Garde(2, b.état->CheminsRadiateurs[2], deuxième);
+            if (c.détour >= 2) {
+                troisième.insert(troisième.begin() + static_cast<std::ptrdiff_t>(k + 2), {premier[k], premier[k + 1]});
+                for (ÉtatPassage* e : {&simple, &phase}) e->Chemins.Garde(3, b.état->CheminsRadiateurs[3], troisième);
+                // Long enough for the water to cool by more than the written digits show.
+                for (const CelluleDessin x : {premier[k], premier[k + 1]}) {
+                    for (int n = 1; n <= 4; ++n) EcritChamp(d, x.colonne, x.ligne, LongueurTube(n), "400");
+                }
+                b.état->NuméroRéseau = 4;
+            }
+        }
         const GrilleDonnéesCellule avant = d;
         ASSERT_TRUE(MarcheSimple(b, simple)) << c.nom;
         const GrilleDonnéesCellule attendu = d;
@@ -202,4 +271,32 @@ TEST(DépartsChaleur, LesCheminsQuiPartagentLeurDébutFinissentCommeLaMarcheSimp
             }
         }
     }
+}
+
+// A run's heat is written at once with "#####0" rather than shown to the watt, read back and
+// written again: the same text for heats of every size and sign, halves (rounded away from
+// zero), heats that round to no watt (the first text is empty), past 15 digits and not numbers.
+TEST(DépartsChaleur, LaChaleurÉcriteEstCelleDuWattMontréPuisRelu)
+{
+    const auto deuxFois = [](double w) { return Format(LitNombre(Format(w, "####")), "#####0"); };
+    std::vector<double> chaleurs = {0.0, -0.0, 0.4999, 0.5, -0.5, 0.49999999999999994, 1.5, 2.5, -2.5, 9.5, 99.5,
+                                    999.5, 9999.5, 99999.5, -9999.5, 1234.4999999, 0.0001, -0.0001, 1e-300, 5e-324,
+                                    123456.789, 999999999999999.0, 999999999999999.5, 1e15, 1e15 + 2, 1.2345678901234567e17,
+                                    -1e18, 1e300, std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 hasard(58);
+    for (int i = 0; i < 20000; ++i) {
+        // Magnitudes from a thousandth of a watt to 10^17 W, and the halves between whole watts.
+        const double grandeur = std::pow(10.0, std::uniform_real_distribution<double>(-3, 17)(hasard));
+        const double w = (hasard() & 1) ? -grandeur : grandeur;
+        chaleurs.push_back(w);
+        chaleurs.push_back(std::floor(w) + 0.5);
+    }
+    for (const double w : chaleurs) {
+        ASSERT_EQ(TexteChaleur(w), deuxFois(w)) << std::setprecision(17) << w;
+    }
+    EXPECT_EQ(TexteChaleur(0.3), "0");
+    EXPECT_EQ(TexteChaleur(-0.3), "0");
+    EXPECT_EQ(TexteChaleur(2.5), "3");
+    EXPECT_EQ(TexteChaleur(-1234.5), "-1235");
 }
