@@ -44,6 +44,15 @@ struct LuDuBloc {
     bool valide = false;
 };
 
+// What the valves' walk reads of a stored block of the sheet (columns 25, 36 and 40).
+struct VuParLaVanne {
+    bool valide = false;
+    bool totalÉcrit = false;  // column 40 holds a circuit's total
+    double total = 0;         // its value
+    bool réglage = false;     // column 36 reads "Réglage"
+    bool sansDébit = false;   // column 25 blank: the row ends the circuit
+};
+
 }  // namespace
 
 int FinLignesÉcrites(const Grille& f) { return f.FinLignesStockées(); }
@@ -155,25 +164,48 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     }
     // The valves, circuit by circuit in that order.
     const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));
+    // What this walk reads of a row, kept by its stored block as in the circuits' walk above (the
+    // rows of a circuit are those of a path, sharing the blocks of the sections they pass). Only
+    // a "Réglage" row is written here: what was read of its block is forgotten before each write.
+    TablePlate<std::uintptr_t, VuParLaVanne, RèglesBlocLigne> vus;
+    const auto vu = [&](int ligne) {
+        const std::uintptr_t bloc = f.BlocDeLaLigne(ligne);
+        if (bloc == 0) return VuParLaVanne{true, false, 0, false, true};  // a row not stored is empty
+        auto [lu, nouveau] = vus.Place(bloc);
+        if (nouveau || !lu->valide) {
+            const std::string_view total = f.TexteVue(ligne, ColonneTotalCircuit);
+            lu->totalÉcrit = !Vide(total);
+            lu->total = lu->totalÉcrit ? LitNombre(total) : 0;
+            lu->réglage = f.TexteVue(ligne, ColonneRaccord) == Réglage;
+            lu->sansDébit = Vide(f.TexteVue(ligne, ColonneDébitRetour));
+            lu->valide = true;
+        }
+        return *lu;
+    };
+    const auto écritVanne = [&](int ligne, int colonne, std::string_view texte) {
+        if (const std::uintptr_t bloc = f.BlocDeLaLigne(ligne); bloc != 0) vus.Garde(bloc, {});
+        f.SetTextMatrix(ligne, colonne, texte);
+    };
     const auto vanne = [&](int i) {
         if (Vide(f.TexteVue(i, ColonneDébutTrié))) return;
         double totalCircuit = 0;
         for (int ligne = static_cast<int>(Valeur(f, i, ColonneDébutTrié)); ligne <= lignes - 1; ++ligne) {
-            if (!Vide(f.TexteVue(ligne, ColonneTotalCircuit))) totalCircuit = Valeur(f, ligne, ColonneTotalCircuit);
-            if (f.TexteVue(ligne, ColonneRaccord) == Réglage) {
+            const VuParLaVanne l = vu(ligne);
+            if (l.totalÉcrit) totalCircuit = l.total;
+            if (l.réglage) {
                 const int première = premières.at({f.TextMatrix(ligne, 1), f.TextMatrix(ligne, ColonneTube)});
                 if (f.TexteVue(première, ColonneRaccord) != Réglage) {
-                    f.SetTextMatrix(ligne, ColonneRaccord, f.TextMatrix(première, ColonneRaccord));
-                    f.SetTextMatrix(ligne, ColonneKv, f.TextMatrix(première, ColonneKv));
+                    écritVanne(ligne, ColonneRaccord, f.TextMatrix(première, ColonneRaccord));
+                    écritVanne(ligne, ColonneKv, f.TextMatrix(première, ColonneKv));
                 } else {
                     const double reste = plusGrandAffiché - totalCircuit;
                     const std::string kv =
                         reste > 0 ? Format(0.1 * Valeur(f, ligne, ColonneDébitRetour) / std::sqrt(reste), "0.0") : "KVS";
-                    f.SetTextMatrix(ligne, ColonneRaccord, Format(reste, "0.0"));
-                    f.SetTextMatrix(ligne, ColonneKv, kv);
+                    écritVanne(ligne, ColonneRaccord, Format(reste, "0.0"));
+                    écritVanne(ligne, ColonneKv, kv);
                 }
             }
-            if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) break;
+            if (l.sansDébit) break;
         }
     };
     const int borne = std::min(lignes - 2, écrites);
