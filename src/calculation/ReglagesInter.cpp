@@ -111,7 +111,10 @@ void RéglagesInter(ContexteCalcul& c)
     }
     débuts[static_cast<std::size_t>(std::max(n, 0)) + 1] = parcours.size();
 
-    std::unordered_set<std::string> trouvés;
+    // The points found, as their bytes in the path texts (which stay as they are meanwhile): a
+    // node's entry and its child's stand side by side in the text of the path that met the child
+    // first, whose entries are read one after the other.
+    std::unordered_set<std::string_view> trouvés;
     // A node has one parent: a branch (a node and one of its children, or a node where a path
     // ends) met again gives the text it gave the first time, already found — it is passed
     // without its text being built again (every path meets every branch along its way).
@@ -123,6 +126,11 @@ void RéglagesInter(ContexteCalcul& c)
     for (std::size_t i = 0; i < nœuds.size(); ++i)
         àVoir[i] = nœuds[i].enfants + (nœuds[i].premierFini != INT_MAX ? 1 : 0);
     ÉcrivainChamps fichier;
+    struct Branche {
+        int premier;
+        std::string_view point;
+    };
+    std::vector<Branche> branches;
     for (int i = 1; i < n; ++i) {
         const std::span<const int> p(parcours.data() + débuts[static_cast<std::size_t>(i)],
                                      débuts[static_cast<std::size_t>(i) + 1] - débuts[static_cast<std::size_t>(i)]);
@@ -135,28 +143,25 @@ void RéglagesInter(ContexteCalcul& c)
             const int resteÀVoir = àVoir[static_cast<std::size_t>(p[j])];
             if (resteÀVoir == 0 || (resteÀVoir == 1 && !brancheVue[static_cast<std::size_t>(p[j + 1])])) continue;
             const Nœud& commun = nœuds[static_cast<std::size_t>(p[j])];
-            struct Branche {
-                int premier;
-                std::string point;
-            };
-            std::vector<Branche> branches;
+            branches.clear();
             for (int enfant = commun.premierEnfant; enfant >= 0; enfant = nœuds[static_cast<std::size_t>(enfant)].frère) {
                 if (enfant == p[j + 1] || brancheVue[static_cast<std::size_t>(enfant)]) continue;
                 brancheVue[static_cast<std::size_t>(enfant)] = 1;
                 --àVoir[static_cast<std::size_t>(p[j])];
                 const Nœud& autre = nœuds[static_cast<std::size_t>(enfant)];
-                branches.push_back({autre.premier, std::string(commun.entrée).append(autre.entrée)});
+                branches.push_back({autre.premier, std::string_view(autre.entrée.data() - commun.entrée.size(),
+                                                                     commun.entrée.size() + autre.entrée.size())});
             }
             if (commun.premierFini != INT_MAX && !finVue[static_cast<std::size_t>(p[j])]) {
                 finVue[static_cast<std::size_t>(p[j])] = 1;
                 --àVoir[static_cast<std::size_t>(p[j])];
-                branches.push_back({commun.premierFini, std::string(commun.entrée)});
+                branches.push_back({commun.premierFini, commun.entrée});
             }
             std::sort(branches.begin(), branches.end(), [](const Branche& a, const Branche& b) { return a.premier < b.premier; });
-            for (Branche& b : branches) {
+            for (const Branche& b : branches) {
                 if (!trouvés.insert(b.point).second) continue;
                 fichier.Texte(b.point).FinLigne();
-                état.PointsCommuns.push_back(std::move(b.point));
+                état.PointsCommuns.emplace_back(b.point);
             }
         }
     }
