@@ -27,6 +27,9 @@ struct Nœud {
     int dernierEnfant = -1;
     int frère = -1;            // the parent's next child
     int enfants = 0;
+    // Where its entry ends in the text of a path through it: the paths through a node share
+    // every byte up to there.
+    std::size_t fin = 0;
     int premier = INT_MAX;     // the lowest path number through the node
     int premierFini = INT_MAX; // the lowest path number that ends at the node
 };
@@ -69,14 +72,18 @@ void RéglagesInter(ContexteCalcul& c)
     // that lie whole within the bytes its text shares with path k − 1's are path k − 1's entries
     // (an entry is read from the bytes before its end alone), so they reach the same nodes, taken
     // from path k − 1 without a search. Only the rest of the text is read into entries.
-    std::vector<std::size_t> fins, finsPrécédent;  // where each entry of a path ends in its text
     std::string_view précédent;
     for (int k = 1; k <= n; ++k) {
         const std::string_view chemin = état.CheminsRadiateurs[static_cast<std::size_t>(k)];
         const std::size_t octetsCommuns = OctetsCommuns(chemin, précédent);
-        const auto communes = static_cast<std::size_t>(
-            std::upper_bound(finsPrécédent.begin(), finsPrécédent.end(), octetsCommuns) - finsPrécédent.begin());
         const std::size_t avant = débuts[static_cast<std::size_t>(k - 1)];
+        // Path k − 1's entries (its nodes after the origin's) that end within the shared bytes.
+        const std::size_t finAvant = parcours.size();
+        const auto communes = static_cast<std::size_t>(
+            std::upper_bound(parcours.begin() + static_cast<std::ptrdiff_t>(std::min(avant + 1, finAvant)),
+                             parcours.begin() + static_cast<std::ptrdiff_t>(finAvant), octetsCommuns,
+                             [&](std::size_t octets, int nœud) { return octets < nœuds[static_cast<std::size_t>(nœud)].fin; }) -
+            (parcours.begin() + static_cast<std::ptrdiff_t>(std::min(avant + 1, finAvant))));
         débuts[static_cast<std::size_t>(k)] = parcours.size();
         const std::size_t repris = communes + (communes > 0 ? 1 : 0);
         const std::size_t taille = parcours.size();
@@ -84,9 +91,8 @@ void RéglagesInter(ContexteCalcul& c)
         std::copy_n(parcours.begin() + static_cast<std::ptrdiff_t>(avant), repris,
                     parcours.begin() + static_cast<std::ptrdiff_t>(taille));
         partagées[static_cast<std::size_t>(k)] = communes;
-        fins.assign(finsPrécédent.begin(), finsPrécédent.begin() + static_cast<std::ptrdiff_t>(communes));
         int nœud = parcours.back();
-        const std::size_t début = communes > 0 ? fins.back() : 0;
+        const std::size_t début = nœuds[static_cast<std::size_t>(nœud)].fin;
         for (const std::string_view e : EntréesChemin(chemin.substr(début))) {
             int suivant = -1;
             for (int enfant = nœuds[static_cast<std::size_t>(nœud)].premierEnfant; enfant >= 0;
@@ -94,7 +100,7 @@ void RéglagesInter(ContexteCalcul& c)
                 if (nœuds[static_cast<std::size_t>(enfant)].entrée == e) suivant = enfant;
             if (suivant < 0) {
                 suivant = static_cast<int>(nœuds.size());
-                nœuds.push_back({e, -1, -1, -1, 0, k, INT_MAX});
+                nœuds.push_back({e, -1, -1, -1, 0, static_cast<std::size_t>(e.data() - chemin.data()) + e.size(), k, INT_MAX});
                 Nœud& parent = nœuds[static_cast<std::size_t>(nœud)];
                 if (parent.dernierEnfant < 0) parent.premierEnfant = suivant;
                 else nœuds[static_cast<std::size_t>(parent.dernierEnfant)].frère = suivant;
@@ -103,10 +109,8 @@ void RéglagesInter(ContexteCalcul& c)
             }
             nœud = suivant;
             parcours.push_back(nœud);
-            fins.push_back(static_cast<std::size_t>(e.data() - chemin.data()) + e.size());
         }
         nœuds[static_cast<std::size_t>(nœud)].premierFini = std::min(nœuds[static_cast<std::size_t>(nœud)].premierFini, k);
-        std::swap(fins, finsPrécédent);
         précédent = chemin;
     }
     débuts[static_cast<std::size_t>(std::max(n, 0)) + 1] = parcours.size();
