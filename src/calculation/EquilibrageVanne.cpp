@@ -36,11 +36,24 @@ bool Vide(std::string_view texte)
 }
 double Valeur(const Grille& f, int ligne, int colonne) { return LitNombre(f.TexteVue(ligne, colonne)); }
 
+// What the valves' walk asks of a row (columns 25, 36 and 40), as bits.
+enum MarqueVanne : std::uint8_t {
+    SansDébit = 1,   // column 25 blank: the row ends the circuit
+    EnRéglage = 2,   // column 36 reads "Réglage"
+    TotalÉcrit = 4,  // column 40 holds a circuit's total
+};
+std::uint8_t MarqueDeTextes(std::string_view débit, std::string_view raccord, std::string_view total)
+{
+    return static_cast<std::uint8_t>((Vide(débit) ? SansDébit : 0) | (raccord == Réglage ? EnRéglage : 0) |
+                                     (Vide(total) ? 0 : TotalÉcrit));
+}
+
 // What the circuits' walk reads of a stored block of the sheet (below).
 struct LuDuBloc {
     double section = 0;
     bool nommé = false;      // column 43 names a circuit's start
     bool sansDébit = false;  // column 25 blank: the row ends a circuit
+    std::uint8_t marque = 0; // what the valves' walk asks of the row
     bool valide = false;
 };
 
@@ -66,6 +79,10 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     // may have its block changed in place or given up (and its address taken by another block):
     // what was read of that block is forgotten first.
     TablePlate<std::uintptr_t, LuDuBloc, RèglesBlocLigne> lus;
+    // What the valves' walk (further below) asks of each row from 2 to the last one written, as
+    // the texts stand then: marked at this walk's read of the row, and kept true through this
+    // walk's and the valves' writes. A row not stored is empty: it ends a circuit.
+    std::vector<std::uint8_t> marques(static_cast<std::size_t>(std::max(écrites, 1)) + 1, SansDébit);
     const auto oublie = [&](int ligne) {
         if (const std::uintptr_t bloc = f.BlocDeLaLigne(ligne); bloc != 0) lus.Garde(bloc, {});
     };
@@ -74,6 +91,7 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
         const std::string texte = Format(total, "0.0");
         oublie(début);
         f.SetTextMatrix(début, ColonneTotalCircuit, texte);
+        marques[static_cast<std::size_t>(début)] |= TotalÉcrit;
         oublie(compteur);
         f.SetTextMatrix(compteur, ColonneTotalTrié, texte);
         f.SetTextMatrix(compteur, ColonneDébutTrié, Format(début, "0"));
@@ -110,10 +128,13 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
                 déjà->section = déjà->sansDébit ? 0
                                                 : LitNombre(textes.Texte(ColonnePerteSection)) + LitNombre(textes.Texte(ColonneRobinet)) +
                                                       LitNombre(textes.Texte(ColonneRaccord));
+                déjà->marque = MarqueDeTextes(textes.Texte(ColonneDébitRetour), textes.Texte(ColonneRaccord),
+                                              textes.Texte(ColonneTotalCircuit));
                 déjà->valide = true;
             }
             lu = *déjà;
         }
+        marques[static_cast<std::size_t>(ligne)] = lu.marque;
         if (lu.nommé) débutsNommés.push_back(ligne);
         if (lu.sansDébit) {
             fin();
@@ -155,12 +176,20 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
     }
     // The valves, circuit by circuit in that order.
     const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));
+    // A row's marks: those of the circuits' walk for the rows it read (the sort writes columns 42
+    // and 43 only), else from its texts (a named start may send the walk to row 0 or 1).
+    const auto marque = [&](int ligne) -> std::uint8_t {
+        if (ligne >= 2 && static_cast<std::size_t>(ligne) < marques.size()) return marques[static_cast<std::size_t>(ligne)];
+        return MarqueDeTextes(f.TexteVue(ligne, ColonneDébitRetour), f.TexteVue(ligne, ColonneRaccord),
+                              f.TexteVue(ligne, ColonneTotalCircuit));
+    };
     const auto vanne = [&](int i) {
         if (Vide(f.TexteVue(i, ColonneDébutTrié))) return;
         double totalCircuit = 0;
         for (int ligne = static_cast<int>(Valeur(f, i, ColonneDébutTrié)); ligne <= lignes - 1; ++ligne) {
-            if (!Vide(f.TexteVue(ligne, ColonneTotalCircuit))) totalCircuit = Valeur(f, ligne, ColonneTotalCircuit);
-            if (f.TexteVue(ligne, ColonneRaccord) == Réglage) {
+            const std::uint8_t m = marque(ligne);
+            if (m & TotalÉcrit) totalCircuit = Valeur(f, ligne, ColonneTotalCircuit);
+            if (m & EnRéglage) {
                 const int première = premières.at({f.TextMatrix(ligne, 1), f.TextMatrix(ligne, ColonneTube)});
                 if (f.TexteVue(première, ColonneRaccord) != Réglage) {
                     f.SetTextMatrix(ligne, ColonneRaccord, f.TextMatrix(première, ColonneRaccord));
@@ -172,8 +201,11 @@ void EquilibrageVanne(Grille& f, double& plusGrand)
                     f.SetTextMatrix(ligne, ColonneRaccord, Format(reste, "0.0"));
                     f.SetTextMatrix(ligne, ColonneKv, kv);
                 }
+                // Column 36 now holds a pressure, or the first row's text, which is no "Réglage".
+                if (ligne >= 2 && static_cast<std::size_t>(ligne) < marques.size())
+                    marques[static_cast<std::size_t>(ligne)] &= static_cast<std::uint8_t>(~EnRéglage);
             }
-            if (Vide(f.TexteVue(ligne, ColonneDébitRetour))) break;
+            if (m & SansDébit) break;
         }
     };
     const int borne = std::min(lignes - 2, écrites);

@@ -13,6 +13,8 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +45,30 @@ std::optional<int> AutreCôté(Pièce p, int k)
     return std::nullopt;
 }
 
+// Whether two texts of cells are the same, compared in place: a cell holds a few bytes, and the
+// set-up compares two cells of every row of the sheet (a call of memcmp would cost more than the
+// bytes). Texts of 4 to 16 bytes are compared as two words that overlap in the middle.
+bool MêmeTexte(std::string_view a, std::string_view b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return a == b;
+    const auto mots = [&](auto mot) {
+        constexpr std::size_t t = sizeof mot;
+        decltype(mot) a0, a1, b0, b1;
+        std::memcpy(&a0, a.data(), t);
+        std::memcpy(&a1, a.data() + n - t, t);
+        std::memcpy(&b0, b.data(), t);
+        std::memcpy(&b1, b.data() + n - t, t);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    };
+    if (n >= 8) return mots(std::uint64_t{});
+    if (n >= 4) return mots(std::uint32_t{});
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 IssuePas Arrêt(ContexteCalcul& c, CelluleDessin cellule, const Résultat& r)
 {
     ArrêtSurCellule(c, cellule.colonne, cellule.ligne, r);
@@ -66,7 +92,7 @@ bool PréparationRetours(ContexteCalcul& c, ÉtatPassage& é)
         const std::optional<CelluleDessin> cellule = cellules.De(f, ligne);
         if (!cellule) continue;
         // Most rows already hold their next row's text: SetTextMatrix would find it and do nothing.
-        if (const std::string_view suivant = f.TexteVue(ligne + 1, 11); f.TexteVue(ligne, 10) != suivant)
+        if (const std::string_view suivant = f.TexteVue(ligne + 1, 11); !MêmeTexte(f.TexteVue(ligne, 10), suivant))
             f.SetTextMatrix(ligne, 10, suivant);
         const int x = cellule->colonne, y = cellule->ligne;
         const Pièce pièce = v.Dessin(x, y);

@@ -3,12 +3,14 @@
 
 #include "reseaux/BancCalcul.h"
 #include "shared/ChampsCellule.h"
+#include "socle/ChampsFichier.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <tuple>
@@ -176,6 +178,118 @@ TEST(EquilibrageVanne, DesLignesSansPerteOuvrentChacuneUnCircuit)
 // same sorted circuits, the same valves, cell for cell. Among the rows: zero losses that open a
 // circuit each, rows without a flow, "Réglage" rows of one valve on several circuits, starts
 // named in column 43, and rows never written.
+namespace {
+
+// The valves' balancing the plain way: every row of the sheet read cell by cell at its turn, the
+// circuits' totals written at each of their rows, the exchange sort on the rows themselves, and
+// the valves' walk reading each row's cells as it passes them.
+void EquilibrageVanneSimple(Grille& f, double& plusGrand)
+{
+    const auto vide = [](std::string_view t) { return SansBlancs(t).empty(); };
+    const auto valeur = [&](int l, int c) { return LitNombre(f.TexteVue(l, c)); };
+    const int lignes = f.Rows();
+    int compteur = 2, début = 0;
+    double total = 0;
+    std::map<std::pair<std::string, std::string>, int> premières;
+    for (int ligne = 2; ligne <= lignes - 1; ++ligne) {
+        if (!vide(f.TexteVue(ligne, 36))) premières.emplace(std::pair{f.TextMatrix(ligne, 1), f.TextMatrix(ligne, 41)}, ligne);
+        if (vide(f.TexteVue(ligne, 25))) {
+            total = 0;
+            continue;
+        }
+        if (total == 0) {
+            début = ligne;
+            ++compteur;
+        }
+        total += valeur(ligne, 34) + valeur(ligne, 35) + valeur(ligne, 36);
+        if (total > plusGrand) plusGrand = total;
+        f.SetTextMatrix(début, 40, Format(total, "0.0"));
+        f.SetTextMatrix(compteur, 42, Format(total, "0.0"));
+        f.SetTextMatrix(compteur, 43, Format(début, "0"));
+    }
+    const int dernière = std::min(compteur, lignes - 1);
+    for (int i = 2; i < dernière; ++i)
+        for (int j = i + 1; j <= dernière; ++j)
+            if (valeur(i, 42) < valeur(j, 42)) {
+                const std::string a = f.TextMatrix(i, 42), b = f.TextMatrix(i, 43);
+                f.SetTextMatrix(i, 42, f.TextMatrix(j, 42));
+                f.SetTextMatrix(i, 43, f.TextMatrix(j, 43));
+                f.SetTextMatrix(j, 42, a);
+                f.SetTextMatrix(j, 43, b);
+            }
+    const double plusGrandAffiché = LitNombre(Format(plusGrand, "0.0"));
+    for (int i = 2; i <= lignes - 2; ++i) {
+        if (vide(f.TexteVue(i, 43))) continue;
+        double totalCircuit = 0;
+        for (int ligne = static_cast<int>(valeur(i, 43)); ligne <= lignes - 1; ++ligne) {
+            if (!vide(f.TexteVue(ligne, 40))) totalCircuit = valeur(ligne, 40);
+            if (f.TexteVue(ligne, 36) == "Réglage") {
+                const int première = premières.at({f.TextMatrix(ligne, 1), f.TextMatrix(ligne, 41)});
+                if (f.TexteVue(première, 36) != "Réglage") {
+                    f.SetTextMatrix(ligne, 36, f.TextMatrix(première, 36));
+                    f.SetTextMatrix(ligne, 39, f.TextMatrix(première, 39));
+                } else {
+                    const double reste = plusGrandAffiché - totalCircuit;
+                    const std::string kv = reste > 0 ? Format(0.1 * valeur(ligne, 25) / std::sqrt(reste), "0.0") : "KVS";
+                    f.SetTextMatrix(ligne, 36, Format(reste, "0.0"));
+                    f.SetTextMatrix(ligne, 39, kv);
+                }
+            }
+            if (vide(f.TexteVue(ligne, 25))) break;
+        }
+    }
+}
+
+}  // namespace
+
+// Sheets of circuits of every kind against the plain walk: sections of no loss (a circuit then
+// starts again at the next row, inside the one before, and the valves' walk passes rows twice),
+// one valve on several circuits, totals or named starts already in the sheet (rows 0 and 1, far
+// below), rows never written, rows apart or sharing their blocks.
+TEST(EquilibrageVanne, CommeLaMarcheQuiLitChaqueLigneÀSonTour)
+{
+    std::mt19937 hasard(58);
+    const auto un = [&](std::initializer_list<const char*> textes) {
+        return std::string(*(textes.begin() + hasard() % textes.size()));
+    };
+    int réglées = 0;
+    for (int essai = 0; essai < 600; ++essai) {
+        const int lignes = 3 + static_cast<int>(hasard() % 40);
+        Grille f;
+        f.SetCols(50);
+        f.SetRows(lignes + 4);
+        for (int ligne = 2; ligne < lignes + 2; ++ligne) {
+            if (hasard() % 6 == 0) continue;
+            f.SetTextMatrix(ligne, 1, un({"C1:L10", "C2:L10", "C3:L10"}));
+            f.SetTextMatrix(ligne, 25, un({"100", "100", "100", "250", ""}));
+            f.SetTextMatrix(ligne, 34, un({"0", "0", "", "12.5", "7", "3.04"}));
+            f.SetTextMatrix(ligne, 35, un({"", "", "2"}));
+            f.SetTextMatrix(ligne, 36, un({"", "Réglage", "Réglage", "5"}));
+            f.SetTextMatrix(ligne, 41, un({"1", "2"}));
+            if (hasard() % 10 == 0) f.SetTextMatrix(ligne, 40, un({"12.5", " ", "3"}));
+            if (hasard() % 12 == 0) f.SetTextMatrix(ligne, 43, un({"0", "1", "3", "9", "60"}));
+        }
+        // The heading rows, which a named start of row 0 or 1 sends the valves' walk through.
+        for (int ligne = 0; ligne < 2; ++ligne)
+            if (hasard() % 2) {
+                f.SetTextMatrix(ligne, 25, "kg/h");
+                f.SetTextMatrix(ligne, 40, un({"Total", "2.5"}));
+            }
+        if (hasard() % 2) f.PartageLignesÉgales();
+        Grille simple = f;
+        double plusGrand = hasard() % 3 == 0 ? 20 : 0, plusGrandSimple = plusGrand;
+        EquilibrageVanne(f, plusGrand);
+        EquilibrageVanneSimple(simple, plusGrandSimple);
+        ASSERT_EQ(plusGrand, plusGrandSimple) << "essai " << essai;
+        for (int l = 0; l < f.Rows(); ++l)
+            for (int c = 0; c < f.Cols(); ++c) {
+                ASSERT_EQ(f.TexteVue(l, c), simple.TexteVue(l, c)) << "essai " << essai << ", " << l << ", " << c;
+                if (c == 39 && !simple.TexteVue(l, c).empty()) ++réglées;
+            }
+    }
+    EXPECT_GT(réglées, 1000);
+}
+
 TEST(EquilibrageVanne, DesLignesQuiPartagentUnBlocDonnentCeQueDonnentDesLignesÀPart)
 {
     std::mt19937 hasard(58);

@@ -656,3 +656,57 @@ TEST(Retours, LaCelluleDUneLigneLueParSonBlocEstCelleDeSonTexte)
     EXPECT_GT(trouvées, 5000);
     EXPECT_GT(sansCellule, 5000);
 }
+
+// The set-up gives each row naming a cell its next row's column 11 in column 10, whatever the two
+// texts: the same or not, of every length a cell holds, differing by one byte anywhere, on rows
+// apart or sharing their blocks.
+TEST(Retours, LaColonne10DUneLigneEstLaColonne11DeLaSuivante)
+{
+    std::vector<std::string> textes{""};
+    const std::string base = "12.3456789012345678901";
+    for (std::size_t n = 1; n <= base.size(); ++n) textes.push_back(base.substr(0, n));
+    const std::vector<std::string> colonnes1 = {"C3:L4", "C7:L8", "Bureau:Luc", ""};
+    std::mt19937 hasard(58);
+    int copiées = 0, déjàLà = 0;
+    // The same text with one byte changed, anywhere.
+    const auto voisin = [&](std::string t) {
+        if (!t.empty()) {
+            const std::size_t i = hasard() % t.size();
+            t[i] = t[i] == '7' ? '8' : '7';
+        }
+        return t;
+    };
+    for (int essai = 0; essai < 400; ++essai) {
+        BancCalcul b;
+        Grille& f = b.état->FeuilleRésultats;
+        f.SetCols(30);
+        const int lignes = 3 + static_cast<int>(hasard() % 40);
+        f.SetRows(lignes);
+        for (int l = 1; l < lignes; ++l) {
+            if (hasard() % 7 == 0) continue;
+            f.SetTextMatrix(l, 1, colonnes1[hasard() % colonnes1.size()]);
+            const std::string& dix = textes[hasard() % textes.size()];
+            f.SetTextMatrix(l, 10, dix);
+            // The text before now and then the same as this row's column 11, or one byte apart.
+            if (l > 1 && hasard() % 2) f.SetTextMatrix(l - 1, 10, hasard() % 2 ? dix : textes[hasard() % textes.size()]);
+            const unsigned choix = hasard() % 3;
+            f.SetTextMatrix(l, 11, choix == 0 ? dix : choix == 1 ? voisin(dix) : textes[hasard() % textes.size()]);
+        }
+        if (hasard() % 2) f.PartageLignesÉgales();
+        Grille attendue = f;
+        for (int l = 1; l <= attendue.Rows() - 2; ++l)
+            if (CelluleDeLaLigne(attendue.TexteVue(l, 1))) {
+                if (attendue.TexteVue(l, 10) != attendue.TexteVue(l + 1, 11)) ++copiées;
+                else ++déjàLà;
+                attendue.SetTextMatrix(l, 10, attendue.TextMatrix(l + 1, 11));
+            }
+        ÉtatPassage é;
+        PrépareProgression(b.contexte, AfficheurProgression::Feuille, 7560);
+        ASSERT_TRUE(PréparationRetours(b.contexte, é));
+        for (int l = 0; l < f.Rows(); ++l)
+            for (int c = 0; c < f.Cols(); ++c)
+                ASSERT_EQ(f.TexteVue(l, c), attendue.TexteVue(l, c)) << "essai " << essai << ", " << l << ", " << c;
+    }
+    EXPECT_GT(copiées, 2000);
+    EXPECT_GT(déjàLà, 300);
+}
