@@ -17,6 +17,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -30,10 +31,10 @@ namespace {
 // to the next cell.
 struct SectionÉcrite {
     bool jonction = false;
+    bool brancheAvecEntrée = false;  // the branch row holds its inlet temperature (column 10)
     TextesLigne branche, principale;  // each with its coefficient in column 21, when written
     std::string dzétaBranche, dzétaPrincipal;
     double débitSortant = 0;
-    std::string catégorie;
 };
 
 // A drawn cell lies on the paths of many radiators (the trunk on all of them) and gives the same
@@ -55,6 +56,7 @@ struct SectionGardée {
     // with it), the main row's once its inlet temperature is written (from the row laid after it).
     // Empty until then: the section's texts are laid.
     mutable Grille::LigneGardée brancheLaissée, principaleLaissée;
+    mutable bool principaleAvecEntrée = false;  // principaleLaissée holds its inlet temperature
 };
 
 // The kept sections by their key: a flat table (`TablePlate`) of keys and places in the list of
@@ -86,7 +88,8 @@ private:
         static std::uint64_t Hache(const CléSection& c) { return HacheCelluleDébit(c.cellule, c.côté, c.débitEntrant); }
     };
     TablePlate<CléSection, std::size_t, Règles> places_;
-    std::vector<SectionGardée> sections_;
+    // Grown without moving the sections kept before (a vector would move them all at each growth).
+    std::deque<SectionGardée> sections_;
 };
 
 // The sheet grows by the rows it has always grown by for a cell's rows (one a row and two more),
@@ -111,10 +114,34 @@ private:
     int dues_ = 0;
 };
 
+// The rows given their inlet temperature (column 10) before the closing walk, in the order given,
+// for a stop to clear it from them: one a row laid, so noted without a call.
+class LignesNotées {
+public:
+    void Note(int ligne)
+    {
+        if (nombre_ == lignes_.size()) Agrandit();
+        lignes_[nombre_++] = ligne;
+    }
+    bool Vide() const { return nombre_ == 0; }
+    int Dernière() const { return lignes_[nombre_ - 1]; }
+    void RetireDernière() { --nombre_; }
+    template <typename F>
+    void PourChacune(F f) const
+    {
+        for (std::size_t i = 0; i < nombre_; ++i) f(lignes_[i]);
+    }
+
+private:
+    [[gnu::noinline]] void Agrandit() { lignes_.resize(std::max<std::size_t>(1024, lignes_.size() * 2)); }
+    std::vector<int> lignes_;
+    std::size_t nombre_ = 0;
+};
+
 // The rows of a cell, in their order, the sheet's growth for them owed. The rows laid with their
 // inlet temperature (column 10) are noted: a stop clears it from them.
 void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, const SectionÉcrite& s,
-                  const SectionGardée* gardée, std::vector<int>& lignesAvecEntrée)
+                  const SectionGardée* gardée, LignesNotées& lignesAvecEntrée)
 {
     croissance.Doit(s.jonction ? 4 : 3, é.LigneFeuille + (s.jonction ? 1 : 0));
     if (s.jonction) {
@@ -122,18 +149,16 @@ void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, c
             f.PoseLigne(é.LigneFeuille, gardée->brancheLaissée);
         else
             f.PoseTextes(é.LigneFeuille, s.branche);
-        if (!s.branche.Texte(10).empty()) lignesAvecEntrée.push_back(é.LigneFeuille);
+        if (s.brancheAvecEntrée) lignesAvecEntrée.Note(é.LigneFeuille);
         ++é.LigneFeuille;
     }
     if (gardée != nullptr && !gardée->principaleLaissée.Vide()) {
         f.PoseLigne(é.LigneFeuille, gardée->principaleLaissée);
-        if (!gardée->principaleLaissée.Texte(10).empty()) lignesAvecEntrée.push_back(é.LigneFeuille);
+        if (gardée->principaleAvecEntrée) lignesAvecEntrée.Note(é.LigneFeuille);
     } else {
         f.PoseTextes(é.LigneFeuille, s.principale);
     }
     é.DébitEntrant = s.débitSortant;
-    // Mostly the series of the row before: no copy then.
-    if (é.CatégorieSection != s.catégorie) é.CatégorieSection = s.catégorie;
 }
 
 // The main row laid last from its section's texts, its inlet temperature not written yet, and the
@@ -169,20 +194,25 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     // row is given it as soon as the row after it is laid, then kept so, so that the rows laying
     // that section again and the walk find it written. A stop comes before that walk, and leaves
     // those rows without it, as ever: the rows given it before the walk are noted.
-    std::vector<int> lignesAvecEntrée;
+    LignesNotées lignesAvecEntrée;
     PrincipaleÀCompléter àCompléter;
     // A main row given its inlet temperature: its section, when kept, keeps the row whole.
     const auto gardeLaPrincipale = [&](const PrincipaleÀCompléter& p) {
         if (!p.gardée) return;
-        if (const SectionGardée* g = gardées.Trouve(p.clé)) g->principaleLaissée = f.GardeLigne(p.ligne);
+        if (const SectionGardée* g = gardées.Trouve(p.clé)) {
+            g->principaleLaissée = f.GardeLigne(p.ligne);
+            g->principaleAvecEntrée = !g->principaleLaissée.Texte(10).empty();
+        }
     };
     // The inlet temperature of the main row laid before the row `suivante`, from that row's
     // outlet, as the closing walk would write it; its section, when kept, keeps the row whole.
+    // Mostly there is none (the row before laid a kept row whole): no call then.
     const auto complète = [&](int suivante) {
+        if (àCompléter.ligne < 0) return;
         const PrincipaleÀCompléter p = std::exchange(àCompléter, PrincipaleÀCompléter{});
-        if (p.ligne < 0 || p.ligne != suivante - 1 || !EstLigneSection(f.TexteVue(p.ligne, 1))) return;
+        if (p.ligne != suivante - 1 || !EstLigneSection(f.TexteVue(p.ligne, 1))) return;
         f.SetTextMatrix(p.ligne, 10, f.TexteVue(suivante, 11));
-        lignesAvecEntrée.push_back(p.ligne);
+        lignesAvecEntrée.Note(p.ligne);
         gardeLaPrincipale(p);
     };
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
@@ -221,10 +251,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 continue;
             }
             CelluleDzéta cellule = LitCelluleDzéta(v, x, y);
-            é.CatégorieSection = cellule.catégorie;
             const double débitMaxi = *std::max_element(cellule.débits.begin() + 1, cellule.débits.end());
             SectionÉcrite section;
-            section.catégorie = cellule.catégorie;
             section.débitSortant = é.DébitEntrant;
             int tubePrincipal = 1, branche = 0;
             const auto coefficient = [&](int tube, double évalué, std::string& texte) {
@@ -233,7 +261,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 if (!r) {
                     croissance.Solde();
                     é.DébitEntrant = section.débitSortant;
-                    for (const int ligne : lignesAvecEntrée) f.SetTextMatrix(ligne, 10, "");
+                    lignesAvecEntrée.PourChacune([&](int ligne) { f.SetTextMatrix(ligne, 10, ""); });
                     ArrêtSurCellule(c, x, y, r);
                 }
                 texte = dzéta.Coefficient();
@@ -268,7 +296,10 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             section.principale.Écrit(21, section.dzétaPrincipal);
             // The main row is laid right after the branch, on a row of its own: its column 11 is
             // what that row keeps (an empty one is left to the walk).
-            if (section.jonction) section.branche.Écrit(10, section.principale.Texte(11));
+            if (section.jonction) {
+                section.branche.Écrit(10, section.principale.Texte(11));
+                section.brancheAvecEntrée = !section.branche.Texte(10).empty();
+            }
             const int première = é.LigneFeuille;
             ÉcritSection(f, croissance, é, section, nullptr, lignesAvecEntrée);
             complète(première);
@@ -291,7 +322,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             f.SetTextMatrix(é.LigneFeuille, 11, départ);
             f.SetTextMatrix(é.LigneFeuille - 1, 10, départ);
             // That row keeps it whatever comes after, as ever; its section keeps the row whole.
-            if (!lignesAvecEntrée.empty() && lignesAvecEntrée.back() == é.LigneFeuille - 1) lignesAvecEntrée.pop_back();
+            if (!lignesAvecEntrée.Vide() && lignesAvecEntrée.Dernière() == é.LigneFeuille - 1) lignesAvecEntrée.RetireDernière();
             if (àCompléter.ligne == é.LigneFeuille - 1) gardeLaPrincipale(àCompléter);
             àCompléter = {};
         }

@@ -3,6 +3,7 @@
 
 #include "calculation/CoefficientsSinguliers.h"
 #include "calculation/FeuilleResultats.h"
+#include "calculation/LecturesCellule.h"
 #include "calculation/PassageReseaux.h"
 #include "calculation/TraceRadiateurs.h"
 #include "reseaux/BancCalcul.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -425,4 +427,74 @@ TEST_F(Départs, ChaqueLigneDeSectionEntreÀLaSortieDeLaLigneSuivante)
         }
         ASSERT_GT(sections, 100);
     }
+}
+
+// A stop on a later path of a generated network, after paths whose trunk rows were laid again
+// from the rows kept whole (their inlet temperature with them): every section row already laid
+// is left without its inlet temperature, as the rows of a first path, but for the last one before
+// each origin row, which has the supply temperature.
+TEST_F(Départs, UnArrêtAprèsDesLignesReposéesLesLaisseSansTempératureDEntrée)
+{
+    // The same network on a bench of its own, computed whole: the radiator of its sixth path,
+    // from that path's first section row after its title.
+    std::string origine;
+    std::optional<CelluleDessin> radiateur;
+    {
+        struct Banc : Départs {
+            void TestBody() override {}
+        } autre;
+        RéseauGénéré r2;
+        ASSERT_TRUE(autre.b.Génère({12, 3}, r2));
+        autre.Passe(true);
+        ASSERT_TRUE(autre.b.Messages().empty());
+        origine = RéférenceCellule(r2.Origine.colonne, r2.Origine.ligne);
+        const Grille& f = autre.Feuille();
+        bool titre = false;
+        int chemin = 0;
+        for (int l = 2; l < f.Rows() && !radiateur; ++l) {
+            const std::string_view col1 = f.TexteVue(l, 1);
+            if (!col1.empty() && !EstLigneSection(col1) && col1 != origine) {
+                ++chemin;
+                titre = true;
+            } else if (titre && EstLigneSection(col1)) {
+                titre = false;
+                if (chemin == 6) radiateur = CelluleDeLaLigne(col1);
+            }
+        }
+    }
+    RéseauGénéré r;
+    ASSERT_TRUE(radiateur.has_value());
+    ASSERT_TRUE(b.Génère({12, 3}, r));
+    ASSERT_EQ(RéférenceCellule(r.Origine.colonne, r.Origine.ligne), origine);
+    EcritChamp(d(), radiateur->colonne, radiateur->ligne, CatégorieTube, "02");
+    b.v().Réglages.VitesseMaximale = true;
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
+    LectureRadiateurs(b.contexte);
+    ASSERT_TRUE(b.v().CalculPossible);
+    const int tube = TubeRadiateur(b.v().Dessin(radiateur->colonne, radiateur->ligne));
+    EcritChamp(d(), radiateur->colonne, radiateur->ligne, DébitTube(tube), "90000");
+    PhasesPassage phases;
+    phases.DépartsChaleur = PhaseDépartsChaleur;
+    phases.DépartsSections = PhaseDépartsSections;
+    LectureRéseauxRadiateurs(b.contexte, phases);
+    ASSERT_EQ(b.Messages().size(), 1u);
+    std::string cellule = "C";
+    cellule += std::to_string(radiateur->colonne);
+    cellule += "; L";
+    cellule += std::to_string(radiateur->ligne);
+    EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
+    const Grille& f = Feuille();
+    int origines = 0, sections = 0;
+    for (int l = 2; l + 1 < f.Rows(); ++l) {
+        if (f.TexteVue(l, 1) == origine) ++origines;
+        if (!EstLigneSection(f.TexteVue(l, 1)) || f.TexteVue(l, 1) == origine) continue;
+        ++sections;
+        if (f.TexteVue(l + 1, 1) == origine)
+            EXPECT_EQ(f.TexteVue(l, 10), f.TexteVue(l + 1, 11)) << "ligne " << l;
+        else
+            EXPECT_EQ(f.TexteVue(l, 10), std::string_view()) << "ligne " << l;
+    }
+    EXPECT_EQ(origines, 5);
+    EXPECT_GT(sections, 40);
 }
