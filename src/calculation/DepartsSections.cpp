@@ -57,6 +57,12 @@ struct SectionGardée {
     // Empty until then: the section's texts are laid.
     mutable Grille::LigneGardée brancheLaissée, principaleLaissée;
     mutable bool principaleAvecEntrée = false;  // principaleLaissée holds its inlet temperature
+    // Where the walk went on from this section the last time: the next cell and the kept section
+    // of the key it made there. That key is the next cell's, the side toward this cell, and this
+    // section's outgoing flow: the same next cell makes the same key again, whose section is then
+    // taken without its look-up (a section laid in its place, made again, starts with none).
+    mutable std::uint32_t celluleSuivante = UINT32_MAX;
+    mutable const SectionGardée* sectionSuivante = nullptr;
 };
 
 // The kept sections by their key: a flat table (`TablePlate`) of keys and places in the list of
@@ -68,16 +74,19 @@ public:
         const std::size_t* numéro = places_.Trouve(clé);
         return numéro == nullptr ? nullptr : &sections_[*numéro];
     }
-    void Garde(const CléSection& clé, SectionGardée section)
+    // The section kept for the key (null for a key never found again), in the place it takes
+    // for as long as the table lasts: the key's place, whatever section is kept there after.
+    const SectionGardée* Garde(const CléSection& clé, SectionGardée section)
     {
-        if (!Règles::Gardable(clé)) return;
+        if (!Règles::Gardable(clé)) return nullptr;
         auto [numéro, nouvelle] = places_.Place(clé);
         if (!nouvelle) {
             sections_[*numéro] = std::move(section);
-            return;
+            return &sections_[*numéro];
         }
         *numéro = sections_.size();
         sections_.push_back(std::move(section));
+        return &sections_.back();
     }
 
 private:
@@ -162,11 +171,10 @@ void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, c
 }
 
 // The main row laid last from its section's texts, its inlet temperature not written yet, and the
-// key of its kept section (when kept): once that temperature is written, the row is kept whole.
+// place of its kept section (when kept): once that temperature is written, the row is kept whole.
 struct PrincipaleÀCompléter {
     int ligne = -1;
-    bool gardée = false;
-    CléSection clé;
+    const SectionGardée* gardée = nullptr;
 };
 
 std::uint64_t RévisionCellule(const GrilleDonnéesCellule& d, int x, int y)
@@ -198,17 +206,15 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     PrincipaleÀCompléter àCompléter;
     // A main row given its inlet temperature: its section, when kept, keeps the row whole.
     const auto gardeLaPrincipale = [&](const PrincipaleÀCompléter& p) {
-        if (!p.gardée) return;
-        if (const SectionGardée* g = gardées.Trouve(p.clé)) {
+        if (const SectionGardée* g = p.gardée) {
             g->principaleLaissée = f.GardeLigne(p.ligne);
             g->principaleAvecEntrée = !g->principaleLaissée.Texte(10).empty();
         }
     };
     // The inlet temperature of the main row laid before the row `suivante`, from that row's
     // outlet, as the closing walk would write it; its section, when kept, keeps the row whole.
-    // Mostly there is none (the row before laid a kept row whole): no call then.
+    // Mostly there is none (the row before laid a kept row whole): not called then.
     const auto complète = [&](int suivante) {
-        if (àCompléter.ligne < 0) return;
         const PrincipaleÀCompléter p = std::exchange(àCompléter, PrincipaleÀCompléter{});
         if (p.ligne != suivante - 1 || !EstLigneSection(f.TexteVue(p.ligne, 1))) return;
         f.SetTextMatrix(p.ligne, 10, f.TexteVue(suivante, 11));
@@ -229,6 +235,9 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         RemiseProgression(c, é.Progression, false);
         àCompléter = {};
         std::optional<CelluleDessin> précédente, origine;
+        // The kept section laid at the step before, when there is one: where it went on to
+        // stands for the look-up of the next key when the walk goes to the same cell again.
+        const SectionGardée* avant = nullptr;
         for (const CelluleDessin cel : chemin) {
             PasProgression(c, é.Progression, légende, true);
             const int x = cel.colonne, y = cel.ligne;
@@ -237,19 +246,32 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 origine = cel;
                 break;
             }
+            const auto index = static_cast<std::uint32_t>(IndexCellule(x, y));
             // The tube toward the cell before (1 to 4), 0 for none.
-            const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
-            const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
+            const auto clé = [&] {
+                const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
+                return CléSection{index, côté, é.DébitEntrant};
+            };
+            const SectionGardée* g = nullptr;
+            if (avant != nullptr && avant->celluleSuivante == index) {
+                g = avant->sectionSuivante;
+            } else if ((g = gardées.Trouve(clé())) != nullptr && avant != nullptr) {
+                avant->celluleSuivante = index;
+                avant->sectionSuivante = g;
+            }
             const std::uint64_t révision = RévisionCellule(d, x, y);
-            if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
+            if (g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
                 const int première = é.LigneFeuille;
                 ÉcritSection(f, croissance, é, g->section, g, lignesAvecEntrée);
-                complète(première);
-                if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, true, clé};
+                if (àCompléter.ligne >= 0) complète(première);
+                if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, g};
                 précédente = cel;
+                avant = g;
                 ++é.LigneFeuille;
                 continue;
             }
+            const CléSection cléSection = clé();
+            const int côté = cléSection.côté;
             CelluleDzéta cellule = LitCelluleDzéta(v, x, y);
             const double débitMaxi = *std::max_element(cellule.débits.begin() + 1, cellule.débits.end());
             SectionÉcrite section;
@@ -302,16 +324,21 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             }
             const int première = é.LigneFeuille;
             ÉcritSection(f, croissance, é, section, nullptr, lignesAvecEntrée);
-            complète(première);
+            if (àCompléter.ligne >= 0) complète(première);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
-            const bool gardée = révision != 0 && RévisionCellule(d, x, y) == révision;
-            if (gardée) {
-                SectionGardée g{révision, pièce, std::move(section), {}, {}};
-                if (g.section.jonction) g.brancheLaissée = f.GardeLigne(première);
-                gardées.Garde(clé, std::move(g));
+            const SectionGardée* gardée = nullptr;
+            if (révision != 0 && RévisionCellule(d, x, y) == révision) {
+                SectionGardée nouvelle{révision, pièce, std::move(section), {}, {}};
+                if (nouvelle.section.jonction) nouvelle.brancheLaissée = f.GardeLigne(première);
+                gardée = gardées.Garde(cléSection, std::move(nouvelle));
+                if (gardée != nullptr && avant != nullptr) {
+                    avant->celluleSuivante = index;
+                    avant->sectionSuivante = gardée;
+                }
             }
-            àCompléter = {é.LigneFeuille, gardée, clé};
+            àCompléter = {é.LigneFeuille, gardée};
             précédente = cel;
+            avant = gardée;
             ++é.LigneFeuille;
         }
         croissance.Solde();

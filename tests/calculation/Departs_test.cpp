@@ -498,3 +498,56 @@ TEST_F(Départs, UnArrêtAprèsDesLignesReposéesLesLaisseSansTempératureDEntr�
     EXPECT_EQ(origines, 5);
     EXPECT_GT(sections, 40);
 }
+
+// Each path walked alone (nothing kept from another path, every section computed) lays the rows
+// it lays among all the paths, where most of its rows are laid again from the sections kept for
+// the paths before it and found by where the walk went on from them.
+TEST_F(Départs, ChaqueCheminSeulÉcritLesLignesQuIlÉcritParmiLesAutres)
+{
+    RéseauGénéré r;
+    ASSERT_TRUE(b.Génère({40, 7}, r));
+    Passe(false);
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const int chemins = b.état->NuméroRéseau;
+    ASSERT_GE(chemins, 40);
+    const std::string origine = RéférenceCellule(r.Origine.colonne, r.Origine.ligne);
+    Grille& f = Feuille();
+    // Each path's rows, from its title to its origin row, every column, in the order written.
+    const auto lignesParChemin = [&] {
+        ConstruitFeuille(f, 0);
+        ÉtatPassage é;
+        é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
+        EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
+        std::vector<std::vector<std::string>> blocs(1);
+        for (int l = 2; l < f.Rows(); ++l) {
+            std::string ligne;
+            for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
+            blocs.back().push_back(ligne);
+            if (f.TextMatrix(l, 1) == origine) {
+                blocs.emplace_back();
+                ++l;  // the empty row between two paths
+            }
+        }
+        blocs.pop_back();
+        return blocs;
+    };
+    lignesParChemin();  // the records as the phase leaves them (a flow written again in plain digits)
+    const auto ensemble = lignesParChemin();
+    ASSERT_EQ(static_cast<int>(ensemble.size()), chemins);
+    int reposées = 0;
+    for (std::size_t i = 1; i < ensemble.size(); ++i)
+        for (const std::string& ligne : ensemble[i])
+            reposées += std::count(ensemble[i - 1].begin(), ensemble[i - 1].end(), ligne) > 0;
+    ASSERT_GT(reposées, 100) << "des lignes de chemins déjà parcourus";
+
+    const std::vector<std::string> ordre = b.état->CheminsRadiateurs;
+    for (int i = 1; i <= chemins; ++i) {
+        b.état->CheminsRadiateurs = {ordre[0], ordre[static_cast<std::size_t>(i)]};
+        b.état->NuméroRéseau = 1;
+        const auto seul = lignesParChemin();
+        ASSERT_EQ(seul.size(), 1u) << "chemin " << i;
+        ASSERT_EQ(seul[0], ensemble[static_cast<std::size_t>(i - 1)]) << "chemin " << i;
+    }
+    b.état->CheminsRadiateurs = ordre;
+    b.état->NuméroRéseau = chemins;
+}
