@@ -14,6 +14,8 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -183,6 +185,20 @@ std::uint64_t RévisionCellule(const GrilleDonnéesCellule& d, int x, int y)
     return e == nullptr ? 0 : e->Révision();
 }
 
+// A straight pipe or an elbow, read with the flows `lus`, has just written the largest of them,
+// `débitMaxi`, into its first tube: the record is no longer the one it was read from. A later
+// visit reads it again, and takes as its largest flow the one written, read back, beside the
+// other tubes' flows. When that is `débitMaxi` to the bit, the visit has this one's inputs (only
+// that field changed) and lays what this one laid: the revision of the record as written, under
+// which the section may be kept; 0 otherwise (a flow whose text does not read back to itself).
+std::uint64_t RévisionÀLaRelecture(const GrilleDonnéesCellule& d, int x, int y, std::array<double, 5> lus, double débitMaxi)
+{
+    lus[1] = LitNombre(VueChamp(d, x, y, DébitTube(1)));
+    const double relu = *std::max_element(lus.begin() + 1, lus.end());
+    if (std::bit_cast<std::uint64_t>(relu) != std::bit_cast<std::uint64_t>(débitMaxi)) return 0;
+    return RévisionCellule(d, x, y);
+}
+
 }  // namespace
 
 bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
@@ -277,6 +293,8 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             SectionÉcrite section;
             section.débitSortant = é.DébitEntrant;
             int tubePrincipal = 1, branche = 0;
+            // A straight pipe or an elbow writes its flow into its record first (see below).
+            std::uint64_t révisionÉcrite = 0;
             const auto coefficient = [&](int tube, double évalué, std::string& texte) {
                 DzétaAller dzéta;
                 const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
@@ -297,6 +315,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 if (!coefficient(k, section.débitSortant, section.dzétaPrincipal)) return false;
             } else if (pièce >= Pièce::TubesHorizontaux && pièce <= Pièce::CoudesVersBasGauche) {
                 EcritChamp(d, x, y, DébitTube(1), FormatGénéral(débitMaxi));
+                révisionÉcrite = RévisionÀLaRelecture(d, x, y, cellule.débits, débitMaxi);
                 cellule.débits[1] = débitMaxi;
                 if (!coefficient(1, débitMaxi, section.dzétaPrincipal)) return false;
             } else {
@@ -326,9 +345,13 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             ÉcritSection(f, croissance, é, section, nullptr, lignesAvecEntrée);
             if (àCompléter.ligne >= 0) complète(première);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
+            // Kept under the record read, or under the record as this step wrote it when read
+            // again it gives this step's inputs, as a later visit would read it.
             const SectionGardée* gardée = nullptr;
-            if (révision != 0 && RévisionCellule(d, x, y) == révision) {
-                SectionGardée nouvelle{révision, pièce, std::move(section), {}, {}};
+            const std::uint64_t après = RévisionCellule(d, x, y);
+            const std::uint64_t révisionGardée = révision == 0 ? 0 : après == révision ? révision : après == révisionÉcrite ? après : 0;
+            if (révisionGardée != 0) {
+                SectionGardée nouvelle{révisionGardée, pièce, std::move(section), {}, {}};
                 if (nouvelle.section.jonction) nouvelle.brancheLaissée = f.GardeLigne(première);
                 gardée = gardées.Garde(cléSection, std::move(nouvelle));
                 if (gardée != nullptr && avant != nullptr) {

@@ -499,6 +499,33 @@ TEST_F(Départs, UnArrêtAprèsDesLignesReposéesLesLaisseSansTempératureDEntr�
     EXPECT_GT(sections, 40);
 }
 
+namespace {
+
+// Each path's rows, from its title to its origin row, every column, in the order written, by a
+// run of the supply sections on a new sheet.
+std::vector<std::vector<std::string>> LignesParChemin(BancCalcul& b, const std::string& origine)
+{
+    Grille& f = b.état->FeuilleRésultats;
+    ConstruitFeuille(f, 0);
+    ÉtatPassage é;
+    é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
+    EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
+    std::vector<std::vector<std::string>> blocs(1);
+    for (int l = 2; l < f.Rows(); ++l) {
+        std::string ligne;
+        for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
+        blocs.back().push_back(ligne);
+        if (f.TextMatrix(l, 1) == origine) {
+            blocs.emplace_back();
+            ++l;  // the empty row between two paths
+        }
+    }
+    blocs.pop_back();
+    return blocs;
+}
+
+}  // namespace
+
 // Each path walked alone (nothing kept from another path, every section computed) lays the rows
 // it lays among all the paths, where most of its rows are laid again from the sections kept for
 // the paths before it and found by where the walk went on from them.
@@ -511,26 +538,7 @@ TEST_F(Départs, ChaqueCheminSeulÉcritLesLignesQuIlÉcritParmiLesAutres)
     const int chemins = b.état->NuméroRéseau;
     ASSERT_GE(chemins, 40);
     const std::string origine = RéférenceCellule(r.Origine.colonne, r.Origine.ligne);
-    Grille& f = Feuille();
-    // Each path's rows, from its title to its origin row, every column, in the order written.
-    const auto lignesParChemin = [&] {
-        ConstruitFeuille(f, 0);
-        ÉtatPassage é;
-        é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
-        EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
-        std::vector<std::vector<std::string>> blocs(1);
-        for (int l = 2; l < f.Rows(); ++l) {
-            std::string ligne;
-            for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
-            blocs.back().push_back(ligne);
-            if (f.TextMatrix(l, 1) == origine) {
-                blocs.emplace_back();
-                ++l;  // the empty row between two paths
-            }
-        }
-        blocs.pop_back();
-        return blocs;
-    };
+    const auto lignesParChemin = [&] { return LignesParChemin(b, origine); };
     lignesParChemin();  // the records as the phase leaves them (a flow written again in plain digits)
     const auto ensemble = lignesParChemin();
     ASSERT_EQ(static_cast<int>(ensemble.size()), chemins);
@@ -550,4 +558,51 @@ TEST_F(Départs, ChaqueCheminSeulÉcritLesLignesQuIlÉcritParmiLesAutres)
     }
     b.état->CheminsRadiateurs = ordre;
     b.état->NuméroRéseau = chemins;
+}
+
+// The first run of the supply sections after the tracing, where a straight pipe or an elbow
+// writes its largest flow into its first tube (its record changing under it, the section kept
+// under the record as written): each path's rows are those that the paths walked one at a time
+// give, each after the paths before it (their writes made, no section kept from them).
+TEST_F(Départs, AuPremierPassageChaqueCheminÉcritCeQueDonnentLesCheminsUnÀUn)
+{
+    const auto prépare = [](Départs& banc, RéseauGénéré& réseau) {
+        ASSERT_TRUE(banc.b.Génère({24, 5}, réseau));
+        banc.Passe(false);
+        ASSERT_TRUE(banc.b.Messages().empty()) << banc.b.Messages()[0].texte;
+    };
+    RéseauGénéré r;
+    prépare(*this, r);
+    const std::string origine = RéférenceCellule(r.Origine.colonne, r.Origine.ligne);
+    const std::vector<std::string> ordre = b.état->CheminsRadiateurs;
+    const int chemins = b.état->NuméroRéseau;
+    ASSERT_GE(chemins, 24);
+    const auto débitsUn = [&](Départs& banc) {
+        std::vector<std::string> débits;
+        for (int x = 0; x <= r.DernièreColonne; ++x)
+            for (int y = 0; y <= r.DernièreLigne; ++y) débits.push_back(LitChamp(banc.d(), x, y, DébitTube(1)));
+        return débits;
+    };
+    const auto avant = débitsUn(*this);
+    const auto ensemble = LignesParChemin(b, origine);
+    ASSERT_EQ(static_cast<int>(ensemble.size()), chemins);
+    const auto après = débitsUn(*this);
+    int écrits = 0;
+    for (std::size_t i = 0; i < avant.size(); ++i) écrits += avant[i] != après[i];
+    ASSERT_GT(écrits, 20) << "des tubes dont la section écrit le débit";
+
+    struct Banc : Départs {
+        void TestBody() override {}
+    } seul;
+    RéseauGénéré r2;
+    prépare(seul, r2);
+    ASSERT_EQ(seul.b.état->CheminsRadiateurs, ordre);
+    for (int i = 1; i <= chemins; ++i) {
+        seul.b.état->CheminsRadiateurs = {ordre[0], ordre[static_cast<std::size_t>(i)]};
+        seul.b.état->NuméroRéseau = 1;
+        const auto blocs = LignesParChemin(seul.b, origine);
+        ASSERT_EQ(blocs.size(), 1u) << "chemin " << i;
+        ASSERT_EQ(blocs[0], ensemble[static_cast<std::size_t>(i - 1)]) << "chemin " << i;
+    }
+    EXPECT_EQ(débitsUn(seul), après);
 }
