@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -605,4 +606,70 @@ TEST_F(Départs, AuPremierPassageChaqueCheminÉcritCeQueDonnentLesCheminsUnÀUn)
         ASSERT_EQ(blocs[0], ensemble[static_cast<std::size_t>(i - 1)]) << "chemin " << i;
     }
     EXPECT_EQ(débitsUn(seul), après);
+}
+
+// A trunk pipe whose largest flow is written with more digits than the flow written back into
+// its first tube keeps: the next path reads the shorter flow, and its section is computed again
+// with it, as the paths walked one at a time give. The pipe's accessory (a Kv) is chosen so that
+// the two flows give two coefficients.
+TEST_F(Départs, UnDébitQuiNeSeRelitPasLuiMêmeFaitCalculerÀNouveauLaSection)
+{
+    const std::vector<std::string_view> dessin = {"GTD", " | ", " O "};
+    std::string texteDébit = "123.45678901234567";
+    const double long_ = LitNombre(texteDébit), relu = LitNombre(FormatGénéral(long_));
+    ASSERT_NE(long_, relu);
+    // The tube with its flows and list, on a bench traced and given its supply heat.
+    const auto prépare = [&](Départs& banc, const std::string& liste) {
+        banc.Calcule(dessin, false);
+        ASSERT_TRUE(banc.b.Messages().empty()) << banc.b.Messages()[0].texte;
+        const CelluleDessin tube = banc.s.Cellule('|');
+        for (int k = 1; k <= 4; ++k) EcritChamp(banc.d(), tube.colonne, tube.ligne, DébitTube(k), k == 1 ? texteDébit : "0");
+        EcritChamp(banc.d(), tube.colonne, tube.ligne, DzétaTube(1), liste);
+    };
+    const auto texteKv = [](double kv) {
+        char t[40];
+        std::snprintf(t, sizeof t, "0;0;%.17g", kv);
+        return std::string(t);
+    };
+    // The coefficient of the tube for a flow under the Kv.
+    const auto coefficient = [&](double kv, double débit) {
+        const CelluleDessin tube = s.Cellule('|');
+        EcritChamp(d(), tube.colonne, tube.ligne, DzétaTube(1), texteKv(kv));
+        CelluleDzéta cellule = LitCelluleDzéta(b.v(), tube.colonne, tube.ligne);
+        cellule.débits[1] = débit;
+        DzétaAller dzéta;
+        EXPECT_TRUE(CalculDzétaAller(b.contexte, tube.colonne, tube.ligne, cellule, débit, débit, 1, dzéta));
+        return dzéta.Coefficient();
+    };
+    prépare(*this, texteKv(1));
+    double bas = 0.01, haut = 1000, kv = 0;
+    ASSERT_NE(coefficient(bas, long_), coefficient(haut, long_));
+    for (int i = 0; i < 200 && kv == 0; ++i) {
+        const double milieu = (bas + haut) / 2;
+        if (milieu <= bas || milieu >= haut) break;
+        if (coefficient(milieu, long_) != coefficient(milieu, relu)) kv = milieu;
+        else if (coefficient(milieu, long_) == coefficient(bas, long_)) bas = milieu;
+        else haut = milieu;
+    }
+    ASSERT_NE(kv, 0) << "un Kv où les deux débits donnent deux coefficients";
+
+    struct Banc : Départs {
+        void TestBody() override {}
+    } ensemble, unÀUn;
+    prépare(ensemble, texteKv(kv));
+    prépare(unÀUn, texteKv(kv));
+    const std::string origine = RéférenceCellule(ensemble.s.Origine.colonne, ensemble.s.Origine.ligne);
+    const auto tous = LignesParChemin(ensemble.b, origine);
+    ASSERT_EQ(tous.size(), 2u);
+    const std::vector<std::string> ordre = unÀUn.b.état->CheminsRadiateurs;
+    for (int i = 1; i <= 2; ++i) {
+        unÀUn.b.état->CheminsRadiateurs = {ordre[0], ordre[static_cast<std::size_t>(i)]};
+        unÀUn.b.état->NuméroRéseau = 1;
+        const auto seul = LignesParChemin(unÀUn.b, origine);
+        ASSERT_EQ(seul.size(), 1u);
+        EXPECT_EQ(seul[0], tous[static_cast<std::size_t>(i - 1)]) << "chemin " << i;
+    }
+    // The two paths' trunk rows differ by their coefficient.
+    ASSERT_EQ(tous[0].size(), tous[1].size());
+    EXPECT_NE(tous[0][tous[0].size() - 2], tous[1][tous[1].size() - 2]);
 }
