@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -131,7 +132,7 @@ class LignesNotées {
 public:
     void Note(int ligne)
     {
-        if (nombre_ == lignes_.size()) Agrandit();
+        if (nombre_ == place_) Agrandit();
         lignes_[nombre_++] = ligne;
     }
     bool Vide() const { return nombre_ == 0; }
@@ -144,9 +145,17 @@ public:
     }
 
 private:
-    [[gnu::noinline]] void Agrandit() { lignes_.resize(std::max<std::size_t>(1024, lignes_.size() * 2)); }
-    std::vector<int> lignes_;
-    std::size_t nombre_ = 0;
+    // Twice the room, the rows noted copied and the rest left as it comes (written before read).
+    [[gnu::noinline]] void Agrandit()
+    {
+        const std::size_t place = std::max<std::size_t>(1024, place_ * 2);
+        auto lignes = std::make_unique_for_overwrite<int[]>(place);
+        std::copy_n(lignes_.get(), nombre_, lignes.get());
+        lignes_ = std::move(lignes);
+        place_ = place;
+    }
+    std::unique_ptr<int[]> lignes_;
+    std::size_t nombre_ = 0, place_ = 0;
 };
 
 // The rows of a cell, in their order, the sheet's growth for them owed. The rows laid with their
