@@ -77,19 +77,19 @@ public:
         const std::size_t* numéro = places_.Trouve(clé);
         return numéro == nullptr ? nullptr : &sections_[*numéro];
     }
-    // The section kept for the key (null for a key never found again), in the place it takes
-    // for as long as the table lasts: the key's place, whatever section is kept there after.
-    const SectionGardée* Garde(const CléSection& clé, SectionGardée section)
+    // The place of the key's section, emptied (its links too) for the section the caller keeps
+    // in it, built there; null for a key never found again. The place is the key's for as long
+    // as the table lasts, whatever section is kept there after.
+    SectionGardée* Place(const CléSection& clé)
     {
         if (!Règles::Gardable(clé)) return nullptr;
         auto [numéro, nouvelle] = places_.Place(clé);
         if (!nouvelle) {
-            sections_[*numéro] = std::move(section);
+            sections_[*numéro] = SectionGardée{};
             return &sections_[*numéro];
         }
         *numéro = sections_.size();
-        sections_.push_back(std::move(section));
-        return &sections_.back();
+        return &sections_.emplace_back();
     }
 
 private:
@@ -359,11 +359,13 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             const SectionGardée* gardée = nullptr;
             const std::uint64_t après = RévisionCellule(d, x, y);
             const std::uint64_t révisionGardée = révision == 0 ? 0 : après == révision ? révision : après == révisionÉcrite ? après : 0;
-            if (révisionGardée != 0) {
-                SectionGardée nouvelle{révisionGardée, pièce, std::move(section), {}, {}};
-                if (nouvelle.section.jonction) nouvelle.brancheLaissée = f.GardeLigne(première);
-                gardée = gardées.Garde(cléSection, std::move(nouvelle));
-                if (gardée != nullptr && avant != nullptr) {
+            if (SectionGardée* place = révisionGardée != 0 ? gardées.Place(cléSection) : nullptr) {
+                place->révision = révisionGardée;
+                place->pièce = pièce;
+                place->section = std::move(section);
+                if (place->section.jonction) place->brancheLaissée = f.GardeLigne(première);
+                gardée = place;
+                if (avant != nullptr) {
                     avant->celluleSuivante = index;
                     avant->sectionSuivante = gardée;
                 }
