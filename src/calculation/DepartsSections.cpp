@@ -19,7 +19,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,14 +64,48 @@ struct SectionGardée {
     // section's outgoing flow: the same next cell makes the same key again, whose section is then
     // taken without its look-up (a section laid in its place, made again, starts with none).
     mutable std::uint32_t celluleSuivante = UINT32_MAX;
-    mutable const SectionGardée* sectionSuivante = nullptr;
+    mutable SectionGardée* sectionSuivante = nullptr;
+};
+
+// The kept sections in their order, in blocks of 1 024 places: each keeps its place (the links
+// between sections hold it), none is moved as the list grows, and a place is built only when a
+// section is kept in it (the rest of a block is left as it comes).
+class SuiteSections {
+public:
+    SuiteSections() = default;
+    SuiteSections(const SuiteSections&) = delete;
+    SuiteSections& operator=(const SuiteSections&) = delete;
+    ~SuiteSections()
+    {
+        for (std::size_t i = 0; i < nombre_; ++i) std::destroy_at(&(*this)[i]);
+        for (SectionGardée* bloc : blocs_) std::allocator<SectionGardée>().deallocate(bloc, Bloc);
+    }
+    std::size_t size() const { return nombre_; }
+    SectionGardée& operator[](std::size_t i) { return blocs_[i / Bloc][i % Bloc]; }
+    // The next place, an empty section.
+    SectionGardée& emplace_back()
+    {
+        if (nombre_ % Bloc == 0) {
+            blocs_.reserve(blocs_.size() + 1);
+            blocs_.push_back(std::allocator<SectionGardée>().allocate(Bloc));
+        }
+        SectionGardée* place = &blocs_[nombre_ / Bloc][nombre_ % Bloc];
+        std::construct_at(place);
+        ++nombre_;
+        return *place;
+    }
+
+private:
+    static constexpr std::size_t Bloc = 1024;
+    std::vector<SectionGardée*> blocs_;
+    std::size_t nombre_ = 0;
 };
 
 // The kept sections by their key: a flat table (`TablePlate`) of keys and places in the list of
 // sections. A flow that is not a number never finds its entry again: nothing is kept for it.
 class SectionsGardées {
 public:
-    const SectionGardée* Trouve(const CléSection& clé) const
+    SectionGardée* Trouve(const CléSection& clé)
     {
         const std::size_t* numéro = places_.Trouve(clé);
         return numéro == nullptr ? nullptr : &sections_[*numéro];
@@ -100,8 +133,7 @@ private:
         static std::uint64_t Hache(const CléSection& c) { return HacheCelluleDébit(c.cellule, c.côté, c.débitEntrant); }
     };
     TablePlate<CléSection, std::size_t, Règles> places_;
-    // Grown without moving the sections kept before (a vector would move them all at each growth).
-    std::deque<SectionGardée> sections_;
+    SuiteSections sections_;
 };
 
 // The sheet grows by the rows it has always grown by for a cell's rows (one a row and two more),
@@ -185,7 +217,7 @@ void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, c
 // place of its kept section (when kept): once that temperature is written, the row is kept whole.
 struct PrincipaleÀCompléter {
     int ligne = -1;
-    const SectionGardée* gardée = nullptr;
+    SectionGardée* gardée = nullptr;
 };
 
 std::uint64_t RévisionCellule(const GrilleDonnéesCellule& d, int x, int y)
@@ -231,9 +263,11 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     PrincipaleÀCompléter àCompléter;
     // A main row given its inlet temperature: its section, when kept, keeps the row whole.
     const auto gardeLaPrincipale = [&](const PrincipaleÀCompléter& p) {
-        if (const SectionGardée* g = p.gardée) {
+        if (SectionGardée* g = p.gardée) {
             g->principaleLaissée = f.GardeLigne(p.ligne);
             g->principaleAvecEntrée = !g->principaleLaissée.Texte(10).empty();
+            // The row kept whole is what is laid from now on: the section's own texts go.
+            if (!g->principaleLaissée.Vide()) g->section.principale = TextesLigne();
         }
     };
     // The inlet temperature of the main row laid before the row `suivante`, from that row's
@@ -262,7 +296,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         std::optional<CelluleDessin> précédente, origine;
         // The kept section laid at the step before, when there is one: where it went on to
         // stands for the look-up of the next key when the walk goes to the same cell again.
-        const SectionGardée* avant = nullptr;
+        SectionGardée* avant = nullptr;
         for (const CelluleDessin cel : chemin) {
             PasProgression(c, é.Progression, légende, true);
             const int x = cel.colonne, y = cel.ligne;
@@ -277,7 +311,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
                 return CléSection{index, côté, é.DébitEntrant};
             };
-            const SectionGardée* g = nullptr;
+            SectionGardée* g = nullptr;
             if (avant != nullptr && avant->celluleSuivante == index) {
                 g = avant->sectionSuivante;
             } else if ((g = gardées.Trouve(clé())) != nullptr && avant != nullptr) {
@@ -356,14 +390,17 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             // A flow that is not a number never finds its entry again: nothing is kept for it.
             // Kept under the record read, or under the record as this step wrote it when read
             // again it gives this step's inputs, as a later visit would read it.
-            const SectionGardée* gardée = nullptr;
+            SectionGardée* gardée = nullptr;
             const std::uint64_t après = RévisionCellule(d, x, y);
             const std::uint64_t révisionGardée = révision == 0 ? 0 : après == révision ? révision : après == révisionÉcrite ? après : 0;
             if (SectionGardée* place = révisionGardée != 0 ? gardées.Place(cléSection) : nullptr) {
                 place->révision = révisionGardée;
                 place->pièce = pièce;
                 place->section = std::move(section);
-                if (place->section.jonction) place->brancheLaissée = f.GardeLigne(première);
+                if (place->section.jonction) {
+                    place->brancheLaissée = f.GardeLigne(première);
+                    if (!place->brancheLaissée.Vide()) place->section.branche = TextesLigne();
+                }
                 gardée = place;
                 if (avant != nullptr) {
                     avant->celluleSuivante = index;
