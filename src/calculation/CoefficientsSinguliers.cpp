@@ -153,11 +153,15 @@ CelluleDzéta LitCelluleDzéta(const VariablesCommunes& v, int x, int y)
 {
     CelluleDzéta c;
     c.pièce = v.Dessin(x, y);
+    // The record looked up once for its nine fields, each read as VueChamp reads it (nothing for
+    // a cell without a record).
+    const EnregistrementCellule* e = v.DonnéesCellule.Enregistrement(x, y);
+    const auto champ = [e](int n) { return e == nullptr ? std::string_view{} : e->Valeur(n); };
     for (int k = 1; k <= 4; ++k) {
-        c.débits[static_cast<std::size_t>(k)] = LitNombre(VueChamp(v.DonnéesCellule, x, y, DébitTube(k)));
-        c.désignations[static_cast<std::size_t>(k)] = LitChamp(v.DonnéesCellule, x, y, DésignationTube(k));
+        c.débits[static_cast<std::size_t>(k)] = LitNombre(champ(DébitTube(k)));
+        c.désignations[static_cast<std::size_t>(k)].assign(champ(DésignationTube(k)));
     }
-    c.catégorie = LitChamp(v.DonnéesCellule, x, y, CatégorieTube);
+    c.catégorie.assign(champ(CatégorieTube));
     return c;
 }
 

@@ -14,10 +14,13 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -30,10 +33,10 @@ namespace {
 // to the next cell.
 struct SectionÉcrite {
     bool jonction = false;
+    bool brancheAvecEntrée = false;  // the branch row holds its inlet temperature (column 10)
     TextesLigne branche, principale;  // each with its coefficient in column 21, when written
     std::string dzétaBranche, dzétaPrincipal;
     double débitSortant = 0;
-    std::string catégorie;
 };
 
 // A drawn cell lies on the paths of many radiators (the trunk on all of them) and gives the same
@@ -55,27 +58,71 @@ struct SectionGardée {
     // with it), the main row's once its inlet temperature is written (from the row laid after it).
     // Empty until then: the section's texts are laid.
     mutable Grille::LigneGardée brancheLaissée, principaleLaissée;
+    mutable bool principaleAvecEntrée = false;  // principaleLaissée holds its inlet temperature
+    // Where the walk went on from this section the last time: the next cell and the kept section
+    // of the key it made there. That key is the next cell's, the side toward this cell, and this
+    // section's outgoing flow: the same next cell makes the same key again, whose section is then
+    // taken without its look-up (a section laid in its place, made again, starts with none).
+    mutable std::uint32_t celluleSuivante = UINT32_MAX;
+    mutable SectionGardée* sectionSuivante = nullptr;
+};
+
+// The kept sections in their order, in blocks of 1 024 places: each keeps its place (the links
+// between sections hold it), none is moved as the list grows, and a place is built only when a
+// section is kept in it (the rest of a block is left as it comes).
+class SuiteSections {
+public:
+    SuiteSections() = default;
+    SuiteSections(const SuiteSections&) = delete;
+    SuiteSections& operator=(const SuiteSections&) = delete;
+    ~SuiteSections()
+    {
+        for (std::size_t i = 0; i < nombre_; ++i) std::destroy_at(&(*this)[i]);
+        for (SectionGardée* bloc : blocs_) std::allocator<SectionGardée>().deallocate(bloc, Bloc);
+    }
+    std::size_t size() const { return nombre_; }
+    SectionGardée& operator[](std::size_t i) { return blocs_[i / Bloc][i % Bloc]; }
+    // The next place, an empty section.
+    SectionGardée& emplace_back()
+    {
+        if (nombre_ % Bloc == 0) {
+            blocs_.reserve(blocs_.size() + 1);
+            blocs_.push_back(std::allocator<SectionGardée>().allocate(Bloc));
+        }
+        SectionGardée* place = &blocs_[nombre_ / Bloc][nombre_ % Bloc];
+        std::construct_at(place);
+        ++nombre_;
+        return *place;
+    }
+
+private:
+    static constexpr std::size_t Bloc = 1024;
+    std::vector<SectionGardée*> blocs_;
+    std::size_t nombre_ = 0;
 };
 
 // The kept sections by their key: a flat table (`TablePlate`) of keys and places in the list of
 // sections. A flow that is not a number never finds its entry again: nothing is kept for it.
 class SectionsGardées {
 public:
-    const SectionGardée* Trouve(const CléSection& clé) const
+    SectionGardée* Trouve(const CléSection& clé)
     {
         const std::size_t* numéro = places_.Trouve(clé);
         return numéro == nullptr ? nullptr : &sections_[*numéro];
     }
-    void Garde(const CléSection& clé, SectionGardée section)
+    // The place of the key's section, emptied (its links too) for the section the caller keeps
+    // in it, built there; null for a key never found again. The place is the key's for as long
+    // as the table lasts, whatever section is kept there after.
+    SectionGardée* Place(const CléSection& clé)
     {
-        if (!Règles::Gardable(clé)) return;
+        if (!Règles::Gardable(clé)) return nullptr;
         auto [numéro, nouvelle] = places_.Place(clé);
         if (!nouvelle) {
-            sections_[*numéro] = std::move(section);
-            return;
+            sections_[*numéro] = SectionGardée{};
+            return &sections_[*numéro];
         }
         *numéro = sections_.size();
-        sections_.push_back(std::move(section));
+        return &sections_.emplace_back();
     }
 
 private:
@@ -86,7 +133,7 @@ private:
         static std::uint64_t Hache(const CléSection& c) { return HacheCelluleDébit(c.cellule, c.côté, c.débitEntrant); }
     };
     TablePlate<CléSection, std::size_t, Règles> places_;
-    std::vector<SectionGardée> sections_;
+    SuiteSections sections_;
 };
 
 // The sheet grows by the rows it has always grown by for a cell's rows (one a row and two more),
@@ -111,10 +158,42 @@ private:
     int dues_ = 0;
 };
 
+// The rows given their inlet temperature (column 10) before the closing walk, in the order given,
+// for a stop to clear it from them: one a row laid, so noted without a call.
+class LignesNotées {
+public:
+    void Note(int ligne)
+    {
+        if (nombre_ == place_) Agrandit();
+        lignes_[nombre_++] = ligne;
+    }
+    bool Vide() const { return nombre_ == 0; }
+    int Dernière() const { return lignes_[nombre_ - 1]; }
+    void RetireDernière() { --nombre_; }
+    template <typename F>
+    void PourChacune(F f) const
+    {
+        for (std::size_t i = 0; i < nombre_; ++i) f(lignes_[i]);
+    }
+
+private:
+    // Twice the room, the rows noted copied and the rest left as it comes (written before read).
+    [[gnu::noinline]] void Agrandit()
+    {
+        const std::size_t place = std::max<std::size_t>(1024, place_ * 2);
+        auto lignes = std::make_unique_for_overwrite<int[]>(place);
+        std::copy_n(lignes_.get(), nombre_, lignes.get());
+        lignes_ = std::move(lignes);
+        place_ = place;
+    }
+    std::unique_ptr<int[]> lignes_;
+    std::size_t nombre_ = 0, place_ = 0;
+};
+
 // The rows of a cell, in their order, the sheet's growth for them owed. The rows laid with their
 // inlet temperature (column 10) are noted: a stop clears it from them.
 void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, const SectionÉcrite& s,
-                  const SectionGardée* gardée, std::vector<int>& lignesAvecEntrée)
+                  const SectionGardée* gardée, LignesNotées& lignesAvecEntrée)
 {
     croissance.Doit(s.jonction ? 4 : 3, é.LigneFeuille + (s.jonction ? 1 : 0));
     if (s.jonction) {
@@ -122,32 +201,43 @@ void ÉcritSection(Grille& f, CroissanceFeuille& croissance, ÉtatPassage& é, c
             f.PoseLigne(é.LigneFeuille, gardée->brancheLaissée);
         else
             f.PoseTextes(é.LigneFeuille, s.branche);
-        if (!s.branche.Texte(10).empty()) lignesAvecEntrée.push_back(é.LigneFeuille);
+        if (s.brancheAvecEntrée) lignesAvecEntrée.Note(é.LigneFeuille);
         ++é.LigneFeuille;
     }
     if (gardée != nullptr && !gardée->principaleLaissée.Vide()) {
         f.PoseLigne(é.LigneFeuille, gardée->principaleLaissée);
-        if (!gardée->principaleLaissée.Texte(10).empty()) lignesAvecEntrée.push_back(é.LigneFeuille);
+        if (gardée->principaleAvecEntrée) lignesAvecEntrée.Note(é.LigneFeuille);
     } else {
         f.PoseTextes(é.LigneFeuille, s.principale);
     }
     é.DébitEntrant = s.débitSortant;
-    // Mostly the series of the row before: no copy then.
-    if (é.CatégorieSection != s.catégorie) é.CatégorieSection = s.catégorie;
 }
 
 // The main row laid last from its section's texts, its inlet temperature not written yet, and the
-// key of its kept section (when kept): once that temperature is written, the row is kept whole.
+// place of its kept section (when kept): once that temperature is written, the row is kept whole.
 struct PrincipaleÀCompléter {
     int ligne = -1;
-    bool gardée = false;
-    CléSection clé;
+    SectionGardée* gardée = nullptr;
 };
 
 std::uint64_t RévisionCellule(const GrilleDonnéesCellule& d, int x, int y)
 {
     const EnregistrementCellule* e = d.Enregistrement(x, y);
     return e == nullptr ? 0 : e->Révision();
+}
+
+// A straight pipe or an elbow, read with the flows `lus`, has just written the largest of them,
+// `débitMaxi`, into its first tube: the record is no longer the one it was read from. A later
+// visit reads it again, and takes as its largest flow the one written, read back, beside the
+// other tubes' flows. When that is `débitMaxi` to the bit, the visit has this one's inputs (only
+// that field changed) and lays what this one laid: the revision of the record as written, under
+// which the section may be kept; 0 otherwise (a flow whose text does not read back to itself).
+std::uint64_t RévisionÀLaRelecture(const GrilleDonnéesCellule& d, int x, int y, std::array<double, 5> lus, double débitMaxi)
+{
+    lus[1] = LitNombre(VueChamp(d, x, y, DébitTube(1)));
+    const double relu = *std::max_element(lus.begin() + 1, lus.end());
+    if (std::bit_cast<std::uint64_t>(relu) != std::bit_cast<std::uint64_t>(débitMaxi)) return 0;
+    return RévisionCellule(d, x, y);
 }
 
 }  // namespace
@@ -169,20 +259,25 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
     // row is given it as soon as the row after it is laid, then kept so, so that the rows laying
     // that section again and the walk find it written. A stop comes before that walk, and leaves
     // those rows without it, as ever: the rows given it before the walk are noted.
-    std::vector<int> lignesAvecEntrée;
+    LignesNotées lignesAvecEntrée;
     PrincipaleÀCompléter àCompléter;
     // A main row given its inlet temperature: its section, when kept, keeps the row whole.
     const auto gardeLaPrincipale = [&](const PrincipaleÀCompléter& p) {
-        if (!p.gardée) return;
-        if (const SectionGardée* g = gardées.Trouve(p.clé)) g->principaleLaissée = f.GardeLigne(p.ligne);
+        if (SectionGardée* g = p.gardée) {
+            g->principaleLaissée = f.GardeLigne(p.ligne);
+            g->principaleAvecEntrée = !g->principaleLaissée.Texte(10).empty();
+            // The row kept whole is what is laid from now on: the section's own texts go.
+            if (!g->principaleLaissée.Vide()) g->section.principale = TextesLigne();
+        }
     };
     // The inlet temperature of the main row laid before the row `suivante`, from that row's
     // outlet, as the closing walk would write it; its section, when kept, keeps the row whole.
+    // Mostly there is none (the row before laid a kept row whole): not called then.
     const auto complète = [&](int suivante) {
         const PrincipaleÀCompléter p = std::exchange(àCompléter, PrincipaleÀCompléter{});
-        if (p.ligne < 0 || p.ligne != suivante - 1 || !EstLigneSection(f.TexteVue(p.ligne, 1))) return;
+        if (p.ligne != suivante - 1 || !EstLigneSection(f.TexteVue(p.ligne, 1))) return;
         f.SetTextMatrix(p.ligne, 10, f.TexteVue(suivante, 11));
-        lignesAvecEntrée.push_back(p.ligne);
+        lignesAvecEntrée.Note(p.ligne);
         gardeLaPrincipale(p);
     };
     for (é.IndiceRéseau = 1; é.IndiceRéseau <= état.NuméroRéseau; ++é.IndiceRéseau) {
@@ -199,6 +294,9 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
         RemiseProgression(c, é.Progression, false);
         àCompléter = {};
         std::optional<CelluleDessin> précédente, origine;
+        // The kept section laid at the step before, when there is one: where it went on to
+        // stands for the look-up of the next key when the walk goes to the same cell again.
+        SectionGardée* avant = nullptr;
         for (const CelluleDessin cel : chemin) {
             PasProgression(c, é.Progression, légende, true);
             const int x = cel.colonne, y = cel.ligne;
@@ -207,33 +305,46 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 origine = cel;
                 break;
             }
+            const auto index = static_cast<std::uint32_t>(IndexCellule(x, y));
             // The tube toward the cell before (1 to 4), 0 for none.
-            const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
-            const CléSection clé{static_cast<std::uint32_t>(IndexCellule(x, y)), côté, é.DébitEntrant};
+            const auto clé = [&] {
+                const int côté = précédente ? TubeVers(cel, *précédente).value_or(0) : 0;
+                return CléSection{index, côté, é.DébitEntrant};
+            };
+            SectionGardée* g = nullptr;
+            if (avant != nullptr && avant->celluleSuivante == index) {
+                g = avant->sectionSuivante;
+            } else if ((g = gardées.Trouve(clé())) != nullptr && avant != nullptr) {
+                avant->celluleSuivante = index;
+                avant->sectionSuivante = g;
+            }
             const std::uint64_t révision = RévisionCellule(d, x, y);
-            if (const SectionGardée* g = gardées.Trouve(clé); g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
+            if (g != nullptr && révision != 0 && g->révision == révision && g->pièce == pièce) {
                 const int première = é.LigneFeuille;
                 ÉcritSection(f, croissance, é, g->section, g, lignesAvecEntrée);
-                complète(première);
-                if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, true, clé};
+                if (àCompléter.ligne >= 0) complète(première);
+                if (g->principaleLaissée.Vide()) àCompléter = {é.LigneFeuille, g};
                 précédente = cel;
+                avant = g;
                 ++é.LigneFeuille;
                 continue;
             }
+            const CléSection cléSection = clé();
+            const int côté = cléSection.côté;
             CelluleDzéta cellule = LitCelluleDzéta(v, x, y);
-            é.CatégorieSection = cellule.catégorie;
             const double débitMaxi = *std::max_element(cellule.débits.begin() + 1, cellule.débits.end());
             SectionÉcrite section;
-            section.catégorie = cellule.catégorie;
             section.débitSortant = é.DébitEntrant;
             int tubePrincipal = 1, branche = 0;
+            // A straight pipe or an elbow writes its flow into its record first (see below).
+            std::uint64_t révisionÉcrite = 0;
             const auto coefficient = [&](int tube, double évalué, std::string& texte) {
                 DzétaAller dzéta;
                 const Résultat r = CalculDzétaAller(c, x, y, cellule, évalué, section.débitSortant, tube, dzéta, &tailles);
                 if (!r) {
                     croissance.Solde();
                     é.DébitEntrant = section.débitSortant;
-                    for (const int ligne : lignesAvecEntrée) f.SetTextMatrix(ligne, 10, "");
+                    lignesAvecEntrée.PourChacune([&](int ligne) { f.SetTextMatrix(ligne, 10, ""); });
                     ArrêtSurCellule(c, x, y, r);
                 }
                 texte = dzéta.Coefficient();
@@ -247,6 +358,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
                 if (!coefficient(k, section.débitSortant, section.dzétaPrincipal)) return false;
             } else if (pièce >= Pièce::TubesHorizontaux && pièce <= Pièce::CoudesVersBasGauche) {
                 EcritChamp(d, x, y, DébitTube(1), FormatGénéral(débitMaxi));
+                révisionÉcrite = RévisionÀLaRelecture(d, x, y, cellule.débits, débitMaxi);
                 cellule.débits[1] = débitMaxi;
                 if (!coefficient(1, débitMaxi, section.dzétaPrincipal)) return false;
             } else {
@@ -268,19 +380,36 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             section.principale.Écrit(21, section.dzétaPrincipal);
             // The main row is laid right after the branch, on a row of its own: its column 11 is
             // what that row keeps (an empty one is left to the walk).
-            if (section.jonction) section.branche.Écrit(10, section.principale.Texte(11));
+            if (section.jonction) {
+                section.branche.Écrit(10, section.principale.Texte(11));
+                section.brancheAvecEntrée = !section.branche.Texte(10).empty();
+            }
             const int première = é.LigneFeuille;
             ÉcritSection(f, croissance, é, section, nullptr, lignesAvecEntrée);
-            complète(première);
+            if (àCompléter.ligne >= 0) complète(première);
             // A flow that is not a number never finds its entry again: nothing is kept for it.
-            const bool gardée = révision != 0 && RévisionCellule(d, x, y) == révision;
-            if (gardée) {
-                SectionGardée g{révision, pièce, std::move(section), {}, {}};
-                if (g.section.jonction) g.brancheLaissée = f.GardeLigne(première);
-                gardées.Garde(clé, std::move(g));
+            // Kept under the record read, or under the record as this step wrote it when read
+            // again it gives this step's inputs, as a later visit would read it.
+            SectionGardée* gardée = nullptr;
+            const std::uint64_t après = RévisionCellule(d, x, y);
+            const std::uint64_t révisionGardée = révision == 0 ? 0 : après == révision ? révision : après == révisionÉcrite ? après : 0;
+            if (SectionGardée* place = révisionGardée != 0 ? gardées.Place(cléSection) : nullptr) {
+                place->révision = révisionGardée;
+                place->pièce = pièce;
+                place->section = std::move(section);
+                if (place->section.jonction) {
+                    place->brancheLaissée = f.GardeLigne(première);
+                    if (!place->brancheLaissée.Vide()) place->section.branche = TextesLigne();
+                }
+                gardée = place;
+                if (avant != nullptr) {
+                    avant->celluleSuivante = index;
+                    avant->sectionSuivante = gardée;
+                }
             }
-            àCompléter = {é.LigneFeuille, gardée, clé};
+            àCompléter = {é.LigneFeuille, gardée};
             précédente = cel;
+            avant = gardée;
             ++é.LigneFeuille;
         }
         croissance.Solde();
@@ -291,7 +420,7 @@ bool PhaseDépartsSections(ContexteCalcul& c, ÉtatPassage& é)
             f.SetTextMatrix(é.LigneFeuille, 11, départ);
             f.SetTextMatrix(é.LigneFeuille - 1, 10, départ);
             // That row keeps it whatever comes after, as ever; its section keeps the row whole.
-            if (!lignesAvecEntrée.empty() && lignesAvecEntrée.back() == é.LigneFeuille - 1) lignesAvecEntrée.pop_back();
+            if (!lignesAvecEntrée.Vide() && lignesAvecEntrée.Dernière() == é.LigneFeuille - 1) lignesAvecEntrée.RetireDernière();
             if (àCompléter.ligne == é.LigneFeuille - 1) gardeLaPrincipale(àCompléter);
             àCompléter = {};
         }

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -201,4 +203,36 @@ TEST(CoefficientsSinguliers, UnCoefficientNeDépendPasDesCoefficientsCalculésAv
     autre();
     EXPECT_EQ(texte(cas[9]), "0.0 0.0 0.0");
     EXPECT_EQ(texte(cas[5]), "1.5 0.0 1.5");
+}
+
+// What the coefficient reads of a cell, its record looked up once, against each field read on its
+// own: a drawn cell with flows and designations, one whose fields are blank, one without a record.
+TEST(CoefficientsSinguliers, LaCelluleLueEnUneFoisCommeChampParChamp)
+{
+    BancCalcul b;
+    SchémaDessiné s;
+    ASSERT_TRUE(b.Dessine({"GTD", " | ", " O "}, s, {10, 10}));
+    GrilleDonnéesCellule& d = b.v().DonnéesCellule;
+    const CelluleDessin té = s.Cellule('T'), tube = s.Cellule('|');
+    EcritChamp(d, té.colonne, té.ligne, DébitTube(2), "123.5");
+    EcritChamp(d, té.colonne, té.ligne, DébitTube(3), "2,5");
+    EcritChamp(d, té.colonne, té.ligne, DébitTube(4), "x");
+    EcritChamp(d, té.colonne, té.ligne, DésignationTube(3), "20x27");
+    EcritChamp(d, té.colonne, té.ligne, CatégorieTube, "01");
+    for (int n = 1; n <= 100; ++n) EcritChamp(d, tube.colonne, tube.ligne, n, " ");
+    const std::vector<CelluleDessin> cellules = {té, tube, s.Cellule('G'), s.Origine, {3, 3}};
+    ASSERT_EQ(d.Enregistrement(3, 3), nullptr);
+    for (const CelluleDessin c : cellules) {
+        const CelluleDzéta lue = LitCelluleDzéta(b.v(), c.colonne, c.ligne);
+        EXPECT_EQ(lue.pièce, b.v().Dessin(c.colonne, c.ligne));
+        for (int k = 1; k <= 4; ++k) {
+            const double attendu = LitNombre(LitChamp(d, c.colonne, c.ligne, DébitTube(k)));
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(lue.débits[static_cast<std::size_t>(k)]), std::bit_cast<std::uint64_t>(attendu))
+                << c.colonne << "," << c.ligne << " tube " << k;
+            EXPECT_EQ(lue.désignations[static_cast<std::size_t>(k)], LitChamp(d, c.colonne, c.ligne, DésignationTube(k)))
+                << c.colonne << "," << c.ligne << " tube " << k;
+        }
+        EXPECT_EQ(lue.catégorie, LitChamp(d, c.colonne, c.ligne, CatégorieTube)) << c.colonne << "," << c.ligne;
+    }
+    EXPECT_EQ(LitCelluleDzéta(b.v(), té.colonne, té.ligne).désignations[3], "20x27");
 }

@@ -3,6 +3,7 @@
 
 #include "calculation/CoefficientsSinguliers.h"
 #include "calculation/FeuilleResultats.h"
+#include "calculation/LecturesCellule.h"
 #include "calculation/PassageReseaux.h"
 #include "calculation/TraceRadiateurs.h"
 #include "reseaux/BancCalcul.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -425,4 +428,248 @@ TEST_F(Départs, ChaqueLigneDeSectionEntreÀLaSortieDeLaLigneSuivante)
         }
         ASSERT_GT(sections, 100);
     }
+}
+
+// A stop on a later path of a generated network, after paths whose trunk rows were laid again
+// from the rows kept whole (their inlet temperature with them): every section row already laid
+// is left without its inlet temperature, as the rows of a first path, but for the last one before
+// each origin row, which has the supply temperature.
+TEST_F(Départs, UnArrêtAprèsDesLignesReposéesLesLaisseSansTempératureDEntrée)
+{
+    // The same network on a bench of its own, computed whole: the radiator of its sixth path,
+    // from that path's first section row after its title.
+    std::string origine;
+    std::optional<CelluleDessin> radiateur;
+    {
+        struct Banc : Départs {
+            void TestBody() override {}
+        } autre;
+        RéseauGénéré r2;
+        ASSERT_TRUE(autre.b.Génère({12, 3}, r2));
+        autre.Passe(true);
+        ASSERT_TRUE(autre.b.Messages().empty());
+        origine = RéférenceCellule(r2.Origine.colonne, r2.Origine.ligne);
+        const Grille& f = autre.Feuille();
+        bool titre = false;
+        int chemin = 0;
+        for (int l = 2; l < f.Rows() && !radiateur; ++l) {
+            const std::string_view col1 = f.TexteVue(l, 1);
+            if (!col1.empty() && !EstLigneSection(col1) && col1 != origine) {
+                ++chemin;
+                titre = true;
+            } else if (titre && EstLigneSection(col1)) {
+                titre = false;
+                if (chemin == 6) radiateur = CelluleDeLaLigne(col1);
+            }
+        }
+    }
+    RéseauGénéré r;
+    ASSERT_TRUE(radiateur.has_value());
+    ASSERT_TRUE(b.Génère({12, 3}, r));
+    ASSERT_EQ(RéférenceCellule(r.Origine.colonne, r.Origine.ligne), origine);
+    EcritChamp(d(), radiateur->colonne, radiateur->ligne, CatégorieTube, "02");
+    b.v().Réglages.VitesseMaximale = true;
+    ASSERT_TRUE(b.ChargeFluide());
+    b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
+    LectureRadiateurs(b.contexte);
+    ASSERT_TRUE(b.v().CalculPossible);
+    const int tube = TubeRadiateur(b.v().Dessin(radiateur->colonne, radiateur->ligne));
+    EcritChamp(d(), radiateur->colonne, radiateur->ligne, DébitTube(tube), "90000");
+    PhasesPassage phases;
+    phases.DépartsChaleur = PhaseDépartsChaleur;
+    phases.DépartsSections = PhaseDépartsSections;
+    LectureRéseauxRadiateurs(b.contexte, phases);
+    ASSERT_EQ(b.Messages().size(), 1u);
+    std::string cellule = "C";
+    cellule += std::to_string(radiateur->colonne);
+    cellule += "; L";
+    cellule += std::to_string(radiateur->ligne);
+    EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
+    const Grille& f = Feuille();
+    int origines = 0, sections = 0;
+    for (int l = 2; l + 1 < f.Rows(); ++l) {
+        if (f.TexteVue(l, 1) == origine) ++origines;
+        if (!EstLigneSection(f.TexteVue(l, 1)) || f.TexteVue(l, 1) == origine) continue;
+        ++sections;
+        if (f.TexteVue(l + 1, 1) == origine)
+            EXPECT_EQ(f.TexteVue(l, 10), f.TexteVue(l + 1, 11)) << "ligne " << l;
+        else
+            EXPECT_EQ(f.TexteVue(l, 10), std::string_view()) << "ligne " << l;
+    }
+    EXPECT_EQ(origines, 5);
+    EXPECT_GT(sections, 40);
+}
+
+namespace {
+
+// Each path's rows, from its title to its origin row, every column, in the order written, by a
+// run of the supply sections on a new sheet.
+std::vector<std::vector<std::string>> LignesParChemin(BancCalcul& b, const std::string& origine)
+{
+    Grille& f = b.état->FeuilleRésultats;
+    ConstruitFeuille(f, 0);
+    ÉtatPassage é;
+    é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
+    EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
+    std::vector<std::vector<std::string>> blocs(1);
+    for (int l = 2; l < f.Rows(); ++l) {
+        std::string ligne;
+        for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
+        blocs.back().push_back(ligne);
+        if (f.TextMatrix(l, 1) == origine) {
+            blocs.emplace_back();
+            ++l;  // the empty row between two paths
+        }
+    }
+    blocs.pop_back();
+    return blocs;
+}
+
+}  // namespace
+
+// Each path walked alone (nothing kept from another path, every section computed) lays the rows
+// it lays among all the paths, where most of its rows are laid again from the sections kept for
+// the paths before it and found by where the walk went on from them.
+TEST_F(Départs, ChaqueCheminSeulÉcritLesLignesQuIlÉcritParmiLesAutres)
+{
+    RéseauGénéré r;
+    ASSERT_TRUE(b.Génère({40, 7}, r));
+    Passe(false);
+    ASSERT_TRUE(b.Messages().empty()) << b.Messages()[0].texte;
+    const int chemins = b.état->NuméroRéseau;
+    ASSERT_GE(chemins, 40);
+    const std::string origine = RéférenceCellule(r.Origine.colonne, r.Origine.ligne);
+    const auto lignesParChemin = [&] { return LignesParChemin(b, origine); };
+    lignesParChemin();  // the records as the phase leaves them (a flow written again in plain digits)
+    const auto ensemble = lignesParChemin();
+    ASSERT_EQ(static_cast<int>(ensemble.size()), chemins);
+    int reposées = 0;
+    for (std::size_t i = 1; i < ensemble.size(); ++i)
+        for (const std::string& ligne : ensemble[i])
+            reposées += std::count(ensemble[i - 1].begin(), ensemble[i - 1].end(), ligne) > 0;
+    ASSERT_GT(reposées, 100) << "des lignes de chemins déjà parcourus";
+
+    const std::vector<std::string> ordre = b.état->CheminsRadiateurs;
+    for (int i = 1; i <= chemins; ++i) {
+        b.état->CheminsRadiateurs = {ordre[0], ordre[static_cast<std::size_t>(i)]};
+        b.état->NuméroRéseau = 1;
+        const auto seul = lignesParChemin();
+        ASSERT_EQ(seul.size(), 1u) << "chemin " << i;
+        ASSERT_EQ(seul[0], ensemble[static_cast<std::size_t>(i - 1)]) << "chemin " << i;
+    }
+    b.état->CheminsRadiateurs = ordre;
+    b.état->NuméroRéseau = chemins;
+}
+
+// The first run of the supply sections after the tracing, where a straight pipe or an elbow
+// writes its largest flow into its first tube (its record changing under it, the section kept
+// under the record as written): each path's rows are those that the paths walked one at a time
+// give, each after the paths before it (their writes made, no section kept from them).
+TEST_F(Départs, AuPremierPassageChaqueCheminÉcritCeQueDonnentLesCheminsUnÀUn)
+{
+    const auto prépare = [](Départs& banc, RéseauGénéré& réseau) {
+        ASSERT_TRUE(banc.b.Génère({24, 5}, réseau));
+        banc.Passe(false);
+        ASSERT_TRUE(banc.b.Messages().empty()) << banc.b.Messages()[0].texte;
+    };
+    RéseauGénéré r;
+    prépare(*this, r);
+    const std::string origine = RéférenceCellule(r.Origine.colonne, r.Origine.ligne);
+    const std::vector<std::string> ordre = b.état->CheminsRadiateurs;
+    const int chemins = b.état->NuméroRéseau;
+    ASSERT_GE(chemins, 24);
+    const auto débitsUn = [&](Départs& banc) {
+        std::vector<std::string> débits;
+        for (int x = 0; x <= r.DernièreColonne; ++x)
+            for (int y = 0; y <= r.DernièreLigne; ++y) débits.push_back(LitChamp(banc.d(), x, y, DébitTube(1)));
+        return débits;
+    };
+    const auto avant = débitsUn(*this);
+    const auto ensemble = LignesParChemin(b, origine);
+    ASSERT_EQ(static_cast<int>(ensemble.size()), chemins);
+    const auto après = débitsUn(*this);
+    int écrits = 0;
+    for (std::size_t i = 0; i < avant.size(); ++i) écrits += avant[i] != après[i];
+    ASSERT_GT(écrits, 20) << "des tubes dont la section écrit le débit";
+
+    struct Banc : Départs {
+        void TestBody() override {}
+    } seul;
+    RéseauGénéré r2;
+    prépare(seul, r2);
+    ASSERT_EQ(seul.b.état->CheminsRadiateurs, ordre);
+    for (int i = 1; i <= chemins; ++i) {
+        seul.b.état->CheminsRadiateurs = {ordre[0], ordre[static_cast<std::size_t>(i)]};
+        seul.b.état->NuméroRéseau = 1;
+        const auto blocs = LignesParChemin(seul.b, origine);
+        ASSERT_EQ(blocs.size(), 1u) << "chemin " << i;
+        ASSERT_EQ(blocs[0], ensemble[static_cast<std::size_t>(i - 1)]) << "chemin " << i;
+    }
+    EXPECT_EQ(débitsUn(seul), après);
+}
+
+// A trunk pipe whose largest flow is written with more digits than the flow written back into
+// its first tube keeps: the next path reads the shorter flow, and its section is computed again
+// with it, as the paths walked one at a time give. The pipe's accessory (a Kv) is chosen so that
+// the two flows give two coefficients.
+TEST_F(Départs, UnDébitQuiNeSeRelitPasLuiMêmeFaitCalculerÀNouveauLaSection)
+{
+    const std::vector<std::string_view> dessin = {"GTD", " | ", " O "};
+    std::string texteDébit = "123.45678901234567";
+    const double long_ = LitNombre(texteDébit), relu = LitNombre(FormatGénéral(long_));
+    ASSERT_NE(long_, relu);
+    // The tube with its flows and list, on a bench traced and given its supply heat.
+    const auto prépare = [&](Départs& banc, const std::string& liste) {
+        banc.Calcule(dessin, false);
+        ASSERT_TRUE(banc.b.Messages().empty()) << banc.b.Messages()[0].texte;
+        const CelluleDessin tube = banc.s.Cellule('|');
+        for (int k = 1; k <= 4; ++k) EcritChamp(banc.d(), tube.colonne, tube.ligne, DébitTube(k), k == 1 ? texteDébit : "0");
+        EcritChamp(banc.d(), tube.colonne, tube.ligne, DzétaTube(1), liste);
+    };
+    const auto texteKv = [](double kv) {
+        char t[40];
+        std::snprintf(t, sizeof t, "0;0;%.17g", kv);
+        return std::string(t);
+    };
+    // The coefficient of the tube for a flow under the Kv.
+    const auto coefficient = [&](double kv, double débit) {
+        const CelluleDessin tube = s.Cellule('|');
+        EcritChamp(d(), tube.colonne, tube.ligne, DzétaTube(1), texteKv(kv));
+        CelluleDzéta cellule = LitCelluleDzéta(b.v(), tube.colonne, tube.ligne);
+        cellule.débits[1] = débit;
+        DzétaAller dzéta;
+        EXPECT_TRUE(CalculDzétaAller(b.contexte, tube.colonne, tube.ligne, cellule, débit, débit, 1, dzéta));
+        return dzéta.Coefficient();
+    };
+    prépare(*this, texteKv(1));
+    double bas = 0.01, haut = 1000, kv = 0;
+    ASSERT_NE(coefficient(bas, long_), coefficient(haut, long_));
+    for (int i = 0; i < 200 && kv == 0; ++i) {
+        const double milieu = (bas + haut) / 2;
+        if (milieu <= bas || milieu >= haut) break;
+        if (coefficient(milieu, long_) != coefficient(milieu, relu)) kv = milieu;
+        else if (coefficient(milieu, long_) == coefficient(bas, long_)) bas = milieu;
+        else haut = milieu;
+    }
+    ASSERT_NE(kv, 0) << "un Kv où les deux débits donnent deux coefficients";
+
+    struct Banc : Départs {
+        void TestBody() override {}
+    } ensemble, unÀUn;
+    prépare(ensemble, texteKv(kv));
+    prépare(unÀUn, texteKv(kv));
+    const std::string origine = RéférenceCellule(ensemble.s.Origine.colonne, ensemble.s.Origine.ligne);
+    const auto tous = LignesParChemin(ensemble.b, origine);
+    ASSERT_EQ(tous.size(), 2u);
+    const std::vector<std::string> ordre = unÀUn.b.état->CheminsRadiateurs;
+    for (int i = 1; i <= 2; ++i) {
+        unÀUn.b.état->CheminsRadiateurs = {ordre[0], ordre[static_cast<std::size_t>(i)]};
+        unÀUn.b.état->NuméroRéseau = 1;
+        const auto seul = LignesParChemin(unÀUn.b, origine);
+        ASSERT_EQ(seul.size(), 1u);
+        EXPECT_EQ(seul[0], tous[static_cast<std::size_t>(i - 1)]) << "chemin " << i;
+    }
+    // The two paths' trunk rows differ by their coefficient.
+    ASSERT_EQ(tous[0].size(), tous[1].size());
+    EXPECT_NE(tous[0][tous[0].size() - 2], tous[1][tous[1].size() - 2]);
 }
