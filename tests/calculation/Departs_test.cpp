@@ -269,37 +269,41 @@ TEST_F(Départs, DébitsÉgauxVenuDEnHautLaBrancheEstLeTube1)
     EXPECT_EQ(Feuille().TextMatrix(6, 1), "C10:L5");
 }
 
+namespace {
+
+// Each path's rows, from its title to its origin row, every column, in the order written, by a
+// run of the supply sections on a new sheet.
+std::vector<std::vector<std::string>> LignesParChemin(BancCalcul& b, const std::string& origine)
+{
+    Grille& f = b.état->FeuilleRésultats;
+    ConstruitFeuille(f, 0);
+    ÉtatPassage é;
+    é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
+    EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
+    std::vector<std::vector<std::string>> blocs(1);
+    for (int l = 2; l < f.Rows(); ++l) {
+        std::string ligne;
+        for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
+        blocs.back().push_back(ligne);
+        if (f.TextMatrix(l, 1) == origine) {
+            blocs.emplace_back();
+            ++l;  // the empty row between two paths
+        }
+    }
+    blocs.pop_back();
+    return blocs;
+}
+
 // A drawn cell lies on many paths and its rows are laid again when the same water enters it from
 // the same side: whatever the order of the paths (so whichever path met a cell first), each path
 // writes the same rows, a junction its branch toward the path's own radiator. Fails at the first
 // path whose rows differ.
-namespace {
-
 void VérifieLignesQuelQueSoitLOrdre(BancCalcul& b, CelluleDessin origineRéseau, int jonctionsMini)
 {
     const int chemins = b.état->NuméroRéseau;
     ASSERT_GE(chemins, 2);
     const std::string origine = RéférenceCellule(origineRéseau.colonne, origineRéseau.ligne);
-    Grille& f = b.état->FeuilleRésultats;
-    // Each path's rows, from its title to its origin row, every column, in the order written.
-    const auto lignesParChemin = [&] {
-        ConstruitFeuille(f, 0);
-        ÉtatPassage é;
-        é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
-        EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
-        std::vector<std::vector<std::string>> blocs(1);
-        for (int l = 2; l < f.Rows() && static_cast<int>(blocs.size()) <= chemins; ++l) {
-            std::string ligne;
-            for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
-            blocs.back().push_back(ligne);
-            if (f.TextMatrix(l, 1) == origine) {
-                blocs.emplace_back();
-                ++l;  // the empty row between two paths
-            }
-        }
-        blocs.pop_back();
-        return blocs;
-    };
+    const auto lignesParChemin = [&] { return LignesParChemin(b, origine); };
     lignesParChemin();  // the records as the phase leaves them (a flow written again in plain digits)
     const auto avant = lignesParChemin();
     ASSERT_EQ(static_cast<int>(avant.size()), chemins);
@@ -499,33 +503,6 @@ TEST_F(Départs, UnArrêtAprèsDesLignesReposéesLesLaisseSansTempératureDEntr�
     EXPECT_EQ(origines, 5);
     EXPECT_GT(sections, 40);
 }
-
-namespace {
-
-// Each path's rows, from its title to its origin row, every column, in the order written, by a
-// run of the supply sections on a new sheet.
-std::vector<std::vector<std::string>> LignesParChemin(BancCalcul& b, const std::string& origine)
-{
-    Grille& f = b.état->FeuilleRésultats;
-    ConstruitFeuille(f, 0);
-    ÉtatPassage é;
-    é.TempératureDépartSaisie = LitRéglage(b.v().Réglages.TempératureDépart());
-    EXPECT_TRUE(PhaseDépartsSections(b.contexte, é));
-    std::vector<std::vector<std::string>> blocs(1);
-    for (int l = 2; l < f.Rows(); ++l) {
-        std::string ligne;
-        for (int col = 0; col < f.Cols(); ++col) ligne += f.TextMatrix(l, col) + '\t';
-        blocs.back().push_back(ligne);
-        if (f.TextMatrix(l, 1) == origine) {
-            blocs.emplace_back();
-            ++l;  // the empty row between two paths
-        }
-    }
-    blocs.pop_back();
-    return blocs;
-}
-
-}  // namespace
 
 // Each path walked alone (nothing kept from another path, every section computed) lays the rows
 // it lays among all the paths, where most of its rows are laid again from the sections kept for

@@ -315,6 +315,31 @@ struct Pertes : ::testing::Test {
     Grille& F() { return b.état->FeuilleRésultats; }
     void Champ(CelluleDessin c, int n, const std::string& texte) { EcritChamp(d(), c.colonne, c.ligne, n, texte); }
 
+    // Circuits 0 to n − 1 (`circuit(cellules, ligne, i)` fills circuit i's rows around `ligne`) laid
+    // three rows apart on one sheet: each row and its total, columns 6 to 41, as circuit i alone on
+    // a sheet of its own gives them (`nom(i)` says which failed).
+    template <class Circuit, class Nom>
+    void CommeChaqueCircuitSeul(std::size_t n, const Circuit& circuit, const Nom& nom)
+    {
+        std::map<std::pair<int, int>, std::string> toutes;
+        for (std::size_t i = 0; i < n; ++i) circuit(toutes, 3 + 3 * static_cast<int>(i), i);
+        F() = Feuille(3 + 3 * static_cast<int>(n) + 2, toutes);
+        ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+        const Grille ensemble = F();
+        for (std::size_t i = 0; i < n; ++i) {
+            SCOPED_TRACE(nom(i));
+            std::map<std::pair<int, int>, std::string> seule;
+            circuit(seule, 3, i);
+            F() = Feuille(7, seule);
+            ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
+            const int ligne = 3 + 3 * static_cast<int>(i);
+            for (int colonne = 6; colonne <= 41; ++colonne) {
+                EXPECT_EQ(ensemble.TextMatrix(ligne, colonne), F().TextMatrix(3, colonne)) << colonne;
+                EXPECT_EQ(ensemble.TextMatrix(ligne + 1, colonne), F().TextMatrix(4, colonne)) << "total, " << colonne;
+            }
+        }
+    }
+
     void Prépare(const std::vector<std::string_view>& dessin)
     {
         ASSERT_TRUE(b.Dessine(dessin, s));
@@ -570,30 +595,14 @@ TEST_F(Pertes, UneCelluleRevenueSurPlusieursCircuitsDonneCeQuElleDonneraitSeule)
     } cas[] = {{"la même", 0, ""},          {"longueur", 5, "3.00"},     {"entrée", 10, "71.000"},
                {"sortie", 11, "69.500"},    {"débit", 16, "150"},        {"ζ", 21, "2.5"},
                {"diamètre", 4, "20x27"},    {"la même encore", 0, ""}};
-    const auto circuit = [&](std::map<std::pair<int, int>, std::string>& cellules, int ligne, int colonne, const char* texte) {
+    const auto circuit = [&](std::map<std::pair<int, int>, std::string>& cellules, int ligne, std::size_t i) {
         cellules[{ligne - 1, 1}] = "Local";
         cellules[{ligne, 1}] = "C5:L5";
         for (const auto& [c, t] : base) cellules[{ligne, c}] = t;
-        if (colonne != 0) cellules[{ligne, colonne}] = texte;
+        if (cas[i].colonne != 0) cellules[{ligne, cas[i].colonne}] = cas[i].texte;
         cellules[{ligne + 1, 1}] = "C5:L6";
     };
-    std::map<std::pair<int, int>, std::string> toutes;
-    for (std::size_t i = 0; i < std::size(cas); ++i) circuit(toutes, 3 + 3 * static_cast<int>(i), cas[i].colonne, cas[i].texte);
-    F() = Feuille(3 + 3 * static_cast<int>(std::size(cas)) + 2, toutes);
-    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
-    const Grille ensemble = F();
-    for (std::size_t i = 0; i < std::size(cas); ++i) {
-        SCOPED_TRACE(cas[i].nom);
-        std::map<std::pair<int, int>, std::string> seule;
-        circuit(seule, 3, cas[i].colonne, cas[i].texte);
-        F() = Feuille(7, seule);
-        ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
-        const int ligne = 3 + 3 * static_cast<int>(i);
-        for (int colonne = 6; colonne <= 41; ++colonne) {
-            EXPECT_EQ(ensemble.TextMatrix(ligne, colonne), F().TextMatrix(3, colonne)) << colonne;
-            EXPECT_EQ(ensemble.TextMatrix(ligne + 1, colonne), F().TextMatrix(4, colonne)) << "total, " << colonne;
-        }
-    }
+    CommeChaqueCircuitSeul(std::size(cas), circuit, [&](std::size_t i) { return cas[i].nom; });
 }
 
 TEST_F(Pertes, DesCellulesQuiPartagentLeurRugositéDonnentCeQuEllesDonneraientSeules)
@@ -635,23 +644,7 @@ TEST_F(Pertes, DesCellulesQuiPartagentLeurRugositéDonnentCeQuEllesDonneraientSe
             cellules[{ligne, colonne}] = texte;
         cellules[{ligne + 1, 1}] = "C5:L6";
     };
-    std::map<std::pair<int, int>, std::string> toutes;
-    for (std::size_t i = 0; i < std::size(cas); ++i) circuit(toutes, 3 + 3 * static_cast<int>(i), i);
-    F() = Feuille(3 + 3 * static_cast<int>(std::size(cas)) + 2, toutes);
-    ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
-    const Grille ensemble = F();
-    for (std::size_t i = 0; i < std::size(cas); ++i) {
-        SCOPED_TRACE(cas[i].nom);
-        std::map<std::pair<int, int>, std::string> seule;
-        circuit(seule, 3, i);
-        F() = Feuille(7, seule);
-        ASSERT_TRUE(PhasePertesCharge(b.contexte, é));
-        const int ligne = 3 + 3 * static_cast<int>(i);
-        for (int colonne = 6; colonne <= 41; ++colonne) {
-            EXPECT_EQ(ensemble.TextMatrix(ligne, colonne), F().TextMatrix(3, colonne)) << colonne;
-            EXPECT_EQ(ensemble.TextMatrix(ligne + 1, colonne), F().TextMatrix(4, colonne)) << "total, " << colonne;
-        }
-    }
+    CommeChaqueCircuitSeul(std::size(cas), circuit, [&](std::size_t i) { return cas[i].nom; });
 }
 
 namespace {
