@@ -32,7 +32,7 @@ double NombreSérieTubes(std::string_view champ)
 TailleSérieTubes TailleDeLaLigne(std::string_view ligne)
 {
     return {NombreSérieTubes(ChampTube(ligne, ChampEpaisseurTube)), NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube)),
-            NombreSérieTubes(ChampTube(ligne, ChampContenanceTube))};
+            NombreSérieTubes(ChampTube(ligne, ChampContenanceTube)), ChampTube(ligne, ChampDésignationTube).size()};
 }
 
 Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série,
@@ -85,22 +85,32 @@ PasseSériesTubes::~PasseSériesTubes()
     if (--cache_.passes_ == 0) cache_.Oublie();
 }
 
+namespace {
+
+// The place of a code of exactly two ASCII digits among the hundred such codes; -1 for any other
+// text (each two-digit text has its own place, so a place names one text).
+int PlaceDeuxChiffres(std::string_view code)
+{
+    if (code.size() != 2) return -1;
+    const unsigned dizaine = static_cast<unsigned char>(code[0]) - '0', unité = static_cast<unsigned char>(code[1]) - '0';
+    return dizaine <= 9 && unité <= 9 ? static_cast<int>(dizaine * 10 + unité) : -1;
+}
+
+}  // namespace
+
 void CacheSériesTubes::Oublie()
 {
     mémoire_.clear();
+    parDeuxChiffres_.fill({});
     sourcesMémorisées_ = nullptr;
-    dernière_ = {};
 }
 
 CacheSériesTubes::SérieMémorisée CacheSériesTubes::Mémorisée(const void* sources, std::string_view code) const
 {
     if (passes_ == 0 || sources != sourcesMémorisées_) return {};
-    if (dernière_.série != nullptr && code == dernierCode_) return dernière_;
+    if (const int place = PlaceDeuxChiffres(code); place >= 0) return parDeuxChiffres_[static_cast<std::size_t>(place)];
     const auto trouvée = mémoire_.find(std::string(code));
-    if (trouvée == mémoire_.end()) return {};
-    dernierCode_.assign(code);
-    dernière_ = trouvée->second;
-    return dernière_;
+    return trouvée == mémoire_.end() ? SérieMémorisée{} : trouvée->second;
 }
 
 void CacheSériesTubes::Mémorise(const void* sources, std::string_view code, SérieMémorisée s)
@@ -110,9 +120,10 @@ void CacheSériesTubes::Mémorise(const void* sources, std::string_view code, S�
         Oublie();
         sourcesMémorisées_ = sources;
     }
-    mémoire_[std::string(code)] = s;
-    dernierCode_.assign(code);
-    dernière_ = s;
+    if (const int place = PlaceDeuxChiffres(code); place >= 0)
+        parDeuxChiffres_[static_cast<std::size_t>(place)] = s;
+    else
+        mémoire_[std::string(code)] = s;
 }
 
 Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const SérieTubes*& série, std::uint64_t* lecture)

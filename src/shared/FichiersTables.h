@@ -50,11 +50,13 @@ std::string_view ChampTube(std::string_view ligne, int k);
 double NombreSérieTubes(std::string_view champ);
 
 // The numbers of a size line the calculation reads at every section: its fields 4, 5 and 6 as
-// NombreSérieTubes reads them (ChampTube of the line), read once with the line.
+// NombreSérieTubes reads them (ChampTube of the line), and where its designation (field 1) ends,
+// read once with the line.
 struct TailleSérieTubes {
     double Epaisseur = 0;          // wall thickness, mm
     double DiamètreIntérieur = 0;  // mm
     double Contenance = 0;         // l/m
+    std::size_t FinDésignation = 0;  // the length of field 1
 };
 
 // A series file as read.
@@ -66,6 +68,13 @@ struct SérieTubes {
 
 // The numbers of a size line (TailleSérieTubes).
 TailleSérieTubes TailleDeLaLigne(std::string_view ligne);
+
+// The designation of size k (from 0) of a series: ChampTube(série.Lignes[k], ChampDésignationTube),
+// found where its line was read.
+inline std::string_view DésignationTaille(const SérieTubes& série, std::size_t k)
+{
+    return std::string_view(série.Lignes[k]).substr(0, série.Tailles[k].FinDésignation);
+}
 
 // Reads the bytes of a series file; `nomFichier` names it in the messages. Header values are read
 // by NombreSérieTubes. Blank lines at the end of the file (a text editor leaves them) are no sizes;
@@ -125,11 +134,10 @@ private:
     int passes_ = 0;            // runs open (nested runs count as the outer one)
     std::uint64_t passe_ = 0;   // number of the open run
     const void* sourcesMémorisées_ = nullptr;
+    // The codes of two digits, as the cells hold them, by their digits' value (the building
+    // alternates codes along its paths); any other code by its text.
+    std::array<SérieMémorisée, 100> parDeuxChiffres_{};
     std::unordered_map<std::string, SérieMémorisée> mémoire_;
-    // The code last asked and its series (a run asks the same code section after section);
-    // empty `dernière_.série` when none.
-    mutable std::string dernierCode_;
-    mutable SérieMémorisée dernière_;
     void Oublie();
 };
 

@@ -116,7 +116,7 @@ void CalculeTaille(const SérieTubes& série, int i, double débit, const Fluide
     const TailleSérieTubes& nombres = série.Tailles[k];
     taille.diamètre = nombres.DiamètreIntérieur;
     taille.contenance = nombres.Contenance;
-    taille.désignation = ChampTube(série.Lignes[k], ChampDésignationTube);
+    taille.désignation = DésignationTaille(série, k);
     taille.vitesse = VitesseTube(débit, fluide.masseVolumique, taille.diamètre);
     if (rugosité == 0) rugosité = RugositéParDéfaut;
     PerteLinéaireDuFluide(fluide, taille.vitesse, taille.diamètre, fluide.masseVolumique, taille.perteLinéaire, rugosité);
@@ -133,19 +133,54 @@ void Reporte(const RésultatsTaille& taille, SectionTube& section)
     section.PressionDynamique = taille.pressionDynamique;
 }
 
+// The settings the sizing reads, as LitRéglage reads them. Every section sized reads the same
+// three texts: their numbers are kept with them and read again only when a text changes (a
+// setting is a function of its text alone).
+struct RéglagesTaille {
+    double départ = 0, perteMaxi = 0, vitesseMaxi = 0;
+};
+
+bool MêmeTexte(const std::string& gardé, const std::string& texte)
+{
+    // Byte by byte: the settings are a few characters, shorter than a call to compare them.
+    if (gardé.size() != texte.size()) return false;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (gardé[i] != texte[i]) return false;
+    return true;
+}
+
+RéglagesTaille RéglagesLus(const RéglagesCalcul& réglages)
+{
+    struct Derniers {
+        std::string départ, perteMaxi, vitesseMaxi;
+        RéglagesTaille lus;
+        bool valides = false;
+    };
+    thread_local Derniers d;
+    if (!d.valides || !MêmeTexte(d.départ, réglages.TempératureDépart()) ||
+        !MêmeTexte(d.perteMaxi, réglages.PerteChargeMaxi()) || !MêmeTexte(d.vitesseMaxi, réglages.VitesseMaxi())) {
+        d.départ = réglages.TempératureDépart();
+        d.perteMaxi = réglages.PerteChargeMaxi();
+        d.vitesseMaxi = réglages.VitesseMaxi();
+        d.lus = {LitRéglage(d.départ), LitRéglage(d.perteMaxi), LitRéglage(d.vitesseMaxi)};
+        d.valides = true;
+    }
+    return d.lus;
+}
+
 // The common path of the imposed and named sizes: the line `trouve` picks, computed and reported.
 template <class Critère>
 Résultat TailleChoisie(VariablesCommunes& variables, const SourcesTables& sources, const RéglagesCalcul& réglages,
                        SectionTube& section, Critère trouve, const std::string& manquante)
 {
-    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart());
+    variables.TempératureDépart = RéglagesLus(réglages).départ;
     if (section.Débit == " ") return Résultat::Succès();
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
     const SérieTubes* série = nullptr;
-    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code, série); !r) return r;
+    if (Résultat r = SérieTubesDuCode(variables, sources, section.Code, série); !r) return r;
     int i = 1;
-    while (i <= variables.NombreTubes && !trouve(i)) ++i;
+    while (i <= variables.NombreTubes && !trouve(*série, i)) ++i;
     if (i > variables.NombreTubes)
         return ÉchecSection(variables, manquante + " n'existe pas dans la série " + NomSérie(sources, section.Code) + ".");
     RésultatsTaille taille;
@@ -211,18 +246,18 @@ Résultat PerteChargeLinéaire(VariablesCommunes& variables, double vitesse, dou
 Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables& sources,
                              const RéglagesCalcul& réglages, SectionTube& section)
 {
-    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart());
+    const RéglagesTaille lus = RéglagesLus(réglages);
+    variables.TempératureDépart = lus.départ;
     if (QueDesBlancs(section.Débit)) return Résultat::Succès();
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
 
     const double débit = LitNombre(section.Débit);
-    const double vitesseMaxi =
-        réglages.VitesseMaximale || débit == 0 ? LitRéglage(réglages.VitesseMaxi()) : VitesseMaxiOptimisée(débit);
-    const double perteMaxi = LitRéglage(réglages.PerteChargeMaxi());
+    const double vitesseMaxi = réglages.VitesseMaximale || débit == 0 ? lus.vitesseMaxi : VitesseMaxiOptimisée(débit);
+    const double perteMaxi = lus.perteMaxi;
 
     const SérieTubes* série = nullptr;
-    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code, série); !r) return r;
+    if (Résultat r = SérieTubesDuCode(variables, sources, section.Code, série); !r) return r;
     const int nombre = variables.NombreTubes;
     if (nombre == 0)
         return ÉchecSection(variables, "La série " + NomSérie(sources, section.Code) + " ne contient aucun diamètre.");
@@ -256,7 +291,7 @@ Résultat PerteChargeTubeImposé(VariablesCommunes& variables, const SourcesTabl
     const std::size_t début = section.Ligne.find_first_not_of(' ');
     const std::string ligne = début == std::string::npos ? std::string() : section.Ligne.substr(début);
     return TailleChoisie(
-        variables, sources, réglages, section, [&](int i) { return i == voulue; },
+        variables, sources, réglages, section, [&](const SérieTubes&, int i) { return i == voulue; },
         ligne.empty() ? "Le diamètre imposé" : "Le diamètre imposé (ligne " + ligne + ")");
 }
 
@@ -266,7 +301,7 @@ Résultat PerteChargeTubeNommé(VariablesCommunes& variables, const SourcesTable
     const std::string voulue = section.Désignation;
     return TailleChoisie(
         variables, sources, réglages, section,
-        [&](int i) { return ChampTube(variables.TableTubes[static_cast<std::size_t>(i)], ChampDésignationTube) == voulue; },
+        [&](const SérieTubes& série, int i) { return DésignationTaille(série, i - 1) == voulue; },
         "Le diamètre « " + voulue + " »");
 }
 

@@ -7,7 +7,8 @@
 //
 // The water's viscosity and density come from the fluid table at TempératureDépart, which every
 // pipe procedure first sets to the supply temperature of the calculation settings; the series of
-// the section is loaded again at every call (TablesTubes.h). A section that cannot be computed
+// the section is loaded again at every call (SérieTubesDuCode, TablesTubes.h: its sizes are read
+// from the series, TableTubes is left as it stands). A section that cannot be computed
 // (fluid temperature outside the table, a series that is missing or has no suitable size, an
 // imposed line or a designation not in the series) sets ErreurCalcul and comes back as a failure
 // whose message the caller reports on the cell; the section's outputs then keep their values.

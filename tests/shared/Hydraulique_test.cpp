@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -333,6 +334,94 @@ TEST_F(Essai, TailleNomméeLaPremièreDeCetteDésignation)
     EXPECT_EQ(s.Diamètre, 20);
     EXPECT_EQ(s.Désignation, "Y");
     EXPECT_EQ(s.Ligne, "01");  // not used
+}
+
+// The sizing reads the sizes of the section's own series whatever series the table of the
+// current series holds: loaded for another code just before (with its lines kept), with more
+// lines, in a run and outside one.
+TEST_F(Essai, LaTailleNomméeSeChercheDansLaSérieDuCodeQuelleQueSoitLaTableChargée)
+{
+    suite.Série("Essai", OctetsSérie({LigneTaille("X", 10), LigneTaille("Y", 20), LigneTaille("Z", 30)}));
+    suite.Série("Autre", OctetsSérie({LigneTaille("A", 12), LigneTaille("B", 22), LigneTaille("C", 32), LigneTaille("D", 42),
+                                      LigneTaille("Y", 52)}));
+    sources = suite.Sources();
+    ASSERT_EQ(sources.SériesTubes, (std::vector<std::string>{"Autre", "Essai"}));
+    for (const bool enPasse : {false, true}) {
+        std::optional<PasseSériesTubes> passe;
+        if (enPasse) passe.emplace(V().SériesLues);
+        for (const char* chargée : {"00", "01"}) {
+            std::string code = chargée;
+            ASSERT_TRUE(ChargementSérieTubes(V(), sources, code));
+            SectionTube s = section;
+            s.Code = "01";
+            s.Désignation = "Y";
+            ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s)) << chargée;
+            EXPECT_EQ(s.Diamètre, 20) << chargée;
+            s.Désignation = "D";
+            const Résultat r = PerteChargeTubeNommé(V(), sources, réglages, s);
+            EXPECT_FALSE(r) << chargée;
+            EXPECT_EQ(r.message, "Le diamètre « D » n'existe pas dans la série « Essai ».") << chargée;
+            s.Code = "00";
+            s.Désignation = "D";
+            ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s)) << chargée;
+            EXPECT_EQ(s.Diamètre, 42) << chargée;
+            // The automatic sizing of the other series, then the named size again.
+            s.Code = "01";
+            ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s)) << chargée;
+            s.Désignation = "Z";
+            ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s)) << chargée;
+            EXPECT_EQ(s.Diamètre, 30) << chargée;
+            // The loading for the report reads the lines of the series it is asked.
+            code = chargée;
+            ASSERT_TRUE(ChargementSérieTubes(V(), sources, code));
+            EXPECT_EQ(ChampTube(V().TableTubes[1], ChampDésignationTube), std::string(chargée) == "00" ? "A" : "X");
+            EXPECT_EQ(V().NombreTubes, std::string(chargée) == "00" ? 5 : 3);
+        }
+    }
+}
+
+// The settings a sizing reads are those of its own call, whatever settings the sizing before it
+// read: texts of the same number written otherwise give the same size, other numbers their own
+// (supply temperature, loss and velocity limits, both velocity modes, automatic and imposed).
+TEST_F(Essai, LesRéglagesDUneSectionSontCeuxDeSonAppelQuelsQueSoientLesRéglagesLusAvant)
+{
+    V().TableFluide[81] = LigneFluide(400, 97000);
+    V().TableFluide[8] = LigneFluide(1400, 99990);
+    struct Cas {
+        const char *départ, *perteMaxi, *vitesseMaxi;
+        bool maximale;
+        const char* ligne;  // imposed line, or "" for the automatic sizing
+    };
+    const Cas cas[] = {{"70", "20", "0.5", true, ""},    {"70,0", "20", "0.5", true, ""}, {" 70", "20", "0,5", true, ""},
+                       {"70", "200", "0.5", true, ""},   {"70", "2", "0.5", true, ""},    {"70", "2,0", "0.5", true, ""},
+                       {"70", "200", "1.5", true, ""},   {"70", "200", "0.5", false, ""},  {"80", "20", "0.5", true, ""},
+                       {"7O", "20", "0.5", true, ""},    {"70", "20", "0.05", true, ""},  {"80", "20", "0.5", true, "03"},
+                       {"70", "20", "0.5", true, "03"},  {"70", "20 ", "0.5", true, ""},  {"", "20", "0.5", true, ""}};
+    const auto calcule = [&](const Cas& c) {
+        RéglagesCalcul r = Réglages(c.départ, c.perteMaxi, c.vitesseMaxi);
+        r.VitesseMaximale = c.maximale;
+        SectionTube s = Marquée("500", c.ligne);
+        V().TempératureDépart = -1;
+        const Résultat résultat = *c.ligne ? PerteChargeTubeImposé(V(), sources, r, s) : DimensionnementTube(V(), sources, r, s);
+        return std::string(résultat ? "" : "échec " + résultat.message + " ") + FormatGénéral(V().TempératureDépart) + " " +
+               s.Ligne + " " + s.Désignation + " " + FormatGénéral(s.Diamètre) + " " + FormatGénéral(s.Vitesse) + " " +
+               FormatGénéral(s.PerteLinéaire) + " " + FormatGénéral(s.PressionDynamique);
+    };
+    const Cas autre = {"55", "9", "0.9", true, ""};
+    std::vector<std::string> seuls;
+    for (const Cas& c : cas) {
+        calcule(autre);
+        seuls.push_back(calcule(c));
+    }
+    for (std::size_t i = 0; i < std::size(cas); ++i)
+        for (std::size_t j = 0; j < std::size(cas); ++j) {
+            calcule(cas[j]);
+            EXPECT_EQ(calcule(cas[i]), seuls[i]) << "cas " << i << " après le cas " << j;
+        }
+    // The same numbers written otherwise, and numbers that give another size.
+    for (const auto& [a, b] : {std::pair{0, 1}, {0, 2}, {4, 5}, {0, 13}}) EXPECT_EQ(seuls[a], seuls[b]) << a << " " << b;
+    for (const auto& [a, b] : {std::pair{0, 3}, {0, 4}, {3, 6}, {3, 7}, {0, 8}, {0, 9}, {0, 10}, {11, 12}, {0, 14}})
+        EXPECT_NE(seuls[a], seuls[b]) << a << " " << b;
 }
 
 TEST(RugositéTube, TableDesSériesEtDesAspects)
