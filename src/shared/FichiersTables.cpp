@@ -4,6 +4,8 @@
 #include "socle/ChampsFichier.h"
 #include "socle/Nombres.h"
 
+#include <atomic>
+
 #include <sys/stat.h>
 #include <time.h>
 
@@ -72,10 +74,22 @@ Résultat LitFluide(std::string_view octets, const std::string& nomFichier, std:
     return Résultat::Succès();
 }
 
+namespace {
+
+// The numbers of readings and runs, never given twice in the process: what is kept on the strength
+// of one (a reading's lines, a run's results) is never taken for another cache's.
+std::uint64_t NouveauNuméro()
+{
+    static std::atomic<std::uint64_t> dernier{0};
+    return dernier.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 PasseSériesTubes::PasseSériesTubes(CacheSériesTubes& cache) : cache_(cache)
 {
     if (cache_.passes_++ == 0) {
-        ++cache_.passe_;
+        cache_.passe_ = NouveauNuméro();
         cache_.Oublie();
     }
 }
@@ -170,7 +184,8 @@ Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const Sér
     SérieTubes lue;
     if (Résultat r = LitSérieTubes(octets, clé, lue); !r) return r;
     Entrée& entrée = entrées_[clé];
-    entrée = Entrée{identité, fiable, std::move(lue), ++lectures_, passes_ > 0 ? passe_ : 0};
+    entrée = Entrée{identité, fiable, std::move(lue), NouveauNuméro(), passes_ > 0 ? passe_ : 0};
+    entrée.série.Lecture = entrée.lecture;
     série = &entrée.série;
     if (lecture) *lecture = entrée.lecture;
     return Résultat::Succès();

@@ -64,6 +64,9 @@ struct SérieTubes {
     std::array<double, 4> EnTête{};  // roughness minimum, mean, maximum (mm), conductivity
     std::vector<std::string> Lignes;  // the size lines as they stand (TABs kept)
     std::vector<TailleSérieTubes> Tailles;  // one a line of Lignes, in the same order
+    // The reading of a file that gave it (CacheSériesTubes::Lit: a number no other reading in
+    // the process has, the same number, the same lines); 0 for a series read otherwise.
+    std::uint64_t Lecture = 0;
 };
 
 // The numbers of a size line (TailleSérieTubes).
@@ -102,7 +105,8 @@ public:
 
     // The series of the file at `chemin`. On failure (missing or unreadable file:
     // "Fichier introuvable : " + path; incomplete file) `série` is null. `lecture`, when given,
-    // receives a number that names this reading of the file: the same number, the same lines.
+    // receives a number that names this reading of the file: the same number, the same lines (no
+    // other reading in the process, by any cache, has it; SérieTubes::Lecture holds it too).
     Résultat Lit(const std::filesystem::path& chemin, const SérieTubes*& série, std::uint64_t* lecture = nullptr);
 
     // A calculation holds the cache for its whole run (PasseSériesTubes): each file is checked
@@ -110,6 +114,8 @@ public:
     // found, so that a run never mixes two versions of a file and checks it once, not once a
     // section. The series a code names is remembered for the run as well (`Mémorisée`).
     bool EnPasse() const { return passes_ > 0; }
+    // The number of the open run, no other run's in the process, by any cache; 0 outside a run.
+    std::uint64_t Passe() const { return passes_ > 0 ? passe_ : 0; }
     struct SérieMémorisée {
         const SérieTubes* série = nullptr;
         std::uint64_t lecture = 0;
@@ -130,7 +136,6 @@ private:
     };
     std::chrono::nanoseconds stabilité_;
     std::unordered_map<std::string, Entrée> entrées_;
-    std::uint64_t lectures_ = 0;
     int passes_ = 0;            // runs open (nested runs count as the outer one)
     std::uint64_t passe_ = 0;   // number of the open run
     const void* sourcesMémorisées_ = nullptr;

@@ -8,7 +8,10 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 namespace {
 
@@ -168,6 +171,41 @@ RéglagesTaille RéglagesLus(const RéglagesCalcul& réglages)
     return d.lus;
 }
 
+// The automatic sizings of a calculation's run. A building's sections share a few flows, so a
+// run sizes the same section again and again (about 1 900 distinct among 190 000): the size is a
+// function of its inputs alone (the series' reading, the flow, the roughness given, the fluid, the
+// velocity mode and limit, the loss limit), each kept bit for bit with the size it gave. Kept for
+// one run of the series cache (CacheSériesTubes::Passe), as the series it read; outside a run
+// every section is computed.
+struct CléTaille {
+    std::uint64_t lecture = 0, débit = 0, rugosité = 0, viscosité = 0, masseVolumique = 0, vitesseMaxi = 0, perteMaxi = 0;
+    bool maximale = false;
+    bool operator==(const CléTaille&) const = default;
+};
+
+struct HacheCléTaille {
+    std::size_t operator()(const CléTaille& c) const
+    {
+        std::uint64_t h = c.lecture * 0x9E3779B97F4A7C15ULL;
+        for (const std::uint64_t mot : {c.débit, c.rugosité, c.viscosité, c.masseVolumique, c.vitesseMaxi, c.perteMaxi,
+                                        static_cast<std::uint64_t>(c.maximale)}) {
+            h ^= mot + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+            h *= 0xBF58476D1CE4E5B9ULL;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 31));
+    }
+};
+
+struct TailleGardée {
+    int ligne = 0;
+    double diamètre = 0, contenance = 0, vitesse = 0, perteLinéaire = 0, pressionDynamique = 0, rugosité = 0;
+};
+
+struct DimensionnementsGardés {
+    std::uint64_t passe = 0;
+    std::unordered_map<CléTaille, TailleGardée, HacheCléTaille> tailles;
+};
+
 // The common path of the imposed and named sizes: the line `trouve` picks, computed and reported.
 template <class Critère>
 Résultat TailleChoisie(VariablesCommunes& variables, const SourcesTables& sources, const RéglagesCalcul& réglages,
@@ -253,7 +291,6 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
 
     const double débit = LitNombre(section.Débit);
-    const double vitesseMaxi = réglages.VitesseMaximale || débit == 0 ? lus.vitesseMaxi : VitesseMaxiOptimisée(débit);
     const double perteMaxi = lus.perteMaxi;
 
     const SérieTubes* série = nullptr;
@@ -261,6 +298,31 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
     const int nombre = variables.NombreTubes;
     if (nombre == 0)
         return ÉchecSection(variables, "La série " + NomSérie(sources, section.Code) + " ne contient aucun diamètre.");
+
+    const std::uint64_t passe = variables.SériesLues.Passe();
+    thread_local DimensionnementsGardés gardés;
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const CléTaille clé{série->Lecture,      bits(débit),         bits(section.Rugosité), bits(fluide.viscosité),
+                        bits(fluide.masseVolumique), bits(lus.vitesseMaxi), bits(perteMaxi), réglages.VitesseMaximale};
+    if (passe != 0 && série->Lecture != 0) {
+        if (gardés.passe != passe) {
+            gardés.tailles.clear();
+            gardés.passe = passe;
+        }
+        if (const auto trouvée = gardés.tailles.find(clé); trouvée != gardés.tailles.end()) {
+            const TailleGardée& t = trouvée->second;
+            section.Diamètre = t.diamètre;
+            section.Contenance = t.contenance;
+            section.Désignation.assign(DésignationTaille(*série, static_cast<std::size_t>(t.ligne - 1)));
+            section.Vitesse = t.vitesse;
+            section.PerteLinéaire = t.perteLinéaire;
+            section.PressionDynamique = t.pressionDynamique;
+            section.Rugosité = t.rugosité;
+            section.Ligne = LigneEnDeuxChiffres(t.ligne);
+            return Résultat::Succès();
+        }
+    }
+    const double vitesseMaxi = réglages.VitesseMaximale || débit == 0 ? lus.vitesseMaxi : VitesseMaxiOptimisée(débit);
 
     // From one size below the first that meets the velocity limit...
     int i = 1;
@@ -281,6 +343,9 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
     }
     Reporte(taille, section);
     section.Ligne = LigneEnDeuxChiffres(i);
+    if (passe != 0 && série->Lecture != 0)
+        gardés.tailles.emplace(clé, TailleGardée{i, taille.diamètre, taille.contenance, taille.vitesse, taille.perteLinéaire,
+                                                 taille.pressionDynamique, section.Rugosité});
     return Résultat::Succès();
 }
 

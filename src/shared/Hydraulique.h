@@ -73,7 +73,9 @@ Résultat PerteChargeLinéaire(VariablesCommunes& variables, double vitesse, dou
 // Automatic sizing: from one size below the first size of the series whose velocity is below the
 // limit (the maximum velocity, or the "Optimisée" limit of the flow), the first size whose J does
 // not exceed the maximum pressure loss per metre, else the last size. Sets every output, the
-// line number included. A blank flow (only blanks) computes nothing.
+// line number included. A blank flow (only blanks) computes nothing. During a run of the series
+// cache (PasseSériesTubes) a section whose inputs equal, bit for bit, those of a section sized
+// earlier in the run takes the size that one found.
 Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables& sources,
                              const RéglagesCalcul& réglages, SectionTube& section);
 

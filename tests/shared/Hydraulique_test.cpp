@@ -424,6 +424,89 @@ TEST_F(Essai, LesRéglagesDUneSectionSontCeuxDeSonAppelQuelsQueSoientLesRéglage
         EXPECT_NE(seuls[a], seuls[b]) << a << " " << b;
 }
 
+// Within a run, a section sized again gives what it gives computed afresh outside a run: many
+// flows (equal, near, zero, blank), roughnesses (given, 0, -0), two waters, both velocity modes,
+// other limits, two series (one saved again between runs, one of another folder under the same
+// name in a run of its own held at the same time), in turns and in several orders.
+TEST(DimensionnementTube, UneSectionDéjàDimensionnéeDansLaPasseDonneCeQuElleDonneCalculée)
+{
+    SuiteEssai suite, voisine;
+    suite.Série("Acier", OctetsSérie(TaillesEssai()));
+    suite.Série("Cuivre", OctetsSérie({LigneTaille("c10", 10), LigneTaille("c13", 13), LigneTaille("c16", 16),
+                                        LigneTaille("c20", 20), LigneTaille("c26", 26)}));
+    voisine.Série("Acier", OctetsSérie({LigneTaille("v12", 12), LigneTaille("v18", 18), LigneTaille("v30", 30),
+                                         LigneTaille("v60", 60)}));
+    const SourcesTables sources = suite.Sources(), sourcesVoisines = voisine.Sources();
+    const std::string eauFroide = LigneFluide(1300, 99970), eauChaude = LigneFluide(365, 97180);
+    struct Cas {
+        const char *code, *débit;
+        double rugosité;
+        const std::string* fluide;
+        bool maximale;
+        const char *perteMaxi, *vitesseMaxi;
+    };
+    std::vector<Cas> cas;
+    for (const char* débit : {"500", "500.0000000001", "499.9999999999", "90", "1800", "0", " ", "12345", "1e-3"})
+        for (const double rugosité : {0.045, 0.0, -0.0, 0.2})
+            for (const bool maximale : {true, false}) cas.push_back({"00", débit, rugosité, &eauChaude, maximale, "20", "0.5"});
+    for (const char* débit : {"500", "240", "0"}) {
+        cas.push_back({"01", débit, 0.045, &eauChaude, true, "20", "0.5"});
+        cas.push_back({"01", débit, 0.0015, &eauChaude, true, "20", "0.5"});
+        cas.push_back({"01", débit, 0.0015, &eauFroide, true, "20", "0.5"});
+        cas.push_back({"00", débit, 0.045, &eauFroide, true, "20", "0.5"});
+        cas.push_back({"00", débit, 0.045, &eauChaude, true, "2", "0.5"});
+        cas.push_back({"00", débit, 0.045, &eauChaude, true, "20", "0.9"});
+        cas.push_back({"00", débit, 0.045, &eauChaude, false, "20", "0.9"});
+    }
+    const auto calcule = [](VariablesCommunes& v, const SourcesTables& s, const Cas& c) {
+        v.TableFluide[71] = *c.fluide;
+        RéglagesCalcul réglages = Réglages("70", c.perteMaxi, c.vitesseMaxi);
+        réglages.VitesseMaximale = c.maximale;
+        SectionTube section;
+        section.Débit = c.débit;
+        section.Code = c.code;
+        section.Ligne = "77";
+        section.Désignation = "?";
+        section.Rugosité = c.rugosité;
+        section.Diamètre = section.Contenance = section.Vitesse = section.PerteLinéaire = section.PressionDynamique = -7;
+        const Résultat r = DimensionnementTube(v, s, réglages, section);
+        return std::string(r ? "" : "échec " + r.message + " ") + section.Ligne + " " + section.Désignation + " " +
+               FormatGénéral(section.Diamètre) + " " + FormatGénéral(section.Contenance) + " " +
+               FormatGénéral(section.Vitesse) + " " + FormatGénéral(section.PerteLinéaire) + " " +
+               FormatGénéral(section.PressionDynamique) + " " + FormatGénéral(section.Rugosité) + " " +
+               FormatGénéral(v.TempératureDépart) + " " + std::to_string(v.NombreTubes);
+    };
+    VariablesCommunes& v = *suite.variables;
+    VariablesCommunes& vv = *voisine.variables;
+    const fs::path fichierAcier = suite.dossier.Chemin() / "Tubes" / "Acier.txt";
+    for (int tour = 0; tour < 2; ++tour) {
+        std::vector<std::string> calculés, voisins;
+        for (const Cas& c : cas) calculés.push_back(calcule(v, sources, c));
+        for (const Cas& c : cas) voisins.push_back(calcule(vv, sourcesVoisines, c));
+        {
+            PasseSériesTubes passe(v.SériesLues);
+            for (int ordre = 0; ordre < 4; ++ordre)
+                for (std::size_t k = 0; k < cas.size(); ++k) {
+                    const std::size_t i = ordre == 1 ? cas.size() - 1 - k : ordre == 2 ? (k * 7) % cas.size() : k;
+                    EXPECT_EQ(calcule(v, sources, cas[i]), calculés[i]) << "tour " << tour << " ordre " << ordre << " cas " << i;
+                    if (ordre == 3 && k % 5 == 0) {
+                        // The neighbour's run, held at the same time: its own series under the same name.
+                        PasseSériesTubes passeVoisine(vv.SériesLues);
+                        EXPECT_EQ(calcule(vv, sourcesVoisines, cas[i]), voisins[i]) << "voisine, cas " << i;
+                    }
+                }
+        }
+        EXPECT_NE(calculés[0], voisins[0]);
+        EXPECT_NE(calculés[0], calculés[24]) << "un autre débit";
+        EXPECT_NE(calculés[0], calculés[72]) << "une autre série";
+        EXPECT_NE(calculés[0], calculés[76]) << "une autre perte maximale";
+        // The steel series saved again with other sizes: the next run sizes with them.
+        std::vector<std::string> autres;
+        for (const double d : {11.0, 15.5, 19.0, 26.0, 33.5, 41.0}) autres.push_back(LigneTaille(FormatGénéral(d), d, 3.1, d / 70));
+        ASSERT_TRUE(EnregistreAtomiquement(fichierAcier, OctetsSérie(autres)));
+    }
+}
+
 TEST(RugositéTube, TableDesSériesEtDesAspects)
 {
     VariablesCommunes v;
