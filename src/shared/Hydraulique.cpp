@@ -11,7 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -113,7 +113,7 @@ struct RésultatsTaille {
 // of its line come read with the series (TableTubes[i] is its line i), and the fluid is the one
 // PerteChargeLinéaire would read again, as nothing changed the table or the temperature since.
 void CalculeTaille(const SérieTubes& série, int i, double débit, const Fluide& fluide, double& rugosité,
-                   RésultatsTaille& taille)
+                   RésultatsTaille& taille, const double* perteConnue = nullptr)
 {
     const auto k = static_cast<std::size_t>(i - 1);
     const TailleSérieTubes& nombres = série.Tailles[k];
@@ -122,7 +122,10 @@ void CalculeTaille(const SérieTubes& série, int i, double débit, const Fluide
     taille.désignation = DésignationTaille(série, k);
     taille.vitesse = VitesseTube(débit, fluide.masseVolumique, taille.diamètre);
     if (rugosité == 0) rugosité = RugositéParDéfaut;
-    PerteLinéaireDuFluide(fluide, taille.vitesse, taille.diamètre, fluide.masseVolumique, taille.perteLinéaire, rugosité);
+    if (perteConnue != nullptr)
+        taille.perteLinéaire = *perteConnue;  // what this computation gave for the same inputs earlier
+    else
+        PerteLinéaireDuFluide(fluide, taille.vitesse, taille.diamètre, fluide.masseVolumique, taille.perteLinéaire, rugosité);
     taille.pressionDynamique = PressionDynamique(fluide.masseVolumique, taille.vitesse);
 }
 
@@ -172,38 +175,93 @@ RéglagesTaille RéglagesLus(const RéglagesCalcul& réglages)
 }
 
 // The automatic sizings of a calculation's run. A building's sections share a few flows, so a
-// run sizes the same section again and again (about 1 900 distinct among 190 000): the size is a
+// run sizes the same section again and again (about 1 900 distinct among 80 000): the size is a
 // function of its inputs alone (the series' reading, the flow, the roughness given, the fluid, the
-// velocity mode and limit, the loss limit), each kept bit for bit with the size it gave. Kept for
-// one run of the series cache (CacheSériesTubes::Passe), as the series it read; outside a run
-// every section is computed.
-struct CléTaille {
-    std::uint64_t lecture = 0, débit = 0, rugosité = 0, viscosité = 0, masseVolumique = 0, vitesseMaxi = 0, perteMaxi = 0;
+// velocity mode and limit, the loss limit), kept bit for bit with the line it chose and its loss
+// per metre (the rest of the size is read or recomputed from them as the sizing computes it).
+// The inputs but the flow are few together (a context, kept apart); the table is compact, 24
+// bytes a sizing. Kept for one run of the series cache (CacheSériesTubes::Passe), as the series
+// it read; outside a run every section is computed.
+struct ContexteTaille {
+    std::uint64_t lecture = 0, rugosité = 0, viscosité = 0, masseVolumique = 0, vitesseMaxi = 0, perteMaxi = 0;
     bool maximale = false;
-    bool operator==(const CléTaille&) const = default;
+    bool operator==(const ContexteTaille&) const = default;
 };
 
-struct HacheCléTaille {
-    std::size_t operator()(const CléTaille& c) const
+class DimensionnementsGardés {
+public:
+    // The line and loss kept for a flow in a context, or null.
+    struct Gardé {
+        std::uint64_t débit = 0;
+        std::uint32_t contexte = 0;  // its place in contextes_ + 1; 0 for an empty slot
+        std::uint32_t ligne = 0;
+        double perteLinéaire = 0;
+    };
+    // Forgets everything when the run is another than the one kept.
+    void Passe(std::uint64_t passe)
     {
-        std::uint64_t h = c.lecture * 0x9E3779B97F4A7C15ULL;
-        for (const std::uint64_t mot : {c.débit, c.rugosité, c.viscosité, c.masseVolumique, c.vitesseMaxi, c.perteMaxi,
-                                        static_cast<std::uint64_t>(c.maximale)}) {
-            h ^= mot + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-            h *= 0xBF58476D1CE4E5B9ULL;
-        }
-        return static_cast<std::size_t>(h ^ (h >> 31));
+        if (passe == passe_) return;
+        passe_ = passe;
+        contextes_.clear();
+        dernier_ = 0;
+        gardés_.assign(0, Gardé{});
+        nombre_ = 0;
     }
-};
+    std::uint32_t Contexte(const ContexteTaille& c)
+    {
+        if (dernier_ < contextes_.size() && contextes_[dernier_] == c) return static_cast<std::uint32_t>(dernier_ + 1);
+        for (std::size_t k = 0; k < contextes_.size(); ++k)
+            if (contextes_[k] == c) {
+                dernier_ = k;
+                return static_cast<std::uint32_t>(k + 1);
+            }
+        contextes_.push_back(c);
+        dernier_ = contextes_.size() - 1;
+        return static_cast<std::uint32_t>(contextes_.size());
+    }
+    const Gardé* Cherche(std::uint32_t contexte, std::uint64_t débit) const
+    {
+        if (gardés_.empty()) return nullptr;
+        for (std::size_t i = Place(contexte, débit);; i = (i + 1) & (gardés_.size() - 1)) {
+            const Gardé& g = gardés_[i];
+            if (g.contexte == 0) return nullptr;
+            if (g.contexte == contexte && g.débit == débit) return &g;
+        }
+    }
+    void Garde(const Gardé& nouveau)
+    {
+        if (2 * (nombre_ + 1) > gardés_.size()) {
+            std::vector<Gardé> anciens(std::max<std::size_t>(1024, 2 * gardés_.size()));
+            anciens.swap(gardés_);
+            nombre_ = 0;
+            for (const Gardé& g : anciens)
+                if (g.contexte != 0) Pose(g);
+        }
+        Pose(nouveau);
+    }
 
-struct TailleGardée {
-    int ligne = 0;
-    double diamètre = 0, contenance = 0, vitesse = 0, perteLinéaire = 0, pressionDynamique = 0, rugosité = 0;
-};
-
-struct DimensionnementsGardés {
-    std::uint64_t passe = 0;
-    std::unordered_map<CléTaille, TailleGardée, HacheCléTaille> tailles;
+private:
+    std::size_t Place(std::uint32_t contexte, std::uint64_t débit) const
+    {
+        // Every bit mixed into the low ones: flows are often whole numbers, whose low bits are all 0.
+        std::uint64_t h = débit ^ (static_cast<std::uint64_t>(contexte) * 0x9E3779B97F4A7C15ULL);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+        h ^= h >> 31;
+        return static_cast<std::size_t>(h) & (gardés_.size() - 1);
+    }
+    void Pose(const Gardé& nouveau)
+    {
+        std::size_t i = Place(nouveau.contexte, nouveau.débit);
+        while (gardés_[i].contexte != 0) i = (i + 1) & (gardés_.size() - 1);
+        gardés_[i] = nouveau;
+        ++nombre_;
+    }
+    std::uint64_t passe_ = 0;
+    std::vector<ContexteTaille> contextes_;
+    std::size_t dernier_ = 0;
+    std::vector<Gardé> gardés_;  // open addressing, a power of two, at most half full
+    std::size_t nombre_ = 0;
 };
 
 // The common path of the imposed and named sizes: the line `trouve` picks, computed and reported.
@@ -300,25 +358,20 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
         return ÉchecSection(variables, "La série " + NomSérie(sources, section.Code) + " ne contient aucun diamètre.");
 
     const std::uint64_t passe = variables.SériesLues.Passe();
+    const bool gardable = passe != 0 && série->Lecture != 0;
     thread_local DimensionnementsGardés gardés;
     const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
-    const CléTaille clé{série->Lecture,      bits(débit),         bits(section.Rugosité), bits(fluide.viscosité),
-                        bits(fluide.masseVolumique), bits(lus.vitesseMaxi), bits(perteMaxi), réglages.VitesseMaximale};
-    if (passe != 0 && série->Lecture != 0) {
-        if (gardés.passe != passe) {
-            gardés.tailles.clear();
-            gardés.passe = passe;
-        }
-        if (const auto trouvée = gardés.tailles.find(clé); trouvée != gardés.tailles.end()) {
-            const TailleGardée& t = trouvée->second;
-            section.Diamètre = t.diamètre;
-            section.Contenance = t.contenance;
-            section.Désignation.assign(DésignationTaille(*série, static_cast<std::size_t>(t.ligne - 1)));
-            section.Vitesse = t.vitesse;
-            section.PerteLinéaire = t.perteLinéaire;
-            section.PressionDynamique = t.pressionDynamique;
-            section.Rugosité = t.rugosité;
-            section.Ligne = LigneEnDeuxChiffres(t.ligne);
+    std::uint32_t contexte = 0;
+    if (gardable) {
+        gardés.Passe(passe);
+        contexte = gardés.Contexte({série->Lecture, bits(section.Rugosité), bits(fluide.viscosité), bits(fluide.masseVolumique),
+                                    bits(lus.vitesseMaxi), bits(perteMaxi), réglages.VitesseMaximale});
+        if (const DimensionnementsGardés::Gardé* g = gardés.Cherche(contexte, bits(débit))) {
+            RésultatsTaille taille;
+            const int ligne = static_cast<int>(g->ligne);
+            CalculeTaille(*série, ligne, débit, fluide, section.Rugosité, taille, &g->perteLinéaire);
+            Reporte(taille, section);
+            section.Ligne = LigneEnDeuxChiffres(ligne);
             return Résultat::Succès();
         }
     }
@@ -343,9 +396,7 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
     }
     Reporte(taille, section);
     section.Ligne = LigneEnDeuxChiffres(i);
-    if (passe != 0 && série->Lecture != 0)
-        gardés.tailles.emplace(clé, TailleGardée{i, taille.diamètre, taille.contenance, taille.vitesse, taille.perteLinéaire,
-                                                 taille.pressionDynamique, section.Rugosité});
+    if (gardable) gardés.Garde({bits(débit), contexte, static_cast<std::uint32_t>(i), taille.perteLinéaire});
     return Résultat::Succès();
 }
 

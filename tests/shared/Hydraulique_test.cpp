@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -445,6 +446,23 @@ TEST(DimensionnementTube, UneSectionDéjàDimensionnéeDansLaPasseDonneCeQuElleD
         bool maximale;
         const char *perteMaxi, *vitesseMaxi;
     };
+    // Two flows one apart in their last bit whose velocities round apart in a size of the series.
+    std::string bas, haut;
+    const double masseVolumique = 97180.0 / 100;
+    for (const double d : {16.0, 20.0, 25.0}) {
+        double q = 0.455 * d * d * (masseVolumique / 1000) / 0.3537 * (1 - 1e-13);
+        for (int k = 0; k < 4000 && bas.empty(); ++k, q = std::nextafter(q, 1e9)) {
+            char a[40], b[40];
+            std::snprintf(a, sizeof a, "%.17g", q);
+            std::snprintf(b, sizeof b, "%.17g", std::nextafter(q, 1e9));
+            if (LitNombre(a) != LitNombre(b) &&
+                VitesseTube(LitNombre(a), masseVolumique, d) != VitesseTube(LitNombre(b), masseVolumique, d)) {
+                bas = a;
+                haut = b;
+            }
+        }
+    }
+    ASSERT_FALSE(bas.empty());
     std::vector<Cas> cas;
     for (const char* débit : {"500", "500.0000000001", "499.9999999999", "90", "1800", "0", " ", "12345", "1e-3"})
         for (const double rugosité : {0.045, 0.0, -0.0, 0.2})
@@ -458,7 +476,14 @@ TEST(DimensionnementTube, UneSectionDéjàDimensionnéeDansLaPasseDonneCeQuElleD
         cas.push_back({"00", débit, 0.045, &eauChaude, true, "20", "0.9"});
         cas.push_back({"00", débit, 0.045, &eauChaude, false, "20", "0.9"});
     }
-    const auto calcule = [](VariablesCommunes& v, const SourcesTables& s, const Cas& c) {
+    for (const std::string* débit : {&bas, &haut})
+        for (const bool maximale : {true, false}) cas.push_back({"00", débit->c_str(), 0.045, &eauChaude, maximale, "20", "0.5"});
+    const auto exact = [](double x) {
+        char t[40];
+        std::snprintf(t, sizeof t, "%a", x);
+        return std::string(t);
+    };
+    const auto calcule = [&exact](VariablesCommunes& v, const SourcesTables& s, const Cas& c) {
         v.TableFluide[71] = *c.fluide;
         RéglagesCalcul réglages = Réglages("70", c.perteMaxi, c.vitesseMaxi);
         réglages.VitesseMaximale = c.maximale;
@@ -471,10 +496,9 @@ TEST(DimensionnementTube, UneSectionDéjàDimensionnéeDansLaPasseDonneCeQuElleD
         section.Diamètre = section.Contenance = section.Vitesse = section.PerteLinéaire = section.PressionDynamique = -7;
         const Résultat r = DimensionnementTube(v, s, réglages, section);
         return std::string(r ? "" : "échec " + r.message + " ") + section.Ligne + " " + section.Désignation + " " +
-               FormatGénéral(section.Diamètre) + " " + FormatGénéral(section.Contenance) + " " +
-               FormatGénéral(section.Vitesse) + " " + FormatGénéral(section.PerteLinéaire) + " " +
-               FormatGénéral(section.PressionDynamique) + " " + FormatGénéral(section.Rugosité) + " " +
-               FormatGénéral(v.TempératureDépart) + " " + std::to_string(v.NombreTubes);
+               exact(section.Diamètre) + " " + exact(section.Contenance) + " " + exact(section.Vitesse) + " " +
+               exact(section.PerteLinéaire) + " " + exact(section.PressionDynamique) + " " + exact(section.Rugosité) + " " +
+               exact(v.TempératureDépart) + " " + std::to_string(v.NombreTubes);
     };
     VariablesCommunes& v = *suite.variables;
     VariablesCommunes& vv = *voisine.variables;
@@ -500,6 +524,9 @@ TEST(DimensionnementTube, UneSectionDéjàDimensionnéeDansLaPasseDonneCeQuElleD
         EXPECT_NE(calculés[0], calculés[24]) << "un autre débit";
         EXPECT_NE(calculés[0], calculés[72]) << "une autre série";
         EXPECT_NE(calculés[0], calculés[76]) << "une autre perte maximale";
+        if (tour == 0) {
+            EXPECT_NE(calculés[93], calculés[95]) << "deux débits voisins dont les vitesses s'arrondissent autrement";
+        }
         // The steel series saved again with other sizes: the next run sizes with them.
         std::vector<std::string> autres;
         for (const double d : {11.0, 15.5, 19.0, 26.0, 33.5, 41.0}) autres.push_back(LigneTaille(FormatGénéral(d), d, 3.1, d / 70));
