@@ -87,9 +87,8 @@ void TitreCellule(Grille& f, int ligne, int colonne, std::string_view texte, dou
 double Valeur(const VariablesCommunes& v, int x, int y, int champ) { return LitNombre(VueChamp(v.DonnéesCellule, x, y, champ)); }
 
 template <class Liste>
-std::string_view Entrée(const Liste& liste, double index)
+std::string_view Entrée(const Liste& liste, std::int32_t i)
 {
-    const std::int32_t i = EntierPair(index);
     return i >= 0 && static_cast<std::size_t>(i) < liste.size() ? std::string_view(liste[static_cast<std::size_t>(i)])
                                                                  : std::string_view();
 }
@@ -101,6 +100,60 @@ std::string TempératureAmbiante(std::string_view champ)
     const std::optional<double> nombre = NombreTapé(SansBlancs(champ));
     return nombre ? Format(*nombre, "##0") : std::string(champ);
 }
+
+// The last few room temperatures and their texts: a building's rooms hold a few temperatures, and
+// a path goes through rooms of several. A text is compared byte for byte; the oldest one makes
+// way for a new one. The text is valid until the next call.
+class DernièresAmbiantes {
+public:
+    std::string_view De(std::string_view champ)
+    {
+        // The one found last first: rows of one room follow each other.
+        if (Même(gardées_[dernière_], champ)) return gardées_[dernière_].texte;
+        for (std::size_t i = 0; i < gardées_.size(); ++i)
+            if (Même(gardées_[i], champ)) {
+                dernière_ = i;
+                return gardées_[i].texte;
+            }
+        dernière_ = suivante_;
+        suivante_ = (suivante_ + 1) % gardées_.size();
+        Gardée& g = gardées_[dernière_];
+        g.texte = TempératureAmbiante(champ);
+        g.champ.assign(champ);
+        g.valide = true;
+        return g.texte;
+    }
+
+private:
+    struct Gardée {
+        bool valide = false;
+        std::string champ, texte;
+    };
+    static bool Même(const Gardée& g, std::string_view champ)
+    {
+        // Byte by byte: a room's temperature is a few characters, shorter than a call to compare them.
+        if (!g.valide || g.champ.size() != champ.size()) return false;
+        for (std::size_t i = 0; i < champ.size(); ++i)
+            if (g.champ[i] != champ[i]) return false;
+        return true;
+    }
+    std::array<Gardée, 8> gardées_;
+    std::size_t suivante_ = 0, dernière_ = 0;
+};
+
+}  // namespace
+
+std::int32_t IndexListe(std::string_view champ)
+{
+    // Two digits, as the cell panel writes these fields, are their own value.
+    if (champ.size() == 2) {
+        const unsigned dizaine = static_cast<unsigned char>(champ[0]) - '0', unité = static_cast<unsigned char>(champ[1]) - '0';
+        if (dizaine <= 9 && unité <= 9) return static_cast<std::int32_t>(dizaine * 10 + unité);
+    }
+    return EntierPair(LitNombre(champ));
+}
+
+namespace {
 
 }  // namespace
 
@@ -119,9 +172,12 @@ std::string_view TitreColonneRésultats(int colonne)
 void ConstruitFeuille(Grille& f, Couleur couleurInactive)
 {
     f.SetRedraw(false);
+    // The rows of the last pass are dropped before the rest is cleared: the clear then walks the
+    // three rows left, not the half million of a large building's sheet, and leaves them as the
+    // clear of the whole sheet followed by the cut would.
+    f.SetRows(3);
     f.Clear();
     f.SetCols(ColonnesFeuilleRésultats);
-    f.SetRows(3);
     f.SetFixedRows(LignesTitresFeuilleRésultats);
     f.SetFixedCols(2);
     f.SetBackColor(couleurInactive);
@@ -147,7 +203,8 @@ void EcritRéférences(Grille& f, const VariablesCommunes& v, const std::vector<
 TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std::string>& séries, int x, int y, int k)
 {
     static constexpr int colonnes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 16, 23};
-    thread_local DernierTexte rugosités, longueurs, ambiantes, sorties, conductivités, épaisseurs;
+    thread_local DernierTexte rugosités, longueurs, sorties, conductivités, épaisseurs;
+    thread_local DernièresAmbiantes ambiantes;
     const GrilleDonnéesCellule& d = v.DonnéesCellule;
     const std::optional<double> rugosité = RugositéTube(d, x, y);
     const std::string_view texteRugosité =
@@ -160,24 +217,21 @@ TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std
         conductivité > 0 ? épaisseurs.De(Valeur(v, x, y, EpaisseurIsolant), général) : std::string_view()};
     const std::array<std::string_view, 12> textes{
         référence,
-        Entrée(ÉlémentsEmplacement, Valeur(v, x, y, EmplacementTube)),
-        Entrée(séries, Valeur(v, x, y, CatégorieTube)),
+        Entrée(ÉlémentsEmplacement, IndexListe(VueChamp(d, x, y, EmplacementTube))),
+        Entrée(séries, IndexListe(VueChamp(d, x, y, CatégorieTube))),
         VueChamp(d, x, y, DésignationTube(k)),
         longueurs.De(Valeur(v, x, y, LongueurTube(k)), [](double l) { return Format(l, "####0.00"); }),
         texteRugosité,
         isolation[0],
         isolation[1],
-        ambiantes.DuTexte(VueChamp(d, x, y, TempératureLocal), TempératureAmbiante),
+        ambiantes.De(VueChamp(d, x, y, TempératureLocal)),
         sorties.De(Valeur(v, x, y, TempératureSortieTube(k)), [](double t) { return Format(t, "##0.000"); }),
         VueChamp(d, x, y, DébitTube(k)),
         texteRugosité};
-    // Built in one piece: its columns up to 23, its texts and a few more bytes for the supply
-    // rows' coefficient and inlet temperature.
-    std::size_t octets = 16;
-    for (const std::string_view t : textes) octets += t.size();
+    // Built in one piece, with room for its columns up to 23, its texts and a few more bytes for
+    // the supply rows' coefficient and inlet temperature.
     TextesLigne ligne;
-    ligne.Réserve(24, octets);
-    for (std::size_t i = 0; i < std::size(colonnes); ++i) ligne.Écrit(colonnes[i], textes[i]);
+    ligne.Remplit(colonnes, textes, 24, 16);
     return ligne;
 }
 

@@ -22,6 +22,7 @@
 #include "socle/Grille.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ void ConstruitFeuille(Grille& feuille, Couleur couleurInactive);
 // reads as empty fields; a list index outside its list gives an empty text.
 void EcritRéférences(Grille& feuille, const VariablesCommunes& v, const std::vector<std::string>& séries,
                      int ligneFeuille, int x, int y, int k);
+
+// The index into its list that a cell's list field names (location, pipe series): its text read
+// as a number, rounded halves to even.
+std::int32_t IndexListe(std::string_view champ);
 
 // The texts EcritRéférences writes, as one row to lay whole on the sheet.
 TextesLigne TextesRéférences(const VariablesCommunes& v, const std::vector<std::string>& séries, int x, int y, int k);

@@ -4,6 +4,8 @@
 #include "socle/ChampsFichier.h"
 #include "socle/Nombres.h"
 
+#include <atomic>
+
 #include <sys/stat.h>
 #include <time.h>
 
@@ -32,7 +34,7 @@ double NombreSérieTubes(std::string_view champ)
 TailleSérieTubes TailleDeLaLigne(std::string_view ligne)
 {
     return {NombreSérieTubes(ChampTube(ligne, ChampEpaisseurTube)), NombreSérieTubes(ChampTube(ligne, ChampDiamètreIntérieurTube)),
-            NombreSérieTubes(ChampTube(ligne, ChampContenanceTube))};
+            NombreSérieTubes(ChampTube(ligne, ChampContenanceTube)), ChampTube(ligne, ChampDésignationTube).size()};
 }
 
 Résultat LitSérieTubes(std::string_view octets, const std::string& nomFichier, SérieTubes& série,
@@ -72,10 +74,22 @@ Résultat LitFluide(std::string_view octets, const std::string& nomFichier, std:
     return Résultat::Succès();
 }
 
+namespace {
+
+// The numbers of readings and runs, never given twice in the process: what is kept on the strength
+// of one (a reading's lines, a run's results) is never taken for another cache's.
+std::uint64_t NouveauNuméro()
+{
+    static std::atomic<std::uint64_t> dernier{0};
+    return dernier.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 PasseSériesTubes::PasseSériesTubes(CacheSériesTubes& cache) : cache_(cache)
 {
     if (cache_.passes_++ == 0) {
-        ++cache_.passe_;
+        cache_.passe_ = NouveauNuméro();
         cache_.Oublie();
     }
 }
@@ -85,22 +99,32 @@ PasseSériesTubes::~PasseSériesTubes()
     if (--cache_.passes_ == 0) cache_.Oublie();
 }
 
+namespace {
+
+// The place of a code of exactly two ASCII digits among the hundred such codes; -1 for any other
+// text (each two-digit text has its own place, so a place names one text).
+int PlaceDeuxChiffres(std::string_view code)
+{
+    if (code.size() != 2) return -1;
+    const unsigned dizaine = static_cast<unsigned char>(code[0]) - '0', unité = static_cast<unsigned char>(code[1]) - '0';
+    return dizaine <= 9 && unité <= 9 ? static_cast<int>(dizaine * 10 + unité) : -1;
+}
+
+}  // namespace
+
 void CacheSériesTubes::Oublie()
 {
     mémoire_.clear();
+    parDeuxChiffres_.fill({});
     sourcesMémorisées_ = nullptr;
-    dernière_ = {};
 }
 
 CacheSériesTubes::SérieMémorisée CacheSériesTubes::Mémorisée(const void* sources, std::string_view code) const
 {
     if (passes_ == 0 || sources != sourcesMémorisées_) return {};
-    if (dernière_.série != nullptr && code == dernierCode_) return dernière_;
+    if (const int place = PlaceDeuxChiffres(code); place >= 0) return parDeuxChiffres_[static_cast<std::size_t>(place)];
     const auto trouvée = mémoire_.find(std::string(code));
-    if (trouvée == mémoire_.end()) return {};
-    dernierCode_.assign(code);
-    dernière_ = trouvée->second;
-    return dernière_;
+    return trouvée == mémoire_.end() ? SérieMémorisée{} : trouvée->second;
 }
 
 void CacheSériesTubes::Mémorise(const void* sources, std::string_view code, SérieMémorisée s)
@@ -110,9 +134,10 @@ void CacheSériesTubes::Mémorise(const void* sources, std::string_view code, S�
         Oublie();
         sourcesMémorisées_ = sources;
     }
-    mémoire_[std::string(code)] = s;
-    dernierCode_.assign(code);
-    dernière_ = s;
+    if (const int place = PlaceDeuxChiffres(code); place >= 0)
+        parDeuxChiffres_[static_cast<std::size_t>(place)] = s;
+    else
+        mémoire_[std::string(code)] = s;
 }
 
 Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const SérieTubes*& série, std::uint64_t* lecture)
@@ -159,7 +184,8 @@ Résultat CacheSériesTubes::Lit(const std::filesystem::path& chemin, const Sér
     SérieTubes lue;
     if (Résultat r = LitSérieTubes(octets, clé, lue); !r) return r;
     Entrée& entrée = entrées_[clé];
-    entrée = Entrée{identité, fiable, std::move(lue), ++lectures_, passes_ > 0 ? passe_ : 0};
+    entrée = Entrée{identité, fiable, std::move(lue), NouveauNuméro(), passes_ > 0 ? passe_ : 0};
+    entrée.série.Lecture = entrée.lecture;
     série = &entrée.série;
     if (lecture) *lecture = entrée.lecture;
     return Résultat::Succès();

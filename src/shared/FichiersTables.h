@@ -50,11 +50,13 @@ std::string_view ChampTube(std::string_view ligne, int k);
 double NombreSérieTubes(std::string_view champ);
 
 // The numbers of a size line the calculation reads at every section: its fields 4, 5 and 6 as
-// NombreSérieTubes reads them (ChampTube of the line), read once with the line.
+// NombreSérieTubes reads them (ChampTube of the line), and where its designation (field 1) ends,
+// read once with the line.
 struct TailleSérieTubes {
     double Epaisseur = 0;          // wall thickness, mm
     double DiamètreIntérieur = 0;  // mm
     double Contenance = 0;         // l/m
+    std::size_t FinDésignation = 0;  // the length of field 1
 };
 
 // A series file as read.
@@ -62,10 +64,20 @@ struct SérieTubes {
     std::array<double, 4> EnTête{};  // roughness minimum, mean, maximum (mm), conductivity
     std::vector<std::string> Lignes;  // the size lines as they stand (TABs kept)
     std::vector<TailleSérieTubes> Tailles;  // one a line of Lignes, in the same order
+    // The reading of a file that gave it (CacheSériesTubes::Lit: a number no other reading in
+    // the process has, the same number, the same lines); 0 for a series read otherwise.
+    std::uint64_t Lecture = 0;
 };
 
 // The numbers of a size line (TailleSérieTubes).
 TailleSérieTubes TailleDeLaLigne(std::string_view ligne);
+
+// The designation of size k (from 0) of a series: ChampTube(série.Lignes[k], ChampDésignationTube),
+// found where its line was read.
+inline std::string_view DésignationTaille(const SérieTubes& série, std::size_t k)
+{
+    return std::string_view(série.Lignes[k]).substr(0, série.Tailles[k].FinDésignation);
+}
 
 // Reads the bytes of a series file; `nomFichier` names it in the messages. Header values are read
 // by NombreSérieTubes. Blank lines at the end of the file (a text editor leaves them) are no sizes;
@@ -93,7 +105,8 @@ public:
 
     // The series of the file at `chemin`. On failure (missing or unreadable file:
     // "Fichier introuvable : " + path; incomplete file) `série` is null. `lecture`, when given,
-    // receives a number that names this reading of the file: the same number, the same lines.
+    // receives a number that names this reading of the file: the same number, the same lines (no
+    // other reading in the process, by any cache, has it; SérieTubes::Lecture holds it too).
     Résultat Lit(const std::filesystem::path& chemin, const SérieTubes*& série, std::uint64_t* lecture = nullptr);
 
     // A calculation holds the cache for its whole run (PasseSériesTubes): each file is checked
@@ -101,6 +114,8 @@ public:
     // found, so that a run never mixes two versions of a file and checks it once, not once a
     // section. The series a code names is remembered for the run as well (`Mémorisée`).
     bool EnPasse() const { return passes_ > 0; }
+    // The number of the open run, no other run's in the process, by any cache; 0 outside a run.
+    std::uint64_t Passe() const { return passes_ > 0 ? passe_ : 0; }
     struct SérieMémorisée {
         const SérieTubes* série = nullptr;
         std::uint64_t lecture = 0;
@@ -121,15 +136,13 @@ private:
     };
     std::chrono::nanoseconds stabilité_;
     std::unordered_map<std::string, Entrée> entrées_;
-    std::uint64_t lectures_ = 0;
     int passes_ = 0;            // runs open (nested runs count as the outer one)
     std::uint64_t passe_ = 0;   // number of the open run
     const void* sourcesMémorisées_ = nullptr;
+    // The codes of two digits, as the cells hold them, by their digits' value (the building
+    // alternates codes along its paths); any other code by its text.
+    std::array<SérieMémorisée, 100> parDeuxChiffres_{};
     std::unordered_map<std::string, SérieMémorisée> mémoire_;
-    // The code last asked and its series (a run asks the same code section after section);
-    // empty `dernière_.série` when none.
-    mutable std::string dernierCode_;
-    mutable SérieMémorisée dernière_;
     void Oublie();
 };
 

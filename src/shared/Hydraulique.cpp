@@ -8,7 +8,10 @@
 #include "socle/Nombres.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -110,16 +113,19 @@ struct RésultatsTaille {
 // of its line come read with the series (TableTubes[i] is its line i), and the fluid is the one
 // PerteChargeLinéaire would read again, as nothing changed the table or the temperature since.
 void CalculeTaille(const SérieTubes& série, int i, double débit, const Fluide& fluide, double& rugosité,
-                   RésultatsTaille& taille)
+                   RésultatsTaille& taille, const double* perteConnue = nullptr)
 {
     const auto k = static_cast<std::size_t>(i - 1);
     const TailleSérieTubes& nombres = série.Tailles[k];
     taille.diamètre = nombres.DiamètreIntérieur;
     taille.contenance = nombres.Contenance;
-    taille.désignation = ChampTube(série.Lignes[k], ChampDésignationTube);
+    taille.désignation = DésignationTaille(série, k);
     taille.vitesse = VitesseTube(débit, fluide.masseVolumique, taille.diamètre);
     if (rugosité == 0) rugosité = RugositéParDéfaut;
-    PerteLinéaireDuFluide(fluide, taille.vitesse, taille.diamètre, fluide.masseVolumique, taille.perteLinéaire, rugosité);
+    if (perteConnue != nullptr)
+        taille.perteLinéaire = *perteConnue;  // what this computation gave for the same inputs earlier
+    else
+        PerteLinéaireDuFluide(fluide, taille.vitesse, taille.diamètre, fluide.masseVolumique, taille.perteLinéaire, rugosité);
     taille.pressionDynamique = PressionDynamique(fluide.masseVolumique, taille.vitesse);
 }
 
@@ -133,19 +139,144 @@ void Reporte(const RésultatsTaille& taille, SectionTube& section)
     section.PressionDynamique = taille.pressionDynamique;
 }
 
+// The settings the sizing reads, as LitRéglage reads them. Every section sized reads the same
+// three texts: their numbers are kept with them and read again only when a text changes (a
+// setting is a function of its text alone).
+struct RéglagesTaille {
+    double départ = 0, perteMaxi = 0, vitesseMaxi = 0;
+};
+
+bool MêmeTexte(const std::string& gardé, const std::string& texte)
+{
+    // Byte by byte: the settings are a few characters, shorter than a call to compare them.
+    if (gardé.size() != texte.size()) return false;
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (gardé[i] != texte[i]) return false;
+    return true;
+}
+
+RéglagesTaille RéglagesLus(const RéglagesCalcul& réglages)
+{
+    struct Derniers {
+        std::string départ, perteMaxi, vitesseMaxi;
+        RéglagesTaille lus;
+        bool valides = false;
+    };
+    thread_local Derniers d;
+    if (!d.valides || !MêmeTexte(d.départ, réglages.TempératureDépart()) ||
+        !MêmeTexte(d.perteMaxi, réglages.PerteChargeMaxi()) || !MêmeTexte(d.vitesseMaxi, réglages.VitesseMaxi())) {
+        d.départ = réglages.TempératureDépart();
+        d.perteMaxi = réglages.PerteChargeMaxi();
+        d.vitesseMaxi = réglages.VitesseMaxi();
+        d.lus = {LitRéglage(d.départ), LitRéglage(d.perteMaxi), LitRéglage(d.vitesseMaxi)};
+        d.valides = true;
+    }
+    return d.lus;
+}
+
+// The automatic sizings of a calculation's run. A building's sections share a few flows, so a
+// run sizes the same section again and again (about 1 900 distinct among 80 000): the size is a
+// function of its inputs alone (the series' reading, the flow, the roughness given, the fluid, the
+// velocity mode and limit, the loss limit), kept bit for bit with the line it chose and its loss
+// per metre (the rest of the size is read or recomputed from them as the sizing computes it).
+// The inputs but the flow are few together (a context, kept apart); the table is compact, 24
+// bytes a sizing. Kept for one run of the series cache (CacheSériesTubes::Passe), as the series
+// it read; outside a run every section is computed.
+struct ContexteTaille {
+    std::uint64_t lecture = 0, rugosité = 0, viscosité = 0, masseVolumique = 0, vitesseMaxi = 0, perteMaxi = 0;
+    bool maximale = false;
+    bool operator==(const ContexteTaille&) const = default;
+};
+
+class DimensionnementsGardés {
+public:
+    // The line and loss kept for a flow in a context, or null.
+    struct Gardé {
+        std::uint64_t débit = 0;
+        std::uint32_t contexte = 0;  // its place in contextes_ + 1; 0 for an empty slot
+        std::uint32_t ligne = 0;
+        double perteLinéaire = 0;
+    };
+    // Forgets everything when the run is another than the one kept.
+    void Passe(std::uint64_t passe)
+    {
+        if (passe == passe_) return;
+        passe_ = passe;
+        contextes_.clear();
+        dernier_ = 0;
+        gardés_.assign(0, Gardé{});
+        nombre_ = 0;
+    }
+    std::uint32_t Contexte(const ContexteTaille& c)
+    {
+        if (dernier_ < contextes_.size() && contextes_[dernier_] == c) return static_cast<std::uint32_t>(dernier_ + 1);
+        for (std::size_t k = 0; k < contextes_.size(); ++k)
+            if (contextes_[k] == c) {
+                dernier_ = k;
+                return static_cast<std::uint32_t>(k + 1);
+            }
+        contextes_.push_back(c);
+        dernier_ = contextes_.size() - 1;
+        return static_cast<std::uint32_t>(contextes_.size());
+    }
+    const Gardé* Cherche(std::uint32_t contexte, std::uint64_t débit) const
+    {
+        if (gardés_.empty()) return nullptr;
+        for (std::size_t i = Place(contexte, débit);; i = (i + 1) & (gardés_.size() - 1)) {
+            const Gardé& g = gardés_[i];
+            if (g.contexte == 0) return nullptr;
+            if (g.contexte == contexte && g.débit == débit) return &g;
+        }
+    }
+    void Garde(const Gardé& nouveau)
+    {
+        if (2 * (nombre_ + 1) > gardés_.size()) {
+            std::vector<Gardé> anciens(std::max<std::size_t>(1024, 2 * gardés_.size()));
+            anciens.swap(gardés_);
+            nombre_ = 0;
+            for (const Gardé& g : anciens)
+                if (g.contexte != 0) Pose(g);
+        }
+        Pose(nouveau);
+    }
+
+private:
+    std::size_t Place(std::uint32_t contexte, std::uint64_t débit) const
+    {
+        // Every bit mixed into the low ones: flows are often whole numbers, whose low bits are all 0.
+        std::uint64_t h = débit ^ (static_cast<std::uint64_t>(contexte) * 0x9E3779B97F4A7C15ULL);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+        h ^= h >> 31;
+        return static_cast<std::size_t>(h) & (gardés_.size() - 1);
+    }
+    void Pose(const Gardé& nouveau)
+    {
+        std::size_t i = Place(nouveau.contexte, nouveau.débit);
+        while (gardés_[i].contexte != 0) i = (i + 1) & (gardés_.size() - 1);
+        gardés_[i] = nouveau;
+        ++nombre_;
+    }
+    std::uint64_t passe_ = 0;
+    std::vector<ContexteTaille> contextes_;
+    std::size_t dernier_ = 0;
+    std::vector<Gardé> gardés_;  // open addressing, a power of two, at most half full
+    std::size_t nombre_ = 0;
+};
+
 // The common path of the imposed and named sizes: the line `trouve` picks, computed and reported.
 template <class Critère>
 Résultat TailleChoisie(VariablesCommunes& variables, const SourcesTables& sources, const RéglagesCalcul& réglages,
                        SectionTube& section, Critère trouve, const std::string& manquante)
 {
-    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart());
+    variables.TempératureDépart = RéglagesLus(réglages).départ;
     if (section.Débit == " ") return Résultat::Succès();
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
     const SérieTubes* série = nullptr;
-    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code, série); !r) return r;
+    if (Résultat r = SérieTubesDuCode(variables, sources, section.Code, série); !r) return r;
     int i = 1;
-    while (i <= variables.NombreTubes && !trouve(i)) ++i;
+    while (i <= variables.NombreTubes && !trouve(*série, i)) ++i;
     if (i > variables.NombreTubes)
         return ÉchecSection(variables, manquante + " n'existe pas dans la série " + NomSérie(sources, section.Code) + ".");
     RésultatsTaille taille;
@@ -211,21 +342,40 @@ Résultat PerteChargeLinéaire(VariablesCommunes& variables, double vitesse, dou
 Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables& sources,
                              const RéglagesCalcul& réglages, SectionTube& section)
 {
-    variables.TempératureDépart = LitRéglage(réglages.TempératureDépart());
+    const RéglagesTaille lus = RéglagesLus(réglages);
+    variables.TempératureDépart = lus.départ;
     if (QueDesBlancs(section.Débit)) return Résultat::Succès();
     Fluide fluide;
     if (Résultat r = FluideÀLaTempérature(variables, fluide); !r) return r;
 
     const double débit = LitNombre(section.Débit);
-    const double vitesseMaxi =
-        réglages.VitesseMaximale || débit == 0 ? LitRéglage(réglages.VitesseMaxi()) : VitesseMaxiOptimisée(débit);
-    const double perteMaxi = LitRéglage(réglages.PerteChargeMaxi());
+    const double perteMaxi = lus.perteMaxi;
 
     const SérieTubes* série = nullptr;
-    if (Résultat r = ChargementSérieTubes(variables, sources, section.Code, série); !r) return r;
+    if (Résultat r = SérieTubesDuCode(variables, sources, section.Code, série); !r) return r;
     const int nombre = variables.NombreTubes;
     if (nombre == 0)
         return ÉchecSection(variables, "La série " + NomSérie(sources, section.Code) + " ne contient aucun diamètre.");
+
+    const std::uint64_t passe = variables.SériesLues.Passe();
+    const bool gardable = passe != 0 && série->Lecture != 0;
+    thread_local DimensionnementsGardés gardés;
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    std::uint32_t contexte = 0;
+    if (gardable) {
+        gardés.Passe(passe);
+        contexte = gardés.Contexte({série->Lecture, bits(section.Rugosité), bits(fluide.viscosité), bits(fluide.masseVolumique),
+                                    bits(lus.vitesseMaxi), bits(perteMaxi), réglages.VitesseMaximale});
+        if (const DimensionnementsGardés::Gardé* g = gardés.Cherche(contexte, bits(débit))) {
+            RésultatsTaille taille;
+            const int ligne = static_cast<int>(g->ligne);
+            CalculeTaille(*série, ligne, débit, fluide, section.Rugosité, taille, &g->perteLinéaire);
+            Reporte(taille, section);
+            section.Ligne = LigneEnDeuxChiffres(ligne);
+            return Résultat::Succès();
+        }
+    }
+    const double vitesseMaxi = réglages.VitesseMaximale || débit == 0 ? lus.vitesseMaxi : VitesseMaxiOptimisée(débit);
 
     // From one size below the first that meets the velocity limit...
     int i = 1;
@@ -246,6 +396,7 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
     }
     Reporte(taille, section);
     section.Ligne = LigneEnDeuxChiffres(i);
+    if (gardable) gardés.Garde({bits(débit), contexte, static_cast<std::uint32_t>(i), taille.perteLinéaire});
     return Résultat::Succès();
 }
 
@@ -256,7 +407,7 @@ Résultat PerteChargeTubeImposé(VariablesCommunes& variables, const SourcesTabl
     const std::size_t début = section.Ligne.find_first_not_of(' ');
     const std::string ligne = début == std::string::npos ? std::string() : section.Ligne.substr(début);
     return TailleChoisie(
-        variables, sources, réglages, section, [&](int i) { return i == voulue; },
+        variables, sources, réglages, section, [&](const SérieTubes&, int i) { return i == voulue; },
         ligne.empty() ? "Le diamètre imposé" : "Le diamètre imposé (ligne " + ligne + ")");
 }
 
@@ -266,7 +417,7 @@ Résultat PerteChargeTubeNommé(VariablesCommunes& variables, const SourcesTable
     const std::string voulue = section.Désignation;
     return TailleChoisie(
         variables, sources, réglages, section,
-        [&](int i) { return ChampTube(variables.TableTubes[static_cast<std::size_t>(i)], ChampDésignationTube) == voulue; },
+        [&](const SérieTubes& série, int i) { return DésignationTaille(série, i - 1) == voulue; },
         "Le diamètre « " + voulue + " »");
 }
 

@@ -7,7 +7,8 @@
 //
 // The water's viscosity and density come from the fluid table at TempératureDépart, which every
 // pipe procedure first sets to the supply temperature of the calculation settings; the series of
-// the section is loaded again at every call (TablesTubes.h). A section that cannot be computed
+// the section is loaded again at every call (SérieTubesDuCode, TablesTubes.h: its sizes are read
+// from the series, TableTubes is left as it stands). A section that cannot be computed
 // (fluid temperature outside the table, a series that is missing or has no suitable size, an
 // imposed line or a designation not in the series) sets ErreurCalcul and comes back as a failure
 // whose message the caller reports on the cell; the section's outputs then keep their values.
@@ -72,7 +73,9 @@ Résultat PerteChargeLinéaire(VariablesCommunes& variables, double vitesse, dou
 // Automatic sizing: from one size below the first size of the series whose velocity is below the
 // limit (the maximum velocity, or the "Optimisée" limit of the flow), the first size whose J does
 // not exceed the maximum pressure loss per metre, else the last size. Sets every output, the
-// line number included. A blank flow (only blanks) computes nothing.
+// line number included. A blank flow (only blanks) computes nothing. During a run of the series
+// cache (PasseSériesTubes) a section whose inputs equal, bit for bit, those of a section sized
+// earlier in the run takes the size that one found.
 Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables& sources,
                              const RéglagesCalcul& réglages, SectionTube& section);
 

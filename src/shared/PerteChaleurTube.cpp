@@ -54,7 +54,7 @@ Résultat PerteChaleurTube(VariablesCommunes& variables, const SourcesTables& so
 
     std::string code = tube.Code;
     const SérieTubes* série = nullptr;
-    if (Résultat r = ChargementSérieTubes(variables, sources, code, série); !r) return r;
+    if (Résultat r = SérieTubesDuCode(variables, sources, code, série); !r) return r;
     double diamètre = 0, paroi = 0;  // mm
     if (tube.Ligne >= 1 && tube.Ligne <= variables.NombreTubes) {
         // The numbers of line TableTubes[tube.Ligne], read with the series.

@@ -47,8 +47,9 @@ Résultat ÉchecSérie(VariablesCommunes& variables, Résultat échec)
 }
 
 // Reads the series of a code into EnTêteTubes and TableTubes; the number of its lines in `nombre`.
+// `copieLignes` false leaves TableTubes as it stands (SérieTubesDuCode).
 Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, std::string_view code, int& nombre,
-                  const SérieTubes** chargée = nullptr)
+                  const SérieTubes** chargée = nullptr, bool copieLignes = true)
 {
     // The names of the list are the names of the files: the exact path is tried first, which
     // spares the sizing of every section a look-up in the folder.
@@ -70,7 +71,7 @@ Résultat LitSérie(VariablesCommunes& variables, const SourcesTables& sources, 
     const SérieTubes* série = lue.série;
     variables.EnTêteTubes = série->EnTête;
     nombre = static_cast<int>(série->Lignes.size());
-    if (!cache.EnPasse() || variables.LectureSérieEnTable != lue.lecture) {
+    if (copieLignes && (!cache.EnPasse() || variables.LectureSérieEnTable != lue.lecture)) {
         std::copy(série->Lignes.begin(), série->Lignes.end(), variables.TableTubes.begin() + 1);
         variables.LectureSérieEnTable = cache.EnPasse() ? lue.lecture : 0;
     }
@@ -125,17 +126,20 @@ Résultat FichierSérieTubes(const SourcesTables& sources, std::string_view code
 
 Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code)
 {
-    const SérieTubes* série = nullptr;
-    return ChargementSérieTubes(variables, sources, code, série);
+    if (code.empty()) code = "01";
+    int nombre = 0;
+    if (Résultat r = LitSérie(variables, sources, code, nombre); !r) return r;
+    variables.NombreTubes = nombre;
+    return Résultat::Succès();
 }
 
-Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code,
-                              const SérieTubes*& série)
+Résultat SérieTubesDuCode(VariablesCommunes& variables, const SourcesTables& sources, std::string& code,
+                          const SérieTubes*& série)
 {
     série = nullptr;
     if (code.empty()) code = "01";
     int nombre = 0;
-    if (Résultat r = LitSérie(variables, sources, code, nombre, &série); !r) return r;
+    if (Résultat r = LitSérie(variables, sources, code, nombre, &série, false); !r) return r;
     variables.NombreTubes = nombre;
     return Résultat::Succès();
 }

@@ -51,10 +51,13 @@ Résultat FichierSérieTubes(const SourcesTables& sources, std::string_view code
 // them keep what they held) and NombreTubes. An empty code is first replaced by "01", in
 // `code` too.
 Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code);
-// The same, and the series read (null on failure): lines 1 to NombreTubes of TableTubes are its
-// Lignes, whose numbers its Tailles hold already read, valid until the series cache reads again.
-Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code,
-                              const SérieTubes*& série);
+// The series of a code for the pipe formulas, which take every size from `série` (null on
+// failure; valid until the series cache reads again) and never read TableTubes: EnTêteTubes,
+// NombreTubes and the failures as ChargementSérieTubes, but TableTubes is left as it stands. The
+// building alternates series codes along its paths: each change of code copied the lines of the
+// series again, and no one read them.
+Résultat SérieTubesDuCode(VariablesCommunes& variables, const SourcesTables& sources, std::string& code,
+                          const SérieTubes*& série);
 
 // The fluid list of the settings window: every file of the folder "Fluides" of the suite folder,
 // in listing order, less its last four characters (the extension and its dot); empty when the

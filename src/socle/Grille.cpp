@@ -483,6 +483,44 @@ void TextesLigne::Réserve(int colonnes, std::size_t octets)
     textes_.reserve(octets);
 }
 
+void TextesLigne::Remplit(std::span<const int> colonnes, std::span<const std::string_view> textes, int colonnesRéservées,
+                          std::size_t octetsEnPlus)
+{
+    textes_.clear();
+    fins_.clear();
+    const std::size_t n = std::min(colonnes.size(), textes.size());
+    std::size_t octets = octetsEnPlus, octetsÉcrits = 0, colonnesÉcrites = 0;
+    bool croissantes = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        octets += textes[i].size();
+        croissantes = croissantes && (i == 0 || colonnes[i] > colonnes[i - 1]);
+        if (colonnes[i] >= 0 && !textes[i].empty()) {
+            octetsÉcrits += textes[i].size();
+            colonnesÉcrites = static_cast<std::size_t>(colonnes[i]) + 1;
+        }
+    }
+    Réserve(colonnesRéservées, octets);
+    if (!croissantes) {
+        for (std::size_t i = 0; i < n; ++i) Écrit(colonnes[i], textes[i]);
+        return;
+    }
+    // Each text after the one before: a column skipped (or given an empty text) ends where the
+    // texts before it end, as Écrit leaves it; nothing after the last text written.
+    textes_.resize(octetsÉcrits);
+    fins_.resize(colonnesÉcrites);
+    char* octetsLigne = textes_.data();
+    std::uint32_t fin = 0;
+    std::size_t colonne = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view texte = textes[i];
+        if (colonnes[i] < 0 || texte.empty()) continue;
+        for (const auto c = static_cast<std::size_t>(colonnes[i]); colonne < c; ++colonne) fins_[colonne] = fin;
+        std::memcpy(octetsLigne + fin, texte.data(), texte.size());
+        fin += static_cast<std::uint32_t>(texte.size());
+        fins_[colonne++] = fin;
+    }
+}
+
 std::string_view TextesLigne::Texte(int colonne) const
 {
     return colonne < 0 ? std::string_view() : TexteCellule(textes_, fins_, static_cast<std::size_t>(colonne));

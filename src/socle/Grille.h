@@ -139,6 +139,11 @@ public:
     // Room for `colonnes` columns and `octets` bytes of text, so that a row built column after
     // column is not moved as it grows; the texts are unchanged.
     void Réserve(int colonnes, std::size_t octets);
+    // The row made of textes[i] in column colonnes[i], the columns increasing, in one piece: what
+    // was there is dropped, and the texts are those that Réserve(colonnesRéservées, octets +
+    // octetsEnPlus) and then Écrit of each in turn on an empty row give (`octets` the texts' bytes).
+    void Remplit(std::span<const int> colonnes, std::span<const std::string_view> textes, int colonnesRéservées,
+                 std::size_t octetsEnPlus);
     std::string_view Texte(int colonne) const;
     int Colonnes() const { return static_cast<int>(fins_.size()); }  // up to the last written
 

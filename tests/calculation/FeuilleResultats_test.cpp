@@ -3,12 +3,16 @@
 #include "shared/ChampsCellule.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/Grille.h"
+#include "socle/Nombres.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -195,4 +199,153 @@ TEST_F(Feuille, LesRéférencesDUneCelluleNeDépendentPasDesCellulesÉcritesAvan
     EXPECT_EQ(textes(0)[5], "2.50");
     EXPECT_EQ(textes(2)[9], "19");
     EXPECT_EQ(textes(4)[9], "Cave");
+}
+
+namespace {
+
+// Everything a sheet shows or keeps of its layout, to tell two sheets apart.
+struct ÉtatFeuille {
+    std::vector<int> tailles;  // rows, columns, fixed parts, position, selection, first row and column shown
+    std::vector<std::string> textes;
+    std::vector<std::tuple<Couleur, Couleur, bool, bool, double, int>> looks;
+    std::vector<std::pair<int, bool>> lignes;  // height and merging of each row
+    std::vector<int> largeurs;
+    std::vector<PlageCellules> fusions;
+    bool redessin = false;
+    bool operator==(const ÉtatFeuille&) const = default;
+};
+
+ÉtatFeuille ÉtatDe(const Grille& g)
+{
+    ÉtatFeuille e;
+    e.tailles = {g.Rows(), g.Cols(), g.FixedRows(), g.FixedCols(), g.Row(), g.Col(), g.RowSel(), g.ColSel(), g.TopRow(),
+                 g.LeftCol(), g.MergeCells()};
+    for (int r = 0; r < g.Rows(); ++r) {
+        e.lignes.emplace_back(g.RowHeight(r), g.MergeRow(r));
+        for (int c = 0; c < g.Cols(); ++c) {
+            e.textes.emplace_back(g.TexteVue(r, c));
+            const StyleCellule s = g.Style(r, c);
+            e.looks.emplace_back(s.fond, s.texte, s.gras, s.italique, s.taille, s.alignement);
+        }
+    }
+    for (int c = 0; c < g.Cols(); ++c) e.largeurs.push_back(g.ColWidth(c));
+    e.fusions = g.PlagesFusionnées({0, 0, g.Rows() - 1, g.Cols() - 1});
+    e.redessin = g.Redraw();
+    return e;
+}
+
+}  // namespace
+
+// The sheet laid out again over the rows of an earlier pass (texts, looks, heights, merging,
+// rows shared with a copy or with a kept row, more columns and fixed rows than the sheet has, the
+// current cell and the first row shown far down) is the sheet that clearing every row before
+// cutting it gives, and takes the next pass's rows the same way.
+TEST_F(Feuille, LaFeuilleRefaiteSurLesLignesDUnPassageEstCelleDuPassageEffacéPuisCoupé)
+{
+    const auto plain = [](Grille& g) {
+        // As first written: every row of the sheet cleared, then the sheet cut to three rows; the
+        // layout that follows then finds three cleared rows.
+        g.SetRedraw(false);
+        g.Clear();
+        g.SetCols(ColonnesFeuilleRésultats);
+        g.SetRows(3);
+        ConstruitFeuille(g, Inactive);
+    };
+    Écrit(97, 94, CatégorieTube, "01");
+    Écrit(97, 94, LongueurTube(1), "3.5");
+    Écrit(97, 94, TempératureLocal, "20");
+    const auto passage = [&](Grille& g, int lignes) {
+        for (int n = 0; n < lignes; ++n) EcritRéférences(g, *v, Séries, 2 + n, 97, 94, 1);
+    };
+    for (const int variante : {0, 1, 2, 3}) {
+        Grille utilisée;
+        ConstruitFeuille(utilisée, Inactive);
+        passage(utilisée, 40);
+        utilisée.SetRowHeight(7, 500);
+        utilisée.SetRowHeight(30, 0);
+        utilisée.SetMergeRow(12, true);
+        utilisée.SetMergeRow(2, true);
+        utilisée.SetRow(9);
+        utilisée.SetCol(5);
+        utilisée.SetCellFontBold(true);
+        utilisée.SetCellBackColor(0x00FF00u);
+        utilisée.SetRow(35);
+        utilisée.SetCol(44);
+        utilisée.SetRowSel(38);
+        utilisée.SetColSel(50);
+        utilisée.SetTopRow(20);
+        utilisée.SetLeftCol(30);
+        utilisée.PoseLigne(25, utilisée.GardeLigne(4));
+        if (variante == 1) {
+            utilisée.SetCols(70);
+            utilisée.SetFixedRows(5);
+            utilisée.SetTextMatrix(3, 65, "au-delà");
+        }
+        if (variante == 2) utilisée.SetRows(2);
+        if (variante == 3) {
+            utilisée.SetRowHeight(1, 0);
+            utilisée.SetMergeRow(1, false);
+            utilisée.SetRow(2);
+            utilisée.SetCol(3);
+            utilisée.SetCellFontItalic(true);
+        }
+        Grille copie = utilisée;  // shares its rows with the used sheet
+        Grille attendue = utilisée;
+        plain(attendue);
+        ConstruitFeuille(utilisée, Inactive);
+        EXPECT_EQ(ÉtatDe(utilisée), ÉtatDe(attendue)) << "variante " << variante;
+        EXPECT_EQ(utilisée.Rows(), 3);
+        passage(utilisée, 5);
+        passage(attendue, 5);
+        EXPECT_EQ(ÉtatDe(utilisée), ÉtatDe(attendue)) << "variante " << variante << ", passage suivant";
+        EXPECT_EQ(copie.TexteVue(1, 1), "Nom\r\nRepère") << "la copie garde ses lignes";
+        EXPECT_EQ(copie.TexteVue(2, 1), variante == 2 ? "" : "C97:L94") << "la copie garde ses lignes";
+        EXPECT_EQ(copie.Rows(), variante == 2 ? 2 : 43);
+    }
+}
+
+// A list field's index is its text read as a number, rounded halves to even: every text of up to
+// three characters among digits, signs, separators, blanks, letters and the bytes around the
+// digits.
+TEST(IndexListe, CeluiDuTexteLuCommeNombreArrondiAuPair)
+{
+    const std::string alphabet = std::string("0123456789 .,-+eE/:a\xb2") + '\0';
+    std::vector<std::string> textes = {""};
+    for (std::size_t longueur = 1; longueur <= 3; ++longueur) {
+        const std::size_t avant = textes.size();
+        for (std::size_t i = 0; i < avant; ++i)
+            if (textes[i].size() == longueur - 1)
+                for (const char c : alphabet) textes.push_back(textes[i] + c);
+    }
+    for (const char* t : {"07", " 07", "07 ", "1.5", "2.5", "99", "100", "0x1", "-0", "1e1", "2147483648", "4.49999"})
+        textes.emplace_back(t);
+    for (const std::string& t : textes) EXPECT_EQ(IndexListe(t), EntierPair(LitNombre(t))) << '"' << t << '"';
+    EXPECT_EQ(IndexListe("07"), 7);
+    EXPECT_EQ(IndexListe("99"), 99);
+}
+
+// The room temperatures of many rooms taken in turns (more than are kept at once, so that each
+// comes back after others took its place) give each row the text its room gives on its own.
+TEST_F(Feuille, LesTempératuresDeNombreuxLocauxEnAlternanceGardentChacuneSonTexte)
+{
+    const char* locaux[] = {"19", "20", "21", "19,0", "20.5", "21.5", "Cave", " ", "", "-3", "18.49", "22 ", " 22",
+                            "1e1", "x"};
+    const int n = static_cast<int>(std::size(locaux));
+    for (int i = 0; i < n; ++i) Écrit(10 + i, 30, TempératureLocal, locaux[i]);
+    Écrit(60, 60, TempératureLocal, "35");
+    const auto ambiante = [&](int i) { return std::string(TextesRéférences(*v, Séries, 10 + i, 30, 1).Texte(9)); };
+    std::vector<std::string> seules;
+    for (int i = 0; i < n; ++i) {
+        TextesRéférences(*v, Séries, 60, 60, 1);
+        seules.push_back(ambiante(i));
+    }
+    for (int tour = 1; tour <= 4; ++tour)
+        for (int k = 0; k < 3 * n; ++k) {
+            const int i = (k * tour * 7) % n;
+            EXPECT_EQ(ambiante(i), seules[static_cast<std::size_t>(i)]) << "local " << i << " au tour " << tour;
+        }
+    EXPECT_EQ(seules[0], "19");
+    EXPECT_EQ(seules[3], "19");
+    EXPECT_EQ(seules[6], "Cave");
+    EXPECT_EQ(seules[7], " ");
 }

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -333,6 +335,203 @@ TEST_F(Essai, TailleNomméeLaPremièreDeCetteDésignation)
     EXPECT_EQ(s.Diamètre, 20);
     EXPECT_EQ(s.Désignation, "Y");
     EXPECT_EQ(s.Ligne, "01");  // not used
+}
+
+// The sizing reads the sizes of the section's own series whatever series the table of the
+// current series holds: loaded for another code just before (with its lines kept), with more
+// lines, in a run and outside one.
+TEST_F(Essai, LaTailleNomméeSeChercheDansLaSérieDuCodeQuelleQueSoitLaTableChargée)
+{
+    suite.Série("Essai", OctetsSérie({LigneTaille("X", 10), LigneTaille("Y", 20), LigneTaille("Z", 30)}));
+    suite.Série("Autre", OctetsSérie({LigneTaille("A", 12), LigneTaille("B", 22), LigneTaille("C", 32), LigneTaille("D", 42),
+                                      LigneTaille("Y", 52)}));
+    sources = suite.Sources();
+    ASSERT_EQ(sources.SériesTubes, (std::vector<std::string>{"Autre", "Essai"}));
+    for (const bool enPasse : {false, true}) {
+        std::optional<PasseSériesTubes> passe;
+        if (enPasse) passe.emplace(V().SériesLues);
+        for (const char* chargée : {"00", "01"}) {
+            std::string code = chargée;
+            ASSERT_TRUE(ChargementSérieTubes(V(), sources, code));
+            SectionTube s = section;
+            s.Code = "01";
+            s.Désignation = "Y";
+            ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s)) << chargée;
+            EXPECT_EQ(s.Diamètre, 20) << chargée;
+            s.Désignation = "D";
+            const Résultat r = PerteChargeTubeNommé(V(), sources, réglages, s);
+            EXPECT_FALSE(r) << chargée;
+            EXPECT_EQ(r.message, "Le diamètre « D » n'existe pas dans la série « Essai ».") << chargée;
+            s.Code = "00";
+            s.Désignation = "D";
+            ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s)) << chargée;
+            EXPECT_EQ(s.Diamètre, 42) << chargée;
+            // The automatic sizing of the other series, then the named size again.
+            s.Code = "01";
+            ASSERT_TRUE(DimensionnementTube(V(), sources, réglages, s)) << chargée;
+            s.Désignation = "Z";
+            ASSERT_TRUE(PerteChargeTubeNommé(V(), sources, réglages, s)) << chargée;
+            EXPECT_EQ(s.Diamètre, 30) << chargée;
+            // The loading for the report reads the lines of the series it is asked.
+            code = chargée;
+            ASSERT_TRUE(ChargementSérieTubes(V(), sources, code));
+            EXPECT_EQ(ChampTube(V().TableTubes[1], ChampDésignationTube), std::string(chargée) == "00" ? "A" : "X");
+            EXPECT_EQ(V().NombreTubes, std::string(chargée) == "00" ? 5 : 3);
+        }
+    }
+}
+
+// The settings a sizing reads are those of its own call, whatever settings the sizing before it
+// read: texts of the same number written otherwise give the same size, other numbers their own
+// (supply temperature, loss and velocity limits, both velocity modes, automatic and imposed).
+TEST_F(Essai, LesRéglagesDUneSectionSontCeuxDeSonAppelQuelsQueSoientLesRéglagesLusAvant)
+{
+    V().TableFluide[81] = LigneFluide(400, 97000);
+    V().TableFluide[8] = LigneFluide(1400, 99990);
+    struct Cas {
+        const char *départ, *perteMaxi, *vitesseMaxi;
+        bool maximale;
+        const char* ligne;  // imposed line, or "" for the automatic sizing
+    };
+    const Cas cas[] = {{"70", "20", "0.5", true, ""},    {"70,0", "20", "0.5", true, ""}, {" 70", "20", "0,5", true, ""},
+                       {"70", "200", "0.5", true, ""},   {"70", "2", "0.5", true, ""},    {"70", "2,0", "0.5", true, ""},
+                       {"70", "200", "1.5", true, ""},   {"70", "200", "0.5", false, ""},  {"80", "20", "0.5", true, ""},
+                       {"7O", "20", "0.5", true, ""},    {"70", "20", "0.05", true, ""},  {"80", "20", "0.5", true, "03"},
+                       {"70", "20", "0.5", true, "03"},  {"70", "20 ", "0.5", true, ""},  {"", "20", "0.5", true, ""}};
+    const auto calcule = [&](const Cas& c) {
+        RéglagesCalcul r = Réglages(c.départ, c.perteMaxi, c.vitesseMaxi);
+        r.VitesseMaximale = c.maximale;
+        SectionTube s = Marquée("500", c.ligne);
+        V().TempératureDépart = -1;
+        const Résultat résultat = *c.ligne ? PerteChargeTubeImposé(V(), sources, r, s) : DimensionnementTube(V(), sources, r, s);
+        return std::string(résultat ? "" : "échec " + résultat.message + " ") + FormatGénéral(V().TempératureDépart) + " " +
+               s.Ligne + " " + s.Désignation + " " + FormatGénéral(s.Diamètre) + " " + FormatGénéral(s.Vitesse) + " " +
+               FormatGénéral(s.PerteLinéaire) + " " + FormatGénéral(s.PressionDynamique);
+    };
+    const Cas autre = {"55", "9", "0.9", true, ""};
+    std::vector<std::string> seuls;
+    for (const Cas& c : cas) {
+        calcule(autre);
+        seuls.push_back(calcule(c));
+    }
+    for (std::size_t i = 0; i < std::size(cas); ++i)
+        for (std::size_t j = 0; j < std::size(cas); ++j) {
+            calcule(cas[j]);
+            EXPECT_EQ(calcule(cas[i]), seuls[i]) << "cas " << i << " après le cas " << j;
+        }
+    // The same numbers written otherwise, and numbers that give another size.
+    for (const auto& [a, b] : {std::pair{0, 1}, {0, 2}, {4, 5}, {0, 13}}) EXPECT_EQ(seuls[a], seuls[b]) << a << " " << b;
+    for (const auto& [a, b] : {std::pair{0, 3}, {0, 4}, {3, 6}, {3, 7}, {0, 8}, {0, 9}, {0, 10}, {11, 12}, {0, 14}})
+        EXPECT_NE(seuls[a], seuls[b]) << a << " " << b;
+}
+
+// Within a run, a section sized again gives what it gives computed afresh outside a run: many
+// flows (equal, near, zero, blank), roughnesses (given, 0, -0), two waters, both velocity modes,
+// other limits, two series (one saved again between runs, one of another folder under the same
+// name in a run of its own held at the same time), in turns and in several orders.
+TEST(DimensionnementTube, UneSectionDéjàDimensionnéeDansLaPasseDonneCeQuElleDonneCalculée)
+{
+    SuiteEssai suite, voisine;
+    suite.Série("Acier", OctetsSérie(TaillesEssai()));
+    suite.Série("Cuivre", OctetsSérie({LigneTaille("c10", 10), LigneTaille("c13", 13), LigneTaille("c16", 16),
+                                        LigneTaille("c20", 20), LigneTaille("c26", 26)}));
+    voisine.Série("Acier", OctetsSérie({LigneTaille("v12", 12), LigneTaille("v18", 18), LigneTaille("v30", 30),
+                                         LigneTaille("v60", 60)}));
+    const SourcesTables sources = suite.Sources(), sourcesVoisines = voisine.Sources();
+    const std::string eauFroide = LigneFluide(1300, 99970), eauChaude = LigneFluide(365, 97180);
+    struct Cas {
+        const char *code, *débit;
+        double rugosité;
+        const std::string* fluide;
+        bool maximale;
+        const char *perteMaxi, *vitesseMaxi;
+    };
+    // Two flows one apart in their last bit whose velocities round apart in a size of the series.
+    std::string bas, haut;
+    const double masseVolumique = 97180.0 / 100;
+    for (const double d : {16.0, 20.0, 25.0}) {
+        double q = 0.455 * d * d * (masseVolumique / 1000) / 0.3537 * (1 - 1e-13);
+        for (int k = 0; k < 4000 && bas.empty(); ++k, q = std::nextafter(q, 1e9)) {
+            char a[40], b[40];
+            std::snprintf(a, sizeof a, "%.17g", q);
+            std::snprintf(b, sizeof b, "%.17g", std::nextafter(q, 1e9));
+            if (LitNombre(a) != LitNombre(b) &&
+                VitesseTube(LitNombre(a), masseVolumique, d) != VitesseTube(LitNombre(b), masseVolumique, d)) {
+                bas = a;
+                haut = b;
+            }
+        }
+    }
+    ASSERT_FALSE(bas.empty());
+    std::vector<Cas> cas;
+    for (const char* débit : {"500", "500.0000000001", "499.9999999999", "90", "1800", "0", " ", "12345", "1e-3"})
+        for (const double rugosité : {0.045, 0.0, -0.0, 0.2})
+            for (const bool maximale : {true, false}) cas.push_back({"00", débit, rugosité, &eauChaude, maximale, "20", "0.5"});
+    for (const char* débit : {"500", "240", "0"}) {
+        cas.push_back({"01", débit, 0.045, &eauChaude, true, "20", "0.5"});
+        cas.push_back({"01", débit, 0.0015, &eauChaude, true, "20", "0.5"});
+        cas.push_back({"01", débit, 0.0015, &eauFroide, true, "20", "0.5"});
+        cas.push_back({"00", débit, 0.045, &eauFroide, true, "20", "0.5"});
+        cas.push_back({"00", débit, 0.045, &eauChaude, true, "2", "0.5"});
+        cas.push_back({"00", débit, 0.045, &eauChaude, true, "20", "0.9"});
+        cas.push_back({"00", débit, 0.045, &eauChaude, false, "20", "0.9"});
+    }
+    for (const std::string* débit : {&bas, &haut})
+        for (const bool maximale : {true, false}) cas.push_back({"00", débit->c_str(), 0.045, &eauChaude, maximale, "20", "0.5"});
+    const auto exact = [](double x) {
+        char t[40];
+        std::snprintf(t, sizeof t, "%a", x);
+        return std::string(t);
+    };
+    const auto calcule = [&exact](VariablesCommunes& v, const SourcesTables& s, const Cas& c) {
+        v.TableFluide[71] = *c.fluide;
+        RéglagesCalcul réglages = Réglages("70", c.perteMaxi, c.vitesseMaxi);
+        réglages.VitesseMaximale = c.maximale;
+        SectionTube section;
+        section.Débit = c.débit;
+        section.Code = c.code;
+        section.Ligne = "77";
+        section.Désignation = "?";
+        section.Rugosité = c.rugosité;
+        section.Diamètre = section.Contenance = section.Vitesse = section.PerteLinéaire = section.PressionDynamique = -7;
+        const Résultat r = DimensionnementTube(v, s, réglages, section);
+        return std::string(r ? "" : "échec " + r.message + " ") + section.Ligne + " " + section.Désignation + " " +
+               exact(section.Diamètre) + " " + exact(section.Contenance) + " " + exact(section.Vitesse) + " " +
+               exact(section.PerteLinéaire) + " " + exact(section.PressionDynamique) + " " + exact(section.Rugosité) + " " +
+               exact(v.TempératureDépart) + " " + std::to_string(v.NombreTubes);
+    };
+    VariablesCommunes& v = *suite.variables;
+    VariablesCommunes& vv = *voisine.variables;
+    const fs::path fichierAcier = suite.dossier.Chemin() / "Tubes" / "Acier.txt";
+    for (int tour = 0; tour < 2; ++tour) {
+        std::vector<std::string> calculés, voisins;
+        for (const Cas& c : cas) calculés.push_back(calcule(v, sources, c));
+        for (const Cas& c : cas) voisins.push_back(calcule(vv, sourcesVoisines, c));
+        {
+            PasseSériesTubes passe(v.SériesLues);
+            for (int ordre = 0; ordre < 4; ++ordre)
+                for (std::size_t k = 0; k < cas.size(); ++k) {
+                    const std::size_t i = ordre == 1 ? cas.size() - 1 - k : ordre == 2 ? (k * 7) % cas.size() : k;
+                    EXPECT_EQ(calcule(v, sources, cas[i]), calculés[i]) << "tour " << tour << " ordre " << ordre << " cas " << i;
+                    if (ordre == 3 && k % 5 == 0) {
+                        // The neighbour's run, held at the same time: its own series under the same name.
+                        PasseSériesTubes passeVoisine(vv.SériesLues);
+                        EXPECT_EQ(calcule(vv, sourcesVoisines, cas[i]), voisins[i]) << "voisine, cas " << i;
+                    }
+                }
+        }
+        EXPECT_NE(calculés[0], voisins[0]);
+        EXPECT_NE(calculés[0], calculés[24]) << "un autre débit";
+        EXPECT_NE(calculés[0], calculés[72]) << "une autre série";
+        EXPECT_NE(calculés[0], calculés[76]) << "une autre perte maximale";
+        if (tour == 0) {
+            EXPECT_NE(calculés[93], calculés[95]) << "deux débits voisins dont les vitesses s'arrondissent autrement";
+        }
+        // The steel series saved again with other sizes: the next run sizes with them.
+        std::vector<std::string> autres;
+        for (const double d : {11.0, 15.5, 19.0, 26.0, 33.5, 41.0}) autres.push_back(LigneTaille(FormatGénéral(d), d, 3.1, d / 70));
+        ASSERT_TRUE(EnregistreAtomiquement(fichierAcier, OctetsSérie(autres)));
+    }
 }
 
 TEST(RugositéTube, TableDesSériesEtDesAspects)

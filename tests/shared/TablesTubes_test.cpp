@@ -505,9 +505,9 @@ TEST(DonnéesLivrées, LaViscositéDeLEauEstCelleDeLaFormulationIAPWS2008)
     }
 }
 
-// The numbers the calculation takes from a size line come read with the series, as the plain
-// reading of the line's fields gives them: full lines, decimal commas, missing and extra fields,
-// empty and unreadable fields, a line without TAB.
+// The numbers and the designation the calculation takes from a size line come read with the
+// series, as the plain reading of the line's fields gives them: full lines, decimal commas,
+// missing and extra fields, empty and unreadable fields, a line without TAB, an empty designation.
 TEST(LitSérieTubes, LesNombresDeChaqueTailleSontCeuxDesChampsDeSaLigne)
 {
     const std::vector<std::string> lignes = {LigneTaille("A", 16.1, 2.35, 0.2),
@@ -516,7 +516,9 @@ TEST(LitSérieTubes, LesNombresDeChaqueTailleSontCeuxDesChampsDeSaLigne)
                                              "D\t-\t30\t3\t\t\t",
                                              "E\t-\t30\tx\t1e1\t.5\t\t\textra\t",
                                              "F seul",
-                                             "G\t\t\t\t  18 \t 0,25"};
+                                             "G\t\t\t\t  18 \t 0,25",
+                                             "\t-\t30\t3\t24\t",
+                                             "20 x 27 long nom de taille\t3/4\t"};
     SérieTubes série;
     ASSERT_TRUE(LitSérieTubes(OctetsSérie(lignes), "Essai.txt", série));
     ASSERT_EQ(série.Lignes, lignes);
@@ -526,8 +528,51 @@ TEST(LitSérieTubes, LesNombresDeChaqueTailleSontCeuxDesChampsDeSaLigne)
         EXPECT_EQ(t.Epaisseur, NombreSérieTubes(ChampTube(lignes[i], ChampEpaisseurTube))) << lignes[i];
         EXPECT_EQ(t.DiamètreIntérieur, NombreSérieTubes(ChampTube(lignes[i], ChampDiamètreIntérieurTube))) << lignes[i];
         EXPECT_EQ(t.Contenance, NombreSérieTubes(ChampTube(lignes[i], ChampContenanceTube))) << lignes[i];
+        EXPECT_EQ(DésignationTaille(série, i), ChampTube(lignes[i], ChampDésignationTube)) << lignes[i];
     }
+    EXPECT_EQ(DésignationTaille(série, 5), "F seul");
+    EXPECT_EQ(DésignationTaille(série, 7), "");
     EXPECT_EQ(série.Tailles[1].DiamètreIntérieur, 21.6);
     EXPECT_EQ(série.Tailles[1].Epaisseur, 2.65);
     EXPECT_EQ(série.Tailles[1].Contenance, 0.366);
+}
+
+// In a run, the series of a code is found again from the code as it was first found: codes of two
+// digits (the cells' own), of other lengths, with blanks, decimals and letters, inside and outside
+// the list, asked in turns, give in the run what each gives on its own outside a run.
+TEST(ChargementSérieTubes, ChaqueCodeDonneEnPasseLaSérieQuIlDonneHorsPasse)
+{
+    SuiteEssai suite;
+    suite.Série("aa", OctetsSérie({LigneTaille("a", 10)}, 1));
+    suite.Série("Bb", OctetsSérie({LigneTaille("b", 20), LigneTaille("b2", 25)}, 2));
+    suite.Série("Cc", OctetsSérie({LigneTaille("c", 30), LigneTaille("c2", 35), LigneTaille("c3", 38)}, 3));
+    const SourcesTables sources = suite.Sources();
+    const std::vector<std::string> codes = {"00", "01", "02", "10", "11", "12", "20", "21", "99", "0", "1", "2", "001",
+                                            " 1", "1 ", "1.5", "2.5", "0x", "a1", "1a", ":0", "/9", "0:", "", " ", "-1",
+                                            "2e0", "\xb2" "1"};
+    const auto lu = [&](VariablesCommunes& v, const std::string& code) {
+        std::string c = code;
+        const Résultat r = ChargementSérieTubes(v, sources, c);
+        std::string texte = (r ? "" : "échec " + r.message + " ") + c + " " + std::to_string(v.NombreTubes) + " " +
+                            FormatGénéral(v.EnTêteTubes[3]);
+        for (int i = 1; i <= v.NombreTubes; ++i) texte += " " + v.TableTubes[static_cast<std::size_t>(i)];
+        return texte;
+    };
+    std::vector<std::string> seuls;
+    for (const std::string& code : codes) seuls.push_back(lu(*suite.variables, code));
+    EXPECT_NE(seuls[0], seuls[1]);
+    EXPECT_NE(seuls[3], seuls[0]) << "10 est hors de la liste";
+    EXPECT_EQ(seuls[1].substr(2), seuls[10].substr(1)) << "01 et 1 nomment la même série";
+    VariablesCommunes& v = *suite.variables;
+    for (int tour = 0; tour < 3; ++tour) {
+        PasseSériesTubes passe(v.SériesLues);
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            // Each code after every other, in the order of the list and then from its end.
+            const std::size_t i = tour == 1 ? codes.size() - 1 - k : k;
+            for (std::size_t j = 0; j < codes.size(); j += tour + 1) {
+                lu(v, codes[j]);
+                EXPECT_EQ(lu(v, codes[i]), seuls[i]) << "code \"" << codes[i] << "\" après \"" << codes[j] << "\"";
+            }
+        }
+    }
 }
