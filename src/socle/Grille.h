@@ -99,7 +99,8 @@ struct PlageCellules {
         return ligne >= ligne1 && ligne <= ligne2 && colonne >= colonne1 && colonne <= colonne2;
     }
     // Grown to hold the other range too (an empty one becomes the other).
-    void Étend(const PlageCellules& autre)
+    // Always inline: the grid widens its changed range at every row it lays.
+    [[gnu::always_inline]] void Étend(const PlageCellules& autre)
     {
         if (Vide()) {
             *this = autre;
@@ -244,7 +245,12 @@ public:
         return reinterpret_cast<std::uintptr_t>(lignes_[static_cast<std::size_t>(ligne)].n);
     }
     // The texts of a row in one go, each as TexteVue reads it (a row outside the grid holds none).
-    VueTextesLigne TextesDeLaLigne(int ligne) const;
+    // Inline: the supply reads a row at each section it lays.
+    VueTextesLigne TextesDeLaLigne(int ligne) const
+    {
+        if (ligne < 0 || ligne >= Rows()) return {};
+        return Vue(LigneLue(ligne));
+    }
     // Calls lire(ligne, textes) for each stored row from première to dernière, in order, the
     // storage of the next rows fetched meanwhile: the way to read a long sheet whole, row by row
     // (rows never written are passed: they hold no text).
@@ -542,6 +548,9 @@ private:
     void RangeBloc(BlocPossédé bloc);
     // The whole content of a stored row, its spare room aside; the hash of its texts.
     static bool MêmeContenu(const BlocLigne& a, const BlocLigne& b);
+    // A count of cells from the first whose texts are the same in both rows (those in front of
+    // the first cell whose place or bytes differ: the first cell that differs comes after them).
+    static int CellulesÉgalesEnTête(const BlocLigne& a, const BlocLigne& b);
     static std::uint64_t HacheContenu(const BlocLigne& l);
     // An empty row's block with at least that room: one the grid dropped, else a new one.
     BlocPossédé BlocVide(std::uint32_t placeFins, std::uint32_t placeTextes);
@@ -587,9 +596,19 @@ private:
     void RamenerPosition();
 
     void Changé(bool structure);
-    void CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2);
+    // Inline, with the count of changes: a pass of a calculation lays a million rows.
+    void CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2)
+    {
+        enAttente_.cellules.Étend({ligne1, colonne1, ligne2, colonne2});
+        Avertir();
+    }
     void PositionChangée();
-    void Avertir();
+    void Avertir()
+    {
+        ++version_;
+        if (rappel_ && redessin_ && !averti_) AvertitObservateur();
+    }
+    void AvertitObservateur();
 
     std::vector<LigneStockée> lignes_;
     RéserveLignes réserve_;
@@ -655,6 +674,11 @@ public:
 private:
     friend class Grille;
     LigneStockée ligne_;
+    // Found once when the row is kept (a kept block never changes: a grid copies a block others
+    // hold before writing into it), for each row it is laid on: its first cell holding a text,
+    // and whether it holds texts alone (no height, merging or look), which alone are shared.
+    std::int32_t première_ = 0;
+    bool textesSeuls_ = false;
 };
 
 // A row kept before its writes and the same row after them, compared once (Grille::
