@@ -997,19 +997,27 @@ void Grille::ÉcritTextes(int ligne, std::span<const int> colonnes, std::span<co
     while (colonnes[i] < premièreChangée) ++i;
     // The cells between the row's old end and the first changed, empty.
     if (nombre > p) std::fill(fins + std::min(ancienNombre, p), fins + p, début);
+    // The old cells between two written ones are laid as one run: their bytes in one copy, their
+    // ends moved by one same step (the cells past the row's old end are empty).
     std::uint32_t position = début;
-    std::uint32_t finAncienne = début;
-    for (std::uint32_t k = p; k < nombre; ++k) {
-        std::string_view texte;
-        if (k < ancienNombre) {
-            const std::uint32_t fin = anciennesFins[k - p];
-            texte = std::string_view(anciensTextes).substr(finAncienne - début, fin - finAncienne);
-            finAncienne = fin;
+    for (std::uint32_t k = p; k < nombre;) {
+        const std::uint32_t écrite =
+            i < n && colonnes[i] < Cols() ? std::min(static_cast<std::uint32_t>(colonnes[i]), nombre) : nombre;
+        if (const std::uint32_t finSuite = std::min(écrite, ancienNombre); k < finSuite) {
+            const std::uint32_t départ = k == p ? début : anciennesFins[k - 1 - p];
+            const std::uint32_t arrivée = anciennesFins[finSuite - 1 - p];
+            if (arrivée != départ) std::memcpy(octets + position, anciensTextes.data() + (départ - début), arrivée - départ);
+            const std::uint32_t pas = position - départ;  // modulo 2^32, as the ends
+            for (std::uint32_t j = k; j < finSuite; ++j) fins[j] = anciennesFins[j - p] + pas;
+            position += arrivée - départ;
+            k = finSuite;
         }
-        if (i < n && colonnes[i] == static_cast<int>(k) && colonnes[i] < Cols()) texte = textes[i++];
+        for (; k < écrite; ++k) fins[k] = position;
+        if (k == nombre) break;
+        const std::string_view texte = textes[i++];
         if (!texte.empty()) std::memcpy(octets + position, texte.data(), texte.size());
         position += static_cast<std::uint32_t>(texte.size());
-        fins[k] = position;
+        fins[k++] = position;
     }
     l.nombre = nombre;
     l.longueur = nombre == 0 ? 0 : position;

@@ -1719,6 +1719,42 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
     EXPECT_EQ(g.TexteVue(1, 3), "");
 }
 
+// Runs drawn at random over rows drawn at random (texts that begin alike, empty ones, long ones,
+// columns past the row's end and past the grid's): each run ends as its cells written one by one,
+// the old cells between the written ones laid again in their places.
+TEST(Grille, DesSuitesDeCellulesAuHasardCommeUneÀUne)
+{
+    const std::string long1(300, 'l');
+    const std::vector<std::string> textes = {"", "", "4", "4.25", "4.250", "42", "C12:L34", "Acier noir", "0.0460",
+                                             long1};
+    std::mt19937 aléa(58);
+    const auto unTexte = [&] { return textes[aléa() % textes.size()]; };
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::vector<std::string> avant(aléa() % 22);
+        for (std::string& t : avant) t = unTexte();
+        Grille dUnCoup, parCellule;
+        for (Grille* g : {&dUnCoup, &parCellule}) {
+            g->SetCols(24);
+            g->SetRows(4);
+            for (std::size_t c = 0; c < avant.size(); ++c) g->SetTextMatrix(2, static_cast<int>(c), avant[c]);
+            g->PrendreChangements();
+        }
+        std::vector<int> colonnes;
+        std::vector<std::string_view> écrits;
+        for (int c = static_cast<int>(aléa() % 4); c < 27; c += 1 + static_cast<int>(aléa() % 5)) {
+            colonnes.push_back(c);
+            écrits.push_back(unTexte());
+        }
+        const std::uint64_t version = dUnCoup.Version(), versionParCellule = parCellule.Version();
+        dUnCoup.ÉcritTextes(2, colonnes, écrits);
+        for (std::size_t i = 0; i < colonnes.size(); ++i) parCellule.SetTextMatrix(2, colonnes[i], écrits[i]);
+        ASSERT_EQ(État(dUnCoup), État(parCellule)) << essai;
+        ASSERT_EQ(dUnCoup.TextesDeLaLigne(2).Colonnes(), parCellule.TextesDeLaLigne(2).Colonnes()) << essai;
+        ASSERT_EQ(dUnCoup.Version() - version, parCellule.Version() - versionParCellule) << essai;
+        ASSERT_EQ(dUnCoup.PrendreChangements().cellules, parCellule.PrendreChangements().cellules) << essai;
+    }
+}
+
 // A row of a results sheet written as a run makes the grid's width grow as cell by cell would: the
 // next row written cell by cell is given that room at once.
 TEST(Grille, UneLigneÉcriteDUnCoupDonneSaLargeurAuxSuivantes)
