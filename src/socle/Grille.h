@@ -245,8 +245,9 @@ public:
         return reinterpret_cast<std::uintptr_t>(lignes_[static_cast<std::size_t>(ligne)].n);
     }
     // The texts of a row in one go, each as TexteVue reads it (a row outside the grid holds none).
-    // Inline: the supply reads a row at each section it lays.
-    VueTextesLigne TextesDeLaLigne(int ligne) const
+    // Always inline: the supply reads a row at each section it lays, from a function too long for
+    // the compiler to inline it there of its own accord.
+    [[gnu::always_inline]] VueTextesLigne TextesDeLaLigne(int ligne) const
     {
         if (ligne < 0 || ligne >= Rows()) return {};
         return Vue(LigneLue(ligne));
@@ -519,7 +520,11 @@ private:
             std::swap(n, o.n);
             return *this;
         }
-        ~LigneStockée() { Retire(); }
+        // A row not stored costs one test (a shrinking results sheet drops hundreds of thousands).
+        ~LigneStockée()
+        {
+            if (n != nullptr) Retire();
+        }
         // Another grid holds this row too.
         bool Partagée() const { return n != nullptr && n->détenteurs.load(std::memory_order_acquire) > 1; }
         // Given up by this grid: the block, whole, when this grid held it alone (null when the
@@ -563,7 +568,7 @@ private:
     std::uint32_t PlaceTextesPour(std::size_t taille, std::uint32_t place) const;
     // A row as stored (null for a row never written).
     const BlocLigne* LigneLue(int ligne) const { return lignes_[static_cast<std::size_t>(ligne)].n; }
-    VueTextesLigne Vue(const BlocLigne* l) const
+    [[gnu::always_inline]] VueTextesLigne Vue(const BlocLigne* l) const
     {
         VueTextesLigne vue;
         if (l == nullptr) return vue;
@@ -596,14 +601,14 @@ private:
     void RamenerPosition();
 
     void Changé(bool structure);
-    // Inline, with the count of changes: a pass of a calculation lays a million rows.
-    void CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2)
+    // Always inline, with the count of changes: a pass of a calculation lays a million rows.
+    [[gnu::always_inline]] void CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2)
     {
         enAttente_.cellules.Étend({ligne1, colonne1, ligne2, colonne2});
         Avertir();
     }
     void PositionChangée();
-    void Avertir()
+    [[gnu::always_inline]] void Avertir()
     {
         ++version_;
         if (rappel_ && redessin_ && !averti_) AvertitObservateur();
