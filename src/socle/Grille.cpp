@@ -688,9 +688,10 @@ std::size_t Grille::PartageLignesÉgales()
     };
     std::vector<Rencontre> rencontrés(1024);
     std::size_t nombreRencontrés = 0;
+    std::size_t retrouvés = 0;
+    constexpr std::size_t NotésSansRetour = 4096;
     const auto place = [](const BlocLigne* bloc, std::size_t masque) {
-        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(bloc) >> 4) * 0x9E3779B97F4A7C15ULL >> 40) &
-               masque;
+        return static_cast<std::size_t>(Mêle(reinterpret_cast<std::uintptr_t>(bloc), GrainHache0)) & masque;
     };
     const auto note = [&](const BlocLigne* bloc, std::int32_t modèle) {
         if (++nombreRencontrés * 2 > rencontrés.size()) {
@@ -738,9 +739,13 @@ std::size_t Grille::PartageLignesÉgales()
         }
         BlocLigne* bloc = lignes_[r].n;
         if (bloc == nullptr) continue;
-        const bool plusieurs = bloc->détenteurs.load(std::memory_order_acquire) > 1;
+        // Noted only while it pays: a copy of the whole sheet holds every block too, and noting
+        // each would cost more than hashing it.
+        const bool plusieurs = bloc->détenteurs.load(std::memory_order_acquire) > 1 &&
+                               nombreRencontrés < NotésSansRetour + 4 * retrouvés;
         if (plusieurs) {
             if (const std::int32_t m = rencontré(bloc); m >= 0) {
+                ++retrouvés;
                 prend(r, m);
                 continue;
             }
