@@ -739,11 +739,10 @@ std::size_t Grille::PartageLignesÉgales()
         }
         BlocLigne* bloc = lignes_[r].n;
         if (bloc == nullptr) continue;
-        // Noted only while it pays: a copy of the whole sheet holds every block too, and noting
-        // each would cost more than hashing it.
-        const bool plusieurs = bloc->détenteurs.load(std::memory_order_acquire) > 1 &&
-                               nombreRencontrés < NotésSansRetour + 4 * retrouvés;
-        if (plusieurs) {
+        // Looked up whenever others hold it, noted only while noting pays: a copy of the whole
+        // sheet holds every block too, and noting each would cost more than hashing it.
+        const bool plusieurs = bloc->détenteurs.load(std::memory_order_acquire) > 1;
+        if (plusieurs && nombreRencontrés != 0) {
             if (const std::int32_t m = rencontré(bloc); m >= 0) {
                 ++retrouvés;
                 prend(r, m);
@@ -767,7 +766,7 @@ std::size_t Grille::PartageLignesÉgales()
             prend(r, modèle);
             break;
         }
-        if (plusieurs) note(bloc, modèle);
+        if (plusieurs && nombreRencontrés < NotésSansRetour + 4 * retrouvés) note(bloc, modèle);
     }
     return partagées;
 }
