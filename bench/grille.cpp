@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,5 +114,34 @@ void PartagerLesLignesÉgales(benchmark::State& état)
     état.counters["lignes_partagées"] = static_cast<double>(partagées);
 }
 BENCHMARK(PartagerLesLignesÉgales)->Unit(benchmark::kMillisecond);
+
+// The same sheet as the calculation lays it: each row laid from one of the ten thousand sections'
+// kept rows (PoseLigne), so the rows of a section already hold one block, no copy beside. The share
+// finds each row's block already the first one's, and does the same work at every round.
+void PartagerDesLignesPoséesDeLignesGardées(benchmark::State& état)
+{
+    constexpr int LignesFeuille = 190000;
+    constexpr int Distinctes = 10000;
+    Grille sections;
+    sections.SetCols(Colonnes);
+    sections.SetRows(Distinctes);
+    std::vector<Grille::LigneGardée> gardées;
+    for (int s = 0; s < Distinctes; ++s) {
+        TextesLigne t;
+        for (int c = 1; c <= 40; ++c) t.Écrit(c, std::to_string(s * 61 + c) + "." + std::to_string(c % 7));
+        sections.PoseTextes(s, t);
+        gardées.push_back(sections.GardeLigne(s));
+    }
+    Grille g;
+    g.SetCols(Colonnes);
+    g.SetRows(LignesFeuille);
+    g.SetFixedRows(2);
+    for (int r = 2; r < LignesFeuille; ++r) g.PoseLigne(r, gardées[static_cast<std::size_t>((r * 7919) % Distinctes)]);
+    for (auto _ : état) {
+        benchmark::DoNotOptimize(g.PartageLignesÉgales());
+        benchmark::DoNotOptimize(g.TexteVue(LignesFeuille / 2, 3));
+    }
+}
+BENCHMARK(PartagerDesLignesPoséesDeLignesGardées)->Unit(benchmark::kMillisecond);
 
 }  // namespace

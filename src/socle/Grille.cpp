@@ -385,7 +385,10 @@ void Grille::SetRows(int n)
     n = std::max(n, 0);
     if (n == Rows()) return;
     // From the last row up, as Clear does: the rows written next take back the blocks in order.
-    for (std::size_t l = lignes_.size(); l-- > static_cast<std::size_t>(n);) Range(lignes_[l]);
+    // The rows past the last stored one hold no block (a results sheet has hundreds of
+    // thousands).
+    if (n < Rows())
+        for (auto l = static_cast<std::size_t>(FinLignesStockées()); l-- > static_cast<std::size_t>(n);) Range(lignes_[l]);
     lignes_.resize(static_cast<std::size_t>(n));
     lignesFixes_ = std::min(lignesFixes_, n);
     RamenerPosition();
@@ -458,12 +461,6 @@ void Grille::RamenerPosition()
 }
 
 // ---------------------------------------------------------------- texts
-
-VueTextesLigne Grille::TextesDeLaLigne(int ligne) const
-{
-    if (ligne < 0 || ligne >= Rows()) return {};
-    return Vue(LigneLue(ligne));
-}
 
 void TextesLigne::Écrit(int colonne, std::string_view texte)
 {
@@ -563,7 +560,13 @@ void Grille::PoseVue(int ligne, const VueTextesLigne& t)
 Grille::LigneGardée Grille::GardeLigne(int ligne) const
 {
     LigneGardée gardée;
-    if (ligne >= 0 && ligne < Rows()) gardée.ligne_ = lignes_[static_cast<std::size_t>(ligne)];
+    if (ligne < 0 || ligne >= Rows()) return gardée;
+    gardée.ligne_ = lignes_[static_cast<std::size_t>(ligne)];
+    if (gardée.Vide()) return gardée;
+    const BlocLigne& bloc = *gardée.ligne_.n;
+    const std::uint32_t* fins = bloc.Fins();
+    while (fins[static_cast<std::size_t>(gardée.première_)] == 0) ++gardée.première_;
+    gardée.textesSeuls_ = bloc.hauteur < 0 && !bloc.fusion && bloc.SansFormats();
     return gardée;
 }
 
@@ -574,17 +577,13 @@ void Grille::PoseLigne(int ligne, const LigneGardée& gardée)
     LigneStockée& stockée = lignes_[static_cast<std::size_t>(ligne)];
     // Only a block that holds texts alone is shared: a kept row's height, merging or looks are not
     // what is laid.
-    if (stockée.n != nullptr || source.nombre > colonnes_.size() || source.hauteur >= 0 || source.fusion ||
-        !source.SansFormats()) {
+    if (stockée.n != nullptr || source.nombre > colonnes_.size() || !gardée.textesSeuls_) {
         PoseVue(ligne, gardée.Textes());
         return;
     }
     stockée = gardée.ligne_;
     if (ligne >= lignesFixes_) RetientLargeur(source.longueur, source.nombre);
-    const std::uint32_t* fins = source.Fins();
-    int première = 0;
-    while (fins[static_cast<std::size_t>(première)] == 0) ++première;
-    CellulesChangées(ligne, première, ligne, static_cast<int>(source.nombre) - 1);
+    CellulesChangées(ligne, gardée.première_, ligne, static_cast<int>(source.nombre) - 1);
 }
 
 Grille::Réécriture Grille::PrépareRéécriture(LigneGardée avant, LigneGardée après) const
@@ -607,7 +606,8 @@ Grille::Réécriture Grille::PrépareRéécriture(LigneGardée avant, LigneGard�
     r.longueurMaxi_ = longueur;
     std::size_t nombre = ancien->nombre;
     r.nombreMaxi_ = nombre;
-    for (int c = 0; c < neufs.Colonnes(); ++c) {
+    // The cells equal in both in front of the first that differs change nothing: passed at once.
+    for (int c = CellulesÉgalesEnTête(*ancien, *source); c < neufs.Colonnes(); ++c) {
         const std::string_view texte = neufs.Texte(c), ancienTexte = vieux.Texte(c);
         if (texte == ancienTexte) continue;
         if (r.première_ < 0) r.première_ = c;
@@ -647,6 +647,31 @@ bool Grille::RemplaceLigne(int ligne, const Réécriture& r)
     if (ligne >= lignesFixes_) RetientLargeur(r.longueurMaxi_, r.nombreMaxi_);
     CellulesChangées(ligne, r.première_, ligne, r.dernière_);
     return true;
+}
+
+int Grille::CellulesÉgalesEnTête(const BlocLigne& a, const BlocLigne& b)
+{
+    // The bytes both rows' texts begin with, eight at a time; then the cells that end at the same
+    // place in both, within those bytes: each starts where the cell before it ends, in both too,
+    // so its text is the same bytes in both.
+    const char* x = a.Textes();
+    const char* y = b.Textes();
+    const std::size_t octets = std::min(a.longueur, b.longueur);
+    std::size_t communs = 0;
+    for (; communs + 8 <= octets; communs += 8) {
+        std::uint64_t u = 0;
+        std::uint64_t v = 0;
+        std::memcpy(&u, x + communs, 8);
+        std::memcpy(&v, y + communs, 8);
+        if (u != v) break;
+    }
+    while (communs < octets && x[communs] == y[communs]) ++communs;
+    const std::uint32_t* finsA = a.Fins();
+    const std::uint32_t* finsB = b.Fins();
+    const std::uint32_t cellules = std::min(a.nombre, b.nombre);
+    std::uint32_t c = 0;
+    while (c < cellules && finsA[c] == finsB[c] && finsA[c] <= communs) ++c;
+    return static_cast<int>(c);
 }
 
 bool Grille::MêmeContenu(const BlocLigne& a, const BlocLigne& b)
@@ -690,7 +715,58 @@ std::size_t Grille::PartageLignesÉgales()
         }
         table.swap(grande);
     };
+    // The blocks already met that other holders keep too (the rows laid from one kept row, a
+    // copy's rows), each with the row whose block its rows end in: the content of a block does not
+    // change while it is held by several, so the rows after the first that hold it are neither
+    // hashed nor compared again. A block held by its row alone is met once and not noted. No block
+    // is given out during the share, so the address of a block freed meanwhile is held by no row.
+    struct Rencontre {
+        const BlocLigne* bloc = nullptr;
+        std::int32_t modèle = -1;
+    };
+    std::vector<Rencontre> rencontrés(1024);
+    std::size_t nombreRencontrés = 0;
+    std::size_t retrouvés = 0;
+    constexpr std::size_t NotésSansRetour = 4096;
+    const auto place = [](const BlocLigne* bloc, std::size_t masque) {
+        return static_cast<std::size_t>(Mêle(reinterpret_cast<std::uintptr_t>(bloc), GrainHache0)) & masque;
+    };
+    const auto note = [&](const BlocLigne* bloc, std::int32_t modèle) {
+        if (++nombreRencontrés * 2 > rencontrés.size()) {
+            std::vector<Rencontre> grande(rencontrés.size() * 2);
+            const std::size_t masque = grande.size() - 1;
+            for (const Rencontre& e : rencontrés) {
+                if (e.bloc == nullptr) continue;
+                std::size_t i = place(e.bloc, masque);
+                while (grande[i].bloc != nullptr) i = (i + 1) & masque;
+                grande[i] = e;
+            }
+            rencontrés.swap(grande);
+        }
+        const std::size_t masque = rencontrés.size() - 1;
+        std::size_t i = place(bloc, masque);
+        while (rencontrés[i].bloc != nullptr) i = (i + 1) & masque;
+        rencontrés[i] = {bloc, modèle};
+    };
+    const auto rencontré = [&](const BlocLigne* bloc) {
+        const std::size_t masque = rencontrés.size() - 1;
+        for (std::size_t i = place(bloc, masque);; i = (i + 1) & masque) {
+            if (rencontrés[i].bloc == bloc) return rencontrés[i].modèle;
+            if (rencontrés[i].bloc == nullptr) return std::int32_t{-1};
+        }
+    };
     std::size_t partagées = 0;
+    // The row takes the block of the row of equal content before it (the same block already: nothing).
+    const auto prend = [&](std::size_t r, std::int32_t ligneModèle) {
+        LigneStockée& modèle = lignes_[static_cast<std::size_t>(ligneModèle)];
+        if (modèle.n == lignes_[r].n) return;
+        // The block given up is freed when no other row, copy or kept row holds it, not kept to
+        // lend: the rows of the next pass do not all need a block of their own, and a
+        // finished sheet would otherwise pin the memory of every row it shares.
+        lignes_[r].Retire();
+        lignes_[r] = modèle;
+        ++partagées;
+    };
     constexpr std::size_t Avance = 8;
     for (std::size_t r = 0; r < lignes_.size(); ++r) {
         if (r + Avance < lignes_.size()) {
@@ -701,27 +777,34 @@ std::size_t Grille::PartageLignesÉgales()
         }
         BlocLigne* bloc = lignes_[r].n;
         if (bloc == nullptr) continue;
+        // Looked up whenever others hold it, noted only while noting pays: a copy of the whole
+        // sheet holds every block too, and noting each would cost more than hashing it.
+        const bool plusieurs = bloc->détenteurs.load(std::memory_order_acquire) > 1;
+        if (plusieurs && nombreRencontrés != 0) {
+            if (const std::int32_t m = rencontré(bloc); m >= 0) {
+                ++retrouvés;
+                prend(r, m);
+                continue;
+            }
+        }
         const auto h = static_cast<std::uint32_t>(HacheContenu(*bloc));
         const std::size_t masque = table.size() - 1;
+        std::int32_t modèle = static_cast<std::int32_t>(r);
         for (std::size_t i = h & masque;; i = (i + 1) & masque) {
             Entrée& e = table[i];
             if (e.ligne < 0) {
-                e = {h, static_cast<std::int32_t>(r)};
+                e = {h, modèle};
                 if (++distinctes * 2 > table.size()) agrandit();
                 break;
             }
             if (e.hache != h) continue;
-            LigneStockée& modèle = lignes_[static_cast<std::size_t>(e.ligne)];
-            if (modèle.n == bloc) break;  // one block already
-            if (!MêmeContenu(*modèle.n, *bloc)) continue;
-            // The block given up is freed when no other row, copy or kept row holds it, not kept to
-            // lend: the rows of the next pass do not all need a block of their own, and a
-            // finished sheet would otherwise pin the memory of every row it shares.
-            lignes_[r].Retire();
-            lignes_[r] = modèle;
-            ++partagées;
+            const BlocLigne* autre = lignes_[static_cast<std::size_t>(e.ligne)].n;
+            if (autre != bloc && !MêmeContenu(*autre, *bloc)) continue;
+            modèle = e.ligne;
+            prend(r, modèle);
             break;
         }
+        if (plusieurs && nombreRencontrés < NotésSansRetour + 4 * retrouvés) note(bloc, modèle);
     }
     return partagées;
 }
@@ -813,8 +896,9 @@ void Grille::SetText(std::string_view texte)
 void Grille::Clear()
 {
     // From the last row up: the reserve gives back its last row first, so a sheet written again
-    // from the top finds each row's block where that row left it, with the room it had.
-    for (std::size_t r = lignes_.size(); r-- > 0;) {
+    // from the top finds each row's block where that row left it, with the room it had. The rows
+    // past the last stored one hold nothing to clear.
+    for (auto r = static_cast<std::size_t>(FinLignesStockées()); r-- > 0;) {
         LigneStockée& stockée = lignes_[r];
         if (stockée.n == nullptr) continue;
         const BlocLigne& lue = *stockée.n;
@@ -955,19 +1039,27 @@ void Grille::ÉcritTextes(int ligne, std::span<const int> colonnes, std::span<co
     while (colonnes[i] < premièreChangée) ++i;
     // The cells between the row's old end and the first changed, empty.
     if (nombre > p) std::fill(fins + std::min(ancienNombre, p), fins + p, début);
+    // The old cells between two written ones are laid as one run: their bytes in one copy, their
+    // ends moved by one same step (the cells past the row's old end are empty).
     std::uint32_t position = début;
-    std::uint32_t finAncienne = début;
-    for (std::uint32_t k = p; k < nombre; ++k) {
-        std::string_view texte;
-        if (k < ancienNombre) {
-            const std::uint32_t fin = anciennesFins[k - p];
-            texte = std::string_view(anciensTextes).substr(finAncienne - début, fin - finAncienne);
-            finAncienne = fin;
+    for (std::uint32_t k = p; k < nombre;) {
+        const std::uint32_t écrite =
+            i < n && colonnes[i] < Cols() ? std::min(static_cast<std::uint32_t>(colonnes[i]), nombre) : nombre;
+        if (const std::uint32_t finSuite = std::min(écrite, ancienNombre); k < finSuite) {
+            const std::uint32_t départ = k == p ? début : anciennesFins[k - 1 - p];
+            const std::uint32_t arrivée = anciennesFins[finSuite - 1 - p];
+            if (arrivée != départ) std::memcpy(octets + position, anciensTextes.data() + (départ - début), arrivée - départ);
+            const std::uint32_t pas = position - départ;  // modulo 2^32, as the ends
+            for (std::uint32_t j = k; j < finSuite; ++j) fins[j] = anciennesFins[j - p] + pas;
+            position += arrivée - départ;
+            k = finSuite;
         }
-        if (i < n && colonnes[i] == static_cast<int>(k) && colonnes[i] < Cols()) texte = textes[i++];
+        for (; k < écrite; ++k) fins[k] = position;
+        if (k == nombre) break;
+        const std::string_view texte = textes[i++];
         if (!texte.empty()) std::memcpy(octets + position, texte.data(), texte.size());
         position += static_cast<std::uint32_t>(texte.size());
-        fins[k] = position;
+        fins[k++] = position;
     }
     l.nombre = nombre;
     l.longueur = nombre == 0 ? 0 : position;
@@ -1433,24 +1525,15 @@ ChangementsGrille Grille::PrendreChangements()
     return pris;
 }
 
-void Grille::Avertir()
+void Grille::AvertitObservateur()
 {
-    ++version_;
-    if (rappel_ && redessin_ && !averti_) {
-        averti_ = true;
-        rappel_();
-    }
+    averti_ = true;
+    rappel_();
 }
 
 void Grille::Changé(bool structure)
 {
     enAttente_.structure = enAttente_.structure || structure;
-    Avertir();
-}
-
-void Grille::CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2)
-{
-    enAttente_.cellules.Étend({ligne1, colonne1, ligne2, colonne2});
     Avertir();
 }
 

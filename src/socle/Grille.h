@@ -99,7 +99,8 @@ struct PlageCellules {
         return ligne >= ligne1 && ligne <= ligne2 && colonne >= colonne1 && colonne <= colonne2;
     }
     // Grown to hold the other range too (an empty one becomes the other).
-    void Étend(const PlageCellules& autre)
+    // Always inline: the grid widens its changed range at every row it lays.
+    [[gnu::always_inline]] void Étend(const PlageCellules& autre)
     {
         if (Vide()) {
             *this = autre;
@@ -249,7 +250,13 @@ public:
         return reinterpret_cast<std::uintptr_t>(lignes_[static_cast<std::size_t>(ligne)].n);
     }
     // The texts of a row in one go, each as TexteVue reads it (a row outside the grid holds none).
-    VueTextesLigne TextesDeLaLigne(int ligne) const;
+    // Always inline: the supply reads a row at each section it lays, from a function too long for
+    // the compiler to inline it there of its own accord.
+    [[gnu::always_inline]] VueTextesLigne TextesDeLaLigne(int ligne) const
+    {
+        if (ligne < 0 || ligne >= Rows()) return {};
+        return Vue(LigneLue(ligne));
+    }
     // Calls lire(ligne, textes) for each stored row from première to dernière, in order, the
     // storage of the next rows fetched meanwhile: the way to read a long sheet whole, row by row
     // (rows never written are passed: they hold no text).
@@ -518,7 +525,11 @@ private:
             std::swap(n, o.n);
             return *this;
         }
-        ~LigneStockée() { Retire(); }
+        // A row not stored costs one test (a shrinking results sheet drops hundreds of thousands).
+        ~LigneStockée()
+        {
+            if (n != nullptr) Retire();
+        }
         // Another grid holds this row too.
         bool Partagée() const { return n != nullptr && n->détenteurs.load(std::memory_order_acquire) > 1; }
         // Given up by this grid: the block, whole, when this grid held it alone (null when the
@@ -547,6 +558,9 @@ private:
     void RangeBloc(BlocPossédé bloc);
     // The whole content of a stored row, its spare room aside; the hash of its texts.
     static bool MêmeContenu(const BlocLigne& a, const BlocLigne& b);
+    // A count of cells from the first whose texts are the same in both rows (those in front of
+    // the first cell whose place or bytes differ: the first cell that differs comes after them).
+    static int CellulesÉgalesEnTête(const BlocLigne& a, const BlocLigne& b);
     static std::uint64_t HacheContenu(const BlocLigne& l);
     // An empty row's block with at least that room: one the grid dropped, else a new one.
     BlocPossédé BlocVide(std::uint32_t placeFins, std::uint32_t placeTextes);
@@ -559,7 +573,7 @@ private:
     std::uint32_t PlaceTextesPour(std::size_t taille, std::uint32_t place) const;
     // A row as stored (null for a row never written).
     const BlocLigne* LigneLue(int ligne) const { return lignes_[static_cast<std::size_t>(ligne)].n; }
-    VueTextesLigne Vue(const BlocLigne* l) const
+    [[gnu::always_inline]] VueTextesLigne Vue(const BlocLigne* l) const
     {
         VueTextesLigne vue;
         if (l == nullptr) return vue;
@@ -592,9 +606,19 @@ private:
     void RamenerPosition();
 
     void Changé(bool structure);
-    void CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2);
+    // Always inline, with the count of changes: a pass of a calculation lays a million rows.
+    [[gnu::always_inline]] void CellulesChangées(int ligne1, int colonne1, int ligne2, int colonne2)
+    {
+        enAttente_.cellules.Étend({ligne1, colonne1, ligne2, colonne2});
+        Avertir();
+    }
     void PositionChangée();
-    void Avertir();
+    [[gnu::always_inline]] void Avertir()
+    {
+        ++version_;
+        if (rappel_ && redessin_ && !averti_) AvertitObservateur();
+    }
+    void AvertitObservateur();
 
     std::vector<LigneStockée> lignes_;
     RéserveLignes réserve_;
@@ -660,6 +684,11 @@ public:
 private:
     friend class Grille;
     LigneStockée ligne_;
+    // Found once when the row is kept (a kept block never changes: a grid copies a block others
+    // hold before writing into it), for each row it is laid on: its first cell holding a text,
+    // and whether it holds texts alone (no height, merging or look), which alone are shared.
+    std::int32_t première_ = 0;
+    bool textesSeuls_ = false;
 };
 
 // A row kept before its writes and the same row after them, compared once (Grille::

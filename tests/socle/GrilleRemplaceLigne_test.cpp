@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -154,5 +155,45 @@ TEST(GrilleRemplaceLigne, UneLigneQuiGardeLeBlocDAvantFinitCommeSesCellulesÉcri
         EXPECT_FALSE(remplacée.RemplaceLigne(4, avant, après)) << c.nom;
         EXPECT_FALSE(remplacée.RemplaceLigne(9, avant, après)) << c.nom;
         EXPECT_EQ(État(remplacée), état) << c.nom;
+    }
+}
+
+// Rows of texts drawn at random from a few that begin alike ("4", "4.25", "4.250", "42"), so that
+// two rows often hold the same bytes up to a point with their cells split apart, then written at
+// random cells: given the result prepared once, each ends as its cells written one by one.
+TEST(GrilleRemplaceLigne, DesLignesAuHasardFinissentCommeLeursCellulesÉcritesUneÀUne)
+{
+    const std::vector<std::string> textes = {"", "4", "4.25", "4.250", "42", "25", "C12:L34", "Acier noir",
+                                             "0.0460", "x", "12345678", "123456789"};
+    std::mt19937 aléa(58);
+    const auto unTexte = [&] { return textes[aléa() % textes.size()]; };
+    for (int essai = 0; essai < 600; ++essai) {
+        Grille source;
+        source.SetCols(30);
+        source.SetRows(3);
+        const int cellules = 1 + static_cast<int>(aléa() % 24);
+        for (int c = 0; c < cellules; ++c) source.SetTextMatrix(1, c, unTexte());
+        if (!source.LigneÉcrite(1)) source.SetTextMatrix(1, 2, "4");
+        const Grille::LigneGardée avant = source.GardeLigne(1);
+        Grille remplacée = source, écrite = source;
+        const int écritures = 1 + static_cast<int>(aléa() % 6);
+        for (int k = 0; k < écritures; ++k) source.SetTextMatrix(1, static_cast<int>(aléa() % 30), unTexte());
+        const Grille::LigneGardée après = source.GardeLigne(1);
+        remplacée.PrendreChangements();
+        écrite.PrendreChangements();
+        EXPECT_TRUE(remplacée.RemplaceLigne(1, remplacée.PrépareRéécriture(avant, après))) << essai;
+        const VueTextesLigne vieux = avant.Textes(), neufs = après.Textes();
+        for (int colonne = 0; colonne < std::max(vieux.Colonnes(), neufs.Colonnes()); ++colonne)
+            écrite.SetTextMatrix(1, colonne, std::string(neufs.Texte(colonne)));
+        // How far the row's cells go is left aside: a result whose last cells were written empty
+        // keeps them, as the row it shares its block with does, where the writes one by one
+        // would not add them (the texts read are the same).
+        const auto lignes = [](const Grille& g) {
+            ÉtatLignes e = État(g);
+            e.colonnes.clear();
+            return e;
+        };
+        ASSERT_EQ(lignes(remplacée), lignes(écrite)) << essai;
+        ASSERT_EQ(remplacée.PrendreChangements().cellules, écrite.PrendreChangements().cellules) << essai;
     }
 }

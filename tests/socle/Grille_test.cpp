@@ -1719,6 +1719,42 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
     EXPECT_EQ(g.TexteVue(1, 3), "");
 }
 
+// Runs drawn at random over rows drawn at random (texts that begin alike, empty ones, long ones,
+// columns past the row's end and past the grid's): each run ends as its cells written one by one,
+// the old cells between the written ones laid again in their places.
+TEST(Grille, DesSuitesDeCellulesAuHasardCommeUneÀUne)
+{
+    const std::string long1(300, 'l');
+    const std::vector<std::string> textes = {"", "", "4", "4.25", "4.250", "42", "C12:L34", "Acier noir", "0.0460",
+                                             long1};
+    std::mt19937 aléa(58);
+    const auto unTexte = [&] { return textes[aléa() % textes.size()]; };
+    for (int essai = 0; essai < 2000; ++essai) {
+        std::vector<std::string> avant(aléa() % 22);
+        for (std::string& t : avant) t = unTexte();
+        Grille dUnCoup, parCellule;
+        for (Grille* g : {&dUnCoup, &parCellule}) {
+            g->SetCols(24);
+            g->SetRows(4);
+            for (std::size_t c = 0; c < avant.size(); ++c) g->SetTextMatrix(2, static_cast<int>(c), avant[c]);
+            g->PrendreChangements();
+        }
+        std::vector<int> colonnes;
+        std::vector<std::string_view> écrits;
+        for (int c = static_cast<int>(aléa() % 4); c < 27; c += 1 + static_cast<int>(aléa() % 5)) {
+            colonnes.push_back(c);
+            écrits.push_back(unTexte());
+        }
+        const std::uint64_t version = dUnCoup.Version(), versionParCellule = parCellule.Version();
+        dUnCoup.ÉcritTextes(2, colonnes, écrits);
+        for (std::size_t i = 0; i < colonnes.size(); ++i) parCellule.SetTextMatrix(2, colonnes[i], écrits[i]);
+        ASSERT_EQ(État(dUnCoup), État(parCellule)) << essai;
+        ASSERT_EQ(dUnCoup.TextesDeLaLigne(2).Colonnes(), parCellule.TextesDeLaLigne(2).Colonnes()) << essai;
+        ASSERT_EQ(dUnCoup.Version() - version, parCellule.Version() - versionParCellule) << essai;
+        ASSERT_EQ(dUnCoup.PrendreChangements().cellules, parCellule.PrendreChangements().cellules) << essai;
+    }
+}
+
 // A row of a results sheet written as a run makes the grid's width grow as cell by cell would: the
 // next row written cell by cell is given that room at once.
 TEST(Grille, UneLigneÉcriteDUnCoupDonneSaLargeurAuxSuivantes)
@@ -1874,6 +1910,98 @@ TEST(Grille, LesLignesÉgalesPartagentUnBlocEtLesAutresRestentÀPart)
     }
 }
 
+// A long sheet as a calculation leaves it: most rows laid from kept rows (many rows on one block,
+// some kept rows from another grid, equal texts kept twice in two blocks), others laid whole or
+// written cell by cell, some with a height or a look, a copy of the sheet holding its blocks too,
+// enough distinct rows for the table of rows to grow. However the rows shared their blocks before,
+// each stored row ends in the block of the first row of equal content, rows of other content in
+// other blocks, and the count is that of the rows whose block was not already the first one's.
+TEST(Grille, LesLignesÉgalesFinissentDansLeBlocDeLaPremièreQuelQueSoitLeurPartageAvant)
+{
+    constexpr int Colonnes = 12;
+    constexpr int Lignes = 3000;
+    // Content n of a row: its texts, some split into cells two ways.
+    const auto textes = [](int n) {
+        TextesLigne t;
+        for (int c = 1; c < 1 + n % 5 + 3; ++c) t.Écrit(c, std::to_string(n * 13 + c) + (c % 2 == 0 ? ".5" : ""));
+        if (n % 7 == 0) t.Écrit(Colonnes - 1, "fin");
+        return t;
+    };
+    std::mt19937 aléa(58);
+    Grille sources;
+    sources.SetCols(Colonnes);
+    sources.SetRows(40);
+    std::vector<Grille::LigneGardée> gardées;
+    for (int s = 0; s < 40; ++s) {
+        sources.PoseTextes(s, textes(s % 25));  // contents 0 to 14 kept twice, in two blocks
+        gardées.push_back(sources.GardeLigne(s));
+    }
+    Grille g;
+    g.SetCols(Colonnes);
+    g.SetRows(Lignes);
+    for (int r = 1; r < Lignes; ++r) {
+        const unsigned tirage = aléa() % 100;
+        if (tirage < 10) continue;  // never written
+        if (tirage < 60) {
+            g.PoseLigne(r, gardées[aléa() % gardées.size()]);
+        } else if (tirage < 70) {
+            g.PoseLigne(r, g.GardeLigne(static_cast<int>(1 + aléa() % static_cast<unsigned>(r))));
+        } else if (tirage < 85) {
+            g.PoseTextes(r, textes(static_cast<int>(aléa() % 5000)));
+        } else if (tirage < 90) {
+            const TextesLigne t = textes(static_cast<int>(aléa() % 30));
+            for (int c = 0; c < t.Colonnes(); ++c) g.SetTextMatrix(r, c, t.Texte(c));
+        } else if (tirage < 95) {
+            g.PoseLigne(r, gardées[aléa() % gardées.size()]);
+            g.SetRowHeight(r, 480 + 120 * static_cast<int>(aléa() % 2));
+        } else {
+            g.PoseLigne(r, gardées[aléa() % gardées.size()]);
+            g.SetRow(r);
+            g.SetCol(static_cast<int>(1 + aléa() % 3));
+            g.SetCellFontBold(true);
+        }
+    }
+    const Grille copie = g;
+    const ÉtatGrille étatAvant = État(g);
+    // What sets a row apart: its texts and how they are split into cells, its height, its looks.
+    using Contenu = std::tuple<std::vector<std::string>, int, std::vector<bool>>;
+    std::map<Contenu, int> premières;
+    std::vector<int> modèles(Lignes, -1);
+    std::vector<std::uintptr_t> blocsAvant;
+    for (int r = 0; r < Lignes; ++r) {
+        blocsAvant.push_back(g.BlocDeLaLigne(r));
+        if (!g.LigneÉcrite(r)) continue;
+        Contenu contenu;
+        const VueTextesLigne vue = g.TextesDeLaLigne(r);
+        for (int c = 0; c < vue.Colonnes(); ++c) std::get<0>(contenu).emplace_back(vue.Texte(c));
+        std::get<1>(contenu) = g.RowHeight(r);
+        for (int c = 0; c < Colonnes; ++c) std::get<2>(contenu).push_back(g.Style(r, c).gras);
+        modèles[static_cast<std::size_t>(r)] = premières.try_emplace(contenu, r).first->second;
+    }
+    ASSERT_GT(premières.size(), 520u);  // the table of rows grows
+    std::size_t attendues = 0;
+    for (int r = 0; r < Lignes; ++r) {
+        const int m = modèles[static_cast<std::size_t>(r)];
+        if (m >= 0 && blocsAvant[static_cast<std::size_t>(r)] != blocsAvant[static_cast<std::size_t>(m)]) ++attendues;
+    }
+
+    EXPECT_EQ(g.PartageLignesÉgales(), attendues);
+
+    std::map<std::uintptr_t, int> modèleDuBloc;
+    for (int r = 0; r < Lignes; ++r) {
+        const int m = modèles[static_cast<std::size_t>(r)];
+        if (m < 0) {
+            EXPECT_FALSE(g.LigneÉcrite(r)) << r;
+            continue;
+        }
+        EXPECT_EQ(g.BlocDeLaLigne(r), g.BlocDeLaLigne(m)) << r << " " << m;
+        EXPECT_EQ(modèleDuBloc.try_emplace(g.BlocDeLaLigne(r), m).first->second, m) << r << " : deux contenus dans un bloc";
+    }
+    EXPECT_EQ(État(g), étatAvant);
+    EXPECT_EQ(État(copie), étatAvant);
+    for (int r = 0; r < Lignes; ++r) EXPECT_EQ(copie.BlocDeLaLigne(r), blocsAvant[static_cast<std::size_t>(r)]) << r;
+    EXPECT_EQ(g.PartageLignesÉgales(), 0u);
+}
 namespace {
 
 // A sheet whose rows repeat three sections (some written cell by cell, some laid whole), a row of
