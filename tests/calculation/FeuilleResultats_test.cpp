@@ -4,6 +4,7 @@
 #include "shared/VariablesCommunes.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"
+#include "socle/EtatGrille.h"
 
 #include <gtest/gtest.h>
 
@@ -200,41 +201,6 @@ TEST_F(Feuille, LesRéférencesDUneCelluleNeDépendentPasDesCellulesÉcritesAvan
     EXPECT_EQ(textes(2)[9], "19");
     EXPECT_EQ(textes(4)[9], "Cave");
 }
-
-namespace {
-
-// Everything a sheet shows or keeps of its layout, to tell two sheets apart.
-struct ÉtatFeuille {
-    std::vector<int> tailles;  // rows, columns, fixed parts, position, selection, first row and column shown
-    std::vector<std::string> textes;
-    std::vector<std::tuple<Couleur, Couleur, bool, bool, double, int>> looks;
-    std::vector<std::pair<int, bool>> lignes;  // height and merging of each row
-    std::vector<int> largeurs;
-    std::vector<PlageCellules> fusions;
-    bool redessin = false;
-    bool operator==(const ÉtatFeuille&) const = default;
-};
-
-ÉtatFeuille ÉtatDe(const Grille& g)
-{
-    ÉtatFeuille e;
-    e.tailles = {g.Rows(), g.Cols(), g.FixedRows(), g.FixedCols(), g.Row(), g.Col(), g.RowSel(), g.ColSel(), g.TopRow(),
-                 g.LeftCol(), g.MergeCells()};
-    for (int r = 0; r < g.Rows(); ++r) {
-        e.lignes.emplace_back(g.RowHeight(r), g.MergeRow(r));
-        for (int c = 0; c < g.Cols(); ++c) {
-            e.textes.emplace_back(g.TexteVue(r, c));
-            const StyleCellule s = g.Style(r, c);
-            e.looks.emplace_back(s.fond, s.texte, s.gras, s.italique, s.taille, s.alignement);
-        }
-    }
-    for (int c = 0; c < g.Cols(); ++c) e.largeurs.push_back(g.ColWidth(c));
-    e.fusions = g.PlagesFusionnées({0, 0, g.Rows() - 1, g.Cols() - 1});
-    e.redessin = g.Redraw();
-    return e;
-}
-
-}  // namespace
 
 // The sheet laid out again over the rows of an earlier pass (texts, looks, heights, merging,
 // rows shared with a copy or with a kept row, more columns and fixed rows than the sheet has, the

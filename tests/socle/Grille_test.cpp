@@ -1,4 +1,5 @@
 #include "socle/Grille.h"
+#include "socle/EtatGrille.h"
 
 #include <gtest/gtest.h>
 
@@ -779,32 +780,6 @@ TEST(Grille, PoseTextesCommeChaqueCellule)
 
 namespace {
 
-// Everything a grid shows of its cells and rows, to tell two grids apart.
-struct ÉtatGrille {
-    int lignes = 0;
-    int colonnes = 0;
-    std::vector<std::string> textes;
-    std::vector<std::tuple<Couleur, Couleur, bool, bool, double, int>> looks;
-    std::vector<std::pair<int, bool>> lignesEtFusions;
-    bool operator==(const ÉtatGrille&) const = default;
-};
-
-ÉtatGrille État(const Grille& g)
-{
-    ÉtatGrille e;
-    e.lignes = g.Rows();
-    e.colonnes = g.Cols();
-    for (int r = 0; r < g.Rows(); ++r) {
-        e.lignesEtFusions.emplace_back(g.RowHeight(r), g.MergeRow(r));
-        for (int c = 0; c < g.Cols(); ++c) {
-            e.textes.emplace_back(g.TexteVue(r, c));
-            const StyleCellule s = g.Style(r, c);
-            e.looks.emplace_back(s.fond, s.texte, s.gras, s.italique, s.taille, s.alignement);
-        }
-    }
-    return e;
-}
-
 // A grid holding a bit of everything a row stores: texts (a row of titles, numbered rows, rows
 // never written), cell looks, a height, merging.
 Grille GrilleVariée()
@@ -888,10 +863,10 @@ TEST(Grille, UneCopieEtSonOriginalNeSeVoientJamaisÉcrire)
     };
     for (const Écriture& é : écritures) {
         const Grille témoin = GrilleVariée();
-        const ÉtatGrille avant = État(témoin);
+        const ÉtatGrille avant = ÉtatDe(témoin);
         Grille seule = GrilleVariée();
         é.écrit(seule);
-        const ÉtatGrille attendu = État(seule);
+        const ÉtatGrille attendu = ÉtatDe(seule);
         ASSERT_NE(attendu, avant) << é.nom << " : l'écriture doit changer la grille";
 
         // Written into the copy: the original stays as it was.
@@ -899,8 +874,8 @@ TEST(Grille, UneCopieEtSonOriginalNeSeVoientJamaisÉcrire)
             const Grille original = GrilleVariée();
             Grille copie = original;
             é.écrit(copie);
-            EXPECT_EQ(État(original), avant) << é.nom << " : copie écrite";
-            EXPECT_EQ(État(copie), attendu) << é.nom << " : copie écrite";
+            EXPECT_EQ(ÉtatDe(original), avant) << é.nom << " : copie écrite";
+            EXPECT_EQ(ÉtatDe(copie), attendu) << é.nom << " : copie écrite";
         }
         // Written into the original: the copy stays as it was, and so does a copy of the copy.
         {
@@ -908,9 +883,9 @@ TEST(Grille, UneCopieEtSonOriginalNeSeVoientJamaisÉcrire)
             const Grille copie = original;
             const Grille copieDeCopie = copie;
             é.écrit(original);
-            EXPECT_EQ(État(copie), avant) << é.nom << " : original écrit";
-            EXPECT_EQ(État(copieDeCopie), avant) << é.nom << " : original écrit";
-            EXPECT_EQ(État(original), attendu) << é.nom << " : original écrit";
+            EXPECT_EQ(ÉtatDe(copie), avant) << é.nom << " : original écrit";
+            EXPECT_EQ(ÉtatDe(copieDeCopie), avant) << é.nom << " : original écrit";
+            EXPECT_EQ(ÉtatDe(original), attendu) << é.nom << " : original écrit";
         }
         // A grid assigned over the written one: the two go their own ways again.
         {
@@ -922,11 +897,11 @@ TEST(Grille, UneCopieEtSonOriginalNeSeVoientJamaisÉcrire)
             original.SetTextMatrix(1, 1, "après");
             Grille attenduOriginal = GrilleVariée();
             attenduOriginal.SetTextMatrix(1, 1, "après");
-            EXPECT_EQ(État(original), État(attenduOriginal)) << é.nom << " : affectée";
+            EXPECT_EQ(ÉtatDe(original), ÉtatDe(attenduOriginal)) << é.nom << " : affectée";
             Grille deuxFois = GrilleVariée();
             é.écrit(deuxFois);
             é.écrit(deuxFois);
-            EXPECT_EQ(État(copie), État(deuxFois)) << é.nom << " : affectée";
+            EXPECT_EQ(ÉtatDe(copie), ÉtatDe(deuxFois)) << é.nom << " : affectée";
         }
     }
 }
@@ -1241,7 +1216,7 @@ TEST(Grille, DesÉcrituresAuHasardNeSeVoientQueDansLaGrilleÉcrite)
         }
     };
     const auto ÉtatComplet = [](const Grille& g) {
-        std::pair<ÉtatGrille, std::vector<bool>> e{État(g), {}};
+        std::pair<ÉtatGrille, std::vector<bool>> e{ÉtatDe(g), {}};
         for (int r = 0; r < g.Rows(); ++r) e.second.push_back(g.LigneÉcrite(r));
         return e;
     };
@@ -1567,7 +1542,7 @@ TEST(Grille, UneLigneGardéeSePoseCommeSesTextes)
         }
         posée.PoseLigne(c.ligne, gardée);
         écrite.PoseTextes(c.ligne, textes);
-        EXPECT_EQ(État(posée), État(écrite)) << c.nom;
+        EXPECT_EQ(ÉtatDe(posée), ÉtatDe(écrite)) << c.nom;
         for (int r = 0; r < 4; ++r) EXPECT_EQ(posée.LigneÉcrite(r), écrite.LigneÉcrite(r)) << c.nom << " " << r;
         EXPECT_EQ(posée.PrendreChangements().cellules, écrite.PrendreChangements().cellules) << c.nom;
         // The kept row is the source's as it was: a write into the grid laid on does not reach it.
@@ -1673,7 +1648,7 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
             std::optional<ÉtatGrille> avant;
             if (surUneCopie) {
                 original.emplace(dUnCoup);
-                avant = État(*original);
+                avant = ÉtatDe(*original);
             }
             std::vector<int> colonnes;
             std::vector<std::string_view> textes;
@@ -1694,7 +1669,7 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
                 const std::string_view texte = c.lueDansLaLigne && i + 1 == colonnes.size() ? std::string_view(lue) : textes[i];
                 parCellule.SetTextMatrix(c.ligne, colonnes[i], texte);
             }
-            EXPECT_EQ(État(dUnCoup), État(parCellule)) << nom;
+            EXPECT_EQ(ÉtatDe(dUnCoup), ÉtatDe(parCellule)) << nom;
             for (int r = 0; r < 6; ++r) {
                 EXPECT_EQ(dUnCoup.LigneÉcrite(r), parCellule.LigneÉcrite(r)) << nom << " " << r;
                 EXPECT_EQ(dUnCoup.TextesDeLaLigne(r).Colonnes(), parCellule.TextesDeLaLigne(r).Colonnes()) << nom << " " << r;
@@ -1705,7 +1680,7 @@ TEST(Grille, DesCellulesÉcritesDUnCoupCommeUneÀUne)
             EXPECT_EQ(changements.cellules, attendus.cellules) << nom;
             EXPECT_EQ(changements.structure, attendus.structure) << nom;
             if (original) {
-                EXPECT_EQ(État(*original), *avant) << nom;
+                EXPECT_EQ(ÉtatDe(*original), *avant) << nom;
             }
         }
     }
@@ -1748,7 +1723,7 @@ TEST(Grille, DesSuitesDeCellulesAuHasardCommeUneÀUne)
         const std::uint64_t version = dUnCoup.Version(), versionParCellule = parCellule.Version();
         dUnCoup.ÉcritTextes(2, colonnes, écrits);
         for (std::size_t i = 0; i < colonnes.size(); ++i) parCellule.SetTextMatrix(2, colonnes[i], écrits[i]);
-        ASSERT_EQ(État(dUnCoup), État(parCellule)) << essai;
+        ASSERT_EQ(ÉtatDe(dUnCoup), ÉtatDe(parCellule)) << essai;
         ASSERT_EQ(dUnCoup.TextesDeLaLigne(2).Colonnes(), parCellule.TextesDeLaLigne(2).Colonnes()) << essai;
         ASSERT_EQ(dUnCoup.Version() - version, parCellule.Version() - versionParCellule) << essai;
         ASSERT_EQ(dUnCoup.PrendreChangements().cellules, parCellule.PrendreChangements().cellules) << essai;
@@ -1893,7 +1868,7 @@ TEST(Grille, LesLignesÉgalesPartagentUnBlocEtLesAutresRestentÀPart)
         c.écrit(g);
         g.PrendreChangements();
         for (const auto& [a, b] : c.ensemble) ASSERT_FALSE(EnUnBloc(g, a, b)) << c.nom << " " << a << " " << b;
-        const ÉtatGrille avant = État(g);
+        const ÉtatGrille avant = ÉtatDe(g);
         std::vector<bool> écrites;
         for (int r = 0; r < g.Rows(); ++r) écrites.push_back(g.LigneÉcrite(r));
         const std::uint64_t version = g.Version();
@@ -1902,7 +1877,7 @@ TEST(Grille, LesLignesÉgalesPartagentUnBlocEtLesAutresRestentÀPart)
 
         for (const auto& [a, b] : c.ensemble) EXPECT_TRUE(EnUnBloc(g, a, b)) << c.nom << " " << a << " " << b;
         for (const auto& [a, b] : c.àPart) EXPECT_FALSE(EnUnBloc(g, a, b)) << c.nom << " " << a << " " << b;
-        EXPECT_EQ(État(g), avant) << c.nom;
+        EXPECT_EQ(ÉtatDe(g), avant) << c.nom;
         for (int r = 0; r < g.Rows(); ++r) EXPECT_EQ(g.LigneÉcrite(r), écrites[static_cast<std::size_t>(r)]) << c.nom << " " << r;
         EXPECT_EQ(g.Version(), version) << c.nom;
         EXPECT_TRUE(g.PrendreChangements().Aucun()) << c.nom;
@@ -1962,7 +1937,7 @@ TEST(Grille, LesLignesÉgalesFinissentDansLeBlocDeLaPremièreQuelQueSoitLeurPart
         }
     }
     const Grille copie = g;
-    const ÉtatGrille étatAvant = État(g);
+    const ÉtatGrille étatAvant = ÉtatDe(g);
     // What sets a row apart: its texts and how they are split into cells, its height, its looks.
     using Contenu = std::tuple<std::vector<std::string>, int, std::vector<bool>>;
     std::map<Contenu, int> premières;
@@ -1997,8 +1972,8 @@ TEST(Grille, LesLignesÉgalesFinissentDansLeBlocDeLaPremièreQuelQueSoitLeurPart
         EXPECT_EQ(g.BlocDeLaLigne(r), g.BlocDeLaLigne(m)) << r << " " << m;
         EXPECT_EQ(modèleDuBloc.try_emplace(g.BlocDeLaLigne(r), m).first->second, m) << r << " : deux contenus dans un bloc";
     }
-    EXPECT_EQ(État(g), étatAvant);
-    EXPECT_EQ(État(copie), étatAvant);
+    EXPECT_EQ(ÉtatDe(g), étatAvant);
+    EXPECT_EQ(ÉtatDe(copie), étatAvant);
     for (int r = 0; r < Lignes; ++r) EXPECT_EQ(copie.BlocDeLaLigne(r), blocsAvant[static_cast<std::size_t>(r)]) << r;
     EXPECT_EQ(g.PartageLignesÉgales(), 0u);
 }
@@ -2097,7 +2072,7 @@ TEST(Grille, DesLignesÉgalesMisesEnCommunNeVoientQueLeursPropresÉcritures)
         {"AddItem", [](Grille& g) { g.AddItem("a\tb", 4); g.SetTextMatrix(8, 2, "x"); }},
     };
     const auto ÉtatComplet = [](const Grille& g) {
-        std::pair<ÉtatGrille, std::vector<bool>> e{État(g), {}};
+        std::pair<ÉtatGrille, std::vector<bool>> e{ÉtatDe(g), {}};
         for (int r = 0; r < g.Rows(); ++r) e.second.push_back(g.LigneÉcrite(r));
         return e;
     };
