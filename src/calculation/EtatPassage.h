@@ -46,11 +46,10 @@ struct ÉtatPassage {
     int CompteurPas = 0;
     // The supply temperature of the settings, read at the start of each path of the supply phases.
     double TempératureDépartSaisie = 0;
-    // The supply rows: the results-sheet row being written, the flow of the section before (the
-    // radiator's, then each junction's) and the series of the last cell written.
+    // The supply rows: the results-sheet row being written and the flow of the section before (the
+    // radiator's, then each junction's).
     int LigneFeuille = 2;
     double DébitEntrant = 0;
-    std::string CatégorieSection;
     // The drawn cells met by the scan: no walk of a tree is longer.
     int CellulesDessinées = 0;
     CompteursProgression Progression;
