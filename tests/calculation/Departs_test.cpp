@@ -37,14 +37,33 @@ struct Départs : ::testing::Test {
     }
     void Passe(bool sections = true)
     {
+        Trace();
+        if (HasFatalFailure()) return;
+        Phases(sections);
+    }
+    void Trace()
+    {
         ASSERT_TRUE(b.ChargeFluide());
         b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
         LectureRadiateurs(b.contexte);
         ASSERT_TRUE(b.v().CalculPossible);
+    }
+    void Phases(bool sections = true)
+    {
         PhasesPassage phases;
         phases.DépartsChaleur = PhaseDépartsChaleur;
         if (sections) phases.DépartsSections = PhaseDépartsSections;
         LectureRéseauxRadiateurs(b.contexte, phases);
+    }
+    // The pass stopped with one message, naming cell c.
+    void ArrêtéSur(CelluleDessin c)
+    {
+        ASSERT_EQ(b.Messages().size(), 1u);
+        std::string cellule = "C";
+        cellule += std::to_string(c.colonne);
+        cellule += "; L";
+        cellule += std::to_string(c.ligne);
+        EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
     }
     // What the heat-loss routine gives for run k of a cell entered at `entrée` °C.
     std::pair<double, double> Run(CelluleDessin c, int k, double débit, double entrée)
@@ -360,17 +379,12 @@ TEST_F(Départs, UnArrêtDansLesSectionsLaisseLesLignesSansLeurTempératureDEntr
     const CelluleDessin radiateur = s.Cellule('B');
     EcritChamp(d(), radiateur.colonne, radiateur.ligne, CatégorieTube, "02");
     b.v().Réglages.VitesseMaximale = true;
-    ASSERT_TRUE(b.ChargeFluide());
-    b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
-    LectureRadiateurs(b.contexte);
-    ASSERT_TRUE(b.v().CalculPossible);
+    ASSERT_NO_FATAL_FAILURE(Trace());
     EcritChamp(d(), radiateur.colonne, radiateur.ligne, DébitTube(1), "90000");
-    PhasesPassage phases;
-    phases.DépartsChaleur = PhaseDépartsChaleur;
-    phases.DépartsSections = PhaseDépartsSections;
-    LectureRéseauxRadiateurs(b.contexte, phases);
-    ASSERT_EQ(b.Messages().size(), 1u);
-    EXPECT_NE(b.Messages()[0].texte.find("C11; L9"), std::string::npos) << b.Messages()[0].texte;
+    Phases();
+    ASSERT_EQ(radiateur.colonne, 11);
+    ASSERT_EQ(radiateur.ligne, 9);
+    ASSERT_NO_FATAL_FAILURE(ArrêtéSur(radiateur));
     const Grille& f = Feuille();
     int origine1 = 0;
     for (int l = 2; l < f.Rows() && origine1 == 0; ++l)
@@ -393,23 +407,12 @@ TEST_F(Départs, UnArrêtDansLesSectionsLaisseLesLignesSansLeurTempératureDEntr
 TEST_F(Départs, UnArrêtAuMilieuDUnCheminLaisseLaFeuilleAussiLongueQueJamais)
 {
     ASSERT_TRUE(b.Dessine({"r7 ", "|>D", "|>D", "|B ", "O  "}, s, {10, 10}));
-    ASSERT_TRUE(b.ChargeFluide());
-    b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
-    LectureRadiateurs(b.contexte);
-    ASSERT_TRUE(b.v().CalculPossible);
+    ASSERT_NO_FATAL_FAILURE(Trace());
     const CelluleDessin tronc = s.Cellule('|', 1);
     EcritChamp(d(), tronc.colonne, tronc.ligne, DiamètreImposé(1), "01");
     EcritChamp(d(), tronc.colonne, tronc.ligne, LigneTube(1), "99");
-    PhasesPassage phases;
-    phases.DépartsChaleur = PhaseDépartsChaleur;
-    phases.DépartsSections = PhaseDépartsSections;
-    LectureRéseauxRadiateurs(b.contexte, phases);
-    ASSERT_EQ(b.Messages().size(), 1u);
-    std::string cellule = "C";
-    cellule += std::to_string(tronc.colonne);
-    cellule += "; L";
-    cellule += std::to_string(tronc.ligne);
-    EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
+    Phases();
+    ASSERT_NO_FATAL_FAILURE(ArrêtéSur(tronc));
     EXPECT_EQ(Feuille().Rows(), 19);
 }
 
@@ -473,22 +476,11 @@ TEST_F(Départs, UnArrêtAprèsDesLignesReposéesLesLaisseSansTempératureDEntr�
     ASSERT_EQ(RéférenceCellule(r.Origine.colonne, r.Origine.ligne), origine);
     EcritChamp(d(), radiateur->colonne, radiateur->ligne, CatégorieTube, "02");
     b.v().Réglages.VitesseMaximale = true;
-    ASSERT_TRUE(b.ChargeFluide());
-    b.v().SaisiesValides = b.v().CalculPossible = b.v().RésultatsEffacés = true;
-    LectureRadiateurs(b.contexte);
-    ASSERT_TRUE(b.v().CalculPossible);
+    ASSERT_NO_FATAL_FAILURE(Trace());
     const int tube = TubeRadiateur(b.v().Dessin(radiateur->colonne, radiateur->ligne));
     EcritChamp(d(), radiateur->colonne, radiateur->ligne, DébitTube(tube), "90000");
-    PhasesPassage phases;
-    phases.DépartsChaleur = PhaseDépartsChaleur;
-    phases.DépartsSections = PhaseDépartsSections;
-    LectureRéseauxRadiateurs(b.contexte, phases);
-    ASSERT_EQ(b.Messages().size(), 1u);
-    std::string cellule = "C";
-    cellule += std::to_string(radiateur->colonne);
-    cellule += "; L";
-    cellule += std::to_string(radiateur->ligne);
-    EXPECT_NE(b.Messages()[0].texte.find(cellule), std::string::npos) << b.Messages()[0].texte;
+    Phases();
+    ASSERT_NO_FATAL_FAILURE(ArrêtéSur(*radiateur));
     const Grille& f = Feuille();
     int origines = 0, sections = 0;
     for (int l = 2; l + 1 < f.Rows(); ++l) {
