@@ -274,9 +274,7 @@ bool PhaseChemins(ContexteCalcul& c, ÉtatPassage& é)
         auto [place, nouvelle] = marchées.Place((cel.colonne + 1) * côté + (cel.ligne + 1));
         CelluleMarchée& m = *place;
         if (nouvelle) {
-            // The cell's fields as LitChamp gives them (a cell without record reads empty), read in place.
-            const EnregistrementCellule* fiche = d.Enregistrement(cel.colonne, cel.ligne);
-            const auto champ = [&](int numéro) { return fiche == nullptr ? std::string_view{} : fiche->Valeur(numéro); };
+            const ChampsEnPlace champ(d, cel.colonne, cel.ligne);
             std::array<double, 5> débits{};
             for (int k = 1; k <= 4; ++k) débits[static_cast<std::size_t>(k)] = LitNombre(champ(DébitTube(k)));
             int maxi = débits[1] > débits[2] ? 1 : 2;

@@ -153,10 +153,7 @@ CelluleDzéta LitCelluleDzéta(const VariablesCommunes& v, int x, int y)
 {
     CelluleDzéta c;
     c.pièce = v.Dessin(x, y);
-    // The record looked up once for its nine fields, each read as VueChamp reads it (nothing for
-    // a cell without a record).
-    const EnregistrementCellule* e = v.DonnéesCellule.Enregistrement(x, y);
-    const auto champ = [e](int n) { return e == nullptr ? std::string_view{} : e->Valeur(n); };
+    const ChampsEnPlace champ(v.DonnéesCellule, x, y);  // nine fields of one record
     for (int k = 1; k <= 4; ++k) {
         c.débits[static_cast<std::size_t>(k)] = LitNombre(champ(DébitTube(k)));
         c.désignations[static_cast<std::size_t>(k)].assign(champ(DésignationTube(k)));

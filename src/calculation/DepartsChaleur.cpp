@@ -235,9 +235,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                 ++changements;
             }
             Calculée calculée{tubeEntrée, températureEntrée, {}, {}, chemin, i};
-            // The cell's fields read from its record, found once (a cell without one reads "").
-            const EnregistrementCellule* fiche = std::as_const(d).Enregistrement(x, y);
-            const auto champ = [&](int n) { return fiche == nullptr ? std::string_view{} : fiche->Valeur(n); };
+            ChampsEnPlace champ(d, x, y);
             std::array<Tube, 5> tubes{};
             for (int k = 1; k <= 4; ++k)
                 tubes[static_cast<std::size_t>(k)] = {LitNombre(champ(DébitTube(k))), LitNombre(champ(LongueurTube(k)))};
@@ -256,7 +254,7 @@ bool PhaseDépartsChaleur(ContexteCalcul& c, ÉtatPassage& é)
                     }
                 }
                 // The write may have given the cell its record, or moved the records.
-                fiche = std::as_const(d).Enregistrement(x, y);
+                champ = ChampsEnPlace(d, x, y);
             }
             // One run: its outlet temperature and its heat loss (a run the routine leaves alone keeps
             // its inlet temperature and loses nothing).

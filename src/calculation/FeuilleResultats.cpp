@@ -129,14 +129,7 @@ private:
         bool valide = false;
         std::string champ, texte;
     };
-    static bool Même(const Gardée& g, std::string_view champ)
-    {
-        // Byte by byte: a room's temperature is a few characters, shorter than a call to compare them.
-        if (!g.valide || g.champ.size() != champ.size()) return false;
-        for (std::size_t i = 0; i < champ.size(); ++i)
-            if (g.champ[i] != champ[i]) return false;
-        return true;
-    }
+    static bool Même(const Gardée& g, std::string_view champ) { return g.valide && g.champ == champ; }
     std::array<Gardée, 8> gardées_;
     std::size_t suivante_ = 0, dernière_ = 0;
 };
@@ -146,16 +139,9 @@ private:
 std::int32_t IndexListe(std::string_view champ)
 {
     // Two digits, as the cell panel writes these fields, are their own value.
-    if (champ.size() == 2) {
-        const unsigned dizaine = static_cast<unsigned char>(champ[0]) - '0', unité = static_cast<unsigned char>(champ[1]) - '0';
-        if (dizaine <= 9 && unité <= 9) return static_cast<std::int32_t>(dizaine * 10 + unité);
-    }
+    if (const int valeur = DeuxChiffres(champ); valeur >= 0) return valeur;
     return EntierPair(LitNombre(champ));
 }
-
-namespace {
-
-}  // namespace
 
 std::string_view TitreGroupeRésultats(int colonne)
 {

@@ -111,9 +111,8 @@ public:
             std::array<double, 5> f{};
             {
                 // Read before any write of the walk, which may move the records.
-                const EnregistrementCellule* fiche = std::as_const(d).Enregistrement(x, y);
-                for (int k = 1; k <= 4; ++k)
-                    f[static_cast<std::size_t>(k)] = LitNombre(fiche == nullptr ? std::string_view{} : fiche->Valeur(DébitTube(k)));
+                const ChampsEnPlace champ(d, x, y);
+                for (int k = 1; k <= 4; ++k) f[static_cast<std::size_t>(k)] = LitNombre(champ(DébitTube(k)));
             }
             int sortie = 0;
             std::string transmis;

@@ -254,8 +254,7 @@ std::string LitChamp(const GrilleDonnéesCellule& données, int colonne, int lig
 
 std::string_view VueChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ)
 {
-    const EnregistrementCellule* e = données.Enregistrement(colonne, ligne);
-    return e == nullptr ? std::string_view{} : e->Valeur(champ);
+    return ChampsEnPlace(données, colonne, ligne)(champ);
 }
 
 namespace {

@@ -102,6 +102,23 @@ std::string LitChamp(const GrilleDonnéesCellule& données, int colonne, int lig
 // (the calculation reads millions of fields it only looks at).
 std::string_view VueChamp(const GrilleDonnéesCellule& données, int colonne, int ligne, int champ);
 
+// The fields of one cell read in place as VueChamp reads them, its record looked up once (a
+// calculation step reads several fields of each cell it passes); valid as VueChamp's values.
+class ChampsEnPlace {
+public:
+    ChampsEnPlace(const GrilleDonnéesCellule& données, int colonne, int ligne)
+        : enregistrement_(données.Enregistrement(colonne, ligne))
+    {
+    }
+    std::string_view operator()(int champ) const
+    {
+        return enregistrement_ == nullptr ? std::string_view{} : enregistrement_->Valeur(champ);
+    }
+
+private:
+    const EnregistrementCellule* enregistrement_;
+};
+
 // Replaces the value of a field of a cell; a cell without a record first receives the blank
 // record. Every "§" of `valeur` is left out (it would split the record). A cell outside the grid
 // or a field number outside 0 to 100 changes nothing. Returns true when the cell's record changed.

@@ -99,19 +99,6 @@ PasseSériesTubes::~PasseSériesTubes()
     if (--cache_.passes_ == 0) cache_.Oublie();
 }
 
-namespace {
-
-// The place of a code of exactly two ASCII digits among the hundred such codes; -1 for any other
-// text (each two-digit text has its own place, so a place names one text).
-int PlaceDeuxChiffres(std::string_view code)
-{
-    if (code.size() != 2) return -1;
-    const unsigned dizaine = static_cast<unsigned char>(code[0]) - '0', unité = static_cast<unsigned char>(code[1]) - '0';
-    return dizaine <= 9 && unité <= 9 ? static_cast<int>(dizaine * 10 + unité) : -1;
-}
-
-}  // namespace
-
 void CacheSériesTubes::Oublie()
 {
     mémoire_.clear();
@@ -122,7 +109,7 @@ void CacheSériesTubes::Oublie()
 CacheSériesTubes::SérieMémorisée CacheSériesTubes::Mémorisée(const void* sources, std::string_view code) const
 {
     if (passes_ == 0 || sources != sourcesMémorisées_) return {};
-    if (const int place = PlaceDeuxChiffres(code); place >= 0) return parDeuxChiffres_[static_cast<std::size_t>(place)];
+    if (const int place = DeuxChiffres(code); place >= 0) return parDeuxChiffres_[static_cast<std::size_t>(place)];
     const auto trouvée = mémoire_.find(std::string(code));
     return trouvée == mémoire_.end() ? SérieMémorisée{} : trouvée->second;
 }
@@ -134,7 +121,7 @@ void CacheSériesTubes::Mémorise(const void* sources, std::string_view code, S�
         Oublie();
         sourcesMémorisées_ = sources;
     }
-    if (const int place = PlaceDeuxChiffres(code); place >= 0)
+    if (const int place = DeuxChiffres(code); place >= 0)
         parDeuxChiffres_[static_cast<std::size_t>(place)] = s;
     else
         mémoire_[std::string(code)] = s;

@@ -146,15 +146,6 @@ struct RéglagesTaille {
     double départ = 0, perteMaxi = 0, vitesseMaxi = 0;
 };
 
-bool MêmeTexte(const std::string& gardé, const std::string& texte)
-{
-    // Byte by byte: the settings are a few characters, shorter than a call to compare them.
-    if (gardé.size() != texte.size()) return false;
-    for (std::size_t i = 0; i < texte.size(); ++i)
-        if (gardé[i] != texte[i]) return false;
-    return true;
-}
-
 RéglagesTaille RéglagesLus(const RéglagesCalcul& réglages)
 {
     struct Derniers {
@@ -163,8 +154,8 @@ RéglagesTaille RéglagesLus(const RéglagesCalcul& réglages)
         bool valides = false;
     };
     thread_local Derniers d;
-    if (!d.valides || !MêmeTexte(d.départ, réglages.TempératureDépart()) ||
-        !MêmeTexte(d.perteMaxi, réglages.PerteChargeMaxi()) || !MêmeTexte(d.vitesseMaxi, réglages.VitesseMaxi())) {
+    if (!d.valides || d.départ != réglages.TempératureDépart() || d.perteMaxi != réglages.PerteChargeMaxi() ||
+        d.vitesseMaxi != réglages.VitesseMaxi()) {
         d.départ = réglages.TempératureDépart();
         d.perteMaxi = réglages.PerteChargeMaxi();
         d.vitesseMaxi = réglages.VitesseMaxi();

@@ -124,24 +124,31 @@ Résultat FichierSérieTubes(const SourcesTables& sources, std::string_view code
     return FichierTable(dossier, *nom, chemin);
 }
 
-Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code)
+namespace {
+
+// The series of a code ("01" for an empty one, in `code` too), its count in NombreTubes.
+Résultat ChargeSérie(VariablesCommunes& variables, const SourcesTables& sources, std::string& code,
+                     const SérieTubes** chargée, bool copieLignes)
 {
     if (code.empty()) code = "01";
     int nombre = 0;
-    if (Résultat r = LitSérie(variables, sources, code, nombre); !r) return r;
+    if (Résultat r = LitSérie(variables, sources, code, nombre, chargée, copieLignes); !r) return r;
     variables.NombreTubes = nombre;
     return Résultat::Succès();
+}
+
+}  // namespace
+
+Résultat ChargementSérieTubes(VariablesCommunes& variables, const SourcesTables& sources, std::string& code)
+{
+    return ChargeSérie(variables, sources, code, nullptr, true);
 }
 
 Résultat SérieTubesDuCode(VariablesCommunes& variables, const SourcesTables& sources, std::string& code,
                           const SérieTubes*& série)
 {
     série = nullptr;
-    if (code.empty()) code = "01";
-    int nombre = 0;
-    if (Résultat r = LitSérie(variables, sources, code, nombre, &série, false); !r) return r;
-    variables.NombreTubes = nombre;
-    return Résultat::Succès();
+    return ChargeSérie(variables, sources, code, &série, false);
 }
 
 Résultat ChargementFluide(VariablesCommunes& variables, const fs::path& dossierSuite, std::string_view fluide)

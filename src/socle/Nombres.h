@@ -34,6 +34,15 @@ double LitNombre(std::string_view texte);
 // other text ("", "1.5", "12a", "1 2") or a value beyond 18 digits; the caller checks its range.
 std::optional<std::int64_t> EntierÉcrit(std::string_view texte);
 
+// The value 0 to 99 of a text of exactly two ASCII digits, as the cells and lists write their codes
+// ("07" is 7); -1 for any other text. Each such text has its own value.
+inline int DeuxChiffres(std::string_view texte)
+{
+    if (texte.size() != 2) return -1;
+    const unsigned dizaine = static_cast<unsigned char>(texte[0]) - '0', unité = static_cast<unsigned char>(texte[1]) - '0';
+    return dizaine <= 9 && unité <= 9 ? static_cast<int>(dizaine * 10 + unité) : -1;
+}
+
 // The number formatted with a mask of digit places, as the windows and the records show it:
 // "0" is a digit always shown, "#" a digit shown only when significant; the "0" places from the
 // first "0" before the point give the least number of integer digits ("00" shows 7 as "07", "#"
