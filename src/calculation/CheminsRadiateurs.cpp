@@ -3,7 +3,7 @@
 #include "calculation/ArretsCalcul.h"
 #include "calculation/Progression.h"
 #include "calculation/ReglagesInter.h"
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "shared/ChampsCellule.h"
 #include "socle/Nombres.h"
 

@@ -7,7 +7,7 @@
 // side takes half of it. The coefficient functions take the inner diameter D (mm) and the dynamic
 // pressure pd (daPa) of the run; CalculDzétaAller and CalculDzétaRetour size the run to get them.
 #include "calculation/ContexteCalcul.h"
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "shared/Dessin.h"
 #include "socle/Resultat.h"
 

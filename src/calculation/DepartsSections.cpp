@@ -7,7 +7,7 @@
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LecturesCellule.h"
 #include "calculation/Progression.h"
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "editor/Pieces.h"
 #include "shared/ChampsCellule.h"
 #include "socle/Grille.h"

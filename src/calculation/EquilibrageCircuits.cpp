@@ -3,7 +3,7 @@
 #include "calculation/EquilibrageVanne.h"
 #include "calculation/FeuilleResultats.h"
 #include "calculation/LignesPartagees.h"
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "shared/ChampsCellule.h"
 #include "socle/ChampsFichier.h"
 #include "socle/Grille.h"

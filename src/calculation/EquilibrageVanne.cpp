@@ -1,6 +1,6 @@
 #include "calculation/EquilibrageVanne.h"
 
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "socle/ChampsFichier.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"

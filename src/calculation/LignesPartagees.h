@@ -6,7 +6,7 @@
 // sharing the written row's block (Grille::RemplaceLigne), instead of each copying the shared
 // block to write the same texts into it.
 #include "calculation/FeuilleResultats.h"
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "socle/Grille.h"
 
 #include <cstdint>

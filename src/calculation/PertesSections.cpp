@@ -6,7 +6,7 @@
 #include "calculation/LignesEquilibrage.h"
 #include "calculation/LignesPartagees.h"
 #include "calculation/Progression.h"
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "shared/Hydraulique.h"
 #include "socle/Grille.h"
 #include "socle/Nombres.h"

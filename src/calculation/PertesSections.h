@@ -12,7 +12,7 @@
 // what the engineer can recompute from the columns beside it.
 #include "calculation/ContexteCalcul.h"
 #include "calculation/EtatPassage.h"
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 #include "shared/CelluleDessin.h"
 #include "socle/Resultat.h"
 
@@ -41,11 +41,8 @@ struct RèglesTexteNombre {
     // places, taken from the low bits, would pile up.
     static std::uint64_t Hache(const CléTexteNombre& c)
     {
-        std::uint64_t h = c.bits ^ (c.masque * 0x9E3779B97F4A7C15ull) ^
-                          (static_cast<std::uint64_t>(c.longueur) << 8 | c.sorte) << 48;
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
-        return h ^ (h >> 31);
+        return MélangeBits(c.bits ^ (c.masque * 0x9E3779B97F4A7C15ull) ^
+                           (static_cast<std::uint64_t>(c.longueur) << 8 | c.sorte) << 48);
     }
 };
 

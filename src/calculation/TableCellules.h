@@ -2,7 +2,7 @@
 // A value per drawn cell, by the cell's place in the grid (`IndexCellule`), in a flat table
 // (`TablePlate`). Few cells of the grid are kept (those of a run's paths): the table grows with
 // them, not with the grid.
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 
 #include <cstddef>
 #include <cstdint>

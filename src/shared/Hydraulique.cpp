@@ -6,6 +6,7 @@
 #include "shared/FichiersTables.h"
 #include "shared/VariablesCommunes.h"
 #include "socle/Nombres.h"
+#include "socle/TablePlate.h"
 
 #include <algorithm>
 #include <bit>
@@ -170,8 +171,8 @@ RéglagesTaille RéglagesLus(const RéglagesCalcul& réglages)
 // function of its inputs alone (the series' reading, the flow, the roughness given, the fluid, the
 // velocity mode and limit, the loss limit), kept bit for bit with the line it chose and its loss
 // per metre (the rest of the size is read or recomputed from them as the sizing computes it).
-// The inputs but the flow are few together (a context, kept apart); the table is compact, 24
-// bytes a sizing. Kept for one run of the series cache (CacheSériesTubes::Passe), as the series
+// The inputs but the flow are few together (a context, kept apart), so that a sizing kept is a
+// flow, a context, a line and a loss in a flat table (TablePlate). Kept for one run of the series cache (CacheSériesTubes::Passe), as the series
 // it read; outside a run every section is computed.
 struct ContexteTaille {
     std::uint64_t lecture = 0, rugosité = 0, viscosité = 0, masseVolumique = 0, vitesseMaxi = 0, perteMaxi = 0;
@@ -179,12 +180,26 @@ struct ContexteTaille {
     bool operator==(const ContexteTaille&) const = default;
 };
 
+// A flow in a context (its place in the contexts + 1; 0 for none), the key of a kept sizing.
+struct CléTaille {
+    std::uint64_t débit = 0;
+    std::uint32_t contexte = 0;
+    bool operator==(const CléTaille&) const = default;
+};
+struct RèglesTaille {
+    static constexpr CléTaille vide{};
+    static bool Vide(const CléTaille& c) { return c.contexte == 0; }
+    static bool Gardable(const CléTaille& c) { return c.contexte != 0; }
+    static std::uint64_t Hache(const CléTaille& c)
+    {
+        return MélangeBits(c.débit ^ (static_cast<std::uint64_t>(c.contexte) * 0x9E3779B97F4A7C15ULL));
+    }
+};
+
 class DimensionnementsGardés {
 public:
-    // The line and loss kept for a flow in a context, or null.
+    // The line and the loss per metre kept for a sizing.
     struct Gardé {
-        std::uint64_t débit = 0;
-        std::uint32_t contexte = 0;  // its place in contextes_ + 1; 0 for an empty slot
         std::uint32_t ligne = 0;
         double perteLinéaire = 0;
     };
@@ -195,8 +210,7 @@ public:
         passe_ = passe;
         contextes_.clear();
         dernier_ = 0;
-        gardés_.assign(0, Gardé{});
-        nombre_ = 0;
+        gardés_ = {};
     }
     std::uint32_t Contexte(const ContexteTaille& c)
     {
@@ -210,49 +224,14 @@ public:
         dernier_ = contextes_.size() - 1;
         return static_cast<std::uint32_t>(contextes_.size());
     }
-    const Gardé* Cherche(std::uint32_t contexte, std::uint64_t débit) const
-    {
-        if (gardés_.empty()) return nullptr;
-        for (std::size_t i = Place(contexte, débit);; i = (i + 1) & (gardés_.size() - 1)) {
-            const Gardé& g = gardés_[i];
-            if (g.contexte == 0) return nullptr;
-            if (g.contexte == contexte && g.débit == débit) return &g;
-        }
-    }
-    void Garde(const Gardé& nouveau)
-    {
-        if (2 * (nombre_ + 1) > gardés_.size()) {
-            std::vector<Gardé> anciens(std::max<std::size_t>(1024, 2 * gardés_.size()));
-            anciens.swap(gardés_);
-            nombre_ = 0;
-            for (const Gardé& g : anciens)
-                if (g.contexte != 0) Pose(g);
-        }
-        Pose(nouveau);
-    }
+    const Gardé* Cherche(std::uint32_t contexte, std::uint64_t débit) const { return gardés_.Trouve({débit, contexte}); }
+    void Garde(std::uint32_t contexte, std::uint64_t débit, Gardé g) { gardés_.Garde({débit, contexte}, g); }
 
 private:
-    std::size_t Place(std::uint32_t contexte, std::uint64_t débit) const
-    {
-        // Every bit mixed into the low ones: flows are often whole numbers, whose low bits are all 0.
-        std::uint64_t h = débit ^ (static_cast<std::uint64_t>(contexte) * 0x9E3779B97F4A7C15ULL);
-        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
-        h ^= h >> 31;
-        return static_cast<std::size_t>(h) & (gardés_.size() - 1);
-    }
-    void Pose(const Gardé& nouveau)
-    {
-        std::size_t i = Place(nouveau.contexte, nouveau.débit);
-        while (gardés_[i].contexte != 0) i = (i + 1) & (gardés_.size() - 1);
-        gardés_[i] = nouveau;
-        ++nombre_;
-    }
     std::uint64_t passe_ = 0;
     std::vector<ContexteTaille> contextes_;
     std::size_t dernier_ = 0;
-    std::vector<Gardé> gardés_;  // open addressing, a power of two, at most half full
-    std::size_t nombre_ = 0;
+    TablePlate<CléTaille, Gardé, RèglesTaille> gardés_;
 };
 
 // The common path of the imposed and named sizes: the line `trouve` picks, computed and reported.
@@ -387,7 +366,7 @@ Résultat DimensionnementTube(VariablesCommunes& variables, const SourcesTables&
     }
     Reporte(taille, section);
     section.Ligne = LigneEnDeuxChiffres(i);
-    if (gardable) gardés.Garde({bits(débit), contexte, static_cast<std::uint32_t>(i), taille.perteLinéaire});
+    if (gardable) gardés.Garde(contexte, bits(débit), {static_cast<std::uint32_t>(i), taille.perteLinéaire});
     return Résultat::Succès();
 }
 

@@ -79,6 +79,15 @@ private:
     std::size_t nombre_ = 0;
 };
 
+// Every bit of a word mixed into every other: a table's place is taken from the low bits, and the
+// low bits of round numbers are all zero.
+inline std::uint64_t MélangeBits(std::uint64_t h)
+{
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return h ^ (h >> 31);
+}
+
 // The mixed bits of a key made of a cell, a small number (a tube, a side) and a flow, for the
 // tables keyed so. 0 and -0 are equal flows: they take the same bits before the mixing.
 inline std::uint64_t HacheCelluleDébit(std::uint32_t cellule, std::int32_t petit, double débit)

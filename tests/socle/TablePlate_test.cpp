@@ -1,4 +1,4 @@
-#include "calculation/TablePlate.h"
+#include "socle/TablePlate.h"
 
 #include <gtest/gtest.h>
 
